@@ -188,3 +188,10 @@ add_executable(test_generated_designer_names_program ${CMAKE_SOURCE_DIR}/generat
 target_link_libraries(test_generated_designer_names_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
 add_dependencies(test_generated_designer_names_program orvo_program_files orvo_sdk orvo_patterns_check)
 orvo_register_test(test_generated_designer_names_program)
+# Forms made in the form designer as a user makes them (its default buttons, boxes from the
+# chooser), generated with Window Software, built and run headless.
+add_executable(test_generated_designed_form_program ${CMAKE_SOURCE_DIR}/generator/buildcheck/DesignedFormProgram_test.cpp)
+target_link_libraries(test_generated_designed_form_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
+add_dependencies(test_generated_designed_form_program orvo_program_files orvo_sdk orvo_patterns_check)
+target_compile_definitions(test_generated_designed_form_program PRIVATE ORVO_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
+orvo_register_test(test_generated_designed_form_program)

@@ -70,6 +70,8 @@ class CFormItemRowSet;
 class CGenMatterRecord;
 class CObList;
 class CWnd;
+struct FormBodyBlocks;
+struct PendingItemFunction;
 
 // Files of CCodeGenerator:
 //   generator/ClassMembers.cpp
@@ -1174,7 +1176,8 @@ public:
                                       CString controlFunctionBlock, CString usedByBlock, CString runTargetBlock,
                                       int textBoxMode, CString selectSetName, CString selectNameId,
                                       CString selectRule, CString createSetName, CString hasScrollDialog,
-                                      CString* pIncludeText, CString itemValueBlock);
+                                      CString* pIncludeText, CString itemValueBlock,
+                                      PendingItemFunction* pPending = nullptr);
     // The same for a dialog form: its own setting names, block order and patterns.
     BOOL BuildDialogClassParameters(long formId, CString formBaseName, CString viewClassBase, long itemObjectId,
                                     long groupId, CString itemName, CString itemKind, CString targetKind,
@@ -1188,7 +1191,11 @@ public:
                                     CString controlFunctionBlock, CString usedByBlock, CString runTargetBlock,
                                     int textBoxMode, CString selectSetName, CString selectNameId, CString selectRule,
                                     CString createSetName, CString hasScrollDialog, CString* pIncludeText,
-                                    CString itemValueBlock);
+                                    CString itemValueBlock, PendingItemFunction* pPending = nullptr);
+    // With pPending, the three item-function builders expand nothing: they leave the pattern and
+    // the parameter text around the (empty) value list in *pPending, for
+    // ExpandPendingItemFunctions to expand once the form's value list is whole.
+    void ExpandPendingItemFunctions(FormBodyBlocks& body);
     // The pattern of an item's function, below the form view's or the dialog's button folder.
     static CString ItemFunctionPatternName(BOOL bDialog, const CString& itemKind, int textBoxMode,
                                            const CString& viewClassBase, const CString& targetClass);
@@ -1289,7 +1296,8 @@ private:
                                   CString extensionPageBlock, CString controlFunctionBlock, CString usedByBlock,
                                   CString runTargetBlock, int textBoxMode, CString selectSetName,
                                   CString selectNameId, CString selectRule, CString createSetName,
-                                  CString hasScrollDialog, CString* pIncludeText, CString itemValueBlock);
+                                  CString hasScrollDialog, CString* pIncludeText, CString itemValueBlock,
+                                  PendingItemFunction* pPending);
     // The set-up: the return-variable table, the block headings, the grid-table rows and the
     // control member rows (forms/formview/BodySetUp.cpp).
     void SetUpFormViewBody(FormViewBody& body);
@@ -1387,6 +1395,10 @@ private:
     // Expands an item's function pattern and appends the result to the function text; a failure
     // is told, logged, kept as a debug file in the output folder and flags the run.
     BOOL ExpandItemFunctionPattern(const CString& patternName, const CString& text, CString* pFunctionText);
+    // Keeps a parameter text made for later expansion: the text around its value list (at
+    // valuesAt, valuesLength long), the pattern and the item's kind.
+    static void HoldItemFunction(const CString& patternName, const CString& text, int valuesAt, int valuesLength,
+                                 const CString& itemKind, PendingItemFunction& pending);
     // How an item that opens something reaches its target: the call or class that opens a form,
     // dialog or web form with the include lines of its classes, or the record set and show name
     // of a table (with its reference text); for a dialog, web form or the form's own view the
@@ -1572,7 +1584,8 @@ public:
         CString extensionPageBlock, CString setListBlock, CString controlFunctionBlock, CString usedByBlock,
         CString runStatementBlock, int listItem, CString selectSetName, CString selectNameId, CString selectRule,
         CString createSetName, CString hasScrollDialog, CString transferTargetBlock, CString messagePageBlock,
-        int selectedSubmitForm, CString* pIncludeText, CString itemValueBlock);
+        int selectedSubmitForm, CString* pIncludeText, CString itemValueBlock,
+        PendingItemFunction* pPending = nullptr);
     // The pattern of a web form item's function, below "\WebForm\GeneralForm_Button\", by its kind.
     static CString WebFormButtonPatternName(const CString& itemKind, int listItem, int webServerMode,
                                             const CString& formClass, const CString& runTarget);

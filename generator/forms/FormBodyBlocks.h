@@ -5,6 +5,26 @@
 
 #include "platform/core/String.h"
 
+#include <utility>
+#include <vector>
+
+// The function of one item whose parameter text waits for the form's whole value list: a button
+// that finds, changes or deletes a row builds its filter from the values of every item of the
+// form, so its function is expanded only after the item pass has written every item's value row,
+// whatever place the button's row has among the items. The text before and after the value list,
+// the pattern, and where the expanded function goes.
+struct PendingItemFunction
+{
+    CString patternName;
+    CString textBefore;
+    CString textAfter;
+    CString itemKind;
+    bool intoChangeBlock = false;
+    CString objectName;
+    long objectId = -1;
+    CString objectType;
+};
+
 struct FormBodyBlocks
 {
     explicit FormBodyBlocks(const CString& family)
@@ -62,6 +82,20 @@ struct FormBodyBlocks
     CString itemDeclarations;
     CString nonItemDeclarations;
     CString controlBoxData;
+    // The item functions of the pass, in item order, expanded when the pass has ended.
+    std::vector<PendingItemFunction> pendingItemFunctions;
+
+    // Keeps an item function made by the pass for the end of the pass, with where its text goes:
+    // the button functions, or the box-change block after the box object's name, id and type.
+    void HoldItemFunction(PendingItemFunction pending, bool intoChangeBlock, const CString& objectName, long objectId,
+                          const CString& objectType)
+    {
+        pending.intoChangeBlock = intoChangeBlock;
+        pending.objectName = objectName;
+        pending.objectId = objectId;
+        pending.objectType = objectType;
+        pendingItemFunctions.push_back(std::move(pending));
+    }
 
     // The item values the function of a button of the kind reads: a Login button also reads its
     // rows of checkSameData, the items appointed to it as the user name and the password.

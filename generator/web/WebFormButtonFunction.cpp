@@ -9,6 +9,7 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "generator/forms/FormBodyBlocks.h"
 #include "generator/forms/FormTexts.h"
 #include "generator/GenerationReport.h"
 #include "model/ModelService.h"
@@ -106,7 +107,7 @@ long CCodeGenerator::GenerateWebFormButtonFunction(
     CString extensionPageBlock, CString setListBlock, CString controlFunctionBlock, CString usedByBlock,
     CString runStatementBlock, int listItem, CString selectSetName, CString selectNameId, CString selectRule,
     CString createSetName, CString hasScrollDialog, CString transferTargetBlock, CString messagePageBlock,
-    int selectedSubmitForm, CString* pIncludeText, CString itemValueBlock)
+    int selectedSubmitForm, CString* pIncludeText, CString itemValueBlock, PendingItemFunction* pPending)
 {
     // 1. The parameter text.
     CString text = "Project_Is_WebApplication = " + IntToText(m_bWebProgram) + ";\r\n";
@@ -158,6 +159,7 @@ long CCodeGenerator::GenerateWebFormButtonFunction(
     text += WebServerLines(TRUE);
     theModelService.BuildSameDatabaseDataList(&text, formId, itemId);
     text += messagePageBlock + "\r\n\r\n";
+    const int valuesAt = text.GetLength();
     text += itemValueBlock + "\r\n\r\n";
     text += selectedSubmitForm == 1 ? "Is_Selected_Web_Submit_Form = 1; \r\n" : "Is_Selected_Web_Submit_Form = ; \r\n";
     const CString serverLines = WebServerLines(TRUE);
@@ -206,5 +208,9 @@ long CCodeGenerator::GenerateWebFormButtonFunction(
     }
 
     // 5. The expansion, appended to the form's function text.
+    if (pPending) {
+        HoldItemFunction(patternName, text, valuesAt, itemValueBlock.GetLength(), itemKind, *pPending);
+        return 1;
+    }
     return ExpandItemFunctionPattern(patternName, text, pFunctionText) ? 1 : 0;
 }

@@ -68,6 +68,7 @@ void CCodeGenerator::BuildWebFormItemRows(WebFormBody& body)
     if (!WalkFormItemsInResetOrder(body.formId, body.resetEntries,
                                    [&](CGenMatterRecord& item) { WriteWebFormItem(body, item); }))
         return;
+    ExpandPendingItemFunctions(body);
     body.radioGroups += "\r\n";
     AddFormTableMembersWithoutItems(body.tableIds, body.itemObjectIds, body.matterShowNameId,
                                     body.nonItemDeclarations, body.nonItemValueDefinitions);
@@ -324,17 +325,16 @@ void CCodeGenerator::RunWebFormButtonStep(WebFormBody& body, CGenMatterRecord& i
 
     // The item's function: the form's name id is its class without the "WebForm" ending.
     const int lastW = body.classBase.ReverseFind('W');
-    CString function;
+    PendingItemFunction function;
     GenerateWebFormButtonFunction(
         body.formId, lastW >= 0 ? body.classBase.Left(lastW) : body.classBase, body.classBase, object.m_nNumber1,
         item.m_nNumber13, object.m_strText1, KindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
         target.showName, target.setClass, CString(), target.checkText, body.deleteTargets, rows.acceptClassRows,
-        rows.acceptRows, rows.passClassRows, rows.passRows, item.m_strText2, &function, body.controlId,
+        rows.acceptRows, rows.passClassRows, rows.passRows, item.m_strText2, nullptr, body.controlId,
         m_strOnCommandBlock, m_strOnCommand222Block, m_strOnCommandGridBlock, m_strGridTableBlock,
         body.keyControlBlock, body.autoKeyBlock, body.filterBlock, body.extensionPageBlock, body.setListBlock,
         body.controlFunctions, body.buttonUsedBy, body.runStatements, bListItem ? 1 : 0, body.selectSetName,
         body.selectNameId, body.selectRule, body.createSetName, body.scrollMark, body.transferTargets,
-        body.messagePages, body.formId == m_nSubmitItemId ? 1 : 0, &body.includeLines, body.ButtonValueBlock(KindOf(item)));
-    PlaceItemFunction(function, bListItem, object.m_strText1, object.m_nNumber1, object.m_strText4,
-                      body.buttonFunctions, body.textBoxChangeFunctions);
+        body.messagePages, body.formId == m_nSubmitItemId ? 1 : 0, &body.includeLines, CString(), &function);
+    body.HoldItemFunction(function, bListItem, object.m_strText1, object.m_nNumber1, object.m_strText4);
 }

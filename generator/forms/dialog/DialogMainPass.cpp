@@ -41,6 +41,7 @@ void CCodeGenerator::RunDialogMainItemPass(DialogFormBody& body)
     if (!WalkFormItemsInResetOrder(body.formId, body.resetEntries,
                                    [&](CGenMatterRecord& item) { WriteDialogItem(body, item); }))
         return;
+    ExpandPendingItemFunctions(body);
     AddDialogNonFormTableMembers(body);
 }
 
@@ -162,20 +163,19 @@ void CCodeGenerator::AddDialogItemFunction(DialogFormBody& body, const CGenMatte
     const int lastD = body.classBase.ReverseFind('D');
     const CString shortName = lastD >= 0 ? body.classBase.Left(lastD) : body.classBase;
     const BOOL listKind = OpensDialogForm(item);
-    CString function;
+    PendingItemFunction function;
     SetWebButtonPageFile(KindOf(item), item.m_nNumber7);
     BuildDialogClassParameters(body.formId, shortName, body.classBase, object.m_nNumber1, IdOf(item),
                                object.m_strText1, KindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
                                target.showName, target.setClass, CString(), target.checkText, body.deleteTargets,
                                rows.acceptClassRows, rows.acceptRows, rows.passClassRows, rows.passRows,
-                               item.m_strText2, &function, body.controlId, m_strOnCommandBlock, m_strOnCommand222Block,
+                               item.m_strText2, nullptr, body.controlId, m_strOnCommandBlock, m_strOnCommand222Block,
                                m_strOnCommandGridBlock, m_strGridTableBlock, body.keyControlBlock, body.autoKeyBlock,
                                body.filterBlock, body.extensionPageBlock, body.controlFunctions, body.buttonUsedBy,
                                body.runStatements, listKind ? 1 : 0, body.selectSetName, body.selectNameId,
-                               body.selectRule, CString(), body.scrollMark, &body.loadSaveBlocks,
-                               body.ButtonValueBlock(KindOf(item)));
-    PlaceItemFunction(function, listKind, object.m_strText1, object.m_nNumber1, object.m_strText4, body.buttonFunctions,
-                      body.textBoxChangeFunctions);
+                               body.selectRule, CString(), body.scrollMark, &body.loadSaveBlocks, CString(),
+                               &function);
+    body.HoldItemFunction(function, listKind, object.m_strText1, object.m_nNumber1, object.m_strText4);
 }
 
 void CCodeGenerator::AddDialogNonFormTableMembers(DialogFormBody& body)

@@ -9,6 +9,7 @@
 #include "common/TextConversions.h"
 #include "formrules/FormStore.h"
 #include "generator/PatternEngine.h"
+#include "generator/forms/FormBodyBlocks.h"
 #include "generator/forms/FormTexts.h"
 #include "generator/GenerationReport.h"
 #include "model/GenMatterRecord.h"
@@ -91,7 +92,7 @@ BOOL CCodeGenerator::BuildFormViewClassParameters(
     CString gridTableBlock, CString keyControlBlock, CString autoKeyBlock, CString filterBlock,
     CString extensionPageBlock, CString controlFunctionBlock, CString usedByBlock, CString runTargetBlock,
     int textBoxMode, CString selectSetName, CString selectNameId, CString selectRule, CString createSetName,
-    CString hasScrollDialog, CString* pIncludeText, CString itemValueBlock)
+    CString hasScrollDialog, CString* pIncludeText, CString itemValueBlock, PendingItemFunction* pPending)
 {
     return BuildItemClassParameters(
         FALSE, formId, formBaseName, viewClassBase, itemObjectId, groupId, itemName, itemKind, targetKind, targetClass,
@@ -99,7 +100,7 @@ BOOL CCodeGenerator::BuildFormViewClassParameters(
         passClassRows, passRows, pFunctionText, formControlId, onCommandBlock, onCommand222Block, onCommandGridBlock,
         gridTableBlock, keyControlBlock, autoKeyBlock, filterBlock, extensionPageBlock, controlFunctionBlock,
         usedByBlock, runTargetBlock, textBoxMode, selectSetName, selectNameId, selectRule, createSetName,
-        hasScrollDialog, pIncludeText, itemValueBlock);
+        hasScrollDialog, pIncludeText, itemValueBlock, pPending);
 }
 
 BOOL CCodeGenerator::BuildDialogClassParameters(
@@ -111,7 +112,7 @@ BOOL CCodeGenerator::BuildDialogClassParameters(
     CString gridTableBlock, CString keyControlBlock, CString autoKeyBlock, CString filterBlock,
     CString extensionPageBlock, CString controlFunctionBlock, CString usedByBlock, CString runTargetBlock,
     int textBoxMode, CString selectSetName, CString selectNameId, CString selectRule, CString createSetName,
-    CString hasScrollDialog, CString* pIncludeText, CString itemValueBlock)
+    CString hasScrollDialog, CString* pIncludeText, CString itemValueBlock, PendingItemFunction* pPending)
 {
     return BuildItemClassParameters(
         TRUE, formId, formBaseName, viewClassBase, itemObjectId, groupId, itemName, itemKind, targetKind, targetClass,
@@ -119,7 +120,7 @@ BOOL CCodeGenerator::BuildDialogClassParameters(
         passClassRows, passRows, pFunctionText, formControlId, onCommandBlock, onCommand222Block, onCommandGridBlock,
         gridTableBlock, keyControlBlock, autoKeyBlock, filterBlock, extensionPageBlock, controlFunctionBlock,
         usedByBlock, runTargetBlock, textBoxMode, selectSetName, selectNameId, selectRule, createSetName,
-        hasScrollDialog, pIncludeText, itemValueBlock);
+        hasScrollDialog, pIncludeText, itemValueBlock, pPending);
 }
 
 BOOL CCodeGenerator::BuildItemClassParameters(
@@ -132,7 +133,7 @@ BOOL CCodeGenerator::BuildItemClassParameters(
     CString keyControlBlock, CString autoKeyBlock, CString filterBlock, CString extensionPageBlock,
     CString controlFunctionBlock, CString usedByBlock, CString runTargetBlock, int textBoxMode,
     CString selectSetName, CString selectNameId, CString selectRule, CString createSetName, CString hasScrollDialog,
-    CString* pIncludeText, CString itemValueBlock)
+    CString* pIncludeText, CString itemValueBlock, PendingItemFunction* pPending)
 {
     // 1. The parameter text.
     CString text = "Project_Is_WebApplication = " + IntToText(m_bWebProgram) + ";\r\n";
@@ -186,6 +187,7 @@ BOOL CCodeGenerator::BuildItemClassParameters(
     text += m_strButtonUsedBy_Get_Position_From_UserNameID + "\r\n";
     text += runTargetBlock + "\r\n\r\n";
     text += "Is_Client_Application = TRUE ;\r\n\r\n";
+    const int valuesAt = text.GetLength();
     text += itemValueBlock + "\r\n\r\n";
     // A browser button opens the page of the web form it links to.
     if (itemKind == "Button Web")
@@ -201,7 +203,33 @@ BOOL CCodeGenerator::BuildItemClassParameters(
     const CString patternName = ItemFunctionPatternName(bDialog, itemKind, textBoxMode, viewClassBase, targetClass);
 
     // 5 to 7. The expansion; its text is appended to the caller's.
+    if (pPending) {
+        HoldItemFunction(patternName, text, valuesAt, itemValueBlock.GetLength(), itemKind, *pPending);
+        return TRUE;
+    }
     return ExpandItemFunctionPattern(patternName, text, pFunctionText);
+}
+
+void CCodeGenerator::HoldItemFunction(const CString& patternName, const CString& text, int valuesAt, int valuesLength,
+                                      const CString& itemKind, PendingItemFunction& pending)
+{
+    pending.patternName = patternName;
+    pending.textBefore = text.Left(valuesAt);
+    pending.textAfter = text.Mid(valuesAt + valuesLength);
+    pending.itemKind = itemKind;
+}
+
+void CCodeGenerator::ExpandPendingItemFunctions(FormBodyBlocks& body)
+{
+    for (const PendingItemFunction& pending : body.pendingItemFunctions) {
+        CString function;
+        ExpandItemFunctionPattern(pending.patternName,
+                                  pending.textBefore + body.ButtonValueBlock(pending.itemKind) + pending.textAfter,
+                                  &function);
+        PlaceItemFunction(function, pending.intoChangeBlock, pending.objectName, pending.objectId, pending.objectType,
+                          body.buttonFunctions, body.textBoxChangeFunctions);
+    }
+    body.pendingItemFunctions.clear();
 }
 
 BOOL CCodeGenerator::ExpandItemFunctionPattern(const CString& patternName, const CString& text, CString* pFunctionText)

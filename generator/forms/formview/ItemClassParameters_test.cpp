@@ -43,7 +43,7 @@ protected:
                          place(16), place(17), place(18), place(19), functionText, "IDC_ORDERS_7VIEW_FORM", block(22),
                          block(23), block(24), block(25), block(26), block(27), block(28), block(29), block(30),
                          block(31), block(32), call.textBoxMode, place(34), place(35), place(36), place(37), "1",
-                         includeText, block(40));
+                         includeText, block(40), nullptr);
     }
 };
 

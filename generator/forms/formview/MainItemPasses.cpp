@@ -91,6 +91,7 @@ void CCodeGenerator::RunFormViewMainItemPasses(FormViewBody& body)
     });
     if (!walked)
         return;
+    ExpandPendingItemFunctions(body);
     body.radioGroups += "\r\n";
 }
 
@@ -406,20 +407,19 @@ void CCodeGenerator::AddFormViewItemFunction(FormViewBody& body, const CGenMatte
     const int lastV = body.classBase.ReverseFind('V');
     const CString baseName = lastV >= 0 ? body.classBase.Left(lastV) : body.classBase;
     const BOOL dialogFlag = item.m_nNumber7 > -1 && IsValueItemKind(KindOf(item));
-    CString function;
+    PendingItemFunction function;
     SetWebButtonPageFile(KindOf(item), item.m_nNumber7);
     BuildFormViewClassParameters(body.formId, baseName, body.classBase, object.m_nNumber1, item.m_nNumber13,
                                  object.m_strText1, KindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
                                  target.showName, target.setClass, CString(), target.checkText, body.deleteTargets,
                                  rows.acceptClassRows, rows.acceptRows, rows.passClassRows, rows.passRows,
-                                 item.m_strText2, &function, body.controlId, m_strOnCommandBlock,
+                                 item.m_strText2, nullptr, body.controlId, m_strOnCommandBlock,
                                  m_strOnCommand222Block, m_strOnCommandGridBlock, m_strGridTableBlock,
                                  body.keyControlBlock, body.autoKeyBlock, body.filterBlock, body.extensionPageBlock,
                                  body.controlFunctions, body.buttonUsedBy, body.runStatements, dialogFlag ? 1 : 0,
                                  body.selectSetName, body.selectNameId, body.selectRule, CString(),
-                                 body.editWindowMark, &body.loadSaveBlocks, body.ButtonValueBlock(KindOf(item)));
-    PlaceItemFunction(function, dialogFlag, object.m_strText1, object.m_nNumber1, object.m_strText4, body.buttonFunctions,
-                      body.textBoxChangeFunctions);
+                                 body.editWindowMark, &body.loadSaveBlocks, CString(), &function);
+    body.HoldItemFunction(function, dialogFlag, object.m_strText1, object.m_nNumber1, object.m_strText4);
 }
 
 void CCodeGenerator::AddFormViewTableMembersWithoutItems(FormViewBody& body)

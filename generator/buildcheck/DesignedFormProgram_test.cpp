@@ -1,0 +1,486 @@
+// A form made in the form designer as a user makes it, then generated, built and run: a dialog and
+// a form view on the customer table, each opened new in the designer, so that the designer's
+// opening writes its default buttons (Save, Load and the rest) before any box; then the table's
+// fields placed from the chooser as boxes with their labels, a Save Existed button placed before
+// them, the default Delete button defined as Delete Record and a Select button placed after them. File > Code Generator > Window Software writes
+// the program, which is built with warnings as errors and run headless with scripts: Save stores
+// the values typed, Load and Select show the row of the key or the city typed, whatever place
+// their rows have among the boxes', Save Existed and Delete Record change exactly that row.
+
+#include "testing/OrvoTest.h"
+#include "testing/SqliteQuery.h"
+#include "testing/SystemFormTesting.h"
+#include "testing/SystemGeneratedProgram.h"
+#include "testing/SystemGeneratorFixture.h"
+#include "testing/SystemModelRows.h"
+#include "testing/SystemWebProgram.h"
+
+#include "app/MainFrame.h"
+#include "common/Globals.h"
+#include "common/OrvoApp.h"
+#include "common/TextConversions.h"
+#include "designer/DesignerGlobals.h"
+#include "designer/FormingMatterView.h"
+#include "dialogs/FormItemDefinitionDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
+#include "formrules/FormSubMatterObject.h"
+#include "model/MatterObject.h"
+#include "platform/core/Path.h"
+#include "platform/gdi/DC.h"
+#include "platform/ui/PaintDC.h"
+#include "platform/ui/UserActions.h"
+#include "resource.h"
+#include "testing/DialogScript.h"
+#include "testing/SavedValue.h"
+#include "testing/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// The customer table of the database Depot (40): its key, the name and the city.
+constexpr long kCustomer = 500;
+constexpr long kCustomerNo = 501, kCustomerName = 502, kCity = 503;
+
+void AddCustomerTableWithCity(GeneratorFixture& model)
+{
+    model.AddObject(kCustomer, "Customer", "Database Table", "Customer");
+    model.AddObject(kCustomerNo, "Customer No", "Database Key Text", "Customer_No");
+    model.AddObject(kCustomerName, "Customer Name", "Database Text", "Customer_Name");
+    model.AddObject(kCity, "City", "Database Text", "City");
+    AddMemberRow(40, kCustomer);
+    for (long field : {kCustomerNo, kCustomerName, kCity})
+        AddMemberRow(kCustomer, field);
+    // As the object directory leaves the fields of a table: each knows its table, and any form
+    // may show it.
+    ExecuteModelSql("UPDATE Matter SET Private_Type = 'public', Database_TableID = 500 WHERE Matter_ID BETWEEN 501 "
+                    "AND 503");
+}
+
+// The two forms, each made new in the designer.
+struct DesignedForm
+{
+    const char* title;
+    long id;
+    const char* name;
+    const char* kind;
+    int designerKind;     // the designer's template: 0 form view, 1 dialog
+    const char* controls; // the prefix of its control ids
+    const char* dialog;   // the dialog's template id, or nullptr for the form view
+};
+const DesignedForm kForms[] = {
+    {"dialog", 600, "Customer Dialog", "Dialog On Menu", 1, "IDC_CUSTOMER_DIALOG_600DLG_FORM_",
+     "IDD_CUSTOMER_DIALOG_600DLG_DIALOG"},
+    {"form view", 700, "Customer Form", "Form On Menu", 0, "IDC_CUSTOMER_FORM_700VIEW_FORM_", nullptr},
+};
+
+// The designer's client point of a point in form units.
+CPoint ClientPoint(CFormingMatterView* pView, int x, int y)
+{
+    CClientDC dc(pView);
+    pView->OnPrepareDC(&dc);
+    CPoint p(x, y);
+    dc.LPtoDP(&p);
+    return p;
+}
+
+// A click at a point in form units, as the tests of the designer click.
+void ClickAt(CFormingMatterView* pView, int x, int y)
+{
+    const CPoint p = ClientPoint(pView, x, y);
+    UserMouse(pView->m_hWnd, WM_LBUTTONDOWN, p);
+    UserMouse(pView->m_hWnd, WM_LBUTTONUP, p);
+}
+
+// The chooser of the boxes: the customer's key picked from the table (the designer then offers
+// the table's other fields, which the fixture's Yes takes).
+void PickTheKeyInTheChooser(DialogScript& dialogs)
+{
+    dialogs.Add<CNewMultiExistedDlg>([](CNewMultiExistedDlg& dlg) {
+        PickedElementCount = 1;
+        PickedElementIds[0] = kCustomerNo;
+        PickedElementNames[0] = "Customer No";
+        dlg.m_strResultName = "Customer No";
+        dlg.m_nResultID = kCustomerNo;
+        dlg.m_strIdText = "501";
+        dlg.EndDialog(IDOK);
+    });
+}
+
+// The item of that kind on the designer's form; nullptr when there is none.
+CFormSubMatterObject* ItemOfKind(CFormingMatterView* pView, const char* kind)
+{
+    CObList& items = pView->GetDocument()->m_listItems;
+    for (POSITION pos = items.GetHeadPosition(); pos;) {
+        auto* pItem = static_cast<CFormSubMatterObject*>(items.GetNext(pos));
+        if (pItem->Item_Type == kind)
+            return pItem;
+    }
+    return nullptr;
+}
+
+// Designs the form as a user does: the designer opened on the new form (its default buttons), a
+// Save Existed button placed, then Edit-Box + Label of the table's fields from the chooser, the
+// default Delete button defined as a Delete Record button, and a Select button placed; the window
+// closed.
+void DesignForm(CMainFrame* pFrame, const DesignedForm& form, bool webForm = false)
+{
+    long formId = form.id;
+    CFormingMatterView* pView = dynamic_cast<CFormingMatterView*>(
+        pFrame->OpenFormDesigner(form.designerKind, "", CMatterObject::LoadOrCreate(formId), 0));
+    ASSERT_NE(pView, nullptr) << form.title;
+    pView->UpdateWindow();
+    auto place = [&](UINT command, int x, int y) {
+        ASSERT_TRUE(UserCommand(command)) << form.title << " " << command;
+        ClickAt(pView, x, y);
+        pView->UpdateWindow();
+    };
+    if (!webForm)
+        place(ID_DESIGNER_ADD_SAVE_EXISTED_BUTTON, 40, -40);
+    {
+        DialogScript dialogs;
+        PickTheKeyInTheChooser(dialogs);
+        place(ID_DESIGNER_ADD_EDIT_BOX_AND_LABEL, 200, -60);
+    }
+    if (webForm) {
+        pFrame->CloseAllChildren();
+        return;
+    }
+    // The default Delete button, which the boxes gave their table, becomes a Delete Record button
+    // in its definition.
+    const CFormSubMatterObject* pDelete = ItemOfKind(pView, "Button Delete");
+    ASSERT_NE(pDelete, nullptr) << form.title;
+    {
+        DialogScript dialogs;
+        dialogs.Add<CFormItemDefinitionDlg>([](CFormItemDefinitionDlg& dlg) {
+            const int index = (int)dlg.GetDlgItem(CFormItemDefinitionDlg::IDC_ITEM_TYPE)
+                                  ->SendMessage(CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM) "Button Delete Record");
+            ASSERT_GE(index, 0);
+            UserSelect(CFormItemDefinitionDlg::IDC_ITEM_TYPE, index);
+            UserClick(IDOK);
+        });
+        const CPoint p = ClientPoint(pView, (pDelete->X1 + pDelete->X2) / 2, (pDelete->Y1 + pDelete->Y2) / 2);
+        for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+            UserMouse(pView->m_hWnd, message, p);
+    }
+    place(ID_DESIGNER_ADD_SELECT_BUTTON, 40, -330);
+    pFrame->CloseAllChildren();
+}
+
+// The model and the state of a designer's session: the fixture model without forms and the
+// customer table, the Designing phase, English, the main frame.
+struct DesignerSession
+{
+    explicit DesignerSession(GeneratorFixture& model)
+    {
+        AddFixtureWithoutForms(model);
+        AddCustomerTableWithCity(model);
+        theApp.m_nWorkingPhase = 2;
+        NativeLanguageMode = 0;
+        theApp.m_strProjectFolder = NormalizePath(AfxGetTempFolder() + "/designed forms project");
+        pFrame = model.MakeMainFrame();
+    }
+    // A new form of the object Order, its window sized as a new form's.
+    static void AddForm(GeneratorFixture& model, const DesignedForm& form)
+    {
+        CString programmingName = form.name;
+        programmingName.Replace(' ', '_');
+        model.AddObject(form.id, form.name, form.kind, programmingName);
+        ExecuteModelSql("UPDATE Matter SET X = 800, Y = -600 WHERE Matter_ID = " + IntToText((int)form.id));
+        AddMemberRow(12, form.id);
+    }
+    SavedValue<int> phase{theApp.m_nWorkingPhase};
+    SavedValue<int> language{NativeLanguageMode};
+    SavedValue<CString> projectFolder{theApp.m_strProjectFolder};
+    SavedValue<int> inRow{DefaultButtonsInRow};
+    SavedValue<int> realView{RealFormViewMode};
+    CMainFrame* pFrame = nullptr;
+};
+
+// The rows of a form's items as the designer wrote them: kind and id, in row order.
+std::vector<std::pair<std::string, long>> RowsOfForm(GeneratorFixture& model, long form)
+{
+    std::vector<std::pair<std::string, long>> rows;
+    for (const std::string& row :
+         QueryWithSqlite(model.Model().ModelPath(), ("SELECT Item_Type || '|' || SubMatter_ID FROM FORM_SUBMATTER WHERE "
+                                                     "FormingMatter_ID = " + std::to_string(form) + " ORDER BY Tag")
+                                                        .c_str())) {
+        const size_t bar = row.find('|');
+        rows.emplace_back(row.substr(0, bar), std::stol(row.substr(bar + 1)));
+    }
+    return rows;
+}
+
+struct DesignedProgram
+{
+    GeneratedProgram program;
+    // The rows of each form's items as the designer wrote them: kind and id, in row order.
+    std::vector<std::vector<std::pair<std::string, long>>> rows;
+};
+
+class DesignedFormProgramTest : public OrvoTest
+{
+protected:
+    static const DesignedProgram& Designed()
+    {
+        static DesignedProgram designed = [] {
+            DesignedProgram made;
+            GeneratorFixture model;
+            DesignerSession session(model);
+            for (const DesignedForm& form : kForms) {
+                session.AddForm(model, form);
+                DesignForm(session.pFrame, form);
+                made.rows.push_back(RowsOfForm(model, form.id));
+            }
+            made.program =
+                GenerateAndBuild(model, "Designed", NormalizePath(AfxGetTempFolder() + "/designed forms program"));
+            return made;
+        }();
+        return designed;
+    }
+    static const GeneratedProgram& Program() { return Designed().program; }
+
+    // The id of the form's item of that kind; 0 when it has none.
+    static long ItemOf(size_t form, const char* kind)
+    {
+        for (const auto& [itemKind, id] : Designed().rows[form])
+            if (itemKind == kind)
+                return id;
+        ADD_FAILURE() << kForms[form].title << " has no " << kind;
+        return 0;
+    }
+    // The control of an item: the define of the resource header that begins with the form's prefix
+    // and ends with the item's id.
+    static std::string Control(size_t form, long id)
+    {
+        std::ifstream header((Program().outputFolder + "/Resource.h").GetString());
+        const std::regex define("#define\\s+(" + std::string(kForms[form].controls) + "\\w*_" + std::to_string(id) +
+                                ")\\s+(\\d+)");
+        std::string line;
+        std::smatch match;
+        while (std::getline(header, line))
+            if (std::regex_search(line, match, define))
+                return match[2];
+        ADD_FAILURE() << "no control of " << id << " on the " << kForms[form].title;
+        return "0";
+    }
+    static std::string Button(size_t form, const char* kind) { return Control(form, ItemOf(form, kind)); }
+    // "type" steps for the key, the name and the city; nullptr leaves a box as it is.
+    static std::string Type(size_t form, std::vector<const char*> values)
+    {
+        const long fields[] = {kCustomerNo, kCustomerName, kCity};
+        std::string steps;
+        for (size_t i = 0; i < values.size(); ++i)
+            if (values[i])
+                steps += "type " + Control(form, fields[i]) + " " + values[i] + "\n";
+        return steps;
+    }
+    static std::string Click(size_t form, const char* kind) { return "click " + Button(form, kind) + "\n"; }
+
+    // Runs the program with the form opened from the Form menu and the steps taken on it; the exit
+    // code and what the program wrote.
+    static int Run(size_t form, const std::string& steps, std::string& output)
+    {
+        const std::string menu = std::string("menu Form/") + kForms[form].name + "\n";
+        const std::string script = kForms[form].dialog ? "dialog " + ResourceIdOf(Program(), kForms[form].dialog) +
+                                                             "\n" + steps + "key 27\nend\n" + menu
+                                                       : menu + steps;
+        return RunProgramHeadless(Program().program, script, output);
+    }
+    static void Run(size_t form, const std::string& steps)
+    {
+        std::string output;
+        EXPECT_EQ(Run(form, steps, output), 0) << kForms[form].title << "\n" << steps << "\n" << output;
+    }
+
+    static std::string Database() { return DepotDatabaseOf(Program()); }
+    static void Execute(const char* sql) { ExecuteOnDatabase(Database(), sql); }
+    static void TwoCustomers()
+    {
+        Execute("DELETE FROM Customer");
+        Execute("INSERT INTO Customer ([Customer No], [Customer Name], City) VALUES ('C1', 'Ann', 'Oslo'), ('C2', 'Bob', "
+                "'Rome')");
+    }
+    static std::vector<std::string> Rows()
+    {
+        return QueryWithSqlite(Database().c_str(), "SELECT [Customer No], [Customer Name], City FROM Customer ORDER BY rowid");
+    }
+};
+
+// The designer's opening writes the default buttons before any box; Save Existed and Delete Record
+// come next, Select after the boxes. The program builds with warnings as errors, and the run marks
+// nothing failed.
+TEST_F(DesignedFormProgramTest, TheDesignersOwnRowsGenerateAndBuild)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    EXPECT_EQ(Program().nFlagged, 0) << Program().Explain();
+    for (size_t form = 0; form < std::size(kForms); ++form) {
+        const auto& rows = Designed().rows[form];
+        auto place = [&](const char* kind) {
+            for (size_t i = 0; i < rows.size(); ++i)
+                if (rows[i].first == kind)
+                    return i;
+            return rows.size();
+        };
+        ASSERT_LT(place("EditBox"), rows.size()) << kForms[form].title;
+        for (const char* before : {"Button Save", "Button Load", "Button Save Existed", "Button Delete Record"})
+            EXPECT_LT(place(before), place("EditBox")) << kForms[form].title << " " << before;
+        EXPECT_GT(place("Button Select"), place("EditBox")) << kForms[form].title;
+    }
+}
+
+// Save stores the values typed; Load and Select, with the key or the city typed, show the row.
+TEST_F(DesignedFormProgramTest, LoadAndSelectFindTheRowSaved)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    for (size_t form = 0; form < std::size(kForms); ++form) {
+        Execute("DELETE FROM Customer");
+        Run(form, Type(form, {"C7", "Eve", "Kyiv"}) + "answer ok\n" + Click(form, "Button Save"));
+        EXPECT_EQ(Rows(), std::vector<std::string>{"C7|Eve|Kyiv"}) << kForms[form].title;
+        Execute("INSERT INTO Customer ([Customer No], [Customer Name], City) VALUES ('C8', 'Max', 'Riga')");
+        // What a finder shows is checked by Save Existed, which writes the row of the key shown
+        // with the name typed over it.
+        for (const char* finder : {"Button Load", "Button Select"}) {
+            for (const auto& typed : {std::vector<const char*>{"C7"}, std::vector<const char*>{nullptr, nullptr, "Kyiv"}}) {
+                Execute("UPDATE Customer SET [Customer Name] = 'Eve' WHERE [Customer No] = 'C7'");
+                Run(form, Type(form, typed) + Click(form, finder) + Type(form, {nullptr, "Zoe"}) + "answer ok\n" +
+                              Click(form, "Button Save Existed"));
+                EXPECT_EQ(Rows(), (std::vector<std::string>{"C7|Zoe|Kyiv", "C8|Max|Riga"}))
+                    << kForms[form].title << " " << finder << " " << (typed[0] ? typed[0] : typed[2]);
+            }
+        }
+        // Nothing matches: the finder says so and shows nothing.
+        std::string output;
+        EXPECT_EQ(Run(form, Type(form, {"C9"}) + Click(form, "Button Load"), output), 1) << output;
+        EXPECT_NE(output.find("unanswered message box: \"No record matches the values of the form.\""),
+                  std::string::npos)
+            << kForms[form].title << "\n" << output;
+    }
+}
+
+// Save Existed writes the values typed into the row of the key typed; Delete Record deletes the
+// row of the values typed and only it.
+TEST_F(DesignedFormProgramTest, SaveExistedAndDeleteRecordChangeExactlyTheRowTyped)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    for (size_t form = 0; form < std::size(kForms); ++form) {
+        TwoCustomers();
+        Run(form, Type(form, {"C2", "Bea", "Pisa"}) + "answer ok\n" + Click(form, "Button Save Existed"));
+        EXPECT_EQ(Rows(), (std::vector<std::string>{"C1|Ann|Oslo", "C2|Bea|Pisa"})) << kForms[form].title;
+        TwoCustomers();
+        Run(form, Type(form, {nullptr, nullptr, "Rome"}) + "answer yes\nanswer ok\n" + Click(form, "Button Delete Record"));
+        EXPECT_EQ(Rows(), std::vector<std::string>{"C1|Ann|Oslo"}) << kForms[form].title;
+    }
+}
+
+
+// ---- The web form ----
+
+// A web form on the customer table made in the designer: its opening writes Save New, Submit and
+// Search (a Load button) before any box; the boxes come from the chooser. The page the form stands
+// for holds a text box for each field, cust_1 to cust_3, which the page capture links to the boxes.
+const DesignedForm kWebForm = {"web form", 800, "Customer Web", "Web Form", 2, "", nullptr};
+
+struct DesignedWeb
+{
+    WebProgram program;
+    // The name each button posts, by its kind.
+    std::map<std::string, std::string> buttons;
+};
+
+std::string CustomerPage(const std::map<std::string, std::string>& buttons)
+{
+    std::string page = "<html><head><title>Customers</title></head><body>\n<form name=\"customers\" action=\"x\">\n";
+    for (int field = 1; field <= 3; ++field)
+        page += "<input type=\"text\" name=\"cust_" + std::to_string(field) + "\">\n";
+    for (const auto& [kind, name] : buttons)
+        page += "<input type=\"submit\" name=\"" + name + "\" value=\"" + kind + "\">\n";
+    return page + "</form>\n</body></html>\n";
+}
+
+const DesignedWeb& Web()
+{
+    static DesignedWeb web = [] {
+        DesignedWeb made;
+        GeneratorFixture model;
+        {
+            DesignerSession session(model);
+            DesignerSession::AddForm(model, kWebForm);
+            DesignForm(session.pFrame, kWebForm, true);
+        }
+        // What the page capture links: each box to its element of the page.
+        const long fields[] = {kCustomerNo, kCustomerName, kCity};
+        for (int i = 0; i < 3; ++i) {
+            const CString element = "cust_" + IntToText(i + 1);
+            model.AddObject(810 + i, element, "Web Element", element);
+            GeneratorFixture::SetFormItemColumn(kWebForm.id, fields[i], "Web_SubMatter_ID", IntToText(810 + i));
+        }
+        model.AddObject(799, "Customer Page", "Web Page", "Customer_Page");
+        ExecuteModelSql("UPDATE Matter SET FormShow_Name = 'C:\\site\\WWW\\customers.htm' WHERE Matter_ID = 799");
+        ExecuteModelSql("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID, Page_Used_By) VALUES (799, "
+                        "800, '')");
+        // A button captured from no element posts its object's programming name (its name with "_"
+        // for each blank) and id.
+        for (const auto& [kind, id] : RowsOfForm(model, kWebForm.id))
+            if (kind.rfind("Button", 0) == 0)
+                for (std::string name : QueryWithSqlite(
+                         model.Model().ModelPath(), ("SELECT Name FROM Matter WHERE Matter_ID = " + std::to_string(id)).c_str())) {
+                    std::replace(name.begin(), name.end(), ' ', '_');
+                    made.buttons[kind] = name + "_" + std::to_string(id);
+                }
+        made.program = GenerateAndBuildWebProgram(model, 1, "CustomerWeb", {{"customers.htm", CustomerPage(made.buttons)}});
+        return made;
+    }();
+    return web;
+}
+
+// The request body of the values typed (key, name, city; nullptr leaves a box empty) and the button
+// of that kind pressed.
+std::string WebBody(std::vector<const char*> values, const char* kind)
+{
+    std::string body;
+    for (size_t i = 0; i < 3; ++i)
+        body += "cust_" + std::to_string(i + 1) + "=" + (i < values.size() && values[i] ? values[i] : "") + "&";
+    const auto button = Web().buttons.find(kind);
+    EXPECT_NE(button, Web().buttons.end()) << kind;
+    return button == Web().buttons.end() ? body : body + button->second + "=x";
+}
+
+// Through the web program's request handler: Save New stores the values typed, and Search, made by
+// the designer's opening before any box, shows the row of the key typed.
+TEST_F(DesignedFormProgramTest, TheWebFormsSearchFindsTheRowSaved)
+{
+    const DesignedWeb& web = Web();
+    ASSERT_TRUE(web.program.built) << web.program.Explain();
+    EXPECT_EQ(web.program.nFlagged, 0) << web.program.Explain();
+    const std::string database = (web.program.folder + "/db/Depot.mdb").GetString();
+    ExecuteOnDatabase(database, "DELETE FROM Customer");
+    CgiAnswer answer = RunCgi(web.program.program, "POST", WebBody({"C7", "Eve", "Kyiv"}, "Button Save"));
+    EXPECT_NE(PageText(answer).find("The record is saved."), std::string::npos) << answer.body;
+    ExecuteOnDatabase(database, "INSERT INTO Customer ([Customer No], [Customer Name], City) VALUES ('C8', 'Max', 'Riga')");
+    EXPECT_EQ(QueryWithSqlite(database.c_str(), "SELECT [Customer No], [Customer Name], City FROM Customer ORDER BY rowid"),
+              (std::vector<std::string>{"C7|Eve|Kyiv", "C8|Max|Riga"}));
+    for (const auto& [key, name, city] : {std::tuple{"C7", "Eve", "Kyiv"}, std::tuple{"C8", "Max", "Riga"}}) {
+        answer = RunCgi(web.program.program, "POST", WebBody({key}, "Button Load"));
+        const ParsedPage page = Parse(answer.body);
+        ASSERT_FALSE(page.forms.empty()) << answer.body;
+        for (const auto& [control, value] : {std::pair{"cust_2", name}, std::pair{"cust_3", city}}) {
+            const ParsedControl* shown = ControlNamed(page.forms.back(), control);
+            ASSERT_NE(shown, nullptr) << control;
+            EXPECT_EQ(shown->value, value) << key << " " << control << "\n" << answer.body;
+        }
+    }
+    answer = RunCgi(web.program.program, "POST", WebBody({"C9"}, "Button Load"));
+    EXPECT_NE(PageText(answer).find("No record was found."), std::string::npos) << answer.body;
+}
+
+} // namespace
