@@ -12,6 +12,7 @@
 #include "check/ModelChecker.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
+#include "common/PageInBrowser.h"
 #include "editor/sheets/ModularSheetDlg.h"
 #include "platform/core/StdioFile.h"
 #include "platform/sys/Process.h"
@@ -66,16 +67,12 @@ void COrvoApp::OnCheckDefinitionForms()
     checker.CloseReport();
     CString reportPath;
     checker.GetReportPath(reportPath);
-    CString browser =
-        GetRegString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Iexplore.exe", "");
-    if (browser.IsEmpty())
-        browser = "xdg-open";
-    // The report path is one argument however many blanks it holds.
-    if (WinExec(browser + " \"" + reportPath + "\"", SW_SHOWNORMAL) < 32) {
+    CString reason;
+    if (!ShowPageInBrowser(reportPath, reason)) {
         CString text;
         AfxFormatString1(text, NativeLanguageMode ? 10000 + IDS_CHECK_REPORT_NOT_SHOWN : IDS_CHECK_REPORT_NOT_SHOWN,
                          reportPath);
-        AfxMessageBox(text, MB_OK);
+        AfxMessageBox(text + "\n\n" + reason, MB_OK);
     }
 }
 

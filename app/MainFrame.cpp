@@ -297,10 +297,15 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
 
 void CMainFrame::OnClose()
 {
-    // A form that stayed open to keep its work stops the program's end.
+    // The question comes while every window still stands: Cancel leaves everything as it was.
+    const int answer = theApp.AskSaveModel();
+    if (answer == IDCANCEL)
+        return;
+    // A form that stayed open to keep its work stops the program's end; the windows close (and
+    // commit what they hold) before the model is saved as answered.
     if (!CloseAllChildren())
         return;
-    if (theApp.ConfirmSaveModel() == IDCANCEL)
+    if (theApp.ConfirmSaveModel(answer) == IDCANCEL)
         return;
     if (theWebPageFrame) {
         CFrameWnd* pWebFrame = theWebPageFrame;

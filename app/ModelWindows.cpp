@@ -401,11 +401,47 @@ void CMainFrame::OnActorDirectory()
                   880);
 }
 
+// The open window of a directory (1 objects, 2 processes, 3 actors), or null.
+static CMDIChildWnd* FindDirectoryWindow(CMainFrame* pFrame, int kind)
+{
+    for (HWND hChild = ::GetWindow(pFrame->m_hWndMDIClient, GW_CHILD); hChild;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        auto* pChild = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(hChild));
+        auto* pDoc = pChild ? dynamic_cast<CTreeDoc*>(pChild->GetActiveDocument()) : nullptr;
+        if (pDoc && pDoc->m_nDeletionKind == kind)
+            return pChild;
+    }
+    return nullptr;
+}
+
 void CMainFrame::OpenDirectoryWindows()
 {
-    OnProcessDirectory();
-    OnActorDirectory();
-    OnObjectDirectory();
+    // A phase chosen again finds the directories open: they come forward, with the menus of the
+    // phase now chosen (its templates are new), and none is opened twice.
+    const struct
+    {
+        int kind;
+        CMultiDocTemplate* (COrvoApp::*templateOf)();
+        void (CMainFrame::*open)();
+    } directories[] = {{2, &COrvoApp::GetProcessTreeTemplate, &CMainFrame::OnProcessDirectory},
+                       {3, &COrvoApp::GetActorTreeTemplate, &CMainFrame::OnActorDirectory},
+                       {1, &COrvoApp::GetObjectTreeTemplate, &CMainFrame::OnObjectDirectory}};
+    for (const auto& directory : directories) {
+        CMDIChildWnd* pChild = FindDirectoryWindow(this, directory.kind);
+        if (!pChild) {
+            (this->*directory.open)();
+            continue;
+        }
+        CDocument* pDoc = pChild->GetActiveDocument();
+        CMultiDocTemplate* pTemplate = (theApp.*directory.templateOf)();
+        if (pTemplate && pDoc->GetDocTemplate() != pTemplate) {
+            if (CDocTemplate* pOld = pDoc->GetDocTemplate())
+                pOld->RemoveDocument(pDoc);
+            pTemplate->AddDocument(pDoc);
+            pChild->m_hMenuShared = pTemplate->m_hMenuShared;
+        }
+        pChild->MDIActivate();
+    }
 }
 
 void CMainFrame::OnSimpleProcessDirectory()

@@ -634,7 +634,7 @@ BOOL COrvoApp::CloseModel()
     return FALSE;
 }
 
-int COrvoApp::ConfirmSaveModel()
+int COrvoApp::AskSaveModel()
 {
     if (!IsModelOpen())
         return IDNO;
@@ -646,7 +646,15 @@ int COrvoApp::ConfirmSaveModel()
                    "to simply close the Marlo Language System, without saving the current new design documents "
                    "(model), the original design documents  (model) was not destroyed. \n\n" +
                    "(3) Click 'cancel' (Cancel): \n" + "to go back and continue your design process.";
-    int answer = AfxMessageBox(text, MB_YESNOCANCEL);
+    return AfxMessageBox(text, MB_YESNOCANCEL);
+}
+
+int COrvoApp::ConfirmSaveModel(int answer)
+{
+    if (!IsModelOpen())
+        return IDNO;
+    if (answer == 0)
+        answer = AskSaveModel();
     if (answer == IDCANCEL)
         return IDCANCEL;
     CWaitCursor wait;

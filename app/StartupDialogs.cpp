@@ -66,6 +66,7 @@ void CWorkingPhaseDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CWorkingPhaseDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_strShownProjectName = m_strProjectName;
     for (int i = 0; i < 6; ++i)
         if (CWnd* pButton = GetDlgItem(kPhaseButtons[i].nID))
             pButton->EnableWindow(m_bPhaseEnabled[i] == 1);
@@ -74,9 +75,27 @@ BOOL CWorkingPhaseDlg::OnInitDialog()
 
 void CWorkingPhaseDlg::OnPhaseButton(UINT nID)
 {
+    int phase = 0;
     for (const PhaseButton& button : kPhaseButtons)
         if ((UINT)button.nID == nID)
-            theApp.m_nWorkingPhase = button.nPhase;
+            phase = button.nPhase;
+    // A name typed over the shown one is kept as Project Information keeps it: judged, and only
+    // by the phases that may rename the project (Designing, Managing). Otherwise the page says so
+    // and shows the name again, and stays for another choice.
+    CString typed;
+    GetDlgItemText(IDC_WP_PROJECT_NAME, typed);
+    if (typed != m_strShownProjectName) {
+        if (!(phase & (1 | 2))) {
+            AfxMessageBox(NativeLanguageMode == 1 ? IDS_MODEL_DESIGN_PHASE_ONLY + 10000 : IDS_MODEL_DESIGN_PHASE_ONLY,
+                          MB_OK);
+            SetDlgItemText(IDC_WP_PROJECT_NAME, m_strShownProjectName);
+            return;
+        }
+        if (!theApp.CheckIdentifier(typed))
+            return;
+        m_strProjectName = typed;
+    }
+    theApp.m_nWorkingPhase = phase;
     // The Designing button reads the controls; the others show the members.
     UpdateData(nID == IDC_WP_DESIGNING);
     ApplyPhase();
@@ -246,8 +265,15 @@ BOOL COrvoApp::ShowCoverPage()
     // programs, the auto-save setting, the later phases' definitions) have no other road.
     for (int& bEnabled : dlg.m_bPhaseEnabled)
         bEnabled = 1;
+    const CString shownName = dlg.m_strProjectName;
     if (dlg.DoModal() != IDOK)
         return FALSE;
+    if (dlg.m_strProjectName != shownName) {
+        info.m_strProjectName = dlg.m_strProjectName;
+        if (!info.Save())
+            AfxMessageBox(NativeLanguageMode == 1 ? IDS_PROJECT_INFO_SAVE_FAILED + 10000 : IDS_PROJECT_INFO_SAVE_FAILED,
+                          MB_OK);
+    }
     if (m_nWorkingPhase == 1 && !EditProjectManagement())
         return FALSE;
     return TRUE;

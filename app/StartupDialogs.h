@@ -10,6 +10,7 @@ class CWorkingPhaseDlg : public CDialog
 public:
     explicit CWorkingPhaseDlg(CWnd* pParent = nullptr);
 
+    // The project name shown; after OK the name to keep (typed over in Designing or Managing).
     CString m_strProjectName;
     CString m_strVersionDate;
     CString m_strChiefDesigner;
@@ -29,6 +30,9 @@ protected:
     void OnPhaseButton(UINT nID);
     void OnExit();
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+
+    // The name as the page showed it: a typed name differs from it.
+    CString m_strShownProjectName;
 
     DECLARE_MESSAGE_MAP()
 };

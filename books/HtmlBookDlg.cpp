@@ -11,6 +11,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
+#include "common/PageInBrowser.h"
 #include "common/TextFiles.h"
 #include "common/UserReport.h"
 #include "diagram/HtmlBookLinker.h"
@@ -716,16 +717,13 @@ void CHtmlBookDlg::WriteTreeNode(int nKind, long nID, BOOL bHasChildren, CHtmlWr
 void CHtmlBookDlg::OpenInBrowser()
 {
     const CString strMain = m_strBookDir + "/Main_Directory.html";
-    CString strBrowser =
-        GetRegString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Iexplore.exe", "");
-    if (strBrowser.IsEmpty())
-        strBrowser = "xdg-open";
-    // The page's path is one argument however many blanks it holds; no shell reads it.
-    m_strLaunchLine = strBrowser + " \"" + strMain + "\"";
-    m_nLaunchResult = WinExec(m_strLaunchLine, SW_SHOW);
+    m_strLaunchLine = BrowserCommandLine(strMain);
+    CString reason;
+    m_nLaunchResult = ShowPageInBrowser(strMain, reason) ? WINEXEC_STARTED : 0;
     if (m_nLaunchResult < 32) {
         CString strMessage;
-        AfxFormatString1(strMessage, IDS_BOOK_BROWSER_FAILED, strMain);
-        AfxMessageBox(strMessage, MB_OK);
+        AfxFormatString1(strMessage, NativeLanguageMode == 1 ? IDS_BOOK_BROWSER_FAILED + 10000 : IDS_BOOK_BROWSER_FAILED,
+                         strMain);
+        AfxMessageBox(strMessage + "\n\n" + reason, MB_OK);
     }
 }

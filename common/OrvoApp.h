@@ -240,8 +240,11 @@ public:
     void FreeDocTemplates();
 
     // ---- Project file questions used by the main frame ----
-    // The replace question on closing: 6 Yes, 7 No, 2 Cancel; 7 without a model.
-    int ConfirmSaveModel();
+    // The replace question on closing: 6 Yes, 7 No, 2 Cancel; 7 without a model. An answer given
+    // (AskSaveModel's, asked before the windows closed) is carried out without asking again.
+    int ConfirmSaveModel(int answer = 0);
+    // Only the question: nothing is saved or closed yet.
+    int AskSaveModel();
     // Closes the model database, first storing the model when asked to. FALSE when the working
     // copy could not be written back (it is then kept at exit).
     BOOL CloseModel();

@@ -190,6 +190,8 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
                                      CString showName, CString kind)
 {
     CDatabase* pDb = theModelDatabase.m_pDatabase;
+    // The form object is written again below: with its kind as the model holds it now.
+    pDoc->TakeFormIdentityFromModel();
     CMatterObject* pForm = pDoc->m_pFormObject;
     const long formId = pForm->m_nMatterID;
     const CString formKind = pForm->m_strDataType;

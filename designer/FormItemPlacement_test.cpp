@@ -7,6 +7,11 @@
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "designer/DesignerViewTestSupport_test.h"
+#include "forms/object/ObjectForms.h"
+#include "generator/CodeGenerator.h"
+#include "model/GenMatterRecord.h"
+#include "model/MatterObject.h"
+#include "platform/ui/ComboBox.h"
 #include "common/TextConversions.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
@@ -545,3 +550,45 @@ TEST_F(DesignerPlacementTest, AnAutoKeyBoxIsReturnedFirstAndAnEditWindowNeedsATe
 }
 
 } // namespace
+
+// The dialog's kind changed to a form view in its definition form while its designer stays open:
+// the label placed next in the designer keeps the new kind in the model, and Generate takes the
+// form for a form view.
+TEST_F(DesignerPlacementTest, AKindChangedInTheDefinitionFormWhileTheDesignerIsOpenStaysAfterTheNextItem)
+{
+    CFormingMatterView* pView = OpenNewForm(720, "Dialog On Menu");
+    ASSERT_NE(pView, nullptr);
+    // The definition form names the form by its directory node.
+    model.OpenDirectories();
+    long formId = 720;
+    frame->OpenObjectForm(formId);
+    auto* pForm = dynamic_cast<CMatterFormBase*>(frame->GetActiveView());
+    ASSERT_NE(pForm, nullptr);
+    auto* pKinds = static_cast<CComboBox*>(CWnd::FromHandle(AfxFindUserControl(323)));
+    ASSERT_NE(pKinds, nullptr);
+    const int index = pKinds->FindStringExact(-1, "Form On Menu");
+    ASSERT_GE(index, 0);
+    UserSelect(323, index);
+    UserClick(IDC_DEF_OK);
+    auto kind = [&] { return Rows("SELECT Data_Type FROM Matter WHERE Matter_ID = 720"); };
+    EXPECT_EQ(kind(), std::vector<std::string>{"Form On Menu"});
+    // The definition form has gone; the designer is in front again, and a label is placed in it.
+    ASSERT_EQ(frame->GetActiveView(), pView);
+    dialogs.Add<CNameInputDlg>([](CNameInputDlg&) {
+        UserType(IDC_NAME_EDIT, "Remark");
+        UserClick(IDC_NAME_OK);
+    });
+    ASSERT_TRUE(UserCommand(3008));
+    ASSERT_GT(ItemOfKind(720, "Label"), 701);
+    EXPECT_EQ(kind(), std::vector<std::string>{"Form On Menu"});
+    EXPECT_EQ(pView->GetDocument()->m_pFormObject->m_strDataType, "Form On Menu");
+
+    // The preparation's notes on the fixture's other forms are not what is tested here: each is
+    // taken with OK.
+    CMessageBoxService::Instance().SetPresenter([](const MessageBoxRecord&) { return IDOK; });
+    CCodeGenerator generator("Sales", -1);
+    CMessageBoxService::Instance().SetPresenter(nullptr);
+    const CGenMatterRecord* pRecord = generator.FindObjectRecord(720);
+    ASSERT_NE(pRecord, nullptr);
+    EXPECT_EQ(pRecord->m_strText7, "Form On Menu");
+}

@@ -112,6 +112,9 @@ int CFormingMatterDoc::LoadForm()
     const long formId = m_pFormObject->m_nMatterID;
     if (m_pFormObject->Load(formId) == 2)
         return 2;
+    // What was loaded is what the row says now.
+    m_formIdentitySeen.bRead = false;
+    TakeFormIdentityFromModel();
     CFormAndTransferSet set(theModelDatabase.m_pDatabase);
     set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
     set.Open(-1, 0, 0);
@@ -460,4 +463,41 @@ void CFormingMatterDoc::WriteItemRectangles()
     }
     set.Close();
     theModelDatabase.m_pDatabase->CommitTrans();
+}
+
+void CFormingMatterDoc::TakeFormIdentityFromModel()
+{
+    if (!m_pFormObject)
+        return;
+    FormIdentity row;
+    CString programmingName;
+    {
+        CMatterSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter = "Matter_ID = " + IdText(m_pFormObject->m_nMatterID);
+        set.Open(-1, 0, 0);
+        if (set.IsEOF()) {
+            set.Close();
+            return;
+        }
+        row = {set.m_Name, set.m_FormShow_Name, set.m_Data_Type, set.m_Description, true};
+        programmingName = set.m_Programming_Object_Name;
+        set.Close();
+    }
+    if (m_formIdentitySeen.bRead) {
+        CMatterObject& form = *m_pFormObject;
+        const FormIdentity& seen = m_formIdentitySeen;
+        CString trimmedName = row.name;
+        trimmedName.Trim();
+        if (row.name != seen.name && !trimmedName.IsEmpty()) {
+            form.m_strName = row.name;
+            form.m_strProgrammingName = programmingName;
+        }
+        if (row.showName != seen.showName)
+            form.m_strShowName = row.showName;
+        if (row.dataType != seen.dataType)
+            form.m_strDataType = row.dataType;
+        if (row.description != seen.description)
+            form.m_strDescription = row.description;
+    }
+    m_formIdentitySeen = row;
 }

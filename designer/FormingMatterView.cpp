@@ -365,6 +365,7 @@ void CFormingMatterView::OnActivateView(BOOL bActivate, CView* pActivateView, CV
         ::SetCursor(ArrowCursor);
         Invalidate();
     } else {
+        pDoc->TakeFormIdentityFromModel();
         ReadPendingExpression();
     }
     RebuildModelTables();

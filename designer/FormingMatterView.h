@@ -92,7 +92,21 @@ public:
     // differs, so a second window on the same form never puts back what it did not change.
     std::map<long, CFormSubMatterObject> m_rowCopies;
 
+    // Takes into the form object what its own row says of it (kind, shown name, description,
+    // name) where the row changed since the designer last looked: the form's definition form
+    // changes these while the designer stays open, and the designer's next write of the form object
+    // must not put the old ones back. What the designer changed itself and not written yet stays.
+    void TakeFormIdentityFromModel();
+
 private:
+    // The form's own columns as the designer last read them from its row.
+    struct FormIdentity
+    {
+        CString name, showName, dataType, description;
+        bool bRead = false;
+    };
+    FormIdentity m_formIdentitySeen;
+
     // Writes one item's columns into the set's current row (Edit or AddNew already called).
     void WriteItemColumns(CFormSubMatterSet& set, CFormSubMatterObject* pItem, BOOL bNewRow, long storedTableId);
 };

@@ -227,7 +227,7 @@ TEST_F(DirectoryAddingTest, ThePlacementHintShowsOnlyWhileNoNodeHasAChild)
         m_boxes.Answer(IDOK);
         EXPECT_TRUE(UserCommand(ID_TREE_ADD_NODE));
         ASSERT_EQ(m_boxes.Texts().size(), 1u);
-        EXPECT_EQ(m_boxes.LastText().Find("请移动你的滑鼠光标，进入职务目录,\n"), 0);
+        EXPECT_EQ(m_boxes.LastText().Find("Please move you mouse cursor into the actor directory"), 0);
         EXPECT_EQ(view->m_strNewNodeName, "Seller");
     }
 }

@@ -824,7 +824,7 @@ TEST_F(DirectoryCommandsTest, AddSubNodeFromThePopupPlacesTheNewNodeUnderTheClic
         m_boxes.Answer(IDOK);
         AfxQueuePopupMenuChoice(ID_TREE_ADD_SUB_OBJECT);
         RightClick(view, AtNode(view, ids.customer));
-        EXPECT_EQ(m_boxes.LastText().Find("请移动你的滑鼠光标，进入职务目录,\n"), 0);
+        EXPECT_EQ(m_boxes.LastText().Find("Please move you mouse cursor into the actor directory"), 0);
         EXPECT_EQ(view->GetContainer()->m_nEditMode, CONTAINER_MODE_PLACE_NODE) << "the new node waits";
         // Empty space: below the lowest node.
         int lowest = 0;

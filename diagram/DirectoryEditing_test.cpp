@@ -286,7 +286,7 @@ TEST_F(DirectoryEditingTest, ANewTableAsksForItsFieldsAndTheirKey)
         {"three names, none marked", {"First Name", "Code Text", "Remark Text"}, -1, false,
          {{"T1_ID", "Database Auto Key Long"}, {"First Name", first}, {"Code Text", code}, {"Remark Text", remark}}},
         {"a mark past the names", {"First Name"}, 2, false, {{"T2_ID", "Database Auto Key Long"}, {"First Name", first}}},
-        {"Cancel", {"First Name"}, -1, true, {{"T3_ID", "Database Auto Key Long"}}},
+        {"Cancel", {"First Name"}, -1, true, {}},
         {"first name empty", {"", "Code Text"}, -1, false, {{"T4_ID", "Database Auto Key Long"}}},
     };
     int i = 0;
@@ -302,7 +302,7 @@ TEST_F(DirectoryEditingTest, ANewTableAsksForItsFieldsAndTheirKey)
             if (k.markedRow >= 0)
                 UserClick(IDC_FIELD_NO_DUPLICATE_FIRST + k.markedRow);
             if (k.cancel) {
-                dlg.EndDialog(IDCANCEL);
+                UserKey(VK_ESCAPE);
             } else {
                 boxes.Answer(IDYES);
                 UserClick(IDOK);
@@ -340,8 +340,8 @@ TEST_F(DirectoryEditingTest, AFieldListTheDatabaseRefusesHalfWayKeepsNoneOfItsFi
 }
 
 // Names that cannot be the table's fields in the generated program ("class", "int", "double", and
-// "Name" beside "name", one column of the database) are refused in one box when the list is closed,
-// with OK or with Esc, in the interface language; the list stays open, nothing is made until the
+// "Name" beside "name", one column of the database) are refused in one box when OK would close the
+// list, in the interface language; the list stays open, nothing is made until the
 // names are corrected, and then every field is made.
 TEST_F(DirectoryEditingTest, TheFieldListRefusesNamesThatCannotBeFieldsUntilTheyAreCorrected)
 {
@@ -378,11 +378,6 @@ TEST_F(DirectoryEditingTest, TheFieldListRefusesNamesThatCannotBeFieldsUntilThey
             UserClick(IDOK);
             EXPECT_EQ(boxes.Texts(), std::vector<CString>{refusal}) << native;
             ASSERT_TRUE(dlg.ContinueModal());
-            // Esc closes with the names as they were read: the same names, the same refusal.
-            boxes.Answer(IDOK);
-            UserKey(VK_ESCAPE);
-            ASSERT_TRUE(dlg.ContinueModal());
-            EXPECT_EQ(boxes.Texts().size(), 2u);
             EXPECT_EQ(MemberTypes(table), (std::map<std::string, std::string>{})) << native;
             const char* corrected[] = {"Kind", "Count", "Price", "Name", "Title"};
             for (int n = 0; n < 5; ++n)
@@ -394,6 +389,28 @@ TEST_F(DirectoryEditingTest, TheFieldListRefusesNamesThatCannotBeFieldsUntilThey
         EXPECT_EQ(MemberTypes(table).size(), 6u) << native;
         EXPECT_EQ(MemberTypes(table).count("Title"), 1u) << native;
     }
+}
+
+// After a refusal Esc still leaves the list, and writes nothing: no field, not even the key.
+TEST_F(DirectoryEditingTest, EscAfterARefusedNameLeavesTheFieldListWritingNothing)
+{
+    CTreeView* view = Open(1);
+    MessageBoxScript boxes;
+    DialogScript dialogs;
+    bool refused = false;
+    dialogs.Add<CFieldNameListDlg>([&](CFieldNameListDlg& dlg) {
+        UserType(IDC_FIELD_NAME_FIRST, "Price");
+        UserType(IDC_FIELD_NAME_FIRST + 1, "class");
+        boxes.Answer(IDOK);
+        UserClick(IDOK);
+        refused = dlg.ContinueModal() && boxes.Texts().size() == 1;
+        UserKey(VK_ESCAPE);
+    });
+    ReleaseAfterPlacing(view, tables[0]);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_TRUE(MemberTypes(tables[0]).empty());
+    EXPECT_EQ(CountRows<CMatterSet>("Name = 'Price' OR Name = 'T0_ID'"), 0);
 }
 
 TEST_F(DirectoryEditingTest, CtrlReleaseOnAKeylessTableWithFieldsExplainsTheAutomaticKey)

@@ -23,6 +23,10 @@ struct CImportActorList;
 #include <map>
 #include <vector>
 
+// The English hint that asks for the click that places a new node in a directory (kind 1 objects,
+// 2 processes, 3 actors; any other kind a plain one).
+CString EnglishPlacementHint(int kind);
+
 // Commands of the directory views' menus.
 #define ID_TREE_ADD_NODE 1792
 #define ID_TREE_DELETE 1793

@@ -130,6 +130,11 @@ BOOL ShowPlacementHint(CGraphicsContainer* pContainer, int directory)
     static const char* const actorHint = "请移动你的滑鼠光标，进入职务目录,\n"
                                          "然后使用新生成的十字光标去点中一个合适的位置!\n"
                                          "例如，希望在某个职务下新建一个子职务，就点中那个职务。";
+    // In the interface language: the English hint is the one a double click on empty space gives.
+    if (NativeLanguageMode == 0) {
+        Tell(EnglishPlacementHint(directory + 1));
+        return TRUE;
+    }
     Tell(directory == 0 ? objectHint : directory == 1 ? processHint : actorHint);
     return TRUE;
 }
@@ -244,6 +249,15 @@ BOOL SameClassName(CString a, CString b)
 
 } // namespace
 
+CString EnglishPlacementHint(int kind)
+{
+    static const char* const kindWords[] = {"matter", "process", "actor"};
+    if (kind < 1 || kind > 3)
+        return "Please move cursor to  a prefer location!";
+    return CString("Please move you mouse cursor into the ") + kindWords[kind - 1] +
+           " directory, and \n using the being CrossCursor to select a prefer location !";
+}
+
 // ---- The add commands ----
 
 void CTreeView::ArmNewNode()
@@ -326,6 +340,7 @@ BOOL CTreeView::AskNewNode()
                                                                                   : " (in English):");
     } else {
         dlg.m_strTitle = StringText(IDS_INSERT_NEW_ACTOR);
+        dlg.m_strPrompt = StringText(IDS_ACTOR_NAME_PROMPT);
     }
     if (directory != 0)
         pDoc->m_bNotInDialog = 0;

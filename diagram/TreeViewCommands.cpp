@@ -264,16 +264,11 @@ void CTreeView::OnLButtonDblClk(UINT nFlags, CPoint point)
         } else {
             m_strNewNodeType.Empty();
             m_strNewNodePath.Empty();
-            // Without a name (Cancel, a refused name) nothing waits for a click.
-            if (AskNewNode()) {
-                static const char* const kindWords[] = {"matter", "process", "actor"};
-                if (kind >= 1 && kind <= 3)
-                    AfxMessageBox(CString("Please move you mouse cursor into the ") + kindWords[kind - 1] +
-                                      " directory, and \n using the being CrossCursor to select a prefer location !",
-                                  MB_OK);
-                else
-                    AfxMessageBox("Please move cursor to  a prefer location!", MB_OK);
-            }
+            // Without a name (Cancel, a refused name) nothing waits for a click; an empty
+            // directory's placement hint has said it already.
+            m_bPlacementHintShown = FALSE;
+            if (AskNewNode() && !m_bPlacementHintShown)
+                AfxMessageBox(EnglishPlacementHint(kind), MB_OK);
         }
     } else if (auto* pLink = DYNAMIC_DOWNCAST(CGraphicsInheritTypeLink, pHit)) {
         long relation = pLink->m_nRelationType;

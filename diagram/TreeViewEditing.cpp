@@ -367,7 +367,9 @@ void CTreeView::CreateTableFields(CGraphicsObject* pTable)
     dialog.m_strAutoKeyName = table + "_ID";
     dialog.m_strTitle = "Database Table '" + table + "' Field Name List";
     dialog.m_nMembersOf = GraphicsNameToId(pTable->m_strName);
-    dialog.DoModal();
+    // Esc leaves the table as it was: no field, not even the automatic key.
+    if (dialog.DoModal() != IDOK)
+        return;
     const int count = std::max(0, std::min<int>(dialog.m_nFieldCount, CFieldNameListDlg::kMaxFields));
 
     // Row 0 is the automatic key, rows 1 to count the names entered.

@@ -112,13 +112,10 @@ void CFieldNameListDlg::OnOK()
     EndDialog(IDOK);
 }
 
-// Esc ends the dialog without reading the controls; the count then comes from the names as the
-// last mouse move read them (or as the caller preset them), which are judged as OK judges them.
+// Esc (and the close box) leaves at once, whatever the names: the caller writes nothing then, so
+// there is nothing to judge.
 void CFieldNameListDlg::OnCancel()
 {
-    CountFieldNames();
-    if (RefusesNames())
-        return;
     CDialog::OnCancel();
 }
 

@@ -2,9 +2,10 @@
 // CFieldNameListDlg: up to 20 names typed one per line, each with a box that marks the one field
 // whose value allows no duplicates, and a display of the automatic key field that a new database
 // table gets while no field is marked. With an empty automatic key name it is a plain name list.
-// The caller sets the members, runs it modally and afterwards (whatever the result) reads
-// m_nFieldCount and that many leading entries of m_strFieldNames and m_bNoDuplicate; names of new
-// members are judged before the dialog closes (m_nMembersOf).
+// The caller sets the members, runs it modally and after OK reads m_nFieldCount and that many
+// leading entries of m_strFieldNames and m_bNoDuplicate; names of new members are judged before OK
+// closes the dialog (m_nMembersOf). Esc and the close box end it with IDCANCEL at once, and the
+// caller then writes nothing.
 
 #include "platform/ui/Dialog.h"
 
@@ -24,9 +25,9 @@ public:
     // The number of leading non-empty names; -1 until the dialog has run.
     int m_nFieldCount = -1;
     // The object whose new members the names become (a table's fields, an object's members): the
-    // names that cannot become code there (TypedNewObjectNameRefusals) are told in one box when OK,
-    // or Esc with the names last read, would close the dialog, and it stays open for them to be
-    // corrected, so that no name of a refused list is made. -1: the names are not judged.
+    // names that cannot become code there (TypedNewObjectNameRefusals) are told in one box when OK
+    // would close the dialog, and it stays open for them to be corrected, so that no name of a
+    // refused list is made. -1: the names are not judged.
     long m_nMembersOf = -1;
 
 protected:

@@ -94,6 +94,8 @@ void CNameInputDlg::OnClickedOk()
         const CString refusal = m_judge && !m_strName.IsEmpty() ? m_judge(m_strName) : CString();
         if (!refusal.IsEmpty()) {
             AfxMessageBox(refusal, MB_OK);
+            // The refused name is selected: what is typed next replaces it.
+            GotoDlgCtrl(GetDlgItem(IDC_NAME_EDIT));
             return;
         }
         EndDialog(IDOK);

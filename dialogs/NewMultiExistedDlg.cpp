@@ -318,9 +318,11 @@ void CNewMultiExistedDlg::CreateMultiNewMembers()
     names.m_nMembersOf = m_nParentID;
     for (int i = 0; i < PickedElementCount && i < CFieldNameListDlg::kMaxFields; ++i)
         names.m_strFieldNames[i] = PickedElementNames[i];
-    names.DoModal();
+    // Esc leaves without a member: nothing is written.
+    if (names.DoModal() != IDOK)
+        names.m_nFieldCount = 0;
 
-    // Whatever the answer, the names counted when the list closed are created, as one edit: all
+    // The names counted when the list closed with OK are created, as one edit: all
     // of them are committed together or none (a failure or a kill never keeps a part of the
     // list). A member that could not be saved does not enter the multi-selection list.
     const CString parentId = IdText(m_nParentID);
