@@ -182,7 +182,7 @@ BOOL COrvoApp::PrepareOpenedModel()
         // A model whose tables cannot be read is no model to work on: the open fails.
         CString text;
         text.LoadString(kModelOpenError);
-        AfxMessageBox(text, MB_OK);
+        AfxMessageBox(text + RecoveryAdvice(m_strModelPath), MB_OK);
         WriteLog(text + (why.IsEmpty() ? CString() : CString(" (") + why + ")"));
     }
 

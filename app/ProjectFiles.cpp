@@ -5,6 +5,7 @@
 #include "common/OrvoApp.h"
 
 #include "app/MainFrame.h"
+#include "app/ModelLock.h"
 #include "common/RegistryValues.h"
 #include "app/WorkingCopy.h"
 #include "common/FileCopier.h"
@@ -28,10 +29,12 @@
 #include "platform/ui/WindowApi.h"
 #include "resource.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <vector>
 
@@ -101,19 +104,30 @@ BOOL DecideModelJournal(const CString& modelPath, ModelJournal& journal)
 // Copies a model file into the working copy. Nothing of an earlier database may stay beside the
 // working copy: a journal there would be rolled into the fresh copy on its first read. The
 // model's journal comes along when bWithJournal says so (DecideModelJournal) and is rolled back
-// at once; problem then says why the copy could not be made whole. The model file and its
-// journal are only read.
-BOOL CopyIntoWorkingCopy(const CString& modelPath, BOOL bWithJournal, CString& problem)
+// at once; problem then says why the copy could not be made whole. A copy that fails leaves in
+// failure the file and the system's reason. The model file and its journal are only read.
+BOOL CopyIntoWorkingCopy(const CString& modelPath, BOOL bWithJournal, CString& problem, CString& failure)
 {
     problem.Empty();
+    failure.Empty();
     const CString& copy = theApp.m_strWorkingCopyPath;
     RemoveDatabaseCompanions(copy);
-    if (!CopyFromModelFile(modelPath, copy))
+    // A copy that fails names the file and the system's reason: the model that cannot be read,
+    // else the working copy that cannot be written.
+    auto failed = [&](const CString& source) {
+        const int error = errno;
+        FILE* readable = AfxFopen(source, "rb");
+        if (readable)
+            std::fclose(readable);
+        failure = readable ? FileNotWrittenText(copy, error) : FileNotReadText(source, errno);
         return FALSE;
+    };
+    if (!CopyFromModelFile(modelPath, copy))
+        return failed(modelPath);
     if (!bWithJournal)
         return TRUE;
     if (!AfxCopyFile(modelPath + "-journal", copy + "-journal", FALSE))
-        return FALSE;
+        return failed(modelPath + "-journal");
     SettleDatabaseFile(copy, problem);
     return TRUE;
 }
@@ -160,12 +174,136 @@ bool SameFileBytes(const CString& first, const CString& second)
     return same;
 }
 
-// Shows the copy-back failure and writes it to the error log.
-void ReportMirrorError()
+// Shows the copy-back failure and writes it to the error log, in one box with what failed (each
+// file that could not be written and the system's reason), where that is known.
+void ReportMirrorError(const CString& failures = CString())
 {
-    AfxMessageBox(IDS_MIRROR_COPY_ERROR, MB_OK);
-    theApp.LogStringResource(IDS_MIRROR_COPY_ERROR);
+    CString text;
+    text.LoadString(IDS_MIRROR_COPY_ERROR);
+    ReportAndLog(failures.IsEmpty() ? text : text + "\n\n" + failures);
 }
+
+// Adds a failure's report to the others of one command.
+void AddFailure(CString& failures, const CString& failure)
+{
+    if (!failure.IsEmpty())
+        failures += (failures.IsEmpty() ? "" : "\n") + failure;
+}
+
+// The string resource in the interface's language.
+UINT InLanguage(UINT nID)
+{
+    return NativeLanguageMode == 1 ? nID + 10000 : nID;
+}
+
+// The lock this program holds on the model it has open (see CModelLock).
+CModelLock& HeldModelLock()
+{
+    static CModelLock lock;
+    return lock;
+}
+
+// Takes the lock of a model file for this program; FALSE, after a box naming the model and the
+// program that has it open, when another program holds it.
+BOOL LockModelOrTell(CModelLock& lock, const CString& modelPath)
+{
+    CString holder;
+    if (lock.Take(modelPath, holder))
+        return TRUE;
+    CString text;
+    AfxFormatString2(text, InLanguage(IDS_MODEL_IN_USE), NormalizePath(modelPath), holder.IsEmpty() ? "?" : holder);
+    TellUser(text, MB_OK);
+    return FALSE;
+}
+
+// A model file is a regular file: a pipe would hang the copy into the working copy, and a device
+// (a link to /dev/zero) would fill the temporary folder without end. FALSE, after a box naming
+// it, for anything else that exists at the path; a path with nothing there is left to the copy.
+BOOL IsRegularFileOrTell(const CString& path)
+{
+    struct stat st;
+    if (::stat(NormalizePath(path), &st) != 0 || S_ISREG(st.st_mode))
+        return TRUE;
+    CString text;
+    AfxFormatString1(text, InLanguage(IDS_NOT_A_REGULAR_FILE), NormalizePath(path));
+    TellUser(text, MB_OK);
+    return FALSE;
+}
+
+// The files beside a model whose names begin with prefix, newest first.
+std::vector<std::filesystem::path> NewestFirst(const std::filesystem::path& folder, const std::string& prefix)
+{
+    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) == 0 && entry.is_regular_file(error))
+            found.emplace_back(entry.last_write_time(error), entry.path());
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::filesystem::path> paths;
+    for (const auto& f : found)
+        paths.push_back(f.second);
+    return paths;
+}
+
+// Whether a backup copy of a model is whole: a scratch copy of it beside the working copy opens,
+// and the database's own check finds nothing wrong.
+bool IsWholeModelCopy(const CString& backup)
+{
+    const CString scratch = theApp.m_strWorkingCopyPath + ".check";
+    RemoveDatabaseCompanions(scratch);
+    CString problem;
+    const bool whole = CopyFromModelFile(backup, scratch) && SettleDatabaseFile(scratch, problem);
+    AfxDeleteFile(scratch);
+    RemoveDatabaseCompanions(scratch);
+    return whole;
+}
+
+} // namespace
+
+CString COrvoApp::RecoveryAdvice(const CString& modelPath)
+{
+    if (modelPath.IsEmpty())
+        return CString();
+    const std::filesystem::path model(NormalizePath(modelPath).Str());
+    const std::filesystem::path folder = model.parent_path().empty() ? "." : model.parent_path();
+    const std::string name = model.filename().string();
+    CString advice;
+    // What a save killed before its rename, or a No to the question about the model's journal,
+    // set aside: the model may be whole only with it.
+    const auto journals = NewestFirst(folder, name + "-journal (set aside ");
+    if (!journals.empty()) {
+        CString text;
+        AfxFormatString2(text, InLanguage(IDS_SET_ASIDE_JOURNAL_NOTE), CString(journals.front().string().c_str()),
+                         CString(name.c_str()) + "-journal");
+        advice += "\n\n" + text;
+    }
+    // The backups the open and the saves write, newest first; the newest that is whole.
+    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> backups;
+    for (const auto& prefix : {name + "_KeepLast", "~" + name + "_AutoSave"})
+        for (const auto& path : NewestFirst(folder, prefix)) {
+            const std::string rest = path.filename().string().substr(prefix.size());
+            std::error_code error;
+            if (rest == "1" || rest == "2")
+                backups.emplace_back(std::filesystem::last_write_time(path, error), path);
+        }
+    std::stable_sort(backups.begin(), backups.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    CString whole;
+    for (const auto& backup : backups)
+        if (IsWholeModelCopy(CString(backup.second.string().c_str()))) {
+            whole = CString(backup.second.string().c_str());
+            break;
+        }
+    CString text;
+    if (whole.IsEmpty())
+        text.LoadString(InLanguage(IDS_NO_WHOLE_BACKUP));
+    else
+        AfxFormatString1(text, InLanguage(IDS_NEWEST_WHOLE_BACKUP), whole);
+    return advice + "\n\n" + text;
+}
+
+namespace {
 
 CMainFrame* MainFrame()
 {
@@ -280,10 +418,12 @@ CString ChooseModelFile(BOOL& bCancelled)
         AfxMessageBox("The directory: " + dir + " name cannot be recognized!\n", MB_OK);
         return CString();
     }
-    if (!AfxIsRegularFile(path)) {
+    if (!AfxFileExists(path)) {
         AfxMessageBox("The file: " + path + " name cannot be recognized!\n", MB_OK);
         return CString();
     }
+    if (!IsRegularFileOrTell(path))
+        return CString();
     int dot = path.ReverseFind('.');
     if (dot < 0)
         return CString();
@@ -317,7 +457,7 @@ void COrvoApp::SetModelPath(const CString& path)
     m_strModelBaseName = dot >= 0 ? m_strModelFileName.Left(dot) : m_strModelFileName;
 }
 
-BOOL COrvoApp::RotateBackup(const CString& base)
+BOOL COrvoApp::RotateBackup(const CString& base, CString* pFailure)
 {
     auto slot = [&](int n) {
         CString text;
@@ -346,8 +486,12 @@ BOOL COrvoApp::RotateBackup(const CString& base)
         n = 1;
     }
     CFileCopier copier;
-    if (!copier.Copy(m_strModelPath, slot(n)))
+    copier.m_bReportFailure = pFailure == nullptr;
+    if (!copier.Copy(m_strModelPath, slot(n))) {
+        if (pFailure)
+            *pFailure = copier.m_strFailure;
         return FALSE;
+    }
     for (int old : dropped)
         AfxDeleteFile(slot(old));
     return TRUE;
@@ -378,7 +522,14 @@ BOOL COrvoApp::OpenDocumentFile(LPCTSTR lpszFileName)
             if (bCancelled)
                 return FALSE;
         }
-        if (path.IsEmpty())
+        if (path.IsEmpty() || !IsRegularFileOrTell(path))
+            continue;
+        // A model is open in one program at a time: another program's lock refuses it before
+        // anything is asked or closed here. The lock of the model open here is its own, and is
+        // taken again once that model is closed.
+        CModelLock lock;
+        const BOOL bOpenHere = HeldModelLock().IsFor(path);
+        if (!bOpenHere && !LockModelOrTell(lock, path))
             continue;
         // Asked before anything closes: Cancel leaves the model that is open as it was.
         ModelJournal journal = ModelJournal::None;
@@ -391,13 +542,15 @@ BOOL COrvoApp::OpenDocumentFile(LPCTSTR lpszFileName)
         // overwritten.
         if (!CloseModel())
             return FALSE;
+        if (bOpenHere && !LockModelOrTell(lock, path))
+            continue;
         CWaitCursor wait;
         SetModelPath(path);
         // What a save killed before its rename left beside the model goes now.
         CReplacementFile::RemoveStaleTemporaries(m_strModelPath);
-        CString problem;
+        CString problem, copyFailure;
         BOOL bCopied = !m_strWorkingCopyPath.IsEmpty() &&
-                       CopyIntoWorkingCopy(m_strModelPath, journal != ModelJournal::None, problem);
+                       CopyIntoWorkingCopy(m_strModelPath, journal != ModelJournal::None, problem, copyFailure);
         // A journal the user took for the model's and that rolled back whole is recorded as its
         // pair, so that the backup keeps the two together and the next open asks no more.
         if (bCopied && problem.IsEmpty() && journal == ModelJournal::UsersWord)
@@ -408,23 +561,24 @@ BOOL COrvoApp::OpenDocumentFile(LPCTSTR lpszFileName)
         do
             AfxWaitPainted(100);
         while (bCopied && !WorkingCopySettled(m_strWorkingCopyPath) && GetTickCount() - copied < 10000);
-        if (!m_strWorkingCopyPath.IsEmpty())
-            RotateBackup(m_strModelPath + "_KeepLast");
         if (m_strWorkingCopyPath.IsEmpty() || !bCopied) {
-            AfxMessageBox(IDS_TEMP_FILE_ERROR, MB_OK);
+            CString text;
+            text.LoadString(IDS_TEMP_FILE_ERROR);
+            TellUser(copyFailure.IsEmpty() ? text : text + "\n\n" + copyFailure, MB_OK);
             continue;
         }
         if (!problem.IsEmpty()) {
             CString text;
-            AfxFormatString2(text, NativeLanguageMode == 1 ? IDS_MODEL_NOT_WHOLE + 10000 : IDS_MODEL_NOT_WHOLE,
-                             m_strModelPath, problem);
-            AfxMessageBox(text, MB_OK);
+            AfxFormatString2(text, InLanguage(IDS_MODEL_NOT_WHOLE), m_strModelPath, problem);
             WriteLog(text);
+            TellUser(text + RecoveryAdvice(m_strModelPath), MB_OK);
             continue;
         }
         WriteWorkingCopyDbq();
         if (!OpenModelDatabase()) {
-            AfxMessageBox(IDS_MODEL_OPEN_ERROR, MB_OK);
+            CString text;
+            text.LoadString(IDS_MODEL_OPEN_ERROR);
+            TellUser(text + RecoveryAdvice(m_strModelPath), MB_OK);
             LogStringResource(IDS_MODEL_OPEN_ERROR);
             continue;
         }
@@ -446,6 +600,10 @@ BOOL COrvoApp::OpenDocumentFile(LPCTSTR lpszFileName)
             FreeDirectoryDiagrams();
             continue;
         }
+        // Only a model that opened whole is backed up: a copy of a damaged file must never push a
+        // whole backup out of its slot.
+        RotateBackup(m_strModelPath + "_KeepLast");
+        HeldModelLock() = std::move(lock);
         if (CMainFrame* pFrame = MainFrame())
             pFrame->SetWindowText(m_strProgramTitle + " (" + m_strModelPath + ")");
         wait.Restore();
@@ -499,7 +657,7 @@ void COrvoApp::OnNewProject()
         CWaitCursor wait;
         CString path = dlg.GetPathName();
         if (!CopyToModelFile(m_strEmptyModelPath, path)) {
-            ReportMirrorError();
+            ReportMirrorError(FileNotWrittenText(path, errno));
             return;
         }
         SetModelPath(path);
@@ -530,16 +688,22 @@ void COrvoApp::OnSaveProject()
         } else {
             base = m_strModelPath + "_KeepLast";
         }
-        // A save that changes nothing keeps the backups as they are.
-        if (!SameFileBytes(m_strWorkingCopyPath, m_strModelPath) && !RotateBackup(base))
-            ReportMirrorError();
+        // A save that changes nothing keeps the backups as they are. What fails is told once,
+        // with each file and the system's reason: in a read-only folder the backup and the model
+        // fail alike.
+        CString failures, failure;
+        if (!SameFileBytes(m_strWorkingCopyPath, m_strModelPath) && !RotateBackup(base, &failure))
+            AddFailure(failures, failure);
         CFileCopier copier;
+        copier.m_bReportFailure = FALSE;
         if (copier.Copy(m_strWorkingCopyPath, m_strModelPath)) {
             if (CMainFrame* pFrame = MainFrame())
                 pFrame->SetStatusText(nStatus);
         } else {
-            ReportMirrorError();
+            AddFailure(failures, copier.m_strFailure);
         }
+        if (!failures.IsEmpty())
+            ReportMirrorError(failures);
     }
     WriteWorkingCopyDbq();
     theModelDatabase.ReopenOrReport(IDS_SAVE_INTERNAL_ERROR);
@@ -564,6 +728,10 @@ void COrvoApp::OnSaveProjectAs()
         return;
     CString path = dlg.GetPathName();
     CString oldPath = m_strModelPath;
+    // The new file becomes this program's model: another program that has it open keeps it.
+    CModelLock lock;
+    if (!HeldModelLock().IsFor(path) && !LockModelOrTell(lock, path))
+        return;
     BOOL bCopied = FALSE;
     {
         CWaitCursor wait;
@@ -571,8 +739,11 @@ void COrvoApp::OnSaveProjectAs()
         SaveDirectoryDiagrams();
         theModelDatabase.Close();
         CFileCopier copier;
+        copier.m_bReportFailure = FALSE;
         bCopied = copier.Copy(m_strWorkingCopyPath, path);
         if (bCopied) {
+            if (!HeldModelLock().IsFor(path))
+                HeldModelLock() = std::move(lock);
             // The file name, base name and caption follow the new path as well.
             SetModelPath(path);
             if (CMainFrame* pFrame = MainFrame())
@@ -580,7 +751,7 @@ void COrvoApp::OnSaveProjectAs()
             if (path.Find("_QEL") < 0)
                 AddToRecentFileList(path);
         } else {
-            ReportMirrorError();
+            ReportMirrorError(copier.m_strFailure);
         }
         theModelDatabase.ReopenOrReport(IDS_SAVE_AS_INTERNAL_ERROR);
     }
@@ -604,6 +775,7 @@ void COrvoApp::OnCloseProject()
         pFrame->SetWindowText(m_strProgramTitle);
     if (answer == IDNO) {
         theModelDatabase.Close();
+        HeldModelLock().Release();
     } else {
         m_bSaveModel = 1;
         CloseModel();
@@ -613,23 +785,32 @@ void COrvoApp::OnCloseProject()
 
 BOOL COrvoApp::CloseModel()
 {
-    if (!IsModelOpen())
+    // A model closed is no longer this program's: another program may open it now.
+    if (!IsModelOpen()) {
+        HeldModelLock().Release();
         return TRUE;
+    }
     if (!m_bSaveModel) {
         theModelDatabase.Close();
         ForgetWorkingCopyModel(m_strWorkingCopyPath);
+        HeldModelLock().Release();
         return TRUE;
     }
     SaveDirectoryDiagrams();
     theModelDatabase.Close();
-    if (m_strWorkingCopyPath.IsEmpty())
-        return TRUE;
-    CFileCopier copier;
-    if (copier.Copy(m_strWorkingCopyPath, m_strModelPath)) {
-        ForgetWorkingCopyModel(m_strWorkingCopyPath);
+    if (m_strWorkingCopyPath.IsEmpty()) {
+        HeldModelLock().Release();
         return TRUE;
     }
-    ReportMirrorError();
+    CFileCopier copier;
+    copier.m_bReportFailure = FALSE;
+    if (copier.Copy(m_strWorkingCopyPath, m_strModelPath)) {
+        ForgetWorkingCopyModel(m_strWorkingCopyPath);
+        HeldModelLock().Release();
+        return TRUE;
+    }
+    // The work stays in the working copy, and the model stays this program's until the end.
+    ReportMirrorError(copier.m_strFailure);
     m_bKeepWorkingCopy = 1;
     return FALSE;
 }
@@ -666,7 +847,7 @@ int COrvoApp::ConfirmSaveModel(int answer)
     if (answer == IDYES) {
         if (!CopyToModelFile(m_strWorkingCopyPath, m_strModelPath)) {
             // Nothing closes: the work stays in the working copy, the model opens again.
-            ReportMirrorError();
+            ReportMirrorError(FileNotWrittenText(m_strModelPath, errno));
             WriteWorkingCopyDbq();
             OpenModelDatabase();
             return IDCANCEL;
@@ -679,7 +860,7 @@ int COrvoApp::ConfirmSaveModel(int answer)
             target = target.Left(dot);
         target += ".mdb_NewSaved";
         if (!CopyToModelFile(m_strWorkingCopyPath, target)) {
-            ReportMirrorError();
+            ReportMirrorError(FileNotWrittenText(target, errno));
             WriteWorkingCopyDbq();
             OpenModelDatabase();
             return IDCANCEL;

@@ -101,7 +101,8 @@ TEST_F(ProjectFilesTest, OpenChecksTheChosenFileAndAsksAgain)
         {m_folder.Path() + "/gone.mdb", "The file: " + m_folder.Path() + "/gone.mdb name cannot be recognized!\n"},
         {m_folder.Path() + "/notes.txt",
          "The file Your selected is not a designing model 'XXX.mdb' nor 'XXX.model!\nYou need select a model again."},
-        {m_folder.Path() + "/plain.mdb", "Error opening an incorrect software process model."},
+        {m_folder.Path() + "/plain.mdb",
+         "Error opening an incorrect software process model.\n\nNo whole backup of this model was found beside it."},
     };
     DialogScript dialogs;
     MessageBoxScript boxes;
@@ -204,30 +205,32 @@ TEST_F(ProjectFilesTest, TheModelAsItIsIsNotBackedUpTwice)
 }
 
 // A model file that cannot be written (a file stands where its folder should be): nothing says it
-// was saved, and the working copy keeps the work and opens again.
+// was saved, one box says what failed, and the working copy keeps the work and opens again.
 TEST_F(ProjectFilesTest, AFailedSaveReportsItAndKeepsTheWork)
 {
     OpenModel(m_strModel);
     FILE* blocker = AfxFopen(m_folder.Path() + "/blocked", "wb");
     std::fclose(blocker);
-    theApp.SetModelPath(m_folder.Path() + "/blocked/shop.mdb");
+    const CString model = NormalizePath(m_folder.Path() + "/blocked/shop.mdb");
+    theApp.SetModelPath(model);
     MessageBoxScript boxes;
-    for (int i = 0; i < 7; ++i)
-        boxes.Answer(IDOK);
+    boxes.Answer(IDOK);
     theApp.OnSaveProject();
-    int mirrorErrors = 0;
-    for (const CString& text : boxes.Texts())
-        mirrorErrors += text == "File Copy Error while mirroring back." ? 1 : 0;
-    EXPECT_EQ(mirrorErrors, 2);
+    const CString reason = std::strerror(ENOTDIR);
+    const CString failures = "File Copy Error while mirroring back.\n\nThe file '" + model + "' could not be read: " +
+                             reason + ".\nThe file '" + model + "' could not be written: " + reason + ".";
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.LastText().Left(failures.GetLength()), failures);
     EXPECT_TRUE(COrvoApp::IsModelOpen());
     EXPECT_TRUE(AfxIsRegularFile(theApp.m_strWorkingCopyPath));
 
     // Close Project answered Yes cannot write back either: the working copy stays for the exit.
     MessageBoxScript closing;
-    closing.Answer(IDYES);
-    for (int i = 0; i < 2; ++i)
-        closing.Answer(IDOK);
+    closing.Answer(IDYES).Answer(IDOK);
     theApp.OnCloseProject();
+    EXPECT_EQ(closing.LastText().Find("File Copy Error while mirroring back.\n\nThe file '" + model +
+                                      "' could not be written: " + reason + "."),
+              0);
     EXPECT_EQ(theApp.m_bKeepWorkingCopy, 1);
     EXPECT_TRUE(AfxIsRegularFile(theApp.m_strWorkingCopyPath));
 }
@@ -309,11 +312,13 @@ TEST_F(ProjectFilesTest, SaveAsMovesToTheNewFileAndKeepsTheOldPathWhenTheCopyFai
         UserType(edt1, m_folder.Path() + "/blocked/other.qel");
         UserClick(IDOK);
     });
-    for (int i = 0; i < 2; ++i)
-        boxes.Answer(IDOK);
+    boxes.Answer(IDOK);
     theApp.OnSaveProjectAs();
     EXPECT_EQ(theApp.m_strModelPath, target);
-    EXPECT_EQ(boxes.LastText(), "File Copy Error while mirroring back.");
+    EXPECT_EQ(boxes.LastText().Find("File Copy Error while mirroring back.\n\nThe file '" +
+                                    NormalizePath(m_folder.Path() + "/blocked/other.qel") +
+                                    "' could not be written: " + std::strerror(ENOTDIR) + "."),
+              0);
     EXPECT_TRUE(COrvoApp::IsModelOpen());
 }
 
@@ -387,7 +392,7 @@ TEST_F(ProjectFilesTest, OpenShowsThePictureAndAsksAgainWhenTheModelCannotBePrep
     // The record set's own message on the missing table, then the model's.
     CString modelError;
     modelError.LoadString(IDS_MODEL_OPEN_ERROR);
-    EXPECT_EQ(boxes.LastText(), modelError);
+    EXPECT_EQ(boxes.LastText(), modelError + "\n\nNo whole backup of this model was found beside it.");
     EXPECT_EQ(theApp.m_strModelPath, m_strModel);
     EXPECT_TRUE(COrvoApp::IsModelOpen());
     EXPECT_EQ(frame->m_strTitle, "Tavi Language");
@@ -754,13 +759,12 @@ TEST_F(ProjectFilesTest, AJournalThatCannotBeSetAsideKeepsTheSaveFromWritingBesi
     EXPECT_TRUE(ObjectsIn(theApp.m_strWorkingCopyPath).empty());
 
     AddObjectRow(7001, "Unsaved Object", "Folder");
-    boxes.Answer(IDOK).Answer(IDOK);
+    boxes.Answer(IDOK);
     theApp.OnSaveProject();
     const std::vector<CString> texts = boxes.Texts();
-    ASSERT_EQ(texts.size(), 4u);
-    EXPECT_EQ(std::vector<CString>(texts.begin() + 2, texts.end()),
-              (std::vector<CString>{"The file '" + shop + "' could not be written: " + std::strerror(ENAMETOOLONG) + ".",
-                                    "File Copy Error while mirroring back."}));
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[2], "File Copy Error while mirroring back.\n\nThe file '" + shop +
+                            "' could not be written: " + std::strerror(ENAMETOOLONG) + ".");
     EXPECT_EQ(ReadFileBytes(shop), shopBytes);
     EXPECT_EQ(ReadFileBytes(shop + "-journal"), journal);
     EXPECT_TRUE(COrvoApp::IsModelOpen());
@@ -782,12 +786,11 @@ TEST_F(ProjectFilesTest, ABackupThatCannotBeMadeNamesTheFileAndTheReasonInOneBox
                                                   m_strModel + "_Log: " + std::strerror(EISDIR)});
 
     AddObjectRow(7001, "Saved Object", "Folder");
-    boxes.Answer(IDOK).Answer(IDOK);
+    boxes.Answer(IDOK);
     theApp.OnSaveProject();
     const std::vector<CString> texts = boxes.Texts();
-    ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(std::vector<CString>(texts.begin() + 1, texts.end()),
-              (std::vector<CString>{notWritten, "File Copy Error while mirroring back."}));
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1], "File Copy Error while mirroring back.\n\n" + notWritten);
     EXPECT_EQ(ReadModelFile(m_strModel, m_folder.Path() + "/scratch.db").objects, std::vector<std::string>{"Saved Object"});
 }
 
@@ -850,10 +853,10 @@ TEST_F(ProjectFilesTest, SaveRefusesAReadOnlyModelAndWritesThroughALink)
     const std::string before = ReadFileBytes(m_strModel);
     ASSERT_EQ(::chmod(NormalizePath(m_strModel), 0444), 0);
     MessageBoxScript boxes;
-    boxes.Answer(IDOK).Answer(IDOK);
+    boxes.Answer(IDOK);
     theApp.OnSaveProject();
     const CString refused = "The file '" + m_strModel + "' could not be written: " + std::strerror(EACCES) + ".";
-    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{refused, "File Copy Error while mirroring back."}));
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{"File Copy Error while mirroring back.\n\n" + refused});
     EXPECT_TRUE(ReadFileBytes(m_strModel) == before) << "the read-only model was replaced";
     EXPECT_NE(ReadFileBytes(m_strModel + "_Log").find(refused.Str()), std::string::npos);
     EXPECT_TRUE(COrvoApp::IsModelOpen());
@@ -904,4 +907,154 @@ TEST_F(ProjectFilesTest, AModelWithoutIndexesGainsThemInItsWorkingCopyAndKeepsTh
     theApp.OnSaveProject();
     ASSERT_TRUE(CopyFromModelFile(m_strModel, stored));
     EXPECT_EQ(CountKeyIndexes(stored), nIndexes);
+}
+
+// A model file cut short (as a full disk or a broken copy leaves it) is refused at every open, and
+// no refused open touches the backups: both slots keep the whole models they held, and the box
+// names the newest of them and how to take it. Taken as the box says, it opens with its objects.
+TEST_F(ProjectFilesTest, ADamagedModelKeepsItsWholeBackupsAndTheBoxNamesTheNewest)
+{
+    const CString keep = m_strModel + "_KeepLast";
+    AfxDeleteFile(keep + "1");
+    AfxDeleteFile(keep + "2");
+    long id = 7100;
+    for (int round = 0; round < 2; ++round) {
+        MessageBoxScript boxes;
+        if (round > 0)
+            boxes.Answer(IDNO); // the question before this model replaces itself: saved already
+        OpenModel(m_strModel);
+        AddObjectRow(++id, "Saved Object", "Folder");
+        theApp.OnSaveProject();
+    }
+    MessageBoxScript closing;
+    closing.Answer(IDNO);
+    theApp.OnCloseProject();
+    const std::string first = ReadFileBytes(keep + "1"), second = ReadFileBytes(keep + "2");
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    ASSERT_NE(first, second);
+    std::filesystem::resize_file(NormalizePath(m_strModel).Str(), 8192);
+
+    CString refusal;
+    refusal.LoadString(IDS_MODEL_OPEN_ERROR);
+    const CString advice = "The newest whole backup of this model is '" + NormalizePath(keep + "2") +
+                           "'. To take it, copy it to a file whose name ends in \".mdb\" and open that with File > "
+                           "Open Project.";
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        DialogScript dialogs;
+        dialogs.Add<CFileDialog>([](CFileDialog&) { UserClick(IDCANCEL); });
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        EXPECT_FALSE(theApp.OpenDocumentFile(m_strModel));
+        ASSERT_EQ(boxes.Texts().size(), 1u);
+        EXPECT_EQ(boxes.LastText().Find(refusal), 0) << boxes.LastText().GetString();
+        EXPECT_GE(boxes.LastText().Find(advice), 0) << boxes.LastText().GetString();
+        EXPECT_EQ(ReadFileBytes(keep + "1"), first);
+        EXPECT_EQ(ReadFileBytes(keep + "2"), second);
+    }
+    const CString taken = m_folder.Path() + "/shop taken.mdb";
+    ASSERT_TRUE(AfxCopyFile(keep + "2", taken, FALSE));
+    OpenModel(taken);
+    EXPECT_EQ(ObjectsIn(theApp.m_strWorkingCopyPath), std::vector<std::string>{"Saved Object"});
+}
+
+// Anything at a model's path that is not a regular file is refused at once with a box naming it,
+// given as a path (a start with a project name) or chosen in the Open dialog: a pipe would hang
+// the copy into the working copy, and a device would fill the temporary folder without end.
+TEST_F(ProjectFilesTest, AModelThatIsNoRegularFileIsRefusedAtOnce)
+{
+    const CString pipe = m_folder.Path() + "/pipe.mdb", zero = m_folder.Path() + "/zero.mdb",
+                  folder = m_folder.Path() + "/folder.mdb";
+    ASSERT_EQ(::mkfifo(NormalizePath(pipe), 0644), 0);
+    ASSERT_EQ(::symlink("/dev/zero", NormalizePath(zero)), 0);
+    ASSERT_TRUE(AfxCreateDirectory(folder));
+    for (const CString& path : {pipe, zero, folder}) {
+        SCOPED_TRACE(path.GetString());
+        const CString refusal = "'" + NormalizePath(path) +
+                                "' is not a regular file (it is a folder, a pipe, a device or a link to one) and "
+                                "cannot be a model: it is not opened.";
+        for (bool bChosen : {false, true}) {
+            DialogScript dialogs;
+            if (bChosen)
+                dialogs.Add<CFileDialog>([path](CFileDialog&) {
+                    UserType(edt1, path);
+                    UserClick(IDOK);
+                });
+            dialogs.Add<CFileDialog>([](CFileDialog&) { UserClick(IDCANCEL); });
+            MessageBoxScript boxes;
+            boxes.Answer(IDOK);
+            EXPECT_FALSE(theApp.OpenDocumentFile(bChosen ? nullptr : (LPCTSTR)path));
+            EXPECT_EQ(boxes.Texts(), std::vector<CString>{refusal}) << bChosen;
+        }
+    }
+    EXPECT_FALSE(COrvoApp::IsModelOpen());
+}
+
+// A save into a folder the user may not write is one box: each file that could not be written,
+// with the system's own reason. The work stays in the working copy. (A folder cannot be made
+// read-only for a user the system lets write everywhere: there the test is skipped.)
+TEST_F(ProjectFilesTest, ASaveIntoAReadOnlyFolderIsOneBoxWithTheSystemsReason)
+{
+    const CString project = m_folder.Path() + "/project", model = project + "/shop.mdb";
+    ASSERT_TRUE(AfxCreateDirectory(project));
+    ASSERT_TRUE(AfxCopyFile(m_strModel, model, FALSE));
+    OpenModel(model);
+    AddObjectRow(7001, "Unsaved Object", "Folder");
+    AfxDeleteFile(model + "_KeepLast1"); // the save makes a backup first
+    const std::string before = ReadFileBytes(model);
+    ASSERT_EQ(::chmod(NormalizePath(project), 0555), 0);
+    const bool bWritable = WriteFileBytes(project + "/probe", "");
+    AfxDeleteFile(project + "/probe");
+    if (bWritable) {
+        ::chmod(NormalizePath(project), 0755);
+        GTEST_SKIP() << "this user may write into a read-only folder";
+    }
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    theApp.OnSaveProject();
+    ::chmod(NormalizePath(project), 0755);
+    const CString reason = std::strerror(EACCES);
+    const CString expected = "File Copy Error while mirroring back.\n\nThe file '" + NormalizePath(model) +
+                             "_KeepLast1' could not be written: " + reason + ".\nThe file '" + NormalizePath(model) +
+                             "' could not be written: " + reason + ".";
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.LastText().Left(expected.GetLength()), expected);
+    EXPECT_EQ(ReadFileBytes(model), before);
+    EXPECT_TRUE(COrvoApp::IsModelOpen());
+    EXPECT_EQ(ObjectsIn(theApp.m_strWorkingCopyPath), std::vector<std::string>{"Unsaved Object"});
+}
+
+// A model whole only with its own journal, whose journal was set aside at the question (No),
+// cannot be opened as it is: the box names the journal set aside and how to take it. Taken as the
+// box says (renamed back, Yes to the question), the model opens whole with what was committed.
+TEST_F(ProjectFilesTest, AModelWholeOnlyWithItsSetAsideJournalSaysHowToTakeIt)
+{
+    const CString plain = m_folder.Path() + "/plain.mdb", shop = m_folder.Path() + "/caught.mdb";
+    ASSERT_TRUE(CopyFromModelFile(GetProgramDirectory() + "/res/empty.mdb", plain));
+    ASSERT_TRUE(LeaveModelCaughtInsideALargeEdit(plain, "Committed Object", shop, "DROP TABLE ACTOR"));
+    const std::string journal = ReadFileBytes(shop + "-journal");
+
+    DialogScript dialogs;
+    dialogs.Add<CFileDialog>([](CFileDialog&) { UserClick(IDCANCEL); });
+    MessageBoxScript boxes;
+    boxes.Answer(IDNO).Answer(IDOK).Answer(IDOK);
+    EXPECT_FALSE(theApp.OpenDocumentFile(shop));
+    const std::vector<std::string> aside = SetAsideJournals(shop);
+    ASSERT_EQ(aside, std::vector<std::string>{journal});
+    CString asideName;
+    for (const auto& entry : std::filesystem::directory_iterator(NormalizePath(m_folder.Path()).Str()))
+        if (entry.path().filename().string().find("-journal (set aside ") != std::string::npos)
+            asideName = CString(entry.path().string().c_str());
+    const CString advice = "The journal '" + asideName +
+                           "' was set aside beside it and may be what makes it whole. To take it, rename it "
+                           "'caught.mdb-journal' and open the model again, answering Yes to the question about its "
+                           "journal.";
+    EXPECT_GE(boxes.LastText().Find(advice), 0) << boxes.LastText().GetString();
+
+    ASSERT_TRUE(AfxMoveFile(asideName, shop + "-journal"));
+    MessageBoxScript taking;
+    taking.Answer(IDYES);
+    OpenModel(shop);
+    EXPECT_EQ(ObjectsIn(theApp.m_strWorkingCopyPath), std::vector<std::string>{"Committed Object"});
 }

@@ -306,8 +306,8 @@ void StartAfterAKill()
         Report("not whole");
 }
 
-// The end of the program: the model closes, the working copy and its data source go.
-void EndTheProgram()
+// The model closes, the working copy and its data source go, as at the end of the program.
+void CloseTheWorkingCopy()
 {
     theModelDatabase.Close();
     theApp.FreeDirectoryDiagrams();
@@ -316,6 +316,12 @@ void EndTheProgram()
     RemoveModelDataSource(ModelDataSourceName);
     UnlockWorkingCopy(theApp.m_nWorkingCopyLock, theApp.m_strWorkingCopyPath, TRUE);
     theApp.m_nWorkingCopyLock = -1;
+}
+
+// The end of the program.
+void EndTheProgram()
+{
+    CloseTheWorkingCopy();
     Report("ended");
 }
 
@@ -354,7 +360,8 @@ void CountMembersAndLoose(long owner, long root, int& members, int& loose)
 } // namespace
 
 // The children's side: "save" opens the model and saves an object after another until it is
-// killed; "edit" opens the model, adds objects one by one (each kept in the working copy at once)
+// killed; "hold" opens the model, adds a row and says so, and saves once the file "<model>.go"
+// appears; "edit" opens the model, adds objects one by one (each kept in the working copy at once)
 // and then makes one large edit that it never ends; "start" is the clean start, which opens the
 // model and ends as the program ends; "saveonce" opens the model, adds an object and saves once,
 // with strace set to kill it at a system call of the save when ORVO_KILL_AT says so (see
@@ -409,6 +416,15 @@ TEST(SaveKillChild, DISABLED_Run)
             theApp.OnSaveProject();
             Report("saved " + std::to_string(n));
         }
+    }
+    if (kind == "hold") {
+        ExecuteModelSql("INSERT INTO Matter (Name, Data_Type) VALUES ('Row of the first program', 'Folder')");
+        Report("opened");
+        const std::string go = std::string(model) + ".go";
+        for (int waited = 0; !fs::exists(go) && waited < 60000; waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        theApp.OnSaveProject();
+        Report("saved");
     }
     if (kind == "saveonce") {
         ExecuteModelSql("INSERT INTO Matter (Name, Data_Type) VALUES ('Saved Object', 'Folder')");
@@ -783,4 +799,100 @@ TEST(SaveKill, ASaveKilledAtEachStepLeavesNoModelBesideAJournalNotItsOwn)
         }
         EXPECT_GT(kills, 0) << calls;
     }
+}
+
+namespace {
+
+// This test program as the second of two programs on one model; the first is a child.
+class TwoProgramsTest : public EnglishTest
+{
+protected:
+    void SetUp() override
+    {
+        EnglishTest::SetUp();
+        theApp.RegisterModelDsn();
+    }
+    void TearDown() override
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDNO);
+        if (COrvoApp::IsModelOpen())
+            theApp.OnCloseProject();
+        CloseTheWorkingCopy();
+        theApp.m_bSaveModel = 0;
+        EnglishTest::TearDown();
+    }
+    // File > Open Project of the model: the cover page when it opens, else the file dialog that
+    // comes again, cancelled.
+    BOOL Open(const CString& model, bool bOpens)
+    {
+        DialogScript dialogs;
+        if (bOpens)
+            dialogs.Add<CWorkingPhaseDlg>([](CWorkingPhaseDlg&) { UserClick(IDC_WP_DESIGNING); });
+        else
+            dialogs.Add<CFileDialog>([](CFileDialog&) { UserClick(IDCANCEL); });
+        return theApp.OpenDocumentFile(model);
+    }
+};
+
+std::vector<std::string> RowsOf(const std::string& model, const std::string& scratch)
+{
+    fs::remove(scratch);
+    if (!CopyFromModelFile(CString(model.c_str()), CString(scratch.c_str())))
+        return {};
+    return QueryWithSqlite(CString(scratch.c_str()), "SELECT Name FROM Matter ORDER BY rowid");
+}
+
+} // namespace
+
+// Two programs on one model: the second is told that the first has it open and opens nothing, so
+// that no save of one writes over the other's work; once the first has saved and ended, the
+// second opens the model with the first one's row and keeps its own as well. A program killed
+// while it has the model open leaves it free for the next.
+TEST_F(TwoProgramsTest, AModelIsOpenInOneProgramAtATime)
+{
+    TempFolder folder;
+    const std::string project = folder.Path().Str() + "/project", model = project + "/shop.mdb";
+    fs::create_directories(project);
+    ASSERT_TRUE(CopyToModelFile(GetProgramDirectory() + "/res/empty.mdb", CString(model.c_str())));
+    {
+        Child first("hold", folder.Path().Str() + "/first", model);
+        ASSERT_TRUE(first.Started());
+        ASSERT_EQ(first.NextLine(), "recovered 0") << first.Log();
+        ASSERT_EQ(first.NextLine(), "opened") << first.Log();
+
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        EXPECT_FALSE(Open(model.c_str(), false));
+        EXPECT_FALSE(COrvoApp::IsModelOpen());
+        ASSERT_EQ(boxes.Texts().size(), 1u);
+        const CString told = boxes.LastText();
+        EXPECT_EQ(told.Find("The model '" + CString(model.c_str()) + "' is open in another program ("), 0) << told.Str();
+        EXPECT_GE(told.Find(", process "), 0) << told.Str();
+
+        ASSERT_TRUE(WriteFileBytes((model + ".go").c_str(), ""));
+        EXPECT_EQ(first.NextLine(), "saved") << first.Log();
+        EXPECT_EQ(first.NextLine(), "ended") << first.Log();
+        EXPECT_EQ(first.Wait(), 0) << first.Log();
+    }
+    ASSERT_TRUE(Open(model.c_str(), true));
+    ExecuteModelSql("INSERT INTO Matter (Name, Data_Type) VALUES ('Row of the second program', 'Folder')");
+    theApp.OnSaveProject();
+    EXPECT_EQ(RowsOf(model, folder.Path().Str() + "/scratch.db"),
+              (std::vector<std::string>{"Row of the first program", "Row of the second program"}));
+    MessageBoxScript closing;
+    closing.Answer(IDNO);
+    theApp.OnCloseProject();
+
+    fs::remove(model + ".go");
+    {
+        Child killed("hold", folder.Path().Str() + "/killed", model);
+        ASSERT_TRUE(killed.Started());
+        ASSERT_EQ(killed.NextLine(), "recovered 0") << killed.Log();
+        ASSERT_EQ(killed.NextLine(), "opened") << killed.Log();
+        killed.Kill();
+    }
+    MessageBoxScript none;
+    EXPECT_TRUE(Open(model.c_str(), true));
+    EXPECT_TRUE(none.Boxes().empty());
 }

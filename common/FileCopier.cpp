@@ -28,50 +28,55 @@ BOOL CFileCopier::OnSourceOpenError()
     return 0;
 }
 
+BOOL CFileCopier::Failed(const CString& report)
+{
+    m_strFailure = report;
+    if (m_bReportFailure)
+        ReportAndLog(report);
+    return FALSE;
+}
+
 BOOL CFileCopier::Copy(const CString& source, const CString& destination)
 {
     m_strSourcePath = source;
     m_strDestinationPath = destination;
+    m_strFailure.Empty();
 
     FILE* opened = nullptr;
     for (;;) {
         opened = AfxFopen(source, "rb");
         if (opened)
             break;
-        if (!OnSourceOpenError())
+        const int error = errno;
+        // A caller that tells the failure in its own box is not asked to retry in another.
+        if (!m_bReportFailure || !OnSourceOpenError()) {
+            m_strFailure = FileNotReadText(source, error);
             return FALSE;
+        }
     }
     std::unique_ptr<FILE, FileCloser> in(opened);
 
+    // Each failure names the file and the system's own reason: a full disk and a read-only
+    // folder say so, in place of a word that leaves the user to guess which file and why.
     CReplacementFile out;
-    if (!out.Open(destination)) {
-        ReportFileNotWritten(destination, errno);
-        return FALSE;
-    }
+    if (!out.Open(destination))
+        return Failed(FileNotWrittenText(destination, errno));
 
     std::unique_ptr<char[]> block(new char[kCopyBlockSize + 1]);
     for (;;) {
         size_t read = std::fread(block.get(), 1, kCopyBlockSize, in.get());
-        if (read == 0 && std::ferror(in.get())) {
-            AfxMessageBox(IDS_CANNOT_OPEN_SOURCE_FILE, MB_OK);
-            return FALSE;
-        }
-        if (read > 0 && std::fwrite(block.get(), 1, read, out.GetStream()) < read) {
-            AfxMessageBox(IDS_DISK_FULL, MB_OK);
-            return FALSE;
-        }
+        if (read == 0 && std::ferror(in.get()))
+            return Failed(FileNotReadText(source, errno));
+        if (read > 0 && std::fwrite(block.get(), 1, read, out.GetStream()) < read)
+            return Failed(FileNotWrittenText(destination, errno));
         if (read < (size_t)kCopyBlockSize)
             break;
     }
-    if (!out.Finish()) {
-        AfxMessageBox(IDS_DISK_FULL, MB_OK);
-        return FALSE;
-    }
+    if (!out.Finish())
+        return Failed(FileNotWrittenText(destination, errno));
     // The copies are model files: the journal of the bytes being replaced is set aside before the
     // new file takes the name, and a source kept together with its own journal brings it along.
-    if (!CommitDatabaseCopy(out, destination) || !CopyDatabaseJournal(source, destination)) {
-        ReportFileNotWritten(destination, errno);
-        return FALSE;
-    }
+    if (!CommitDatabaseCopy(out, destination) || !CopyDatabaseJournal(source, destination))
+        return Failed(FileNotWrittenText(destination, errno));
     return TRUE;
 }

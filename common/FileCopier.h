@@ -12,10 +12,12 @@ public:
     virtual ~CFileCopier() = default;
 
     // Copies source to destination, the way CommitDatabaseCopy and CopyDatabaseJournal
-    // (common/FileUtilities.h) put a database file in place. FALSE, after a message, when the
-    // source cannot be opened (string 1613, with retries as OnSourceOpenError decides), the copy
-    // cannot be written whole (string 1614), or the destination cannot be created or replaced
-    // (the file and the system's reason, ReportFileNotWritten, also logged).
+    // (common/FileUtilities.h) put a database file in place. FALSE when the source cannot be
+    // opened (string 1613, with retries as OnSourceOpenError decides, unless the caller tells the
+    // failure itself) or read, or the destination
+    // cannot be created, written whole or replaced. Every failure leaves its report in
+    // m_strFailure, the file and the system's reason ("No space left on device", "Read-only file
+    // system"); with m_bReportFailure set it is also told and logged (ReportAndLog).
     BOOL Copy(const CString& source, const CString& destination);
 
     // Called when the source cannot be opened: nonzero tries again, 0 gives up. This version
@@ -24,4 +26,12 @@ public:
 
     CString m_strSourcePath;
     CString m_strDestinationPath;
+    // Cleared by a caller that tells the user of several copies' failures in one box of its own.
+    BOOL m_bReportFailure = TRUE;
+    // The report of the last copy's failure; empty after a copy that succeeded.
+    CString m_strFailure;
+
+private:
+    // Keeps the report (and tells it, as m_bReportFailure says); FALSE.
+    BOOL Failed(const CString& report);
 };

@@ -115,10 +115,13 @@ TEST_F(FileCopierTest, UncreatableDestinationIsShownAndLogged)
     }
 }
 
+// A copy cut off by a write limit names the file and the system's reason.
 TEST_F(FileCopierTest, ACopyThatFailsHalfWayLeavesTheOldFileWhole)
 {
     m_folder.Write("src.bin", Bytes(200000));
     m_folder.Write("dst.bin", "old");
+    SavedValue<int> language(NativeLanguageMode);
+    NativeLanguageMode = 0;
     m_boxes.Answer(IDOK);
     BOOL copied;
     {
@@ -126,12 +129,14 @@ TEST_F(FileCopierTest, ACopyThatFailsHalfWayLeavesTheOldFileWhole)
         copied = CFileCopier().Copy(m_folder.File("src.bin"), m_folder.File("dst.bin"));
     }
     EXPECT_FALSE(copied);
+    // The file and the system's reason, not a bare "Disk Full.".
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-    EXPECT_EQ(m_boxes.Boxes()[0].text, "Disk Full.");
+    EXPECT_EQ(m_boxes.Boxes()[0].text,
+              "The file '" + NormalizePath(m_folder.File("dst.bin")) + "' could not be written: " + std::strerror(EFBIG) + ".");
     EXPECT_EQ(ReadFileBytes(m_folder.File("dst.bin")), "old");
-    // Nothing half-written stays behind.
+    // Nothing half-written stays behind (the error log beside the model has the report).
     int files = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(m_folder.Path().Str()))
-        ++files;
+    for (const auto& e : std::filesystem::directory_iterator(m_folder.Path().Str()))
+        files += e.path().filename() != "Shop.model_Log";
     EXPECT_EQ(files, 2);
 }

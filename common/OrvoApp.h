@@ -268,7 +268,12 @@ public:
     // Sets the model path, project folder, file name and base name from a path.
     void SetModelPath(const CString& path);
     // Copies the model file into the backup slot base + 1 or base + 2; FALSE when the copy failed.
-    BOOL RotateBackup(const CString& base);
+    // The failure is told in a box of its own, or, with pFailure, left there for the caller's box.
+    BOOL RotateBackup(const CString& base, CString* pFailure = nullptr);
+    // What the user can take in place of a model file that cannot be opened, for the box that
+    // says so: a journal set aside beside it, and the newest of its backups that is whole (or
+    // that none is), each with how to take it. Paragraphs, each after a blank line.
+    static CString RecoveryAdvice(const CString& modelPath);
     // Whether the model database is open.
     static BOOL IsModelOpen();
     // Closes the main window as its close box does (the replace question guards the work).

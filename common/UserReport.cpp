@@ -135,9 +135,21 @@ CString SystemReason(int nErrno)
     return CString(nErrno ? std::strerror(nErrno) : "unknown");
 }
 
+CString FileNotReadText(const CString& path, int nErrno)
+{
+    CString text;
+    AfxFormatString2(text, NativeLanguageMode == 1 ? IDS_FILE_NOT_READ + 10000 : IDS_FILE_NOT_READ,
+                     NormalizePath(path), SystemReason(nErrno));
+    return text;
+}
+
 void ReportFileNotWritten(const CString& path, int nErrno)
 {
-    const CString text = FileNotWrittenText(path, nErrno);
+    ReportAndLog(FileNotWrittenText(path, nErrno));
+}
+
+void ReportAndLog(const CString& text)
+{
     // A log that cannot be written either (the same read-only folder) is told in the same box.
     const CString logFailure = theApp.AppendToLog(text);
     TellUser(logFailure.IsEmpty() ? text : text + "\n\n" + logFailure, MB_OK);

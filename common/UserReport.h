@@ -82,6 +82,11 @@ CString FileNotWrittenText(const CString& path, const CString& reason);
 // That report written to the error log and told to the user; a log that cannot be written either
 // is told in the same box.
 void ReportFileNotWritten(const CString& path, int nErrno);
+// The report of a file that could not be read (message 1968): the file and the system's reason.
+CString FileNotReadText(const CString& path, int nErrno);
+// A report written to the error log and told to the user in one box, with the log's own failure
+// where it cannot be written either.
+void ReportAndLog(const CString& text);
 
 class CMetaFileDC;
 struct EnhMetaFileHandle;

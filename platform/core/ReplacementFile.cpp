@@ -157,11 +157,14 @@ BOOL CReplacementFile::OpenOnDisk(LPCTSTR target, const CString& diskPath, BOOL 
             return FALSE;
         }
         // A file that nobody may write is read-only by its owner's choice, also for a process
-        // that the system would let write it.
-        if ((st.st_mode & 0222) == 0 || ::access(m_strTarget, W_OK) != 0) {
+        // that the system would let write it. Any other refusal keeps the system's own reason (a
+        // read-only file system says so, not "Permission denied").
+        if ((st.st_mode & 0222) == 0) {
             errno = EACCES;
             return FALSE;
         }
+        if (::access(m_strTarget, W_OK) != 0)
+            return FALSE;
         m_targetMode = (int)(st.st_mode & 07777);
     }
     RemoveStaleTemporariesOf(final);

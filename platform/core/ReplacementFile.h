@@ -36,8 +36,10 @@ public:
 
     // Creates the temporary file beside the target (beside the file a link points to), whose
     // folder must exist. FALSE when the target is a folder, is held by an open resource, may not
-    // be written (errno EACCES), or its folder takes no new file. In text mode every line feed
-    // written to the stream reaches the file as carriage return and line feed (AfxFopen's "wt").
+    // be written (errno EACCES for a file without a write bit, else the system's own reason, as
+    // EROFS on a read-only file system), or its folder takes no new file. In text mode every line
+    // feed written to the stream reaches the file as carriage return and line feed (AfxFopen's
+    // "wt").
     BOOL Open(LPCTSTR target, BOOL bTextMode = FALSE);
     // As Open, for the file of exactly the name given: where no file is spelt so, a file whose
     // name differs only in letter case is not taken for it (Open would replace that file).
