@@ -9,6 +9,8 @@
 #include "platform/core/ReplacementFile.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 #include <unordered_map>
@@ -62,6 +64,14 @@ const char* const kFrameClasses[] = {
 // frames' headers among them: a root class's header is guarded by a macro made of its name.
 const char* const kFrameMacros[] = {
 #include "FrameMacros.inc"
+};
+
+// The variables and parameters that the generator's own code writes into the generated methods
+// ("int iResult = 1;", "CString &sEnterExitState)"), listed by the same build step from the string
+// texts of the generator's sources: a process called from a workflow is called from inside such a
+// method, where a local of its name hides it.
+const char* const kWrittenLocals[] = {
+#include "WrittenLocals.inc"
 };
 
 // The members (public or protected, their own and inherited) of the classes that generated classes
@@ -129,6 +139,15 @@ constexpr int kFileNameGrowth = std::max(kReplacementFileNameGrowth, (int)sizeof
 // of a text, even within brackets, and then miscounts the statement's parameters.
 const char kUnquotableInColumns[] = "\"\\[]'";
 
+// The names by which SQLite knows a row of any table: a column of such a name takes it over, and
+// the record sets address every row they save or delete by it.
+const char* const kRowIdNames[] = {"rowid", "oid", "_rowid_"};
+
+// The tables that the program's database holds for itself beside the designer's (the forms and
+// their users, the login's addresses), and the start SQLite keeps for its own tables.
+const char* const kFrameworkTables[] = {"_formfile_usedby_actor", "_ip_address_user_position"};
+const char kDatabaseOwnTablesStart[] = "sqlite_";
+
 // The functions every class of a database table declares (the table class pattern).
 const char* const kTableClassMembers[] = {"Load", "Save", "ListSelect", "ListUpdate"};
 
@@ -178,6 +197,21 @@ CString FoldedName(CString name)
     return name;
 }
 
+// A column's name as the database compares it: its blanks at either end dropped, ASCII letters
+// small.
+CString FoldedColumnName(CString name)
+{
+    name.Trim();
+    return FoldedName(name);
+}
+
+// Whether the column of the name would be the database's own row id.
+BOOL IsRowIdColumn(const CString& name)
+{
+    const CString folded = FoldedColumnName(name);
+    return std::any_of(std::begin(kRowIdNames), std::end(kRowIdNames), [&](const char* id) { return folded == id; });
+}
+
 // The generated code names its own parameters and variables "_" and a small letter ("_sFilter",
 // "_nSel", "_bFound"), and "__" begins the names C++ keeps for itself and the headers' guards. An
 // object's programming name made from its name never has that form (MakeObjectProgrammingName);
@@ -214,29 +248,6 @@ CString HeaderGuardOf(const CString& name)
     return guard;
 }
 
-// Whether a header the program includes defines the macro already: a header guarded by it would
-// be left out.
-BOOL IsTakenMacro(const CString& macro)
-{
-    static const std::unordered_set<std::string_view> frames(std::begin(kFrameMacros), std::end(kFrameMacros));
-    return frames.count(std::string_view(macro.GetString(), (size_t)macro.GetLength())) > 0 ||
-           IsReservedProgrammingName(macro);
-}
-
-// The class that declares the member of the name that a class derived from the base reaches, or
-// null for none.
-const char* BaseMemberDeclarer(const char* base, const CString& member)
-{
-    static const std::unordered_map<std::string, const char*> members = [] {
-        std::unordered_map<std::string, const char*> all;
-        for (const CBaseMember& m : kBaseMembers)
-            all.emplace(std::string(m.base) + '.' + m.member, m.declaredBy);
-        return all;
-    }();
-    const auto found = members.find(std::string(base) + '.' + member.GetString());
-    return found == members.end() ? nullptr : found->second;
-}
-
 // The programming name as it stands in code.
 CString CodeForm(CString programmingName)
 {
@@ -244,29 +255,197 @@ CString CodeForm(CString programmingName)
     return programmingName;
 }
 
-// What follows the programming name in the longest name of a file that an element's name names
-// ("" when it names none): a root class's source, a form's view, a dialog's or web form's class,
-// a table's record set.
-CString LongestFileEnding(const CCodeNameElement& e)
+// Whether the name is one of a table the database keeps for itself or the program's framework
+// makes: SQLite refuses a table named "sqlite_..." in any letter case, and the framework's tables
+// are made before the designer's.
+BOOL IsDatabaseOwnTableName(const CString& name)
 {
-    if (e.isProcess)
-        return CString();
-    const CString id = "_" + IntToText(e.id);
-    if (StartsWith(e.dataType, "Web Form"))
-        return id + "WebForm.cpp";
-    if (StartsWith(e.dataType, "Form"))
-        return id + "View.cpp";
-    if (StartsWith(e.dataType, "Dialog"))
-        return id + "Dlg.cpp";
-    if (IsDatabaseTable(e.dataType))
-        return "Set.cpp";
-    return e.ownerId < 0 ? CString(".cpp") : CString();
+    const CString folded = FoldedName(name);
+    return StartsWith(folded, kDatabaseOwnTablesStart) ||
+           std::any_of(std::begin(kFrameworkTables), std::end(kFrameworkTables),
+                       [&](const char* table) { return folded == table; });
 }
 
-// The characters of that name with what is added to it while it is written or built.
+// The names the generated program gives the classes and objects of the model's non-root objects:
+// "C<name>__<id>" and "O<name>__<id>". A designer's name of that form would meet one of them.
+BOOL IsObjectClassOrInstanceName(const CString& name)
+{
+    const std::string_view text(name.GetString(), (size_t)name.GetLength());
+    if (text.size() < 5 || (text[0] != 'C' && text[0] != 'O'))
+        return FALSE;
+    size_t digits = text.size();
+    while (digits > 0 && text[digits - 1] >= '0' && text[digits - 1] <= '9')
+        --digits;
+    return digits < text.size() && digits >= 4 && text.substr(digits - 2, 2) == "__";
+}
+
+// The programming name of the element's owner as its class names it: a root's class is that
+// name, any other object's "C<name>__<id>".
+CString OwnerProgrammingName(const CCodeNameElement& e)
+{
+    CString owner = CodeForm(e.ownerClassName);
+    const CString idEnd = "__" + IntToText(e.ownerId);
+    if (owner.GetLength() > idEnd.GetLength() + 1 && owner[0] == 'C' && EndsWith(owner, idEnd.GetString()))
+        owner = owner.Mid(1, owner.GetLength() - idEnd.GetLength() - 1);
+    return owner;
+}
+
+// The record set of the table that holds the element, "C<table>Set": the table's class declares
+// one of that class for every load and save.
+CString RecordSetClassOf(const CCodeNameElement& e)
+{
+    const CString owner = OwnerProgrammingName(e);
+    return owner.IsEmpty() ? CString() : "C" + owner + "Set";
+}
+
+// Whether a process's name meets a local of the workflow method that calls it: one the generator
+// writes into every such method, or the loop flag "<class>_loop" of its class.
+BOOL IsWorkflowMethodLocal(const CString& name, const CCodeNameElement& e)
+{
+    static const std::unordered_set<std::string_view> locals(std::begin(kWrittenLocals), std::end(kWrittenLocals));
+    if (locals.count(std::string_view(name.GetString(), (size_t)name.GetLength())))
+        return TRUE;
+    return !e.ownerClassName.IsEmpty() && name == CodeForm(e.ownerClassName) + "_loop";
+}
+
+} // namespace
+
+BOOL IsTakenMacro(const CString& macro)
+{
+    static const std::unordered_set<std::string_view> frames(std::begin(kFrameMacros), std::end(kFrameMacros));
+    return frames.count(std::string_view(macro.GetString(), (size_t)macro.GetLength())) > 0 ||
+           IsReservedProgrammingName(macro);
+}
+
+int LongestFileStem(const CString& ending)
+{
+    return kLongestFileName - ending.GetLength() - kFileNameGrowth;
+}
+
+namespace {
+
+// A member of a base that a name becomes through a member form: the class that declares it and,
+// for a form whose ending holds the element's id ("_#"), the digits of that id.
+struct CFormedBaseMember
+{
+    const char* declaredBy;
+    std::string_view id;
+};
+
+// The members of each form's base that the form can make of a name, by that name (the member
+// without the form's prefix and ending): a name is looked up as it stands, without making a text
+// of each member it would become.
+using CFormedMembers = std::unordered_multimap<std::string_view, CFormedBaseMember>;
+
+CFormedMembers FormedMembersOf(const CMemberForm& form)
+{
+    CFormedMembers formed;
+    const std::string_view ending(form.ending);
+    const size_t mark = ending.find('#');
+    const std::string_view beforeId = ending.substr(0, mark == std::string_view::npos ? ending.size() : mark);
+    const std::string_view afterId = mark == std::string_view::npos ? std::string_view() : ending.substr(mark + 1);
+    for (const CBaseMember& m : kBaseMembers) {
+        if (std::string_view(m.base) != form.base)
+            continue;
+        std::string_view rest(m.member);
+        if (!rest.starts_with(form.prefix) || !rest.ends_with(afterId))
+            continue;
+        rest.remove_prefix(std::string_view(form.prefix).size());
+        rest.remove_suffix(afterId.size());
+        std::string_view id;
+        if (mark != std::string_view::npos) {
+            size_t digits = rest.size();
+            while (digits > 0 && rest[digits - 1] >= '0' && rest[digits - 1] <= '9')
+                --digits;
+            if (digits == rest.size())
+                continue;
+            id = rest.substr(digits);
+            rest = rest.substr(0, digits);
+        }
+        if (!rest.ends_with(beforeId))
+            continue;
+        rest.remove_suffix(beforeId.size());
+        if (!rest.empty())
+            formed.emplace(rest, CFormedBaseMember{m.declaredBy, id});
+    }
+    return formed;
+}
+
+// The class that declares the member that the form makes of the name for the element with the id
+// (its digits), or null when the form's base has no such member.
+const char* BaseMemberDeclarer(const CMemberForm& form, std::string_view name, std::string_view id)
+{
+    static const std::unordered_map<const CMemberForm*, CFormedMembers> forms = [] {
+        std::unordered_map<const CMemberForm*, CFormedMembers> all;
+        auto add = [&all](const auto& list) {
+            for (const CMemberForm& f : list)
+                all.emplace(&f, FormedMembersOf(f));
+        };
+        add(kTableItemMembers);
+        add(kTableProcessMembers);
+        add(kFormItemMembers);
+        add(kFormViewMembers);
+        add(kDialogMembers);
+        return all;
+    }();
+    const auto [first, last] = forms.at(&form).equal_range(name);
+    const BOOL withId = std::string_view(form.ending).find('#') != std::string_view::npos;
+    for (auto found = first; found != last; ++found)
+        if (!withId || found->second.id == id)
+            return found->second.declaredBy;
+    return nullptr;
+}
+
+// What follows the programming name in the longest name of a file that an element's name names
+// ("" when it names none): a root class's source, a form's view, a dialog's or web form's class,
+// a table's record set; with the element's id ("_<id>") before it or not.
+struct CLongestFile
+{
+    const char* ending;
+    BOOL withId;
+};
+
+CLongestFile LongestFileOf(const CCodeNameElement& e)
+{
+    if (e.isProcess)
+        return {"", FALSE};
+    if (StartsWith(e.dataType, "Web Form"))
+        return {"WebForm.cpp", TRUE};
+    if (StartsWith(e.dataType, "Form"))
+        return {"View.cpp", TRUE};
+    if (StartsWith(e.dataType, "Dialog"))
+        return {"Dlg.cpp", TRUE};
+    if (IsDatabaseTable(e.dataType))
+        return {"Set.cpp", FALSE};
+    return {e.ownerId < 0 ? ".cpp" : "", FALSE};
+}
+
+// The id as it stands in a file's name. A new object has no id yet: it is judged with the widest
+// id it may get, so that a name accepted for it stays fit once it has one.
+CString FileIdText(long id)
+{
+    return id < 0 ? CString('9', 10) : IntToText(id);
+}
+
+CString LongestFileEnding(const CCodeNameElement& e)
+{
+    const CLongestFile file = LongestFileOf(e);
+    if (!*file.ending)
+        return CString();
+    return file.withId ? "_" + FileIdText(e.id) + file.ending : CString(file.ending);
+}
+
+// The characters of that name with what is added to it while it is written or built, counted
+// without making the name.
 int LongestFileNameLength(const CCodeNameElement& e)
 {
-    return CodeForm(e.programmingName).GetLength() + LongestFileEnding(e).GetLength() + kFileNameGrowth;
+    const CLongestFile file = LongestFileOf(e);
+    int idLength = 0;
+    if (file.withId) {
+        char digits[24];
+        idLength = 1 + (e.id < 0 ? 10 : std::snprintf(digits, sizeof digits, "%ld", e.id));
+    }
+    return e.programmingName.GetLength() + idLength + (int)std::strlen(file.ending) + kFileNameGrowth;
 }
 
 // A member of a generated class that a name becomes and that meets a member of the class's base.
@@ -283,14 +462,15 @@ struct CMetBaseMember
 CMetBaseMember FindMetBaseMember(const CCodeNameElement& e, const CString& name)
 {
     CMetBaseMember met;
-    const CString id = IntToText(e.id);
+    char digits[24];
+    const std::string_view id(digits, (size_t)std::snprintf(digits, sizeof digits, "%ld", e.id));
+    const std::string_view code(name.GetString(), (size_t)name.GetLength());
     auto meet = [&](const auto& forms) {
         for (const CMemberForm& form : forms) {
-            CString ending = form.ending;
-            ending.Replace("#", id);
-            const CString member = form.prefix + name + ending;
-            if (const char* declaredBy = BaseMemberDeclarer(form.base, member)) {
-                met = CMetBaseMember{&form, member, declaredBy};
+            if (const char* declaredBy = BaseMemberDeclarer(form, code, id)) {
+                CString ending = form.ending;
+                ending.Replace("#", CString(std::string(id)));
+                met = CMetBaseMember{&form, form.prefix + name + ending, declaredBy};
                 return TRUE;
             }
         }
@@ -356,12 +536,6 @@ CString MemberKindInMessage(const CCodeNameElement& e, BOOL native)
     return e.isProcess ? "the process" : "the member";
 }
 
-CString FoldedColumnName(CString name)
-{
-    name.Trim();
-    return FoldedName(name);
-}
-
 } // namespace
 
 BOOL IsFileOrTypeName(const CString& name)
@@ -419,7 +593,7 @@ BOOL IsObjectNameFree(const CString& dataType)
 
 BOOL IsProcessNameFree(const CString& category, const CString& name)
 {
-    return category == "Program Coding" || category == "Data Assignment" || category == "Library Modular" ||
+    return category == "Program Coding" || category == "Library Modular" ||
            category == "Modular Coding" || category == "Manual Coding" ||
            (category == "Program Command" && name.Find("::") < 0);
 }
@@ -429,23 +603,31 @@ ECodeNameFault JudgeCodeName(const CCodeNameElement& element)
     const CString name = CodeForm(element.programmingName);
     if (!IsFileOrTypeName(name))
         return ECodeNameFault::NotIdentifier;
-    if (!element.isProcess && (IsDatabaseTable(element.dataType) || IsDatabaseTable(element.ownerDataType)) &&
-        UnquotableInColumnAt(element.name) >= 0)
+    const BOOL table = !element.isProcess && IsDatabaseTable(element.dataType);
+    const BOOL column = !element.isProcess && IsDatabaseTable(element.ownerDataType);
+    if ((table || column) && UnquotableInColumnAt(element.name) >= 0)
         return ECodeNameFault::ColumnCharacter;
-    if (!LongestFileEnding(element).IsEmpty() && LongestFileNameLength(element) > kLongestFileName)
+    if (column && IsRowIdColumn(element.name))
+        return ECodeNameFault::RowId;
+    if (table && IsDatabaseOwnTableName(name))
+        return ECodeNameFault::SystemTable;
+    if (*LongestFileOf(element).ending && LongestFileNameLength(element) > kLongestFileName)
         return ECodeNameFault::TooLong;
     if (FindMetBaseMember(element, name).form)
         return ECodeNameFault::BaseMember;
     if (!element.declared)
         return ECodeNameFault::None;
     const BOOL root = !element.isProcess && element.ownerId < 0;
-    if (root && IsSystemHeaderName(name))
+    // A table's record set is written to "<table>Set.h", a root class to "<root>.h".
+    if ((root && IsSystemHeaderName(name)) || (table && IsSystemHeaderName(name + "Set")))
         return ECodeNameFault::SystemHeader;
     if (root && IsTakenMacro(HeaderGuardOf(name)))
         return ECodeNameFault::HeaderGuard;
-    if (IsReservedProgrammingName(name) || IsGeneratedLocalName(name) || (root && IsFrameClassName(name)) ||
+    if (IsReservedProgrammingName(name) || IsGeneratedLocalName(name) || IsTakenMacro(name) ||
+        IsObjectClassOrInstanceName(name) || (root && IsFrameClassName(name)) ||
         (!element.ownerClassName.IsEmpty() && name == CodeForm(element.ownerClassName)) ||
-        (IsDatabaseTable(element.ownerDataType) && IsTableClassMemberName(name)))
+        (IsDatabaseTable(element.ownerDataType) && (IsTableClassMemberName(name) || name == RecordSetClassOf(element))) ||
+        (element.isProcess && IsWorkflowMethodLocal(name, element)))
         return ECodeNameFault::Reserved;
     return ECodeNameFault::None;
 }
@@ -472,13 +654,35 @@ CString CodeNameFaultText(ECodeNameFault fault, const CCodeNameElement& element)
                "member of the generated classes).\n" +
                "Please give it another name, for example one that begins with a capital letter.";
     }
-    if (fault == ECodeNameFault::SystemHeader) {
-        const CString file = CodeForm(element.programmingName) + ".h";
+    if (fault == ECodeNameFault::RowId) {
+        const CString column = FoldedColumnName(element.name);
         if (native)
-            return "出错! " + what + " 是它的类的文件名 '" + file + "', 它会顶替程序包含的系统头文件 <" +
+            return "出错! " + what + " 是数据库自己的行号的名字 '" + column +
+                   "' (字母大小写不计): 这个列会取代行号, 程序就找不到它保存或删除的记录.\n请另起一个名字.";
+        return "Error! The name of " + what + " is '" + column +
+               "', the name of the database's own row id (letter case does not count): a column of that name "
+               "takes the row id's place, and the program would no longer find the record it saves or "
+               "deletes.\nPlease give it another name.";
+    }
+    if (fault == ECodeNameFault::SystemTable) {
+        const CString table = CodeForm(element.programmingName);
+        if (native)
+            return "出错! " + what + " 的表格名 '" + table +
+                   "' 是数据库或程序框架自己的表格的名字 (以 'sqlite_' 开头, 或框架的表格; 字母大小写不计).\n"
+                   "请另起一个名字.";
+        return "Error! The name of " + what + " makes the table '" + table +
+               "', a name that the database or the program's framework keeps for its own tables (one beginning "
+               "with 'sqlite_', or a table of the framework; letter case does not count).\nPlease give it "
+               "another name.";
+    }
+    if (fault == ECodeNameFault::SystemHeader) {
+        const CString file =
+            CodeForm(element.programmingName) + (IsDatabaseTable(element.dataType) ? "Set.h" : ".h");
+        if (native)
+            return "出错! " + what + " 是它的类的文件名 '" + file + "', 它会顶替程序包含的头文件 <" +
                    FoldedName(file) + "> (文件名不分字母大小写).\n请另起一个名字.";
         return "Error! The name of " + what + " names its class's header '" + file +
-               "', which would stand in for the system header <" + FoldedName(file) +
+               "', which would stand in for the header <" + FoldedName(file) +
                "> that the program includes (letter case does not count in file names).\nPlease give it another name.";
     }
     if (fault == ECodeNameFault::BaseMember) {
@@ -494,7 +698,7 @@ CString CodeNameFaultText(ECodeNameFault fault, const CCodeNameElement& element)
         const CString ending = LongestFileEnding(element);
         const CString length = IntToText(LongestFileNameLength(element));
         const CString most = IntToText(kLongestFileName);
-        const CString longest = IntToText(kLongestFileName - ending.GetLength() - kFileNameGrowth);
+        const CString longest = IntToText(LongestFileStem(ending));
         if (native)
             return "出错! " + what + " 太长, 不能作为程序的文件名: 以它命名的文件 ('..." + ending +
                    "') 加上写入和编译时添加的部分共有 " + length + " 个字符, 而文件名最多只能有 " + most +
@@ -637,9 +841,16 @@ void PlaceIn(CCodeNameElement& element, long ownerId)
         element.ownerId = ownerId;
         element.ownerName = owner.m_Name;
         element.ownerDataType = owner.m_Data_Type;
-        // Only a root object's class is named by its programming name alone.
-        if (FirstOwner(ownerId) < 0)
-            element.ownerClassName = owner.m_Programming_Object_Name;
+        // As the generator names the owner's class: a root object's by its programming name
+        // alone, any other's "C<name>__<id>".
+        CString programmingName = owner.m_Programming_Object_Name;
+        programmingName.Trim();
+        if (programmingName.IsEmpty() && !HasDoubleByteChars(owner.m_Name))
+            MakeObjectProgrammingName(owner.m_Name, programmingName);
+        programmingName = CodeForm(programmingName);
+        if (!programmingName.IsEmpty())
+            element.ownerClassName =
+                FirstOwner(ownerId) < 0 ? programmingName : "C" + programmingName + "__" + IntToText(ownerId);
     }
     owner.Close();
 }

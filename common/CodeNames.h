@@ -38,9 +38,19 @@ BOOL BecomesProcessMethod(const CString& category);
 // their names but never become files or types.
 BOOL IsObjectNameFree(const CString& dataType);
 
-// Whether a process may carry any name: coding, assignment and library processes, and commands
-// that belong to no form ("<id>::<name>"), never become a function of their own name.
+// Whether a process may carry any name: coding and library processes, and commands that belong to
+// no form ("<id>::<name>"), never become a function of their own name. A data assignment becomes
+// a method of its object's class, named by its programming name.
 BOOL IsProcessNameFree(const CString& category, const CString& name);
+
+// Whether a header that the program includes defines the macro (the platform's, the C library's,
+// the frames' own: "IDR_MAINFRAME", the headers' guards "__CONVERT_H__"): a header guarded by it
+// would be left out, and a name of it turned into other tokens.
+BOOL IsTakenMacro(const CString& macro);
+
+// The most characters that the name of a file of the generated program may have before its
+// ending: a file name may have 255, and writing the file and building it add to it.
+int LongestFileStem(const CString& ending);
 
 // What keeps a programming name (blanks written as "_") from naming something in code.
 enum class ECodeNameFault
@@ -61,6 +71,13 @@ enum class ECodeNameFault
     // The longest file name that the name becomes (its class's source, with the ending of the
     // object file the build makes of it) is longer than a file name may be.
     TooLong,
+    // An item of a database table named as the database's own row id ("rowid", "oid", "_rowid_"
+    // in any letter case): its column would take the name over, and the program's record sets
+    // find the row they load, save and delete by it.
+    RowId,
+    // A database table whose name the database keeps for its own tables ("sqlite_...") or that
+    // the program makes for itself (the login's and the form files' tables).
+    SystemTable,
 };
 
 // A name that becomes code, with where it stands. A process stands in the class of the object

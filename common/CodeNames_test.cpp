@@ -146,3 +146,87 @@ TEST(CodeNames, BaseMemberAndTooLongRefusalsSayWhatTheNameBecomes)
         EXPECT_EQ(CodeNameFaultText(c.fault, *c.element), c.text);
     }
 }
+
+// What the generated program writes for itself judges a name too: the database's row id, which the
+// record sets address every row by, and its own tables; the macros of the frames (the resource
+// header's among them) and the headers the patterns include; the classes and objects it names
+// "C<name>__<id>" and "O<name>__<id>", the record set a table's class declares; the variables the
+// generator writes into a workflow's method, which calls the processes.
+TEST(CodeNames, WhatTheGeneratedProgramWritesForItselfJudgesNames)
+{
+    auto owned = [](const char* name, const char* dataType, const char* ownerDataType, const char* ownerClass,
+                    BOOL isProcess = FALSE) {
+        CCodeNameElement e = Element(name, dataType, ownerDataType, isProcess);
+        e.ownerClassName = ownerClass;
+        return e;
+    };
+    struct Case
+    {
+        CCodeNameElement element;
+        ECodeNameFault fault;
+    };
+    const Case cases[] = {
+        {Element("rowid", "Text", "Database Table"), ECodeNameFault::RowId},
+        {Element("RowId", "Long", "Database Table"), ECodeNameFault::RowId},
+        {Element("OID", "Text", "Database Table"), ECodeNameFault::RowId},
+        {Element("_RowID_", "Text", "Database Table"), ECodeNameFault::RowId},
+        {Element("rowid", "Text", "Object"), ECodeNameFault::None},
+        {Element("Row Id", "Text", "Database Table"), ECodeNameFault::None},
+        {Element("rowid", "Process", "Database Table", TRUE), ECodeNameFault::None},
+        {Element("Sqlite_Log", "Database Table", "Object"), ECodeNameFault::SystemTable},
+        {Element("SQLITE_master", "Database Table", nullptr), ECodeNameFault::SystemTable},
+        {Element("_FormFile_UsedBy_Actor", "Database Table", "Object"), ECodeNameFault::SystemTable},
+        {Element("SqliteLog", "Database Table", "Object"), ECodeNameFault::None},
+        {Element("Sqlite_Log", "Text", "Database Table"), ECodeNameFault::None},
+        {Element("_ExtRecord", "Database Table", "Object"), ECodeNameFault::SystemHeader},
+        {Element("StdAfx", "Object", nullptr), ECodeNameFault::SystemHeader},
+        {Element("_ExtRecordset", "Object", nullptr), ECodeNameFault::SystemHeader},
+        {Element("_ExtRecord", "Object", nullptr), ECodeNameFault::None},
+        {Element("IDR_MAINFRAME", "Text", "Database Table"), ECodeNameFault::Reserved},
+        {Element("IDR_MAINFRAME", "Object", nullptr), ECodeNameFault::Reserved},
+        {Element("_APS_NEXT_COMMAND_VALUE", "Text", "Object"), ECodeNameFault::Reserved},
+        {Element("IDR_MAINFRAME", "Label", "Object"), ECodeNameFault::None},
+        {Element("CStaff__20", "Object", nullptr), ECodeNameFault::Reserved},
+        {Element("OStaff__20", "Text", "Object"), ECodeNameFault::Reserved},
+        {Element("CStaff__", "Object", nullptr), ECodeNameFault::None},
+        {Element("U__VIEWSTATE", "Text", "Object"), ECodeNameFault::None},
+        {owned("CStaffSet", "Text", "Database Table", "CStaff__20"), ECodeNameFault::Reserved},
+        {owned("CStaffSet", "Text", "Database Table", "Staff"), ECodeNameFault::Reserved},
+        {owned("COrderSet", "Text", "Database Table", "CStaff__20"), ECodeNameFault::None},
+        {owned("CStaffSet", "Text", "Object", "CStaff__20"), ECodeNameFault::None},
+        {owned("CStaff__20", "Text", "Database Table", "CStaff__20"), ECodeNameFault::Reserved},
+        {owned("iResult", "Process", "Object", "Order", TRUE), ECodeNameFault::Reserved},
+        {owned("sState", "Process", "Object", "Order", TRUE), ECodeNameFault::Reserved},
+        {owned("sTemps", "Process", "Object", "Order", TRUE), ECodeNameFault::Reserved},
+        {owned("sCurrentState", "Process", "Object", "Order", TRUE), ECodeNameFault::Reserved},
+        {owned("sEnterExitState", "Process", "Object", "Order", TRUE), ECodeNameFault::Reserved},
+        {owned("Order_loop", "Process", "Object", "Order", TRUE), ECodeNameFault::Reserved},
+        {owned("Staff_loop", "Process", "Object", "Order", TRUE), ECodeNameFault::None},
+        {owned("iResult", "Text", "Object", "Order"), ECodeNameFault::None},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ((int)JudgeCodeName(c.element), (int)c.fault) << c.element.name << " of " << c.element.ownerDataType;
+
+    // A data assignment becomes a method of its object's class; coding and library processes and
+    // commands of no form do not.
+    EXPECT_FALSE(IsProcessNameFree("Data Assignment", "double"));
+    EXPECT_TRUE(IsProcessNameFree("Program Coding", "double"));
+    EXPECT_TRUE(BecomesProcessMethod("Data Assignment"));
+}
+
+// The row id's refusal says what the column would do, in the interface language.
+TEST(CodeNames, TheRowIdRefusalSaysWhatTheColumnWouldTakeOver)
+{
+    SavedValue<int> language(NativeLanguageMode);
+    const CCodeNameElement field = Element("RowId", "Long", "Database Table");
+    NativeLanguageMode = 0;
+    EXPECT_EQ(CodeNameFaultText(ECodeNameFault::RowId, field),
+              "Error! The name of the object 'RowId' (ID = 800) of the table 'Staff' (ID = 20) is 'rowid', the name of "
+              "the database's own row id (letter case does not count): a column of that name takes the row id's "
+              "place, and the program would no longer find the record it saves or deletes.\nPlease give it another "
+              "name.");
+    NativeLanguageMode = 1;
+    EXPECT_EQ(CodeNameFaultText(ECodeNameFault::RowId, field),
+              "出错! 表格 'Staff' (ID = 20) 的物件名: 'RowId' (ID = 800) 是数据库自己的行号的名字 'rowid' (字母大小写不计): "
+              "这个列会取代行号, 程序就找不到它保存或删除的记录.\n请另起一个名字.");
+}

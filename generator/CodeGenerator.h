@@ -367,6 +367,8 @@ public:
     // The files named after the project that a run writes: the application's, the document's and
     // the view's header and source.
     static std::vector<CString> ProjectFileNames(const CString& projectName);
+    // The guards of the project's headers, as their patterns make them of the project's name.
+    static std::vector<CString> ProjectHeaderGuards(const CString& projectName);
     // The main program's file of the ending (".h", ".cpp").
     static CString MainProgramFileName(LPCTSTR ending);
     // Whether the run writes the main program and the framework (every kind but the class set).

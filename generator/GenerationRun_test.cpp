@@ -334,9 +334,8 @@ TEST_F(GenerationRunTest, OutputNamesThatWouldLeaveTheFolderOrClashAreRefusedBef
          "table 'Orders' (id= 20).\nPlease give one of them another programming name."},
         {"a table named as the fixed set",
          [] { ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = '_IP_Address_User_Position' WHERE Matter_ID = 20"); },
-         "Error ! the file '_IP_Address_User_PositionSet.h' of the fixed set '_IP_Address_User_Position' would be "
-         "written over the file of the table '_IP_Address_User_Position' (id= 20).\nPlease give one of them another "
-         "programming name."},
+         "(programming name '_IP_Address_User_Position', ID = 20) of the object 'Shop' (ID = 40) makes the table "
+         "'_IP_Address_User_Position', a name that the database or the program's framework keeps for its own tables"},
     };
     SavedValue<int> language(NativeLanguageMode);
     NativeLanguageMode = 0;

@@ -5,6 +5,7 @@
 
 #include "generator/CodeGenerator.h"
 
+#include "common/CodeNames.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -100,7 +101,33 @@ CString CCodeGenerator::ProjectNameRefusal(const CString& projectName)
                 }
         return CString();
     };
-    for (const CString& file : ProjectFileNames(project)) {
+    const std::vector<CString> files = ProjectFileNames(project);
+    // The longest of the project's files, with what writing and building it add, must fit a file
+    // name.
+    for (const CString& file : files) {
+        const int most = LongestFileStem(CString());
+        if (file.GetLength() <= most)
+            continue;
+        const CString longest = IntToText(most - (file.GetLength() - project.GetLength()));
+        if (native)
+            return "出错! 项目名 '" + projectName + "' 太长: 项目的文件 '" + file +
+                   "' 加上写入和编译时添加的部分超过了文件名的 255 个字符.\n请把项目名缩短到最多 " + longest + " 个字符.";
+        return "Error! The project name '" + projectName + "' is too long: the project's file '" + file +
+               "' with what its writing and the build add to it would be longer than the 255 characters of a "
+               "file name.\nPlease shorten the project name to at most " + longest + " characters.";
+    }
+    // The guards of the project's headers ("__<project>_H__") must not be a macro of a header the
+    // program includes ("__CONVERT_H__" of _Convert.h): the project's header would be left out.
+    for (const CString& guard : ProjectHeaderGuards(project)) {
+        if (!IsTakenMacro(guard))
+            continue;
+        if (native)
+            return "出错! 项目名 '" + projectName + "' 使项目的头文件的保护宏为 '" + guard +
+                   "', 程序包含的一个头文件已经定义了它.\n请给项目另起一个名字.";
+        return "Error! The project name '" + projectName + "' gives a header of the project the guard '" + guard +
+               "', which a header that the program includes defines already.\nPlease give the project another name.";
+    }
+    for (const CString& file : files) {
         const CString owner = overwritten(file);
         if (owner.IsEmpty())
             continue;

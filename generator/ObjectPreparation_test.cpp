@@ -182,10 +182,10 @@ TEST_F(ObjectPreparationTest, NamesAreJudgedAsTheCodeTheyBecome)
         "(ID = 20) holds an apostrophe ('), which the name of a table or column of the program's database cannot "
         "hold.\nPlease leave it out of the name.",
         "Error! The name of the root object 'time' (ID = 75) names its class's header 'time.h', which would stand in "
-        "for the system header <time.h> that the program includes (letter case does not count in file names).\n"
+        "for the header <time.h> that the program includes (letter case does not count in file names).\n"
         "Please give it another name.",
         "Error! The name of the root object 'String' (ID = 76) names its class's header 'String.h', which would stand "
-        "in for the system header <string.h> that the program includes (letter case does not count in file names).\n"
+        "in for the header <string.h> that the program includes (letter case does not count in file names).\n"
         "Please give it another name.",
         "Error! The name of the object 'User Name CObList' (programming name 'User_Name_CObList', ID = 79) of the table "
         "'Staff' (ID = 20)" + reserved,
@@ -207,9 +207,9 @@ TEST_F(ObjectPreparationTest, NamesAreJudgedAsTheCodeTheyBecome)
         "程序的数据库的表格名或列名不能含有它.\n请从名字中去掉它.",
         "出错! 表格 'Staff' (ID = 20) 的物件名: 'Owner's Note' (程序名 'Owner_s_Note', ID = 74) 含有单引号 ('), "
         "程序的数据库的表格名或列名不能含有它.\n请从名字中去掉它.",
-        "出错! 根物件名: 'time' (ID = 75) 是它的类的文件名 'time.h', 它会顶替程序包含的系统头文件 <time.h> "
+        "出错! 根物件名: 'time' (ID = 75) 是它的类的文件名 'time.h', 它会顶替程序包含的头文件 <time.h> "
         "(文件名不分字母大小写).\n请另起一个名字.",
-        "出错! 根物件名: 'String' (ID = 76) 是它的类的文件名 'String.h', 它会顶替程序包含的系统头文件 <string.h> "
+        "出错! 根物件名: 'String' (ID = 76) 是它的类的文件名 'String.h', 它会顶替程序包含的头文件 <string.h> "
         "(文件名不分字母大小写).\n请另起一个名字.",
         "出错! 表格 'Staff' (ID = 20) 的物件名: 'User Name CObList' (程序名 'User_Name_CObList', ID = 79)" + reservedNative,
         "出错! 表单 'Order Form' (ID = 30) 的物件名: '_note' (ID = 80)" + reservedNative,

@@ -3,7 +3,7 @@
 //
 //     orvo_reserved_names <preprocessed source> <output list> <header list> <folder>... --roots <folder>...
 //                         --members <member list> <class>... --frames <frame class list> <frame macro list>
-//                         <pattern folder>
+//                         <pattern folder> --written <local list> <generator source>...
 //
 // The source is what every generated source sees first (the generated precompiled header, the
 // conversions' header, the database registration with the record sets' base and the scrolling
@@ -30,6 +30,14 @@
 // classes every program has (CMainFrame, CChildFrame, ...), which a root class of that name would
 // define a second time. The frame macro list holds the macros they define so, the guards of the
 // frames' headers among them ("__CONVERT_H__"), which a root class's header guard would meet.
+// The headers that the pattern files include by a name of their own ("_ExtRecordset.h",
+// "StdAfx.h") join the header list: a file of the project named so (letter case aside) would
+// stand in for them too.
+//
+// The local list holds the variables and parameters that the given generator sources (those that
+// write the methods of the processes with workflows) write into the generated code in their string
+// texts ("    int iResult = 1;\r\n", "CString &sEnterExitState)"): those methods declare them, and a
+// process they call cannot carry such a name.
 
 #include <algorithm>
 #include <cctype>
@@ -615,7 +623,8 @@ std::string WholeNameAt(const std::string& line, size_t at)
 // The classes the pattern files define or declare at the start of a line ("class CMainFrame :
 // public CMDIFrameWnd", not "class C$#Set_Name#Set"), and the macros they define there (the
 // headers' guards among them), each under a name of its own.
-void FrameNames(const std::string& folder, std::set<std::string>& classes, std::set<std::string>& macros)
+void FrameNames(const std::string& folder, std::set<std::string>& classes, std::set<std::string>& macros,
+                std::set<std::string>& headers)
 {
     std::error_code error;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
@@ -633,8 +642,88 @@ void FrameNames(const std::string& folder, std::set<std::string>& classes, std::
                 name = WholeNameAt(line, 8);
                 if (!name.empty())
                     macros.insert(name);
+            } else if (line.rfind("#include ", 0) == 0) {
+                // "#include \"_ExtRecordset.h\"" or "<stdio.h>", not a header of a parameter's name.
+                const size_t open = line.find_first_of("\"<", 9);
+                const size_t close = open == std::string::npos ? open : line.find_first_of("\">", open + 1);
+                if (close == std::string::npos)
+                    continue;
+                const std::string file = line.substr(open + 1, close - open - 1);
+                if (file.size() > 2 && file.compare(file.size() - 2, 2, ".h") == 0 &&
+                    file.find_first_of("/\\$%#") == std::string::npos)
+                    headers.insert(file.substr(0, file.size() - 2));
             }
         }
+    }
+}
+
+// The variables and parameters declared in the string texts of a C++ source: a type word, an
+// optional "&" or "*", and a name followed by "=", ";", "[", "," or ")".
+void WrittenLocals(const std::string& path, std::set<std::string>& locals)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    static const char* const types[] = {"int", "long", "BOOL", "bool", "CString", "double", "float", "char", "short"};
+    auto scanText = [&](const std::string& text) {
+        size_t at = 0;
+        while (at < text.size()) {
+            if (!IsNameStart(text[at])) {
+                ++at;
+                continue;
+            }
+            size_t end = at;
+            while (end < text.size() && IsNameChar(text[end]))
+                ++end;
+            const std::string word = text.substr(at, end - at);
+            const bool typeWord = (at == 0 || !IsNameChar(text[at - 1])) &&
+                                  std::any_of(std::begin(types), std::end(types), [&](const char* t) { return word == t; });
+            at = end;
+            if (!typeWord)
+                continue;
+            size_t name = end;
+            while (name < text.size() && (text[name] == ' ' || text[name] == '&' || text[name] == '*'))
+                ++name;
+            if (name == end || name >= text.size() || !IsNameStart(text[name]))
+                continue;
+            size_t nameEnd = name;
+            while (nameEnd < text.size() && IsNameChar(text[nameEnd]))
+                ++nameEnd;
+            size_t next = nameEnd;
+            while (next < text.size() && text[next] == ' ')
+                ++next;
+            if (next < text.size() && std::string("=;[,)").find(text[next]) != std::string::npos)
+                locals.insert(text.substr(name, nameEnd - name));
+        }
+    };
+    // The string texts, with their escapes kept as they stand (a name never holds one).
+    for (size_t i = 0; i < source.size(); ++i) {
+        if (source[i] == '/' && i + 1 < source.size() && source[i + 1] == '/') {
+            i = source.find('\n', i);
+            if (i == std::string::npos)
+                break;
+            continue;
+        }
+        if (source[i] == '\'' ) {
+            // A character literal ('"' among them).
+            size_t close = i + 1;
+            while (close < source.size() && source[close] != '\'') {
+                if (source[close] == '\\')
+                    ++close;
+                ++close;
+            }
+            i = close;
+            continue;
+        }
+        if (source[i] != '"')
+            continue;
+        size_t close = i + 1;
+        while (close < source.size() && source[close] != '"') {
+            if (source[close] == '\\')
+                ++close;
+            ++close;
+        }
+        scanText(source.substr(i + 1, close - i - 1));
+        i = close;
     }
 }
 
@@ -658,12 +747,13 @@ int main(int argc, char** argv)
     char** const rootsMark = mark("--roots");
     char** const membersMark = mark("--members");
     char** const framesMark = mark("--frames");
+    char** const writtenMark = mark("--written");
     if (argc < 5 || rootsMark == argv + argc || membersMark == argv + argc || framesMark == argv + argc ||
-        !(rootsMark < membersMark && membersMark < framesMark) || membersMark + 1 == framesMark ||
-        framesMark + 4 != argv + argc) {
+        writtenMark == argv + argc || !(rootsMark < membersMark && membersMark < framesMark) ||
+        membersMark + 1 == framesMark || framesMark + 4 != writtenMark || writtenMark + 2 >= argv + argc) {
         std::cerr << "usage: orvo_reserved_names <preprocessed source> <output list> <header list> <folder>... "
                      "--roots <folder>... --members <member list> <class>... --frames <frame class list> "
-                     "<frame macro list> <pattern folder>\n";
+                     "<frame macro list> <pattern folder> --written <local list> <generator source>...\n";
         return 2;
     }
     std::ifstream in(argv[1]);
@@ -714,20 +804,28 @@ int main(int argc, char** argv)
         }
         Tokenize(line, listed, scanner);
     }
-    if (!WriteList(argv[2], names, "the names a generated program uses for itself."))
-        return 1;
-    if (!WriteList(argv[3], headers, "the system headers a generated program includes by their names."))
-        return 1;
-    if (!WriteMembers(membersMark[1], asked, classes))
-        return 1;
     std::set<std::string> frameClasses, frameMacros;
-    FrameNames(framesMark[3], frameClasses, frameMacros);
+    FrameNames(framesMark[3], frameClasses, frameMacros, headers);
     if (frameClasses.empty() || frameMacros.empty()) {
         std::cerr << "orvo_reserved_names: no frame class or macro in " << framesMark[3] << "\n";
         return 1;
     }
+    std::set<std::string> locals;
+    for (char** source = writtenMark + 2; source != argv + argc; ++source)
+        WrittenLocals(*source, locals);
+    if (locals.empty()) {
+        std::cerr << "orvo_reserved_names: no variable written by the generator's sources\n";
+        return 1;
+    }
+    if (!WriteList(argv[2], names, "the names a generated program uses for itself."))
+        return 1;
+    if (!WriteList(argv[3], headers, "the headers a generated program includes by their names."))
+        return 1;
+    if (!WriteMembers(membersMark[1], asked, classes))
+        return 1;
     return WriteList(framesMark[1], frameClasses, "the classes of the program's frames.") &&
-                   WriteList(framesMark[2], frameMacros, "the macros of the program's frames.")
+                   WriteList(framesMark[2], frameMacros, "the macros of the program's frames.") &&
+                   WriteList(writtenMark[1], locals, "the variables the generator's sources write.")
                ? 0
                : 1;
 }

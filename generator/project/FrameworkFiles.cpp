@@ -489,6 +489,14 @@ std::vector<CString> CCodeGenerator::ProjectFileNames(const CString& projectName
     return names;
 }
 
+std::vector<CString> CCodeGenerator::ProjectHeaderGuards(const CString& projectName)
+{
+    std::vector<CString> guards;
+    for (LPCTSTR part : {"", "DOC", "VIEW"})
+        guards.push_back("__" + projectName + part + "_H__");
+    return guards;
+}
+
 void CCodeGenerator::WriteFrameworkFiles()
 {
     const CString common = CommonParameterText();
