@@ -49,28 +49,6 @@ bool IsInvisible(std::uint32_t code)
     return false;
 }
 
-// The code point of the UTF-8 character at the start of the text and its length in bytes; a
-// length of 0 for a byte that begins no character.
-std::uint32_t FirstCharacter(std::string_view text, size_t& length)
-{
-    const unsigned char lead = (unsigned char)text[0];
-    length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-           : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-    if (length == 0 || length > text.size()) {
-        length = 0;
-        return 0;
-    }
-    std::uint32_t code = length == 1 ? lead : lead & (0xFF >> (length + 1));
-    for (size_t k = 1; k < length; ++k) {
-        if (((unsigned char)text[k] & 0xC0) != 0x80) {
-            length = 0;
-            return 0;
-        }
-        code = code << 6 | ((unsigned char)text[k] & 0x3F);
-    }
-    return code;
-}
-
 // The length of the invisible character the text begins with (ends with, when atEnd); 0 for none.
 // At the end, the character begins at the last byte that is no continuation byte.
 size_t InvisibleLength(std::string_view text, bool atEnd)
@@ -84,7 +62,7 @@ size_t InvisibleLength(std::string_view text, bool atEnd)
             --start;
     }
     size_t length = 0;
-    const std::uint32_t code = FirstCharacter(text.substr(start), length);
+    const std::uint32_t code = AfxReadUtf8Char(text.substr(start), length);
     if (length == 0 || (atEnd && start + length != text.size()))
         return 0;
     return IsInvisible(code) ? length : 0;

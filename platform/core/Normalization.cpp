@@ -16,28 +16,13 @@ const std::uint32_t kHangulFirst = 0xAC00, kLeadFirst = 0x1100, kVowelFirst = 0x
 const std::uint32_t kLeadCount = 19, kVowelCount = 21, kTrailCount = 28;
 const std::uint32_t kSyllableCount = kLeadCount * kVowelCount * kTrailCount;
 
-// The code points of UTF-8 text; false for text that is no UTF-8 (a stray or missing continuation
-// byte, an overlong form, a surrogate, a value past U+10FFFF).
+// The code points of UTF-8 text; false for text that is no UTF-8.
 bool Decode(std::string_view text, std::vector<std::uint32_t>& codes)
 {
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char lead = (unsigned char)text[i];
-        const int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                           : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-        if (length == 0 || i + length > text.size())
+    for (size_t i = 0, length = 0; i < text.size(); i += length) {
+        codes.push_back(AfxReadUtf8Char(text.substr(i), length));
+        if (length == 0)
             return false;
-        std::uint32_t code = length == 1 ? lead : lead & (0xFF >> (length + 1));
-        for (int k = 1; k < length; ++k) {
-            const unsigned char next = (unsigned char)text[i + k];
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = code << 6 | (next & 0x3F);
-        }
-        const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        codes.push_back(code);
-        i += (size_t)length;
     }
     return true;
 }
@@ -128,6 +113,30 @@ std::uint32_t Compose(std::uint32_t first, std::uint32_t second)
 }
 
 } // namespace
+
+std::uint32_t AfxReadUtf8Char(std::string_view text, size_t& length)
+{
+    length = 0;
+    if (text.empty())
+        return 0;
+    const unsigned char lead = (unsigned char)text[0];
+    const size_t size = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                      : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (size == 0 || size > text.size())
+        return 0;
+    std::uint32_t code = size == 1 ? lead : lead & (0xFF >> (size + 1));
+    for (size_t k = 1; k < size; ++k) {
+        const unsigned char next = (unsigned char)text[k];
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        code = code << 6 | (next & 0x3F);
+    }
+    const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < least[size] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    length = size;
+    return code;
+}
 
 CString AfxNormalizeNfc(const CString& text)
 {
