@@ -273,6 +273,24 @@ TEST_F(BlankNamesProgramTest, ChangeAndSaveExistedWriteTheRowOfTheKey)
         }
 }
 
+// A key typed with blanks or invisible characters around it finds the row of its key, as Save
+// keeps the key without them: Load shows the row, Save Existed writes into it and Delete Record
+// deletes it.
+TEST_F(BlankNamesProgramTest, AKeyTypedWithBlanksAroundItFindsItsRow)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    for (const GuestForm& form : kForms) {
+        TwoGuests();
+        Run(form, Type(form, {"\"G 2 \""}) + Click(form, kLoad) + Type(form, {nullptr, nullptr, nullptr, "9"}) +
+                      "answer ok\n" + Click(form, kKeep));
+        EXPECT_EQ(Rows(), (std::vector<std::string>{"G 1|李雷|O'Hara|2|it's", "G 2|韩梅梅|Bo's|9|pw"})) << form.title;
+        Run(form, Type(form, {"\"\xC2\xA0G 2\xE2\x80\x8E\"", nullptr, nullptr, "4"}) + "answer ok\n" + Click(form, kKeep));
+        EXPECT_EQ(Rows(), (std::vector<std::string>{"G 1|李雷|O'Hara|2|it's", "G 2|||4|pw"})) << form.title;
+        Run(form, Type(form, {"\"\tG 2\xE2\x81\xA0\""}) + "answer yes\nanswer ok\n" + Click(form, kRemove));
+        EXPECT_EQ(Rows(), (std::vector<std::string>{"G 1|李雷|O'Hara|2|it's"})) << form.title;
+    }
+}
+
 // Login checks exactly the two items appointed to it, the guest's id and the password, whatever
 // else the form shows: a guest is let in with the other boxes empty or holding what the row does
 // not, the id without the blanks or zero-width characters typed around it; a wrong or empty password, the password of
@@ -588,6 +606,13 @@ TEST_F(BlankNamesProgramTest, EveryButtonKindOfTheWebFormWorksOnTheColumnsWithBl
         {"Enter", {"G 1", "李雷", "O'Hara", nullptr, nullptr}, "The user name or the password is not right.", {}, {}},
         {"Enter", {"G 2", nullptr, nullptr, nullptr, "it's"}, "The user name or the password is not right.", {}, {}},
         {"Copy", {"G 3", "王小明"}, "The values are stored.", {}, {two[0], two[1], "G 3|王小明||0|"}},
+        // A key typed with blanks or invisible characters around it finds the row of its key.
+        {"Load", {"G 2\xC2\xA0 "}, "", {{"guest_1", "G 2"}, {"guest_2", "韩梅梅"}}, {}},
+        {"Find", {" G 2\xE2\x80\x8E"}, "", {{"guest_2", "韩梅梅"}, {"guest_3", "Bo's"}}, {}},
+        {"Remove", {"\tG 2 "}, "The record is deleted.", {}, {two[0]}},
+        {"Drop", {"G 2\xE2\x80\x8B"}, "The record is deleted.", {}, {two[0]}},
+        {"Change", {" G 2 ", "新名字", "x'y", "4", "p"}, "The record is saved.", {}, {two[0], "G 2|新名字|x'y|4|p"}},
+        {"Keep", {"\xE2\x81\xA0G 2", "新名字", "x'y", "4", "p"}, "The record is saved.", {}, {two[0], "G 2|新名字|x'y|4|p"}},
     };
     for (const Case& c : cases) {
         ExecuteOnDatabase(database, "DELETE FROM Guest_Book");

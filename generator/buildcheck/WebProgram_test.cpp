@@ -1151,6 +1151,87 @@ TEST_F(WebProgramTest, KeysAreKeysAndTheGeneratedAdministratorIsAnAdministrator)
               (std::vector<std::string>{"1"}));
 }
 
+// A character that shows nothing is no part of a key: "Ann" followed by any of them is refused
+// beside Ann, and a key of such characters alone is empty; "Ann" with a left-to-right mark after
+// it logs in as Ann with Ann's password. A key is one key however its letters are composed: "Zoë"
+// typed with a combining diaeresis is refused beside the one typed with its own letter and finds
+// its row. Letters that only look like Ann's (full-width, Cyrillic) make keys of their own.
+TEST_F(WebProgramTest, ACharacterThatShowsNothingIsNoPartOfAKeyAndAKeyIsOneKeyHoweverComposed)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    const std::string held = "Nothing is stored: a record with 'User_Name' = 'Ann' exists already.";
+    const std::string empty = "Nothing is stored: the key 'User_Name' is empty.";
+    auto reset = [] {
+        ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+        ExecuteOnDatabase(StaffDatabase(), ("INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('Ann', 2, '" +
+                                            KeptPassword("it's") + "', 'Clerk')").c_str());
+    };
+    auto shown = [](const std::string& body) { return PageText(RunCgi(StaffProgram().program, "POST", body)); };
+    // The soft hyphen, the marks and embeddings of direction, the word joiner and the invisible
+    // operators, the combining grapheme joiner, the Hangul fillers and the braille blank.
+    const char* const invisible[] = {"%C2%AD",    "%E2%80%8E", "%E2%80%8F", "%E2%80%AA", "%E2%80%AB",
+                                     "%E2%80%AC", "%E2%80%AD", "%E2%80%AE", "%E2%81%A0", "%E2%81%A1",
+                                     "%E2%81%A2", "%E2%81%A3", "%E2%81%A4", "%CD%8F",    "%E1%85%9F",
+                                     "%E1%85%A0", "%E3%85%A4", "%EF%BE%A0", "%E2%A0%80"};
+    for (const std::string c : invisible) {
+        reset();
+        EXPECT_NE(shown("staff_name=Ann" + c + "&staff_hours=5&staff_password=mine&Save_61=Save").find(held),
+                  std::string::npos)
+            << c;
+        EXPECT_NE(shown("staff_name=" + c + c + "&staff_hours=5&staff_password=mine&Save_61=Save").find(empty),
+                  std::string::npos)
+            << c;
+        EXPECT_EQ(StaffRows(), (std::vector<std::string>{"Ann|2"})) << c;
+    }
+    EXPECT_NE(shown("staff_name=Ann%E2%80%8E&staff_hours=&staff_password=it%27s&Login_64=Login").find("Welcome."),
+              std::string::npos);
+
+    reset();
+    EXPECT_NE(shown("staff_name=Zo%C3%AB&staff_hours=3&Save_61=Save").find("The record is saved."), std::string::npos);
+    EXPECT_NE(shown("staff_name=Zoe%CC%88&staff_hours=4&Save_61=Save")
+                  .find("Nothing is stored: a record with 'User_Name' = 'Zo\xC3\xAB' exists already."),
+              std::string::npos);
+    const ParsedPage loaded = Parse(RunCgi(StaffProgram().program, "POST", "staff_name=Zoe%CC%88&staff_hours=&Load_62=Load").body);
+    ASSERT_EQ(loaded.forms.size(), 2u);
+    ASSERT_NE(ControlNamed(loaded.forms[1], "staff_hours"), nullptr);
+    EXPECT_EQ(ControlNamed(loaded.forms[1], "staff_hours")->value, "3");
+    for (const char* lookAlike : {"%EF%BC%A1nn", "%D0%90nn"})
+        EXPECT_NE(shown(std::string("staff_name=") + lookAlike + "&staff_hours=1&Save_61=Save").find("The record is saved."),
+                  std::string::npos)
+            << lookAlike;
+    EXPECT_EQ(StaffRows(), (std::vector<std::string>{"Ann|2", "Zo\xC3\xAB|3", "\xEF\xBC\xA1nn|1", "\xD0\x90nn|1"}));
+}
+
+// Saves of one key at once, as a busy server runs them: one row is kept, and every other Save says
+// that the key exists already, also the ones whose row the key's unique index refused after their
+// own check had found none; nothing of theirs is stored in the form's other table either.
+TEST_F(WebProgramTest, OfSavesOfOneKeyAtOnceOneIsStoredAndEveryOtherSaysTheKeyExists)
+{
+    ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
+    ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
+    ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Hours_Log");
+    std::vector<CgiRequest> saves(64);
+    for (size_t i = 0; i < saves.size(); ++i) {
+        saves[i].method = "POST";
+        saves[i].body = "staff_name=Race&staff_hours=" + std::to_string(i) + "&Save_61=Save";
+    }
+    int saved = 0, held = 0;
+    for (const CgiAnswer& answer : RunCgiTogether(StaffProgram().program, saves)) {
+        const std::string text = PageText(answer);
+        if (text.find("The record is saved.") != std::string::npos)
+            ++saved;
+        else if (text.find("Nothing is stored: a record with 'User_Name' = 'Race' exists already.") != std::string::npos)
+            ++held;
+        else
+            ADD_FAILURE() << answer.header << answer.body;
+    }
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(held, 63);
+    EXPECT_EQ(QueryWithSqlite(StaffDatabase().c_str(), "SELECT count(*) FROM Staff WHERE User_Name = 'Race'"),
+              (std::vector<std::string>{"1"}));
+    EXPECT_EQ(QueryWithSqlite(StaffDatabase().c_str(), "SELECT count(*) FROM Hours_Log"), (std::vector<std::string>{"1"}));
+}
+
 // Login hashes the password typed once, whatever the user name: for a name the table holds, with
 // the right password, a wrong one or none kept, and for a name it does not hold, the program
 // derives one hash of the rounds of a new hash, so that the time of its answer does not tell which
@@ -1394,7 +1475,9 @@ TEST_F(WebProgramTest, ASaveThatFailsWritesItsCauseToTheServersErrorLog)
 // Through Debian's Apache with mod_cgid on loopback, as the documented deployment serves the
 // program (as www-data where the test runs as root): a refusal made before the body is taken (405,
 // 411, 413, 415) reaches the client every time, also for a body sent in pieces (chunked, without a
-// length) and one larger than the program drops before it answers; with the deployment's limit of
+// length), one larger than the program drops before it answers and one whose length is written
+// with leading zeros (read by its value, over the limit or under it); 411 and 413 say why. With
+// the deployment's limit of
 // request bodies the server itself refuses what is over it. No answer may be shown in a frame and
 // no page kept by a cache; a whole number or a text that its column cannot hold whole is refused
 // with 400 naming the field and stores nothing, while the longest text the column holds is stored
@@ -1420,6 +1503,11 @@ TEST_F(WebProgramTest, ThroughApacheRefusalsArriveFramingIsRefusedAndWhatNoColum
 
     const std::string form = "application/x-www-form-urlencoded";
     auto body = [](size_t bytes) { return "staff_name=" + std::string(bytes, 'a') + "&Save_61=Save"; };
+    // The length of a body written with leading zeros, 13 digits, as a client may send it.
+    auto zeros = [](const std::string& sent) {
+        const std::string digits = std::to_string(sent.size());
+        return std::string(13 - digits.size(), '0') + digits;
+    };
     struct Refusal
     {
         const char* title;
@@ -1429,8 +1517,14 @@ TEST_F(WebProgramTest, ThroughApacheRefusalsArriveFramingIsRefusedAndWhatNoColum
         bool inPieces; // sent chunked, without a length
         int status;    // the program's
         int statusWithLimit; // with the deployment's limit of request bodies
+        std::string length = ""; // the Content-Length sent; empty: the body's, as curl writes it
     };
     const Refusal refusals[] = {
+        {"a body over 1 MB, its length with leading zeros", "POST", body(2 * 1024 * 1024), form, false, 413, 413,
+         zeros(body(2 * 1024 * 1024))},
+        // Taken, and refused for the token it lacks.
+        {"600 KB, the length with leading zeros", "POST", body(600 * 1024), form, false, 403, 403,
+         zeros(body(600 * 1024))},
         {"a PUT", "PUT", body(3), form, false, 405, 405},
         {"a body over 1 MB", "POST", body(1024 * 1024), form, false, 413, 413},
         {"a body over what the program drops before it answers", "POST", body(17 * 1024 * 1024), form, false, 413, 413},
@@ -1457,19 +1551,38 @@ TEST_F(WebProgramTest, ThroughApacheRefusalsArriveFramingIsRefusedAndWhatNoColum
     for (const ApacheServer* serving : {&server, &limited})
         for (const Refusal& r : refusals)
             for (int i = 0; i < 10; ++i) {
-                const HttpAnswer answer =
-                    HttpRequest(serving->Url(), r.method, r.body, r.contentType,
-                                r.inPieces ? std::vector<std::string>{"Transfer-Encoding: chunked"} : std::vector<std::string>{});
+                std::vector<std::string> headers;
+                if (r.inPieces)
+                    headers.push_back("Transfer-Encoding: chunked");
+                if (!r.length.empty())
+                    headers.push_back("Content-Length: " + r.length);
+                const HttpAnswer answer = HttpRequest(serving->Url(), r.method, r.body, r.contentType, headers);
                 const std::string title = std::string(r.title) + (serving == &limited ? " with the limit" : "") + " #" +
                                           std::to_string(i);
                 ASSERT_EQ(answer.curlExit, 0) << title << "\n" << serving->ErrorLog();
                 EXPECT_EQ(answer.status, serving == &limited ? r.statusWithLimit : r.status) << title << "\n" << answer.header;
                 if (serving == &server) {
+                    // The program's refusals say why, as its other refusals do.
+                    const std::map<int, std::string> reasons = {
+                        {411, "A POST needs a body of a given length (Content-Length); a body sent in pieces is not taken."},
+                        {413, "The body is over the limit of 1048576 bytes."},
+                        {403, "The form's token is missing"}};
+                    if (reasons.count(r.status)) {
+                        EXPECT_NE(answer.body.find(reasons.at(r.status)), std::string::npos) << title << "\n" << answer.body;
+                    }
                     EXPECT_TRUE(answer.HasHeader("X-Frame-Options: DENY")) << title << "\n" << answer.header;
                     EXPECT_TRUE(answer.HasHeader("Content-Security-Policy: frame-ancestors 'none'")) << title << "\n"
                                                                                                      << answer.header;
                 }
             }
+
+    // A length with leading zeros is the length of its value: the body is read whole and stored.
+    const std::string padded = "staff_name=Zero&staff_hours=1&Save_61=Save&_orvo_token=" + token;
+    const HttpAnswer taken = HttpRequest(server.Url(), "POST", padded, form, {"Content-Length: " + zeros(padded)});
+    EXPECT_EQ(taken.status, 200) << taken.header << server.ErrorLog();
+    EXPECT_NE(taken.body.find("The record is saved."), std::string::npos) << taken.body;
+    EXPECT_EQ(QueryWithSqlite(database.c_str(), "SELECT User_Name, Hours FROM Staff"), (std::vector<std::string>{"Zero|1"}));
+    ExecuteOnDatabase(database, "DELETE FROM Staff");
 
     struct Save
     {

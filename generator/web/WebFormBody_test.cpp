@@ -594,6 +594,7 @@ TEST_F(WebFormBodyTest, ControlFunctionRowsAndButtonUserChecks)
     const Case cases[] = {
         {"id and name", {{"User_Id", "long"}, {"User_Name", "CString"}}, "Clerk ;Boss  ", 1, "CStaffSet", 1},
         {"no user fields", {}, "Clerk", 1, "CStaffSet", 1},
+        {"no user fields and no login set", {}, "Clerk", 1, "", 0},
         {"two user names", {{"User_Name", "CString"}, {"user_name", "CString"}}, "Clerk", 1, "CStaffSet", 1},
         {"an id that is text, a name that is a number", {{"User_Id", "CString"}, {"User_Name", "long"}}, "Clerk", 1,
          "CStaffSet", 1},

@@ -192,58 +192,40 @@ void CCodeGenerator::AddWebFormButtonUserRow(WebFormBody& body, const CGenMatter
     };
     Field names[2], ids[2];
     int nameCount = 0, idCount = 0;
-    CString nameClass, idClass;
     for (long candidate : candidates)
         for (CGenMatterRecord* object : ObjectRecordsOfId(candidate)) {
             const CString& name = object->m_strText1;
             CString lower = name;
             lower.MakeLower();
             if (lower == "user_name" || theModelService.IsUserNameField(name, CString())) {
-                if (nameCount < 2) {
-                    if (nameCount == 0)
-                        nameClass = object->m_strText4;
+                if (nameCount < 2)
                     names[nameCount++] = {name, object->m_nNumber1};
-                }
             } else if (lower == "user_id" || theModelService.IsUserIdField(name, CString())) {
-                if (idCount < 2) {
-                    if (idCount == 0)
-                        idClass = object->m_strText4;
+                if (idCount < 2)
                     ids[idCount++] = {name, object->m_nNumber1};
-                }
             }
         }
 
-    const CString formPart = "Error! This Web page's form (id=" + IntToText((int)body.formId) +
-                             ")  has a button that can be used by an indicated position person.\n";
-    if (nameCount == 0 && idCount == 0) {
-        TellUser(formPart + "You must set one data named 'User_Name', or one data named 'User_ID' in the web page's form.",
-                      MB_OK);
-        return;
-    }
-    CString idVariable, nameVariable;
-    if (nameCount == 2) {
-        TellUser(formPart + "You can not allow two data that contain words 'User_Name' in the web page form.", MB_OK);
-    } else if (idCount == 2) {
-        TellUser(formPart + "You can not allow two data that contain words 'User_ID' in the web page form.", MB_OK);
-    } else {
-        if (idCount == 1) {
-            CString programmingName;
-            MakeProgrammingName(ids[0].name, programmingName);
-            idVariable = programmingName + "_" + IntToText((int)ids[0].id);
-            if (idClass != "int" && idClass != "long")
-                ShowAndLog("Error! the data '" + ids[0].name + "' (id=" + IntToText((int)ids[0].id) +
-                           ")  did not have integer data type.\nPlease change its data type in 'Object' definition.");
+    // The program takes the user's position from the user the web server authenticated, looked up
+    // in the login-password-management set, never from a field of the form (anyone can type a name
+    // into one): a form needs no user field, nor only one of each kind, and no message says so.
+    // The row names the fields a form has, as the patterns are given them.
+    if (nameCount > 0 || idCount > 0) {
+        CString idVariable, nameVariable;
+        if (nameCount < 2 && idCount < 2) {
+            if (idCount == 1) {
+                CString programmingName;
+                MakeProgrammingName(ids[0].name, programmingName);
+                idVariable = programmingName + "_" + IntToText((int)ids[0].id);
+            }
+            if (nameCount == 1) {
+                CString programmingName;
+                MakeProgrammingName(names[0].name, programmingName);
+                nameVariable = programmingName + "_" + IntToText((int)names[0].id);
+            }
         }
-        if (nameCount == 1) {
-            CString programmingName;
-            MakeProgrammingName(names[0].name, programmingName);
-            nameVariable = programmingName + "_" + IntToText((int)names[0].id);
-            if (nameClass != "CString")
-                ShowAndLog("Error! the data '" + names[0].name + "' (id=" + IntToText((int)names[0].id) +
-                           ")  did not have string data type.\nPlease change its data type in 'Object' definition.");
-        }
+        body.buttonUsedBy += IntToText((int)IdOf(item)) + "; " + idVariable + "; " + nameVariable + "; \r\n";
     }
-    body.buttonUsedBy += IntToText((int)IdOf(item)) + "; " + idVariable + "; " + nameVariable + "; \r\n";
 
     const CString fix = "Please fix the problem, or you delete the requirement 'buttob user by' for your all button.";
     if (m_strPositionSetName.IsEmpty())

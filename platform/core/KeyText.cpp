@@ -1,38 +1,71 @@
 #include "platform/core/KeyText.h"
 
+#include "platform/core/Normalization.h"
+
+#include <cstdint>
 #include <string_view>
 
 namespace {
 
-// The characters taken from the ends of a key, in UTF-8. Each is a whole character: a sequence
-// that begins with a lead byte (or is ASCII) never ends another character, so a match at the end
-// of the text is that character and not the tail of a longer one.
-const char* const kInvisibleAtEnds[] = {
-    "\t", "\n", "\v", "\f", "\r", " ",
-    "\xC2\x85",                                                 // U+0085 next line
-    "\xC2\xA0",                                                 // U+00A0 no-break space
-    "\xE1\x9A\x80",                                             // U+1680 Ogham space mark
-    "\xE1\xA0\x8E",                                             // U+180E Mongolian vowel separator
-    "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85",
-    "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A", // U+2000 to U+200A spaces
-    "\xE2\x80\x8B", "\xE2\x80\x8C", "\xE2\x80\x8D",             // U+200B zero-width space, non-joiner, joiner
-    "\xE2\x80\xA8", "\xE2\x80\xA9",                             // U+2028 line and U+2029 paragraph separator
-    "\xE2\x80\xAF",                                             // U+202F narrow no-break space
-    "\xE2\x81\x9F",                                             // U+205F medium mathematical space
-    "\xE2\x81\xA0",                                             // U+2060 word joiner
-    "\xE3\x80\x80",                                             // U+3000 ideographic space
-    "\xEF\xBB\xBF",                                             // U+FEFF zero-width no-break space
+// The characters that show nothing, by ranges of code points: Unicode's White_Space, its
+// Default_Ignorable_Code_Point (the zero-width characters, the soft hyphen, the marks of writing
+// direction, the invisible operators, the Hangul fillers, the variation selectors, the tags) and
+// the braille blank, which looks like a space and is no letter of any word.
+struct Range
+{
+    std::uint32_t first, last;
+};
+const Range kInvisible[] = {
+    {0x0009, 0x000D}, {0x0020, 0x0020},   // tab, line breaks, the blank
+    {0x0085, 0x0085},                     // next line
+    {0x00A0, 0x00A0},                     // no-break space
+    {0x00AD, 0x00AD},                     // soft hyphen
+    {0x034F, 0x034F},                     // combining grapheme joiner
+    {0x061C, 0x061C},                     // Arabic letter mark
+    {0x115F, 0x1160},                     // Hangul choseong and jungseong fillers
+    {0x1680, 0x1680},                     // Ogham space mark
+    {0x17B4, 0x17B5},                     // Khmer inherent vowels
+    {0x180B, 0x180F},                     // Mongolian variation selectors and vowel separator
+    {0x2000, 0x200F},                     // the spaces of typesetting, zero-width space to right-to-left mark
+    {0x2028, 0x202F},                     // line and paragraph separators, direction embeddings, narrow no-break space
+    {0x205F, 0x206F},                     // medium mathematical space, word joiner, invisible operators, direction isolates
+    {0x2800, 0x2800},                     // braille pattern blank
+    {0x3000, 0x3000},                     // ideographic space
+    {0x3164, 0x3164},                     // Hangul filler
+    {0xFE00, 0xFE0F},                     // variation selectors
+    {0xFEFF, 0xFEFF},                     // zero-width no-break space, the byte-order mark
+    {0xFFA0, 0xFFA0},                     // halfwidth Hangul filler
+    {0xFFF0, 0xFFF8},                     // unassigned, ignorable by default
+    {0x1BCA0, 0x1BCA3},                   // shorthand format controls
+    {0x1D173, 0x1D17A},                   // musical symbol format controls
+    {0xE0000, 0xE0FFF},                   // tags and variation selectors supplement
 };
 
+bool IsInvisible(std::uint32_t code)
+{
+    for (const Range& range : kInvisible)
+        if (code >= range.first && code <= range.last)
+            return true;
+    return false;
+}
+
 // The length of the invisible character the text begins with (ends with, when atEnd); 0 for none.
+// At the end, the character begins at the last byte that is no continuation byte.
 size_t InvisibleLength(std::string_view text, bool atEnd)
 {
-    for (const char* character : kInvisibleAtEnds) {
-        const std::string_view invisible(character);
-        if (atEnd ? text.ends_with(invisible) : text.starts_with(invisible))
-            return invisible.size();
+    if (text.empty())
+        return 0;
+    size_t start = 0;
+    if (atEnd) {
+        start = text.size() - 1;
+        while (start > 0 && text.size() - start < 4 && ((unsigned char)text[start] & 0xC0) == 0x80)
+            --start;
     }
-    return 0;
+    size_t length = 0;
+    const std::uint32_t code = AfxReadUtf8Char(text.substr(start), length);
+    if (length == 0 || (atEnd && start + length != text.size()))
+        return 0;
+    return IsInvisible(code) ? length : 0;
 }
 
 } // namespace
@@ -44,5 +77,5 @@ CString AfxTrimKey(const CString& key)
         text.remove_prefix(length);
     for (size_t length; (length = InvisibleLength(text, true)) > 0;)
         text.remove_suffix(length);
-    return CString(text.data(), (int)text.size());
+    return AfxNormalizeNfc(CString(text.data(), (int)text.size()));
 }

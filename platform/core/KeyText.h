@@ -7,10 +7,14 @@
 
 #include "platform/core/String.h"
 
-// The key (UTF-8) without the characters at its ends that show nothing: the white space of
-// Unicode (ASCII's blank, tab and line breaks, the next-line mark, the no-break spaces, the
-// spaces of typesetting, the line and paragraph separators, the ideographic space) and the
-// zero-width ones (the zero-width space, non-joiner and joiner, the word joiner, the Mongolian
-// vowel separator and the zero-width no-break space, which is also the byte-order mark). Empty
-// for a key of nothing else.
+// The key (UTF-8) without the characters at its ends that show nothing, in Unicode's
+// normalization form C. What shows nothing is Unicode's White_Space (ASCII's blank, tab and line
+// breaks, the next-line mark, the no-break spaces, the spaces of typesetting, the line and
+// paragraph separators, the ideographic space), its Default_Ignorable_Code_Point (the zero-width
+// space, non-joiner and joiner, the word joiner and the invisible operators, the soft hyphen, the
+// marks and embeddings of writing direction, the combining grapheme joiner, the Hangul fillers,
+// the variation selectors, the byte-order mark, the tags) and the braille blank. The normal form
+// makes a key typed with composed letters and one typed with combining marks one key ("Zoë" either
+// way); letters that only look alike (full-width, Cyrillic) stay distinct keys. Characters inside
+// the key stay as they are. Empty for a key of nothing else.
 CString AfxTrimKey(const CString& key);

@@ -282,19 +282,24 @@ TEST(Database, AFullDiskUndoesTheTransactionAndTheNextOneCommitsOnceThereIsRoom)
 
 // A failure is the file's when the disk is full (no page left, or no byte more the file may
 // take) or the journal cannot be made; a statement the database refuses and the layer's own
-// failures are not.
+// failures are not. A row refused by a unique index (a key held already) is told from the other
+// refusals, a required column left empty among them.
 TEST(Database, AFailureOfTheFileIsToldFromAFailureOfTheStatement)
 {
     TempFolder folder;
     CDatabase db;
     db.Open(nullptr, FALSE, FALSE, ConnectToFile(NewDatabase(folder, "t.mdb")));
     CreateSampleTable(db);
+    db.ExecuteSQL("CREATE TABLE Keyed (Name TEXT NOT NULL, Note TEXT NOT NULL)");
+    db.ExecuteSQL("CREATE UNIQUE INDEX Keyed_Name ON Keyed (Name)");
+    db.ExecuteSQL("INSERT INTO Keyed (Name, Note) VALUES ('Ann', 'x')");
     const CString big(std::string(30000, 'x').c_str());
     struct Case
     {
         const char* what;
         std::function<void()> fail;
         BOOL file;
+        BOOL keyHeld = FALSE;
     };
     const Case cases[] = {
         {"no page left", [&] { LimitPages(db, 1); db.ExecuteSQL("INSERT INTO Sample (Memo) VALUES ('" + big + "')"); },
@@ -310,6 +315,8 @@ TEST(Database, AFailureOfTheFileIsToldFromAFailureOfTheStatement)
          },
          TRUE},
         {"a refused statement", [&] { db.ExecuteSQL("SELECT Missing_Column FROM Sample"); }, FALSE},
+        {"a key held already", [&] { db.ExecuteSQL("INSERT INTO Keyed (Name, Note) VALUES ('Ann', 'y')"); }, FALSE, TRUE},
+        {"a required column left empty", [&] { db.ExecuteSQL("INSERT INTO Keyed (Name) VALUES ('Bo')"); }, FALSE},
         {"a connection that is closed", [&] {
              CDatabase closed;
              closed.ExecuteSQL("SELECT 1");
@@ -323,6 +330,8 @@ TEST(Database, AFailureOfTheFileIsToldFromAFailureOfTheStatement)
             ADD_FAILURE() << c.what << ": nothing failed";
         } catch (CDBException* e) {
             EXPECT_EQ(IsDatabaseFileFailure(*e), c.file) << c.what << ": " << e->m_strError.GetString();
+            EXPECT_EQ(IsKeyHeldFailure(*e), c.keyHeld) << c.what << ": " << e->m_strStateNativeOrigin.GetString() << " "
+                                                      << e->m_strError.GetString();
             e->Delete();
         }
         std::filesystem::remove_all((folder.Path() + "/t.mdb-journal").GetString());
