@@ -195,3 +195,10 @@ target_link_libraries(test_generated_designed_form_program PRIVATE orvo_testing_
 add_dependencies(test_generated_designed_form_program orvo_program_files orvo_sdk orvo_patterns_check)
 target_compile_definitions(test_generated_designed_form_program PRIVATE ORVO_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 orvo_register_test(test_generated_designed_form_program)
+# Tables and columns named with words of SQL ("Order", "Group", "Select") in a desktop and a web
+# program, each built once and run.
+add_executable(test_generated_keyword_names_program ${CMAKE_SOURCE_DIR}/generator/buildcheck/KeywordNamesProgram_test.cpp)
+target_link_libraries(test_generated_keyword_names_program PRIVATE orvo_testing_system orvo_system orvo_resources
+  SQLite::SQLite3 PkgConfig::GUMBO)
+add_dependencies(test_generated_keyword_names_program orvo_program_files orvo_sdk orvo_patterns_check)
+orvo_register_test(test_generated_keyword_names_program)

@@ -29,12 +29,13 @@ BOOL IsSelectionButton(const CString& kind)
            kind == "Button Delete Record" || kind == "Button Select Changing";
 }
 
-// The generated code that builds the filter "[column] = value" from the variable of an item of
-// the code type; empty for a type the converter cannot write.
+// The generated code that builds the filter "column = value" from the variable of an item of
+// the code type, the column quoted by SqlQuoteName; empty for a type the converter cannot write.
 CString EqualToFilterText(const CString& column, const CString& variable, const CString& type)
 {
+    const CString quoted = "SqlQuoteName(\"" + column + "\")";
     if (type == "CString" || type == "CTime")
-        return "\"[" + column + "] = '\" + theCnv.Quote_String(" + variable + ") +  \"'\"";
+        return quoted + " + \" = '\" + theCnv.Quote_String(" + variable + ") +  \"'\"";
     const char* converter = nullptr;
     if (type == "int")
         converter = "Integer";
@@ -48,7 +49,7 @@ CString EqualToFilterText(const CString& column, const CString& variable, const 
         converter = "Double";
     if (!converter)
         return CString();
-    return "\"[" + column + "] = \" + theCnv." + converter + "_To_String(" + variable + ")";
+    return quoted + " + \" = \" + theCnv." + converter + "_To_String(" + variable + ")";
 }
 
 } // namespace

@@ -249,13 +249,13 @@ TEST_F(FormItemPassTest, ValueTextsFollowTheItemKind)
         const char* type;
         const char* want;
     } equals[] = {
-        {81, "CString", "\"[Amount] = '\" + theCnv.Quote_String(Source_181) +  \"'\""},
-        {82, "CTime", "\"[Amount] = '\" + theCnv.Quote_String(Source_182) +  \"'\""},
-        {83, "int", "\"[Amount] = \" + theCnv.Integer_To_String(Source_183)"},
-        {84, "long", "\"[Amount] = \" + theCnv.Long_To_String(Source_184)"},
-        {85, "BOOL", "\"[Amount] = \" + theCnv.BOOL_To_String(Source_185)"},
-        {86, "char", "\"[Amount] = \" + theCnv.Char_To_String(Source_186)"},
-        {87, "double", "\"[Amount] = \" + theCnv.Double_To_String(Source_187)"},
+        {81, "CString", "SqlQuoteName(\"Amount\") + \" = '\" + theCnv.Quote_String(Source_181) +  \"'\""},
+        {82, "CTime", "SqlQuoteName(\"Amount\") + \" = '\" + theCnv.Quote_String(Source_182) +  \"'\""},
+        {83, "int", "SqlQuoteName(\"Amount\") + \" = \" + theCnv.Integer_To_String(Source_183)"},
+        {84, "long", "SqlQuoteName(\"Amount\") + \" = \" + theCnv.Long_To_String(Source_184)"},
+        {85, "BOOL", "SqlQuoteName(\"Amount\") + \" = \" + theCnv.BOOL_To_String(Source_185)"},
+        {86, "char", "SqlQuoteName(\"Amount\") + \" = \" + theCnv.Char_To_String(Source_186)"},
+        {87, "double", "SqlQuoteName(\"Amount\") + \" = \" + theCnv.Double_To_String(Source_187)"},
         {88, "float", "Price_3 > 1"},
     };
     for (const EqualCase& test : equals) {

@@ -613,8 +613,9 @@ void CCodeGenerator::FindMessageButtonTable()
         }
 }
 
-// The record filter of each table from its key members: the column in brackets, "=" and the key
-// variable's value (a text quoted by the generated converter, a number converted to text).
+// The record filter of each table from its key members: the column quoted by SqlQuoteName, "="
+// and the key variable's value (a text quoted by the generated converter, a number converted to
+// text).
 void CCodeGenerator::BuildKeyFilterTexts()
 {
     std::unordered_map<long, std::vector<CGenMatterRecord*>> membersOf;
@@ -626,16 +627,16 @@ void CCodeGenerator::BuildKeyFilterTexts()
             long kind = member->m_nNumber9;
             if (kind != 1 && kind != 2 && kind != 4 && kind != 32 && kind != 64)
                 continue;
-            CString opening = hasKey ? " + \" AND  [" : "\"[";
+            CString opening = hasKey ? " + \" AND  \" + SqlQuoteName(\"" : "SqlQuoteName(\"";
             hasKey = TRUE;
             CString middle, closing = ")";
             if (kind == 1) {
-                middle = "] = '\" + theCnv.Quote_String(";
+                middle = "\") + \" = '\" + theCnv.Quote_String(";
                 closing = ") +  \"'\"";
             } else if (kind == 2 || kind == 32) {
-                middle = "] = \" + theCnv.Integer_To_String(";
+                middle = "\") + \" = \" + theCnv.Integer_To_String(";
             } else {
-                middle = "] = \" + theCnv.Long_To_String(";
+                middle = "\") + \" = \" + theCnv.Long_To_String(";
             }
             CString variable = member->m_strText2 + "_" + IntToText(member->m_nNumber2);
             // The first key member names the table's key: its variable and its name.

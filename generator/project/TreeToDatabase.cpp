@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
 #include <unistd.h>
 
 namespace {
@@ -24,6 +25,15 @@ namespace {
 CString Quoted(const CString& text)
 {
     return "'" + SqlQuote(text) + "'";
+}
+
+// The names quoted and joined with commas, as a column list of a statement.
+CString QuotedNames(std::initializer_list<LPCTSTR> names)
+{
+    CString list;
+    for (LPCTSTR name : names)
+        list += (list.IsEmpty() ? "" : ",") + SqlQuoteName(name);
+    return list;
 }
 
 CString TrimmedRight(CString text)
@@ -127,21 +137,26 @@ BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString adminis
             const CString& name = actorTables[i];
             m_strContext = "Error2! the set " + name + "'s record did not be inserted.";
             for (CGenMatterRecord* actor : RecordsOf(m_pActorLinks))
-                Execute("INSERT INTO " + name + "([Actor ID],[SubActor ID],[SubActor Name],[EMail Address],[Description]) " +
+                Execute("INSERT INTO " + SqlQuoteName(name) + "(" +
+                        QuotedNames({"Actor ID", "SubActor ID", "SubActor Name", "EMail Address", "Description"}) + ") " +
                         "VALUES (" + IntToText(actor->m_nNumber1) + "," + IntToText(actor->m_nNumber2) + "," +
                         Quoted(actor->m_strText2) + "," + Quoted(CString()) + "," + Quoted(actor->m_strText4) + ")");
         }
         // 4. The table of the forms and their users.
         m_strContext = "Error2! the set _FormFile_UsedBy_Actor did not be built.";
-        Execute(CString("CREATE TABLE _FormFile_UsedBy_Actor(") + "[Tag] COUNTER CONSTRAINT FldConst UNIQUE," +
-                "[FormID] LONG NULL," + "[FormFile Name] Text(255) NULL," + "[Form Type] Text(255) NULL," +
-                "[Use By] Memo NULL," + "[Forbid IP_Adresses] Memo NULL," + "[Description] Memo NULL," +
-                "[Wide Rate] Numeric NULL," + "[Hight Rate] Numeric NULL" + ")");
+        const CString formsTable = SqlQuoteName("_FormFile_UsedBy_Actor");
+        Execute("CREATE TABLE " + formsTable + "(" + SqlQuoteName("Tag") + " COUNTER CONSTRAINT FldConst UNIQUE," +
+                SqlQuoteName("FormID") + " LONG NULL," + SqlQuoteName("FormFile Name") + " Text(255) NULL," +
+                SqlQuoteName("Form Type") + " Text(255) NULL," + SqlQuoteName("Use By") + " Memo NULL," +
+                SqlQuoteName("Forbid IP_Adresses") + " Memo NULL," + SqlQuoteName("Description") + " Memo NULL," +
+                SqlQuoteName("Wide Rate") + " Numeric NULL," + SqlQuoteName("Hight Rate") + " Numeric NULL" + ")");
         // 5. One row per form; 6. one row per web page with users. The rows go in statements of
         // up to 100 rows each: a Generate All writes the rows of every page into every project,
         // and a statement per row made that the larger part of each project's database.
-        const CString formColumns = "INSERT INTO _FormFile_UsedBy_Actor([FormID],[FormFile Name],[Form Type],[Use By],"
-                                    "[Forbid IP_Adresses],[Description],[Wide Rate],[Hight Rate]) VALUES ";
+        const CString formColumns = "INSERT INTO " + formsTable + "(" +
+                                    QuotedNames({"FormID", "FormFile Name", "Form Type", "Use By", "Forbid IP_Adresses",
+                                                 "Description", "Wide Rate", "Hight Rate"}) +
+                                    ") VALUES ";
         std::vector<CString> rows;
         for (CGenMatterRecord* form : RecordsOf(m_pFormTransfers)) {
             if (form->m_strText6 == "Web Form")
@@ -157,7 +172,8 @@ BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString adminis
             rows.push_back(CString("(") + Quoted(page->m_strText1) + "," + Quoted(page->m_strText2) + "," +
                            Quoted(CString()) + "," + Quoted(CString()) + ")");
         m_strContext = "Error4! the set _FormFile_UsedBy_ActorSet's record did not be inserted.";
-        InsertRows("INSERT INTO _FormFile_UsedBy_Actor([FormFile Name],[Use By],[Forbid IP_Adresses],[Description]) VALUES ",
+        InsertRows("INSERT INTO " + formsTable + "(" +
+                       QuotedNames({"FormFile Name", "Use By", "Forbid IP_Adresses", "Description"}) + ") VALUES ",
                    rows);
     } catch (CException* e) {
         const CString reason = AfxExceptionText(e);
@@ -222,8 +238,8 @@ void CTree_To_Database::BuildTable(long containerId, const CString& tableName, c
     for (CGenMatterRecord* field : m_linksByContainer[containerId]) {
         auto found = m_matterById.find(field->m_nNumber2);
         if (found == m_matterById.end()) {
-            columns += "[" + CString("] ") + ", ";
-            insertColumns += firstField ? "[] " : ",[] ";
+            columns += SqlQuoteName("") + " , ";
+            insertColumns += (firstField ? "" : ",") + SqlQuoteName("") + " ";
             firstField = FALSE;
             continue;
         }
@@ -294,20 +310,22 @@ void CTree_To_Database::BuildTable(long containerId, const CString& tableName, c
         if (value.IsEmpty())
             value = "''";
         values += (firstField ? "" : ",") + value;
-        columns += "[" + column + "] " + sqlType + ", ";
-        insertColumns += (firstField ? "[" : ",[") + column + "] ";
+        columns += SqlQuoteName(column) + " " + sqlType + ", ";
+        insertColumns += (firstField ? "" : ",") + SqlQuoteName(column) + " ";
         firstField = FALSE;
     }
     columns.TrimRight();
     if (columns.Right(1) == ",")
         columns = columns.Left(columns.GetLength() - 1);
-    Execute("CREATE TABLE " + tableName + "(" + columns + ")");
+    const CString table = SqlQuoteName(tableName);
+    Execute("CREATE TABLE " + table + "(" + columns + ")");
     for (const CString& key : keyColumns)
-        Execute("CREATE UNIQUE INDEX [" + tableName + "_Key_" + key + "] ON " + tableName + " ([" + key + "])");
+        Execute("CREATE UNIQUE INDEX " + SqlQuoteName(tableName + "_Key_" + key) + " ON " + table + " (" +
+                SqlQuoteName(key) + ")");
     if (hasPassword && hasName) {
         m_strContext = "Error1! the set " + tableName + "'s record did not be inserted.\n" + "The record name: '" +
                        containerDataType + "'    " + "and its type: '" + memberClassName + "'.";
-        Execute("INSERT INTO " + tableName + "(" + insertColumns + ") " + "VALUES (" + values + ")");
+        Execute("INSERT INTO " + table + "(" + insertColumns + ") " + "VALUES (" + values + ")");
     }
 }
 

@@ -15,13 +15,14 @@ public:
     CTime m_Begin_Time;
     CTime m_End_Time;
     BOOL m_Canceled;
-    // Each column as the table names it, in brackets, for the filters of the forms.
-    static constexpr const char* Column_IP_Address = "[IP Address]";
-    static constexpr const char* Column_User_Name = "[User Name]";
-    static constexpr const char* Column_Position = "[Position]";
-    static constexpr const char* Column_Begin_Time = "[Begin Time]";
-    static constexpr const char* Column_End_Time = "[End Time]";
-    static constexpr const char* Column_Canceled = "[Canceled]";
+    // Each column as the table names it, for the filters of the forms: a filter quotes it with
+    // SqlQuoteName, so that a column named like a word of SQL ("Group") is still a column.
+    static constexpr const char* Column_IP_Address = "IP Address";
+    static constexpr const char* Column_User_Name = "User Name";
+    static constexpr const char* Column_Position = "Position";
+    static constexpr const char* Column_Begin_Time = "Begin Time";
+    static constexpr const char* Column_End_Time = "End Time";
+    static constexpr const char* Column_Canceled = "Canceled";
 
     CString GetDefaultConnect() override;
     CString GetDefaultSQL() override;

@@ -2,6 +2,7 @@
 
 #include "platform/core/CLocale.h"
 #include "platform/db/OdbcApi.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/db/StatementCache.h"
 
 #include <algorithm>
@@ -100,6 +101,37 @@ CString BareName(const CString& name)
 {
     const int length = name.GetLength();
     return length >= 2 && name[0] == '[' && name[length - 1] == ']' ? name.Mid(1, length - 2) : name;
+}
+
+// Whether a table or column a set gives is a name (in brackets, or letters, digits and
+// underscores) rather than an expression ("count(*)") that goes into a statement as it stands.
+bool IsPlainName(const CString& text)
+{
+    const std::string& s = text.Str();
+    if (s.size() >= 2 && s.front() == '[' && s.back() == ']')
+        return true;
+    if (s.empty() || (s[0] >= '0' && s[0] <= '9'))
+        return false;
+    for (char c : s)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+              (unsigned char)c >= 0x80))
+            return false;
+    return true;
+}
+
+// A table or column as a statement names it: a name quoted, so that a name that is a word of SQL
+// ("Order", "Group") or holds a blank is still a name; an expression as it stands.
+CString SqlName(const CString& text)
+{
+    return IsPlainName(text) ? SqlQuoteName(text) : text;
+}
+
+// A column as a select names it: qualified by its table. A quoted name that names no column would
+// be taken by SQLite for a text of its own where it stands alone; qualified, it is an error.
+CString SelectedColumn(const CString& table, const CString& column)
+{
+    return IsPlainName(table) && IsPlainName(column) ? SqlQuoteName(table) + "." + SqlQuoteName(column)
+                                                     : SqlName(column);
 }
 
 std::string LowerBareName(const CString& name)
@@ -526,9 +558,10 @@ void CRecordset::BuildSQL(LPCTSTR lpszSQL)
             c.kinds.push_back((unsigned char)f.kind);
             const std::string bare = LowerBareName(f.name);
             c.numbered.push_back(std::find(numbered.begin(), numbered.end(), bare) != numbered.end());
-            select += ", " + (f.kind == AfxFieldKind::Double ? RoundTripDoubleSql(f.name) : f.name);
+            const CString column = SelectedColumn(table, f.name);
+            select += ", " + (f.kind == AfxFieldKind::Double ? RoundTripDoubleSql(column) : column);
         }
-        select += " FROM " + table;
+        select += " FROM " + SqlName(table);
         c.select = select.Str();
         // Rows come in the order they were added unless a sort is asked for; rows that sort equal
         // keep that order too.
@@ -746,8 +779,9 @@ void CRecordset::FirstFetch()
             size_t row = cell / nFields;
             size_t field = cell % nFields;
             if (field != preparedField) {
-                rc = AfxOdbc::Prepare(hstmt, (CString("SELECT ") + m_fields[field].name + " FROM " + TableName() +
-                                              " WHERE rowid = ?").Str());
+                rc = AfxOdbc::Prepare(hstmt, (CString("SELECT ") + SelectedColumn(TableName(), m_fields[field].name) +
+                                              " FROM " + SqlName(TableName()) + " WHERE rowid = ?")
+                                                 .Str());
                 preparedField = field;
             }
             Value rowid;
@@ -945,11 +979,12 @@ BOOL CRecordset::Update()
                 for (const Field& f : m_fields) {
                     if (f.numbered)
                         continue;
-                    names += (names.IsEmpty() ? "" : ", ") + f.name;
+                    names += (names.IsEmpty() ? "" : ", ") + SqlName(f.name);
                     marks += marks.IsEmpty() ? "?" : ", ?";
                 }
-                sql = names.IsEmpty() ? "INSERT INTO " + TableName() + " DEFAULT VALUES"
-                                      : "INSERT INTO " + TableName() + " (" + names + ") VALUES (" + marks + ")";
+                const CString table = SqlName(TableName());
+                sql = names.IsEmpty() ? "INSERT INTO " + table + " DEFAULT VALUES"
+                                      : "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
                 if (composed)
                     composed->insert = sql.Str();
             }
@@ -962,7 +997,7 @@ BOOL CRecordset::Update()
             Kind kind = StorageKind(m_fields[i].kind);
             if (SameValue(values[i], s.Get(rowStart + i, kind), kind))
                 continue;
-            sets += (sets.IsEmpty() ? "" : ", ") + m_fields[i].name + " = ?";
+            sets += (sets.IsEmpty() ? "" : ", ") + SqlName(m_fields[i].name) + " = ?";
             kinds.push_back(kind);
             params.push_back(&values[i]);
         }
@@ -973,7 +1008,7 @@ BOOL CRecordset::Update()
         rowid.integer = s.rowids[(size_t)s.nCurrent];
         kinds.push_back(Kind::Integer);
         params.push_back(&rowid);
-        sql = "UPDATE " + TableName() + " SET " + sets + " WHERE rowid = ?";
+        sql = "UPDATE " + SqlName(TableName()) + " SET " + sets + " WHERE rowid = ?";
     }
 
     // This set's own next insert replaces its pending key; any other write settles it first.
@@ -1011,7 +1046,7 @@ void CRecordset::Delete()
         AfxThrowDBLayerException(AFX_SQL_ERROR_NO_CURRENT_RECORD, "The record set has no current row to delete.");
     m_pDatabase->SettlePendingKey();
     WriteStatement(kDelete);
-    CString sql = "DELETE FROM " + TableName() + " WHERE rowid = ?";
+    CString sql = "DELETE FROM " + SqlName(TableName()) + " WHERE rowid = ?";
     short rc = PrepareWrite(m_pDatabase->GetStatementCache(), m_hstmtWrite[kDelete], m_strWriteSQL[kDelete],
                             s.writeGenerations[kDelete], sql, true);
     void* hstmt = m_hstmtWrite[kDelete];

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -563,4 +564,104 @@ TEST_F(RecordsetTest, ATableMadeAgainIsReadWithItsNewNumberedKeyAndColumns)
         set.Update();
     }
     EXPECT_EQ(Count("Sample_ID = 42 AND Name = 'written'"), 1);
+}
+
+namespace {
+
+// A set over a table whose names are words of SQL, one with a quote in it, named in brackets as
+// the generated programs name them or bare: "Order" with the key "Select", "Group", a double
+// "Values" and a long text "Default".
+class CKeywordSet : public CRecordset
+{
+public:
+    CKeywordSet(CDatabase* pdb, LPCTSTR table, LPCTSTR group) : CRecordset(pdb), m_strTable(table), m_strGroup(group)
+    {
+        m_nFields = 4;
+    }
+
+    CString m_Select;
+    CString m_Group;
+    double m_Values = 0;
+    CString m_Default;
+
+    CString GetDefaultSQL() override { return m_strTable; }
+    void DoFieldExchange(CFieldExchange* pFX) override
+    {
+        pFX->SetFieldType(CFieldExchange::outputColumn);
+        RFX_Text(pFX, "[Select]", m_Select);
+        RFX_Text(pFX, m_strGroup, m_Group);
+        RFX_Double(pFX, "Values", m_Values);
+        RFX_Text(pFX, "[Default]", m_Default, 32000);
+    }
+
+private:
+    CString m_strTable;
+    CString m_strGroup;
+};
+
+} // namespace
+
+TEST_F(RecordsetTest, TablesAndColumnsNamedWithWordsOfSqlAreStoredReadChangedAndDeleted)
+{
+    EXPECT_EQ(SqlQuoteName("[Or\"der]"), "\"Or\"\"der\"");
+    m_db.ExecuteSQL("CREATE TABLE " + SqlQuoteName("Order") + " (" + SqlQuoteName("Select") + " TEXT, " +
+                    SqlQuoteName("Group") + " TEXT, \"Values\" DOUBLE, \"Default\" TEXT, \"Or\"\"der\" TEXT)");
+    const CString longText('x', 5000);
+    struct Case
+    {
+        const char* table;
+        const char* group;
+    };
+    for (const Case& c : {Case {"[Order]", "[Group]"}, Case {"Order", "Group"}, Case {"[Order]", "[Or\"der]"}}) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.group);
+        m_db.ExecuteSQL("DELETE FROM \"Order\"");
+        auto rows = [&](const CString& filter) {
+            std::vector<std::string> read;
+            CKeywordSet set(&m_db, c.table, c.group);
+            set.m_strFilter = filter;
+            set.Open();
+            for (; !set.IsEOF(); set.MoveNext())
+                read.push_back(set.m_Select.Str() + "|" + set.m_Group.Str() + "|" + std::to_string(set.m_Values) +
+                               "|" + std::to_string(set.m_Default.GetLength()));
+            return read;
+        };
+        {
+            CKeywordSet set(&m_db, c.table, c.group);
+            set.m_strFilter = "1 = 0";
+            set.Open();
+            for (const char* key : {"A", "B"}) {
+                set.AddNew();
+                set.m_Select = key;
+                set.m_Group = CString("g") + key;
+                set.m_Values = 0.1;
+                set.m_Default = longText;
+                set.Update();
+            }
+        }
+        EXPECT_EQ(rows(""), (std::vector<std::string> {"A|gA|0.100000|5000", "B|gB|0.100000|5000"}));
+        {
+            CKeywordSet set(&m_db, c.table, c.group);
+            set.m_strFilter = SqlQuoteName("Select") + " = 'B'";
+            set.Open();
+            ASSERT_FALSE(set.IsEOF());
+            set.Edit();
+            set.m_Group = "changed";
+            set.Update();
+            set.Close();
+            set.m_strFilter = "[Select] = 'A'";
+            set.Open();
+            ASSERT_FALSE(set.IsEOF());
+            set.Delete();
+        }
+        EXPECT_EQ(rows(""), (std::vector<std::string> {"B|changed|0.100000|5000"}));
+    }
+
+    // A column the table does not have is an error, not a text of its name.
+    CKeywordSet missing(&m_db, "[Order]", "[Nope]");
+    try {
+        missing.Open();
+        ADD_FAILURE() << "a set opened with a column its table does not have, read " << missing.m_Group.Str();
+    } catch (CDBException* e) {
+        e->Delete();
+    }
 }

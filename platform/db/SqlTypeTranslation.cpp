@@ -49,13 +49,38 @@ BOOL SplitWords(const std::string& text, std::vector<std::string>& words)
     return TRUE;
 }
 
-// One column definition "[name] type ..." in SQLite's words; FALSE when outside the form.
+// The end of the quoted name that begins at pos (with "[" or a double quote): the place of its
+// closing "]" or double quote (a double quote doubled inside the name is part of it); npos when
+// the name is not closed.
+size_t QuotedNameEnd(const std::string& text, size_t pos)
+{
+    if (text[pos] == '[')
+        return text.find(']', pos + 1);
+    for (size_t i = pos + 1; i < text.size(); ++i) {
+        if (text[i] != '"')
+            continue;
+        if (i + 1 < text.size() && text[i + 1] == '"') {
+            ++i;
+            continue;
+        }
+        return i;
+    }
+    return std::string::npos;
+}
+
+bool OpensQuotedName(char c)
+{
+    return c == '[' || c == '"';
+}
+
+// One column definition "[name] type ..." (or with the name in double quotes) in SQLite's
+// words; FALSE when outside the form.
 BOOL TranslateColumn(const std::string& column, std::string& out)
 {
     size_t a = column.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos || column[a] != '[')
+    if (a == std::string::npos || !OpensQuotedName(column[a]))
         return FALSE;
-    size_t close = column.find(']', a);
+    size_t close = QuotedNameEnd(column, a);
     if (close == std::string::npos || close == a + 1)
         return FALSE;
     std::string name = column.substr(a, close - a + 1);
@@ -125,30 +150,36 @@ BOOL TranslateCreateTableForSqlite(const CString& statement, CString* pTranslate
         *pError = CString("The column types of this statement cannot be used (") + why + "): " + statement;
         return FALSE;
     };
-    size_t open = text.find('(');
+    // The column list opens at the first parenthesis outside the table's quoted name.
+    size_t open = std::string::npos;
+    for (size_t i = 0; i < text.size() && open == std::string::npos; ++i) {
+        if (OpensQuotedName(text[i])) {
+            i = QuotedNameEnd(text, i);
+            if (i == std::string::npos)
+                break;
+        } else if (text[i] == '(') {
+            open = i;
+        }
+    }
     if (open == std::string::npos)
         return refuse("no column list");
-    // Statements in SQLite's own words name their first column without brackets.
+    // Statements in SQLite's own words name their first column without quotes.
     size_t first = text.find_first_not_of(" \t\r\n", open + 1);
-    if (first == std::string::npos || text[first] != '[')
+    if (first == std::string::npos || !OpensQuotedName(text[first]))
         return TRUE;
-    // The column list: up to the closing parenthesis at depth 0, outside the bracketed names.
+    // The column list: up to the closing parenthesis at depth 0, outside the quoted names.
     std::vector<std::string> columns;
     std::string current;
     int depth = 0;
-    bool inName = false;
     size_t end = std::string::npos;
     for (size_t i = open + 1; i < text.size(); ++i) {
         char c = text[i];
-        if (inName) {
-            current += c;
-            if (c == ']')
-                inName = false;
-            continue;
-        }
-        if (c == '[') {
-            inName = true;
-            current += c;
+        if (OpensQuotedName(c)) {
+            const size_t close = QuotedNameEnd(text, i);
+            if (close == std::string::npos)
+                return refuse("a name is not closed");
+            current.append(text, i, close - i + 1);
+            i = close;
         } else if (c == '(') {
             ++depth;
             current += c;

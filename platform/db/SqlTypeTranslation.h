@@ -11,9 +11,10 @@
 //   DATETIME                            ->  DATETIME
 //
 // each followed by its NULL or NOT NULL as written. A statement is in the Access engine's words
-// when its first column's name stands in brackets, as the system writes them; then every column
-// must have the form "[name] type [(n)] [NULL | NOT NULL]", or the statement is refused and not
-// run. Statements written in SQLite's own words (unbracketed first column) run as they stand.
+// when its first column's name is quoted (in double quotes, as SqlQuoteName gives it, or in
+// brackets); then every column must have the form "<quoted name> type [(n)] [NULL | NOT NULL]",
+// or the statement is refused and not run. Statements written in SQLite's own words (a first
+// column without quotes) run as they stand.
 
 #include "platform/core/String.h"
 

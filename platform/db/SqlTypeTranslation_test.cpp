@@ -20,6 +20,10 @@ TEST(SqlTypeTranslation, AccessColumnTypesBecomeSqlitesAndOtherStatementsStay)
         {"CREATE TABLE Marker (Name TEXT)", "CREATE TABLE Marker (Name TEXT)"},
         {"INSERT INTO T([Memo]) VALUES ('COUNTER')", "INSERT INTO T([Memo]) VALUES ('COUNTER')"},
         {"create   table T([a,b] long)", "create   table T([a,b] INTEGER)"},
+        // Names in double quotes, as SqlQuoteName writes them, a doubled quote and a parenthesis in them.
+        {"CREATE TABLE \"Or(der\"(\"Select\" Text(255) NOT NULL,\"Gr\"\"o,up\" LONG NULL, [Key] COUNTER)",
+         "CREATE TABLE \"Or(der\"(\"Select\" TEXT NOT NULL, \"Gr\"\"o,up\" INTEGER NULL, "
+         "[Key] INTEGER PRIMARY KEY AUTOINCREMENT)"},
     };
     for (const Case& c : cases) {
         CString translated, error;
@@ -36,6 +40,8 @@ TEST(SqlTypeTranslation, ColumnsOutsideTheFormAreRefusedNamingTheStatement)
         "CREATE TABLE T([a] LONG NULL DEFAULT 1)",        // more than NULL after the type
         "CREATE TABLE T([a] Text(255) NULL, [b] )",       // a column without type
         "CREATE TABLE T([] Text(255) NULL)",              // an empty name
+        "CREATE TABLE T(\"\" Text(255) NULL)",            // an empty name in double quotes
+        "CREATE TABLE T(\"a LONG)",                       // a name not closed
         "CREATE TABLE T([a] LONG(4))",                    // a size where none belongs
         "CREATE TABLE T([a] Text(x))",                    // a size that is no number
         "CREATE TABLE T([a] LONG; DROP TABLE U)",         // the list not closed

@@ -30,10 +30,26 @@ bool IsNamePart(char c)
     return std::isalnum((unsigned char)c) || c == '_';
 }
 
-// A column name at pos, plain or in brackets: FALSE when there is none.
+// A column name at pos, plain, in brackets or in double quotes (a quote in it doubled): FALSE
+// when there is none.
 bool ReadColumn(const std::string& text, size_t& pos)
 {
-    if (pos < text.size() && text[pos] == '[') {
+    if (pos < text.size() && text[pos] == '"') {
+        size_t at = pos + 1;
+        for (;;) {
+            at = text.find('"', at);
+            if (at == std::string::npos)
+                return false;
+            if (at + 1 < text.size() && text[at + 1] == '"') {
+                at += 2;
+                continue;
+            }
+            break;
+        }
+        if (at == pos + 1)
+            return false;
+        pos = at + 1;
+    } else if (pos < text.size() && text[pos] == '[') {
         size_t close = text.find(']', pos + 1);
         if (close == std::string::npos || close == pos + 1)
             return false;

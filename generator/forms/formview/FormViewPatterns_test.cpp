@@ -104,8 +104,9 @@ TEST_F(FormViewPatternsTest, TheFilesOfTheCustomerForm)
     }
     EXPECT_GOLDEN(files, "FormViewPatterns_customer_form.txt");
     // Text values of a filter go through the converter, never between bare quotes, and the column is
-    // named as its table names it.
-    EXPECT_NE(files.find("CCustomerSet::Column_Customer_Name + \" = '\" + theCnv.Quote_String(Customer_Name_51) + \"'\""),
+    // named as its table names it, quoted.
+    EXPECT_NE(files.find("SqlQuoteName(CCustomerSet::Column_Customer_Name) + \" = '\" + "
+                         "theCnv.Quote_String(Customer_Name_51) + \"'\""),
               std::string::npos);
 }
 
