@@ -34,6 +34,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 #include <system_error>
 #include <vector>
@@ -230,17 +231,16 @@ BOOL IsRegularFileOrTell(const CString& path)
     return FALSE;
 }
 
-// The files beside a model whose names begin with prefix, newest first.
-std::vector<std::filesystem::path> NewestFirst(const std::filesystem::path& folder, const std::string& prefix)
+// The regular files of a folder whose names are wanted, newest first.
+std::vector<std::filesystem::path> NewestFirst(const std::filesystem::path& folder,
+                                               const std::function<bool(const std::string&)>& wanted)
 {
     std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> found;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.compare(0, prefix.size(), prefix) == 0 && entry.is_regular_file(error))
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (wanted(entry.path().filename().string()) && entry.is_regular_file(error))
             found.emplace_back(entry.last_write_time(error), entry.path());
-    }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<std::filesystem::path> paths;
     for (const auto& f : found)
         paths.push_back(f.second);
@@ -251,6 +251,8 @@ std::vector<std::filesystem::path> NewestFirst(const std::filesystem::path& fold
 // and the database's own check finds nothing wrong.
 bool IsWholeModelCopy(const CString& backup)
 {
+    if (theApp.m_strWorkingCopyPath.IsEmpty())
+        return false;
     const CString scratch = theApp.m_strWorkingCopyPath + ".check";
     RemoveDatabaseCompanions(scratch);
     CString problem;
@@ -272,27 +274,25 @@ CString COrvoApp::RecoveryAdvice(const CString& modelPath)
     CString advice;
     // What a save killed before its rename, or a No to the question about the model's journal,
     // set aside: the model may be whole only with it.
-    const auto journals = NewestFirst(folder, name + "-journal (set aside ");
+    const std::string aside = name + "-journal (set aside ";
+    const auto journals = NewestFirst(folder, [&](const std::string& file) { return file.rfind(aside, 0) == 0; });
     if (!journals.empty()) {
         CString text;
         AfxFormatString2(text, InLanguage(IDS_SET_ASIDE_JOURNAL_NOTE), CString(journals.front().string().c_str()),
                          CString(name.c_str()) + "-journal");
         advice += "\n\n" + text;
     }
-    // The backups the open and the saves write, newest first; the newest that is whole.
-    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> backups;
-    for (const auto& prefix : {name + "_KeepLast", "~" + name + "_AutoSave"})
-        for (const auto& path : NewestFirst(folder, prefix)) {
-            const std::string rest = path.filename().string().substr(prefix.size());
-            std::error_code error;
-            if (rest == "1" || rest == "2")
-                backups.emplace_back(std::filesystem::last_write_time(path, error), path);
-        }
-    std::stable_sort(backups.begin(), backups.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    // The backups the open and the saves write; the newest that is whole.
+    const auto backups = NewestFirst(folder, [&](const std::string& file) {
+        for (const std::string& base : {name + "_KeepLast", "~" + name + "_AutoSave"})
+            if (file == base + "1" || file == base + "2")
+                return true;
+        return false;
+    });
     CString whole;
     for (const auto& backup : backups)
-        if (IsWholeModelCopy(CString(backup.second.string().c_str()))) {
-            whole = CString(backup.second.string().c_str());
+        if (IsWholeModelCopy(CString(backup.string().c_str()))) {
+            whole = CString(backup.string().c_str());
             break;
         }
     CString text;
