@@ -266,6 +266,17 @@ BOOL IsDatabaseOwnTableName(const CString& name)
                        [&](const char* table) { return folded == table; });
 }
 
+// Whether a root class of the name would meet the record set of one of the framework's own tables:
+// its class "C<table>Set" or, letter case aside, its files "<table>Set.h" and ".cpp".
+BOOL IsFrameworkSetName(const CString& name)
+{
+    const CString folded = FoldedName(name);
+    return std::any_of(std::begin(kFrameworkTables), std::end(kFrameworkTables), [&](const char* table) {
+        const std::string set = std::string(table) + "set";
+        return folded.Str() == set || folded.Str() == "c" + set;
+    });
+}
+
 // The names the generated program gives the classes and objects of the model's non-root objects:
 // "C<name>__<id>" and "O<name>__<id>". A designer's name of that form would meet one of them.
 BOOL IsObjectClassOrInstanceName(const CString& name)
@@ -624,7 +635,7 @@ ECodeNameFault JudgeCodeName(const CCodeNameElement& element)
     if (root && IsTakenMacro(HeaderGuardOf(name)))
         return ECodeNameFault::HeaderGuard;
     if (IsReservedProgrammingName(name) || IsGeneratedLocalName(name) || IsTakenMacro(name) ||
-        IsObjectClassOrInstanceName(name) || (root && IsFrameClassName(name)) ||
+        IsObjectClassOrInstanceName(name) || (root && (IsFrameClassName(name) || IsFrameworkSetName(name))) ||
         (!element.ownerClassName.IsEmpty() && name == CodeForm(element.ownerClassName)) ||
         (IsDatabaseTable(element.ownerDataType) && (IsTableClassMemberName(name) || name == RecordSetClassOf(element))) ||
         (element.isProcess && IsWorkflowMethodLocal(name, element)))
@@ -973,13 +984,26 @@ CString TypedProcessNameRefusal(long processId, const CString& name, const CStri
     element.programmingName = programmingName;
     element.isProcess = TRUE;
     element.declared = BecomesProcessMethod(category);
+    // The process is a method of the class of the object it is linked to or, when it is linked to
+    // none, of the object of the process whose workflow calls it (and so on up), as the generator
+    // places it.
     long objectId = -1;
-    CProcessMatterSet links(theModelDatabase.m_pDatabase);
-    links.m_strFilter = "Process_ID = " + IntToText(processId);
-    links.Open();
-    if (!links.IsEOF())
-        objectId = links.m_Matter_ID;
-    links.Close();
+    std::unordered_set<long> seen;
+    for (long id = processId; id >= 0 && objectId < 0 && seen.insert(id).second;) {
+        CProcessMatterSet links(theModelDatabase.m_pDatabase);
+        links.m_strFilter = "Process_ID = " + IntToText(id);
+        links.Open();
+        if (!links.IsEOF())
+            objectId = links.m_Matter_ID;
+        links.Close();
+        if (objectId >= 0)
+            break;
+        CProcessSubProcessSet callers(theModelDatabase.m_pDatabase);
+        callers.m_strFilter = "Sub_ID = " + IntToText(id);
+        callers.Open();
+        id = callers.IsEOF() ? -1 : callers.m_Process_ID;
+        callers.Close();
+    }
     PlaceIn(element, objectId);
     return Refusal(element);
 }

@@ -117,7 +117,7 @@ TEST_F(DesignerNamesProgramTest, NamesThatCannotBecomeCodeStopTheRunBeforeAnythi
          "Error! The name of the root object 'class' (ID = 70)" + kReserved},
         {"a system header", [](GeneratorFixture& m) { m.AddObject(70, "Time", "Object", "Time"); },
          "Error! The name of the root object 'Time' (ID = 70) names its class's header 'Time.h', which would stand in "
-         "for the system header <time.h> that the program includes (letter case does not count in file names).\n"
+         "for the header <time.h> that the program includes (letter case does not count in file names).\n"
          "Please give it another name."},
         {"a list of the table class", [&](GeneratorFixture& m) { field(m, 60, "Hours CObList", "Hours_CObList"); },
          "Error! The name of the object 'Hours CObList' (programming name 'Hours_CObList', ID = 60) of the table "
@@ -188,20 +188,23 @@ TEST_F(DesignerNamesProgramTest, NamesThatCannotBecomeCodeStopTheRunBeforeAnythi
          "Error ! the file 'StaffSet.h' of the table 'Staff' (id= 20) would be written over the file of the project "
          "'StaffSet'" + kRenameOne, "StaffSet"},
         {"the frame's conversions", root("_Convert"),
-         "Error ! the file '_Convert.h' of the root object '_Convert' (id= 70) would be written over the file of the "
-         "project's frame" + kRenameOne},
+         "Error! The name of the root object '_Convert' (ID = 70) names its class's header '_Convert.h', which would "
+         "stand in for the header <_convert.h> that the program includes (letter case does not count in file "
+         "names).\nPlease give it another name."},
         {"the main program", [](GeneratorFixture& m) {
              m.AddObject(70, "Main Start Program", "Object", "Main_Start_Program");
          },
-         "Error ! the file 'Main_Start_Program.h' of the root object 'Main_Start_Program' (id= 70) would be written "
-         "over the file of the project's frame" + kRenameOne},
+         "Error! The name of the root object 'Main Start Program' (programming name 'Main_Start_Program', ID = 70) "
+         "names its class's header 'Main_Start_Program.h', which would stand in for the header <main_start_program.h> "
+         "that the program includes (letter case does not count in file names).\nPlease give it another name."},
         {"the guard of the frame's conversions", root("Convert"),
          "Error! The name of the root object 'Convert' (ID = 70) gives its class's header the guard '__CONVERT_H__', "
          "which a header that the program includes defines already: the program would not see the class.\nPlease "
          "give it another name."},
         {"the frame's database registration", root("_DatabaseRegister"),
-         "Error ! the file '_DatabaseRegister.h' of the root object '_DatabaseRegister' (id= 70) would be written over "
-         "the file of the project's frame" + kRenameOne},
+         "Error! The name of the root object '_DatabaseRegister' (ID = 70) names its class's header "
+         "'_DatabaseRegister.h', which would stand in for the header <_databaseregister.h> that the program includes "
+         "(letter case does not count in file names).\nPlease give it another name."},
         {"a root object's long name", root(longName),
          "Error! The name of the root object '" + longName + "' (ID = 70) is too long for the program's files: the "
          "file named after it ('....cpp') would have 270 characters with what its writing and the build add to it, "
@@ -239,7 +242,7 @@ TEST_F(DesignerNamesProgramTest, ARunToldItsRefusalsInOneBoxInTheInterfaceLangua
     for (long field : {60L, 61L, 62L})
         AddMemberRow(20, field);
     model.AddObject(70, "CMainFrame", "Object", "CMainFrame");
-    model.AddObject(71, "_Convert", "Object", "_Convert");
+    model.AddObject(71, "CNamesApp", "Object", "CNamesApp");
     model.AddProcess(7, "Hours CObList", "Process", "Hours CObList");
     model.AddProcessObject(7, 20);
     EXPECT_EQ(RefusedRun(model),
@@ -253,7 +256,7 @@ TEST_F(DesignerNamesProgramTest, ARunToldItsRefusalsInOneBoxInTheInterfaceLangua
                       "或生成的程序自己使用的名字 (关键字, 宏, 类型或生成的类的成员).\n请另起一个名字, 例如以大写字母开头的名字.",
                       "出错! 表格 'Staff' (ID = 20) 的项目 'Note' (ID = 61) 和 'note' (ID = 62) 只有字母大小写不同: "
                       "表格的数据库把它们当作同一列.\n请给其中一个另起名字.",
-                      "出错! 根物件 '_Convert' (id= 71) 的文件 '_Convert.h' 会覆盖程序的框架的文件.\n请给其中一个另起程序名.",
+                      "出错! 根物件 'CNamesApp' (id= 71) 的类 'CNamesApp' 和项目 'Names' 的类同名.\n请给其中一个另起程序名.",
                   }),
                   "Data error can not create software !"}));
 }
