@@ -5,14 +5,16 @@
 // object, a sub-object, a form, a dialog, a process called from a workflow and a data assignment,
 // and as the project's name; whatever the preparation of Generate refuses must already be refused
 // where the name is typed (the new object's name box, the process form, the project name box), so
-// that nothing is refused only after the designer has gone on. (Which of the accepted names build
-// and behave is the building half of the sweep: tools/name-sweep.sh.)
+// that nothing is refused only after the designer has gone on. Which of the accepted names build
+// and store is the building half of the sweep (DesignerNamesProgramTest.
+// AcceptedNamesOfTheSweepBuildAndStore; tools/name-sweep.sh runs both halves whole).
 
 #include "testing/OrvoTest.h"
 #include "testing/SavedValue.h"
 #include "testing/SystemGeneratedProgram.h"
 #include "testing/SystemGeneratorFixture.h"
 #include "testing/SystemModelRows.h"
+#include "testing/SystemNameHarvest.h"
 
 #include "common/CodeNames.h"
 #include "common/Globals.h"
@@ -22,92 +24,12 @@
 #include "platform/db/SqlQuote.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
-#include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
-
-// The model's own names as the generated code writes them, and the project's: an identifier that
-// holds one of them comes from the designer's names.
-const char* const kModelNames[] = {"Sweep", "Staff", "Depot", "Order", "Sell", "User_Name", "Hours", "Add_Ann",
-                                   "Add_Bob", "Administrator", "Clerk", "Start", "Mid", "End"};
-
-// The identifiers of the files of the folder that hold none of the model's names.
-std::set<std::string> IdentifiersOf(const CString& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.GetString())) {
-        if (!entry.is_regular_file())
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        for (size_t i = 0; i < text.size();) {
-            const unsigned char c = (unsigned char)text[i];
-            if (!(std::isalpha(c) || c == '_')) {
-                // A number's letters ("0x1F", "10L") are no name.
-                while (i < text.size() && std::isalnum((unsigned char)text[i]))
-                    ++i;
-                if (i < text.size() && !std::isalnum((unsigned char)text[i]))
-                    ++i;
-                continue;
-            }
-            size_t end = i;
-            while (end < text.size() && (std::isalnum((unsigned char)text[end]) || text[end] == '_'))
-                ++end;
-            const std::string name = text.substr(i, end - i);
-            i = end;
-            bool fromModel = false;
-            for (const char* model : kModelNames)
-                fromModel = fromModel || name.find(model) != std::string::npos;
-            if (!fromModel)
-                names.insert(name);
-        }
-    }
-    return names;
-}
-
-// The harvest: what a generated project writes for itself, SQLite's keywords and the row id's
-// names.
-std::vector<CString> HarvestedNames()
-{
-    std::set<std::string> names;
-    {
-        GeneratorFixture model;
-        AddStartWorkflowFixture(model);
-        const CString folder = NormalizePath(AfxGetTempFolder() + "/sweep harvest");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder.GetString(), ignored);
-        const GeneratedProgram project =
-            RunGeneratorCommand(model, &COrvoApp::OnGenerateWindowSoftware, "Sweep", folder, TRUE, FALSE, IDYES);
-        names = IdentifiersOf(folder);
-        std::filesystem::remove_all(folder.GetString(), ignored);
-    }
-    for (int i = 0; i < sqlite3_keyword_count(); ++i) {
-        const char* keyword = nullptr;
-        int length = 0;
-        if (sqlite3_keyword_name(i, &keyword, &length) == SQLITE_OK)
-            names.insert(std::string(keyword, (size_t)length));
-    }
-    for (const char* rowId : {"rowid", "ROWID", "RowId", "oid", "OID", "Oid", "_rowid_", "_ROWID_", "_RowId_"})
-        names.insert(rowId);
-    std::vector<CString> all;
-    for (const std::string& name : names)
-        all.push_back(CString(name));
-    return all;
-}
-
-const std::vector<CString>& Harvest()
-{
-    static const std::vector<CString> names = HarvestedNames();
-    return names;
-}
 
 // Rows written many to a statement: one statement a row would take most of the test's time.
 void InsertRows(const CString& head, const std::vector<CString>& rows)
@@ -201,7 +123,7 @@ protected:
 // the model. Every name it refuses was refused where it was typed.
 TEST_F(NameSweepTest, EveryObjectNameThatGenerateRefusesIsRefusedWhereItIsTyped)
 {
-    const std::vector<CString>& names = Harvest();
+    const std::vector<CString>& names = HarvestedGeneratedNames();
     ASSERT_GT(names.size(), 500u);
     for (const CObjectSlot& slot : kObjectSlots) {
         GeneratorFixture model;
@@ -237,7 +159,7 @@ TEST_F(NameSweepTest, EveryObjectNameThatGenerateRefusesIsRefusedWhereItIsTyped)
 // process form; and the project's name, judged in its name box and again as Generate prepares.
 TEST_F(NameSweepTest, EveryProcessAndProjectNameThatGenerateRefusesIsRefusedWhereItIsTyped)
 {
-    const std::vector<CString>& names = Harvest();
+    const std::vector<CString>& names = HarvestedGeneratedNames();
     for (const char* category : {"Process", "Data Assignment"}) {
         GeneratorFixture model;
         AddStartWorkflowFixture(model);

@@ -16,7 +16,9 @@
 #include "testing/SystemGeneratedProgram.h"
 #include "testing/SystemGeneratorFixture.h"
 #include "testing/SystemModelRows.h"
+#include "testing/SystemNameHarvest.h"
 
+#include "common/CodeNames.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
@@ -35,6 +37,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -668,3 +671,96 @@ TEST_F(DesignerNamesProgramTest, ShownNamesWithQuotesAndBackslashesAreShownAsTyp
 }
 
 } // namespace
+
+namespace {
+
+// The names of the sweep that the place takes where they are typed ("A New Object" on the owner,
+// -1 for a root), one of each spelling letter case aside (the database and the file system take
+// such names for one) and none of the fixture's own.
+std::vector<CString> AcceptedNames(const std::vector<CString>& names, long owner, const char* dataType)
+{
+    std::set<std::string> taken = {"user_name", "hours", "order", "staff", "depot", "sell", "add_ann", "add_bob",
+                                   "sweep"};
+    std::vector<CString> accepted;
+    for (const CString& name : names) {
+        CString folded = name;
+        folded.MakeLower();
+        if (taken.count(folded.Str()) || !TypedNewObjectNameRefusals(owner, {name}, dataType).empty())
+            continue;
+        taken.insert(folded.Str());
+        accepted.push_back(name);
+    }
+    return accepted;
+}
+
+} // namespace
+
+// The building half of the sweep (NameSweepTest judges every name): the names of what a generated
+// program writes for itself that are accepted where they are typed, as fields of the table Staff,
+// root objects, members and processes of Order called from the start workflow, forms and dialogs,
+// build a program with warnings as errors whose start workflow stores its rows through the table's
+// class. CI builds a sample of each place; with ORVO_NAME_SWEEP_WHOLE=1 (tools/name-sweep.sh)
+// every accepted name is built, in programs of a few hundred names each.
+TEST_F(DesignerNamesProgramTest, AcceptedNamesOfTheSweepBuildAndStore)
+{
+    const BOOL whole = getenv("ORVO_NAME_SWEEP_WHOLE") != nullptr;
+    std::vector<CString> fields, roots, members, processes, forms;
+    {
+        GeneratorFixture model;
+        AddStartWorkflowFixture(model);
+        const std::vector<CString>& names = HarvestedGeneratedNames();
+        fields = AcceptedNames(names, 20, "Text");
+        roots = AcceptedNames(names, -1, "Object");
+        members = AcceptedNames(names, 12, "Text");
+        forms = AcceptedNames(names, 12, "Form On Menu");
+        for (const CString& name : members)
+            processes.push_back(name);
+    }
+    // A sample spread over the sorted names, or all of them; each program takes `batch` of each.
+    const size_t step = whole ? 1 : 40;
+    const size_t batch = whole ? 300 : 1000;
+    auto pick = [&](const std::vector<CString>& all, size_t from, size_t count) {
+        std::vector<CString> picked;
+        for (size_t i = from * step; i < all.size() && picked.size() < count; i += step)
+            picked.push_back(all[i]);
+        return picked;
+    };
+    const size_t programs = whole ? (std::max({fields.size(), roots.size(), members.size()}) + batch - 1) / batch : 1;
+    for (size_t p = 0; p < programs; ++p) {
+        GeneratorFixture model;
+        AddStartWorkflowFixture(model);
+        long id = 100000;
+        for (const CString& name : pick(fields, p * batch, batch)) {
+            model.AddObject(++id, name, "Text", "");
+            AddMemberRow(20, id);
+        }
+        for (const CString& name : pick(roots, p * batch, batch))
+            model.AddObject(++id, name, "Object", "");
+        const std::vector<CString> ofOrder = pick(members, p * batch, batch);
+        for (size_t i = 0; i < ofOrder.size(); ++i) {
+            // Half of them members of Order, the other half processes its workflow calls: a member
+            // and a process of one class may not share a name.
+            if (i % 2 == 0) {
+                model.AddObject(++id, ofOrder[i], "Text", "");
+                AddMemberRow(12, id);
+            } else {
+                model.AddProcess(++id, ofOrder[i], "Process", "");
+                model.AddSubProcess(1, id);
+                model.AddWorkflowCall(id, 1, id);
+            }
+        }
+        for (const CString& name : pick(forms, p * (whole ? batch / 20 : 1), whole ? batch / 20 : 4)) {
+            ++id;
+            model.AddObject(id, name, id % 2 ? "Form On Menu" : "Dialog", "");
+            AddMemberRow(12, id);
+        }
+        const GeneratedProgram program = GenerateAndBuild(
+            model, "Sweep", NormalizePath(AfxGetTempFolder() + "/sweep program " + std::to_string(p).c_str()));
+        ASSERT_TRUE(program.built) << "program " << p << ": " << program.Explain();
+        EXPECT_EQ(program.nFlagged, 0) << program.Explain();
+        EXPECT_EQ(QueryWithSqlite(program.releaseFolder + "/db/Depot.mdb",
+                                  "SELECT User_Name, Hours FROM Staff ORDER BY User_Name"),
+                  (std::vector<std::string>{"Ann|1", "Bob|2"}))
+            << "program " << p;
+    }
+}
