@@ -20,6 +20,7 @@
 
 #include "common/CodeNames.h"
 #include "common/Globals.h"
+#include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "dialogs/NameInputDlg.h"
@@ -706,9 +707,10 @@ TEST_F(DesignerNamesProgramTest, AcceptedNamesOfTheSweepBuildAndStore)
     const BOOL whole = getenv("ORVO_NAME_SWEEP_WHOLE") != nullptr;
     std::vector<CString> fields, roots, members, processes, forms;
     {
+        // Harvested first: the harvest makes a model of its own.
+        const std::vector<CString>& names = HarvestedGeneratedNames();
         GeneratorFixture model;
         AddStartWorkflowFixture(model);
-        const std::vector<CString>& names = HarvestedGeneratedNames();
         fields = AcceptedNames(names, 20, "Text");
         roots = AcceptedNames(names, -1, "Object");
         members = AcceptedNames(names, 12, "Text");
@@ -730,28 +732,44 @@ TEST_F(DesignerNamesProgramTest, AcceptedNamesOfTheSweepBuildAndStore)
         GeneratorFixture model;
         AddStartWorkflowFixture(model);
         long id = 100000;
+        // As "A New Object" names them: the programming name made of the name.
+        auto programmingName = [](const CString& name) {
+            CString made;
+            MakeObjectProgrammingName(name, made);
+            return made;
+        };
         for (const CString& name : pick(fields, p * batch, batch)) {
-            model.AddObject(++id, name, "Text", "");
+            model.AddObject(++id, name, "Text", programmingName(name));
             AddMemberRow(20, id);
         }
         for (const CString& name : pick(roots, p * batch, batch))
-            model.AddObject(++id, name, "Object", "");
+            model.AddObject(++id, name, "Object", programmingName(name));
         const std::vector<CString> ofOrder = pick(members, p * batch, batch);
         for (size_t i = 0; i < ofOrder.size(); ++i) {
             // Half of them members of Order, the other half processes its workflow calls: a member
             // and a process of one class may not share a name.
             if (i % 2 == 0) {
-                model.AddObject(++id, ofOrder[i], "Text", "");
+                model.AddObject(++id, ofOrder[i], "Text", programmingName(ofOrder[i]));
                 AddMemberRow(12, id);
             } else {
-                model.AddProcess(++id, ofOrder[i], "Process", "");
+                model.AddProcess(++id, ofOrder[i], "Process", ofOrder[i]);
                 model.AddSubProcess(1, id);
                 model.AddWorkflowCall(id, 1, id);
             }
         }
+        // The forms and dialogs are members of Order too: none takes a name of its other members.
+        std::set<std::string> ofOrderFolded;
+        for (CString name : ofOrder) {
+            name.MakeLower();
+            ofOrderFolded.insert(name.Str());
+        }
         for (const CString& name : pick(forms, p * (whole ? batch / 20 : 1), whole ? batch / 20 : 4)) {
+            CString folded = name;
+            folded.MakeLower();
+            if (ofOrderFolded.count(folded.Str()))
+                continue;
             ++id;
-            model.AddObject(id, name, id % 2 ? "Form On Menu" : "Dialog", "");
+            model.AddObject(id, name, id % 2 ? "Form On Menu" : "Dialog", programmingName(name));
             AddMemberRow(12, id);
         }
         const GeneratedProgram program = GenerateAndBuild(
