@@ -9,6 +9,7 @@
 #include "platform/core/ReplacementFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -205,11 +206,24 @@ CString FoldedColumnName(CString name)
     return FoldedName(name);
 }
 
-// Whether the column of the name would be the database's own row id.
+// Whether two texts are the same, ASCII letters compared in small letters.
+bool SameFolded(std::string_view a, std::string_view b)
+{
+    auto small = [](char c) { return c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return small(x) == small(y); });
+}
+
+// Whether the column of the name would be the database's own row id (compared without making a
+// text: every field of every table is judged).
 BOOL IsRowIdColumn(const CString& name)
 {
-    const CString folded = FoldedColumnName(name);
-    return std::any_of(std::begin(kRowIdNames), std::end(kRowIdNames), [&](const char* id) { return folded == id; });
+    std::string_view column(name.GetString(), (size_t)name.GetLength());
+    while (!column.empty() && std::isspace((unsigned char)column.front()))
+        column.remove_prefix(1);
+    while (!column.empty() && std::isspace((unsigned char)column.back()))
+        column.remove_suffix(1);
+    return std::any_of(std::begin(kRowIdNames), std::end(kRowIdNames),
+                       [&](const char* id) { return SameFolded(column, id); });
 }
 
 // The generated code names its own parameters and variables "_" and a small letter ("_sFilter",
@@ -260,10 +274,24 @@ CString CodeForm(CString programmingName)
 // are made before the designer's.
 BOOL IsDatabaseOwnTableName(const CString& name)
 {
-    const CString folded = FoldedName(name);
-    return StartsWith(folded, kDatabaseOwnTablesStart) ||
+    const std::string_view text(name.GetString(), (size_t)name.GetLength());
+    const std::string_view start(kDatabaseOwnTablesStart);
+    return SameFolded(text.substr(0, std::min(text.size(), start.size())), start) ||
            std::any_of(std::begin(kFrameworkTables), std::end(kFrameworkTables),
-                       [&](const char* table) { return folded == table; });
+                       [&](const char* table) { return SameFolded(text, table); });
+}
+
+// Whether a root class of the name would meet the record set of one of the framework's own tables:
+// its class "C<table>Set" or, letter case aside, its files "<table>Set.h" and ".cpp".
+BOOL IsFrameworkSetName(const CString& name)
+{
+    std::string_view text(name.GetString(), (size_t)name.GetLength());
+    if (!SameFolded(text.substr(text.size() < 3 ? 0 : text.size() - 3), "set"))
+        return FALSE;
+    text.remove_suffix(3);
+    return std::any_of(std::begin(kFrameworkTables), std::end(kFrameworkTables), [&](const char* table) {
+        return SameFolded(text, table) || (!text.empty() && (text[0] == 'C' || text[0] == 'c') && SameFolded(text.substr(1), table));
+    });
 }
 
 // The names the generated program gives the classes and objects of the model's non-root objects:
@@ -279,23 +307,22 @@ BOOL IsObjectClassOrInstanceName(const CString& name)
     return digits < text.size() && digits >= 4 && text.substr(digits - 2, 2) == "__";
 }
 
-// The programming name of the element's owner as its class names it: a root's class is that
-// name, any other object's "C<name>__<id>".
-CString OwnerProgrammingName(const CCodeNameElement& e)
+// Whether the name is the record set of the table that holds the element, "C<table>Set": the
+// table's class declares one of that class for every load and save. The owner's class is the
+// table's programming name for a root table, "C<name>__<id>" for any other. Compared in place.
+BOOL IsRecordSetClassOf(const CString& name, const CCodeNameElement& e)
 {
-    CString owner = CodeForm(e.ownerClassName);
-    const CString idEnd = "__" + IntToText(e.ownerId);
-    if (owner.GetLength() > idEnd.GetLength() + 1 && owner[0] == 'C' && EndsWith(owner, idEnd.GetString()))
-        owner = owner.Mid(1, owner.GetLength() - idEnd.GetLength() - 1);
-    return owner;
-}
-
-// The record set of the table that holds the element, "C<table>Set": the table's class declares
-// one of that class for every load and save.
-CString RecordSetClassOf(const CCodeNameElement& e)
-{
-    const CString owner = OwnerProgrammingName(e);
-    return owner.IsEmpty() ? CString() : "C" + owner + "Set";
+    const std::string_view text(name.GetString(), (size_t)name.GetLength());
+    if (text.size() < 5 || text.front() != 'C' || !text.ends_with("Set") || e.ownerClassName.IsEmpty())
+        return FALSE;
+    std::string_view owner(e.ownerClassName.GetString(), (size_t)e.ownerClassName.GetLength());
+    char digits[24];
+    const int length = std::snprintf(digits, sizeof digits, "__%ld", e.ownerId);
+    if (owner.size() > (size_t)length + 1 && owner.front() == 'C' && owner.ends_with(std::string_view(digits, (size_t)length)))
+        owner = owner.substr(1, owner.size() - (size_t)length - 1);
+    const std::string_view table = text.substr(1, text.size() - 4);
+    return table.size() == owner.size() &&
+           std::equal(table.begin(), table.end(), owner.begin(), [](char a, char b) { return a == (b == ' ' ? '_' : b); });
 }
 
 // Whether a process's name meets a local of the workflow method that calls it: one the generator
@@ -305,7 +332,7 @@ BOOL IsWorkflowMethodLocal(const CString& name, const CCodeNameElement& e)
     static const std::unordered_set<std::string_view> locals(std::begin(kWrittenLocals), std::end(kWrittenLocals));
     if (locals.count(std::string_view(name.GetString(), (size_t)name.GetLength())))
         return TRUE;
-    return !e.ownerClassName.IsEmpty() && name == CodeForm(e.ownerClassName) + "_loop";
+    return EndsWith(name, "_loop") && !e.ownerClassName.IsEmpty() && name == CodeForm(e.ownerClassName) + "_loop";
 }
 
 } // namespace
@@ -624,9 +651,9 @@ ECodeNameFault JudgeCodeName(const CCodeNameElement& element)
     if (root && IsTakenMacro(HeaderGuardOf(name)))
         return ECodeNameFault::HeaderGuard;
     if (IsReservedProgrammingName(name) || IsGeneratedLocalName(name) || IsTakenMacro(name) ||
-        IsObjectClassOrInstanceName(name) || (root && IsFrameClassName(name)) ||
+        IsObjectClassOrInstanceName(name) || (root && (IsFrameClassName(name) || IsFrameworkSetName(name))) ||
         (!element.ownerClassName.IsEmpty() && name == CodeForm(element.ownerClassName)) ||
-        (IsDatabaseTable(element.ownerDataType) && (IsTableClassMemberName(name) || name == RecordSetClassOf(element))) ||
+        (IsDatabaseTable(element.ownerDataType) && (IsTableClassMemberName(name) || IsRecordSetClassOf(name, element))) ||
         (element.isProcess && IsWorkflowMethodLocal(name, element)))
         return ECodeNameFault::Reserved;
     return ECodeNameFault::None;
@@ -973,13 +1000,26 @@ CString TypedProcessNameRefusal(long processId, const CString& name, const CStri
     element.programmingName = programmingName;
     element.isProcess = TRUE;
     element.declared = BecomesProcessMethod(category);
+    // The process is a method of the class of the object it is linked to or, when it is linked to
+    // none, of the object of the process whose workflow calls it (and so on up), as the generator
+    // places it.
     long objectId = -1;
-    CProcessMatterSet links(theModelDatabase.m_pDatabase);
-    links.m_strFilter = "Process_ID = " + IntToText(processId);
-    links.Open();
-    if (!links.IsEOF())
-        objectId = links.m_Matter_ID;
-    links.Close();
+    std::unordered_set<long> seen;
+    for (long id = processId; id >= 0 && objectId < 0 && seen.insert(id).second;) {
+        CProcessMatterSet links(theModelDatabase.m_pDatabase);
+        links.m_strFilter = "Process_ID = " + IntToText(id);
+        links.Open();
+        if (!links.IsEOF())
+            objectId = links.m_Matter_ID;
+        links.Close();
+        if (objectId >= 0)
+            break;
+        CProcessSubProcessSet callers(theModelDatabase.m_pDatabase);
+        callers.m_strFilter = "Sub_ID = " + IntToText(id);
+        callers.Open();
+        id = callers.IsEOF() ? -1 : callers.m_Process_ID;
+        callers.Close();
+    }
     PlaceIn(element, objectId);
     return Refusal(element);
 }

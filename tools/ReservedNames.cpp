@@ -3,7 +3,7 @@
 //
 //     orvo_reserved_names <preprocessed source> <output list> <header list> <folder>... --roots <folder>...
 //                         --members <member list> <class>... --frames <frame class list> <frame macro list>
-//                         <pattern folder> --written <local list> <generator source>...
+//                         <pattern folder> --written <local list> <workflow source> <framework source>...
 //
 // The source is what every generated source sees first (the generated precompiled header, the
 // conversions' header, the database registration with the record sets' base and the scrolling
@@ -34,10 +34,11 @@
 // "StdAfx.h") join the header list: a file of the project named so (letter case aside) would
 // stand in for them too.
 //
-// The local list holds the variables and parameters that the given generator sources (those that
-// write the methods of the processes with workflows) write into the generated code in their string
-// texts ("    int iResult = 1;\r\n", "CString &sEnterExitState)"): those methods declare them, and a
-// process they call cannot carry such a name.
+// The local list holds the variables and parameters that the first generator source given (the
+// one that writes the methods of the processes with workflows) writes into the generated code in
+// its string texts ("    int iResult = 1;\r\n", "CString &sEnterExitState)"): those methods
+// declare them, and a process they call cannot carry such a name. The other sources given name the
+// framework's files ("_User_Calculation.h"), whose stems join the header list.
 
 #include <algorithm>
 #include <cctype>
@@ -659,12 +660,32 @@ void FrameNames(const std::string& folder, std::set<std::string>& classes, std::
 
 // The variables and parameters declared in the string texts of a C++ source: a type word, an
 // optional "&" or "*", and a name followed by "=", ";", "[", "," or ")".
-void WrittenLocals(const std::string& path, std::set<std::string>& locals)
+void WrittenNames(const std::string& path, std::set<std::string>* locals, std::set<std::string>* headers)
 {
     std::ifstream in(path, std::ios::binary);
-    const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The framework's files are listed in the table kFrameworkFiles where a source has one; its
+    // other texts name parts of the project's files ("Doc.h" after the project's name).
+    if (headers) {
+        const size_t table = source.find("kFrameworkFiles[] = {");
+        if (table != std::string::npos)
+            source = source.substr(table, source.find("};", table) - table);
+    }
     static const char* const types[] = {"int", "long", "BOOL", "bool", "CString", "double", "float", "char", "short"};
-    auto scanText = [&](const std::string& text) {
+    auto scanText = [&](const std::string& text, bool joined) {
+        // A file of the project's own that the source names whole: "_User_Calculation.h", not the
+        // end of a name joined to it ("Doc.h" after the project's name).
+        if (headers && !joined) {
+            for (const char* ending : {".h", ".cpp"}) {
+                const size_t length = std::string(ending).size();
+                if (text.size() > length && text.compare(text.size() - length, length, ending) == 0 &&
+                    IsNameStart(text[0]) &&
+                    std::all_of(text.begin(), text.end() - (long)length, [](char c) { return IsNameChar(c); }))
+                    headers->insert(text.substr(0, text.size() - length));
+            }
+        }
+        if (!locals)
+            return;
         size_t at = 0;
         while (at < text.size()) {
             if (!IsNameStart(text[at])) {
@@ -692,7 +713,7 @@ void WrittenLocals(const std::string& path, std::set<std::string>& locals)
             while (next < text.size() && text[next] == ' ')
                 ++next;
             if (next < text.size() && std::string("=;[,)").find(text[next]) != std::string::npos)
-                locals.insert(text.substr(name, nameEnd - name));
+                locals->insert(text.substr(name, nameEnd - name));
         }
     };
     // The string texts, with their escapes kept as they stand (a name never holds one).
@@ -722,7 +743,14 @@ void WrittenLocals(const std::string& path, std::set<std::string>& locals)
                 ++close;
             ++close;
         }
-        scanText(source.substr(i + 1, close - i - 1));
+        size_t before = i;
+        while (before > 0 && std::isspace((unsigned char)source[before - 1]))
+            --before;
+        size_t after = close + 1;
+        while (after < source.size() && std::isspace((unsigned char)source[after]))
+            ++after;
+        const bool joined = (before > 0 && source[before - 1] == '+') || (after < source.size() && source[after] == '+');
+        scanText(source.substr(i + 1, close - i - 1), joined);
         i = close;
     }
 }
@@ -753,7 +781,7 @@ int main(int argc, char** argv)
         membersMark + 1 == framesMark || framesMark + 4 != writtenMark || writtenMark + 2 >= argv + argc) {
         std::cerr << "usage: orvo_reserved_names <preprocessed source> <output list> <header list> <folder>... "
                      "--roots <folder>... --members <member list> <class>... --frames <frame class list> "
-                     "<frame macro list> <pattern folder> --written <local list> <generator source>...\n";
+                     "<frame macro list> <pattern folder> --written <local list> <workflow source> <framework source>...\n";
         return 2;
     }
     std::ifstream in(argv[1]);
@@ -810,9 +838,12 @@ int main(int argc, char** argv)
         std::cerr << "orvo_reserved_names: no frame class or macro in " << framesMark[3] << "\n";
         return 1;
     }
+    // The first source writes the workflows' methods; the others name the files of the framework,
+    // whose stems join the headers (a root class's header of such a name would meet them).
     std::set<std::string> locals;
-    for (char** source = writtenMark + 2; source != argv + argc; ++source)
-        WrittenLocals(*source, locals);
+    WrittenNames(writtenMark[2], &locals, nullptr);
+    for (char** source = writtenMark + 3; source != argv + argc; ++source)
+        WrittenNames(*source, nullptr, &headers);
     if (locals.empty()) {
         std::cerr << "orvo_reserved_names: no variable written by the generator's sources\n";
         return 1;

@@ -16,8 +16,11 @@
 #include "testing/SystemGeneratedProgram.h"
 #include "testing/SystemGeneratorFixture.h"
 #include "testing/SystemModelRows.h"
+#include "testing/SystemNameHarvest.h"
 
+#include "common/CodeNames.h"
 #include "common/Globals.h"
+#include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "dialogs/NameInputDlg.h"
@@ -35,6 +38,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -117,7 +121,7 @@ TEST_F(DesignerNamesProgramTest, NamesThatCannotBecomeCodeStopTheRunBeforeAnythi
          "Error! The name of the root object 'class' (ID = 70)" + kReserved},
         {"a system header", [](GeneratorFixture& m) { m.AddObject(70, "Time", "Object", "Time"); },
          "Error! The name of the root object 'Time' (ID = 70) names its class's header 'Time.h', which would stand in "
-         "for the system header <time.h> that the program includes (letter case does not count in file names).\n"
+         "for the header <time.h> that the program includes (letter case does not count in file names).\n"
          "Please give it another name."},
         {"a list of the table class", [&](GeneratorFixture& m) { field(m, 60, "Hours CObList", "Hours_CObList"); },
          "Error! The name of the object 'Hours CObList' (programming name 'Hours_CObList', ID = 60) of the table "
@@ -188,20 +192,23 @@ TEST_F(DesignerNamesProgramTest, NamesThatCannotBecomeCodeStopTheRunBeforeAnythi
          "Error ! the file 'StaffSet.h' of the table 'Staff' (id= 20) would be written over the file of the project "
          "'StaffSet'" + kRenameOne, "StaffSet"},
         {"the frame's conversions", root("_Convert"),
-         "Error ! the file '_Convert.h' of the root object '_Convert' (id= 70) would be written over the file of the "
-         "project's frame" + kRenameOne},
+         "Error! The name of the root object '_Convert' (ID = 70) names its class's header '_Convert.h', which would "
+         "stand in for the header <_convert.h> that the program includes (letter case does not count in file "
+         "names).\nPlease give it another name."},
         {"the main program", [](GeneratorFixture& m) {
              m.AddObject(70, "Main Start Program", "Object", "Main_Start_Program");
          },
-         "Error ! the file 'Main_Start_Program.h' of the root object 'Main_Start_Program' (id= 70) would be written "
-         "over the file of the project's frame" + kRenameOne},
+         "Error! The name of the root object 'Main Start Program' (programming name 'Main_Start_Program', ID = 70) "
+         "names its class's header 'Main_Start_Program.h', which would stand in for the header <main_start_program.h> "
+         "that the program includes (letter case does not count in file names).\nPlease give it another name."},
         {"the guard of the frame's conversions", root("Convert"),
          "Error! The name of the root object 'Convert' (ID = 70) gives its class's header the guard '__CONVERT_H__', "
          "which a header that the program includes defines already: the program would not see the class.\nPlease "
          "give it another name."},
         {"the frame's database registration", root("_DatabaseRegister"),
-         "Error ! the file '_DatabaseRegister.h' of the root object '_DatabaseRegister' (id= 70) would be written over "
-         "the file of the project's frame" + kRenameOne},
+         "Error! The name of the root object '_DatabaseRegister' (ID = 70) names its class's header "
+         "'_DatabaseRegister.h', which would stand in for the header <_databaseregister.h> that the program includes "
+         "(letter case does not count in file names).\nPlease give it another name."},
         {"a root object's long name", root(longName),
          "Error! The name of the root object '" + longName + "' (ID = 70) is too long for the program's files: the "
          "file named after it ('....cpp') would have 270 characters with what its writing and the build add to it, "
@@ -239,7 +246,7 @@ TEST_F(DesignerNamesProgramTest, ARunToldItsRefusalsInOneBoxInTheInterfaceLangua
     for (long field : {60L, 61L, 62L})
         AddMemberRow(20, field);
     model.AddObject(70, "CMainFrame", "Object", "CMainFrame");
-    model.AddObject(71, "_Convert", "Object", "_Convert");
+    model.AddObject(71, "CNamesApp", "Object", "CNamesApp");
     model.AddProcess(7, "Hours CObList", "Process", "Hours CObList");
     model.AddProcessObject(7, 20);
     EXPECT_EQ(RefusedRun(model),
@@ -253,7 +260,7 @@ TEST_F(DesignerNamesProgramTest, ARunToldItsRefusalsInOneBoxInTheInterfaceLangua
                       "或生成的程序自己使用的名字 (关键字, 宏, 类型或生成的类的成员).\n请另起一个名字, 例如以大写字母开头的名字.",
                       "出错! 表格 'Staff' (ID = 20) 的项目 'Note' (ID = 61) 和 'note' (ID = 62) 只有字母大小写不同: "
                       "表格的数据库把它们当作同一列.\n请给其中一个另起名字.",
-                      "出错! 根物件 '_Convert' (id= 71) 的文件 '_Convert.h' 会覆盖程序的框架的文件.\n请给其中一个另起程序名.",
+                      "出错! 根物件 'CNamesApp' (id= 71) 的类 'CNamesApp' 和项目 'Names' 的类同名.\n请给其中一个另起程序名.",
                   }),
                   "Data error can not create software !"}));
 }
@@ -665,3 +672,113 @@ TEST_F(DesignerNamesProgramTest, ShownNamesWithQuotesAndBackslashesAreShownAsTyp
 }
 
 } // namespace
+
+namespace {
+
+// The names of the sweep that the place takes where they are typed ("A New Object" on the owner,
+// -1 for a root), one of each spelling letter case aside (the database and the file system take
+// such names for one) and none of the fixture's own.
+std::vector<CString> AcceptedNames(const std::vector<CString>& names, long owner, const char* dataType)
+{
+    std::set<std::string> taken = {"user_name", "hours", "order", "staff", "depot", "sell", "add_ann", "add_bob",
+                                   "sweep"};
+    std::vector<CString> accepted;
+    for (const CString& name : names) {
+        CString folded = name;
+        folded.MakeLower();
+        if (taken.count(folded.Str()) || !TypedNewObjectNameRefusals(owner, {name}, dataType).empty())
+            continue;
+        taken.insert(folded.Str());
+        accepted.push_back(name);
+    }
+    return accepted;
+}
+
+} // namespace
+
+// The building half of the sweep (NameSweepTest judges every name): the names of what a generated
+// program writes for itself that are accepted where they are typed, as fields of the table Staff,
+// root objects, members and processes of Order called from the start workflow, forms and dialogs,
+// build a program with warnings as errors whose start workflow stores its rows through the table's
+// class. CI builds a sample of each place; with ORVO_NAME_SWEEP_WHOLE=1 (tools/name-sweep.sh)
+// every accepted name is built, in programs of a few hundred names each.
+TEST_F(DesignerNamesProgramTest, AcceptedNamesOfTheSweepBuildAndStore)
+{
+    const BOOL whole = getenv("ORVO_NAME_SWEEP_WHOLE") != nullptr;
+    std::vector<CString> fields, roots, members, processes, forms;
+    {
+        // Harvested first: the harvest makes a model of its own.
+        const std::vector<CString>& names = HarvestedGeneratedNames();
+        GeneratorFixture model;
+        AddStartWorkflowFixture(model);
+        fields = AcceptedNames(names, 20, "Text");
+        roots = AcceptedNames(names, -1, "Object");
+        members = AcceptedNames(names, 12, "Text");
+        forms = AcceptedNames(names, 12, "Form On Menu");
+        for (const CString& name : members)
+            processes.push_back(name);
+    }
+    // A sample spread over the sorted names, or all of them; each program takes `batch` of each.
+    const size_t step = whole ? 1 : 40;
+    const size_t batch = whole ? 300 : 1000;
+    auto pick = [&](const std::vector<CString>& all, size_t from, size_t count) {
+        std::vector<CString> picked;
+        for (size_t i = from * step; i < all.size() && picked.size() < count; i += step)
+            picked.push_back(all[i]);
+        return picked;
+    };
+    const size_t programs = whole ? (std::max({fields.size(), roots.size(), members.size()}) + batch - 1) / batch : 1;
+    for (size_t p = 0; p < programs; ++p) {
+        GeneratorFixture model;
+        AddStartWorkflowFixture(model);
+        long id = 100000;
+        // As "A New Object" names them: the programming name made of the name.
+        auto programmingName = [](const CString& name) {
+            CString made;
+            MakeObjectProgrammingName(name, made);
+            return made;
+        };
+        for (const CString& name : pick(fields, p * batch, batch)) {
+            model.AddObject(++id, name, "Text", programmingName(name));
+            AddMemberRow(20, id);
+        }
+        for (const CString& name : pick(roots, p * batch, batch))
+            model.AddObject(++id, name, "Object", programmingName(name));
+        const std::vector<CString> ofOrder = pick(members, p * batch, batch);
+        for (size_t i = 0; i < ofOrder.size(); ++i) {
+            // Half of them members of Order, the other half processes its workflow calls: a member
+            // and a process of one class may not share a name.
+            if (i % 2 == 0) {
+                model.AddObject(++id, ofOrder[i], "Text", programmingName(ofOrder[i]));
+                AddMemberRow(12, id);
+            } else {
+                model.AddProcess(++id, ofOrder[i], "Process", ofOrder[i]);
+                model.AddSubProcess(1, id);
+                model.AddWorkflowCall(id, 1, id);
+            }
+        }
+        // The forms and dialogs are members of Order too: none takes a name of its other members.
+        std::set<std::string> ofOrderFolded;
+        for (CString name : ofOrder) {
+            name.MakeLower();
+            ofOrderFolded.insert(name.Str());
+        }
+        for (const CString& name : pick(forms, p * (whole ? batch / 20 : 1), whole ? batch / 20 : 4)) {
+            CString folded = name;
+            folded.MakeLower();
+            if (ofOrderFolded.count(folded.Str()))
+                continue;
+            ++id;
+            model.AddObject(id, name, id % 2 ? "Form On Menu" : "Dialog", programmingName(name));
+            AddMemberRow(12, id);
+        }
+        const GeneratedProgram program = GenerateAndBuild(
+            model, "Sweep", NormalizePath(AfxGetTempFolder() + "/sweep program " + std::to_string(p).c_str()));
+        ASSERT_TRUE(program.built) << "program " << p << ": " << program.Explain();
+        EXPECT_EQ(program.nFlagged, 0) << program.Explain();
+        EXPECT_EQ(QueryWithSqlite(program.releaseFolder + "/db/Depot.mdb",
+                                  "SELECT User_Name, Hours FROM Staff ORDER BY User_Name"),
+                  (std::vector<std::string>{"Ann|1", "Bob|2"}))
+            << "program " << p;
+    }
+}

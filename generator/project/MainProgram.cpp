@@ -93,7 +93,8 @@ BOOL CCodeGenerator::WriteProjectText(const CString& path, const CString& text, 
 
 CString CCodeGenerator::MainProgramFileName(LPCTSTR ending)
 {
-    return CString("main_start_program") + ending;
+    // Written whole, so that the build's list of the framework's files finds them.
+    return CString(ending) == ".h" ? "main_start_program.h" : "main_start_program.cpp";
 }
 
 void CCodeGenerator::BuildMainProgram(CString projectName, CString startClassName, CString startProcessName,

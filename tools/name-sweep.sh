@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The whole sweep of the designer's names: every name that a generated program writes for itself
+# (and SQLite's keywords and row id names), put in every place a designer names something, is
+# refused where it is typed whenever Generate refuses it (test_generator, NameSweepTest, which CI
+# runs whole), and every name accepted there builds with warnings as errors and stores its rows
+# (test_generated_designer_names_program, AcceptedNamesOfTheSweepBuildAndStore, which CI runs on a
+# sample; here on all of them, in programs of a few hundred names each). The test programs run
+# in a temporary environment of their own, as CTest runs them.
+#
+#     tools/name-sweep.sh [BUILD FOLDER]      (default: build)
+set -euo pipefail
+build="$(cd "${1:-build}" && pwd)"
+ninja -C "$build" -j3 test_generator test_generated_designer_names_program
+env="$(mktemp -d)"
+trap 'rm -rf "$env"' EXIT
+mkdir -p "$env/work" "$env/config" "$env/data" "$env/tmp"
+cd "$env/work"
+export ODBCINI="$env/odbc.ini" XDG_CONFIG_HOME="$env/config" XDG_DATA_HOME="$env/data" TMP="$env/tmp" \
+  TMPDIR="$env/tmp" TZ=UTC ORVO_NAME_SWEEP_WHOLE=1
+"$build/bin/test_generator" --gtest_filter='NameSweepTest.*'
+"$build/bin/test_generated_designer_names_program" \
+  --gtest_filter='DesignerNamesProgramTest.AcceptedNamesOfTheSweepBuildAndStore'
