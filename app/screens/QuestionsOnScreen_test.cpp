@@ -197,6 +197,9 @@ TEST_F(QuestionsOnScreenTest, APhaseChosenAgainBringsTheOpenDirectoriesForward)
 // that may not rename the project says so and shows the stored name again.
 TEST_F(QuestionsOnScreenTest, ANameTypedOnTheCoverPageIsKeptWhereThePhaseMayRenameTheProject)
 {
+    // The project's information is the program's own: later tests find it as it was.
+    SavedValue<CString> name{theModelDatabase.m_projectInfo.m_strProjectName};
+    SavedValue<CString> designer{theModelDatabase.m_projectInfo.m_strChiefDesigner};
     ASSERT_TRUE(theModelDatabase.m_projectInfo.Load());
     const std::string storedBefore = StoredProjectName();
     DialogScript dialogs;
