@@ -212,7 +212,27 @@ TEST(AppCommands, CheckCommandRunsTheCheckAndLaunchesTheReport)
     theApp.OnCheckDefinitionForms();
     EXPECT_TRUE(AfxIsRegularFile(folder.File("second.htm")));
     EXPECT_EQ(shown.Texts(), std::vector<CString>{"The checking report is written to '" + folder.File("second.htm") +
-                                                  "', but no web browser could be started to show it."});
+                                                  "', but no web browser could be started to show it.\n\n"
+                                                  "\"xdg-open\" could not be started."});
+
+    // A browser that starts and dies at once (as one run as root without its sandbox does): the
+    // path is shown, with the browser's own last words on why.
+    const CString dying = folder.Write("dying.sh", "#!/bin/sh\necho 'starting' >&2\n"
+                                                   "echo 'Running as root without --no-sandbox is not supported.' >&2\n"
+                                                   "exit 1\n");
+    ASSERT_EQ(::chmod(dying, 0755), 0);
+    SetRegString(HKEY_LOCAL_MACHINE, browserKey, "", dying);
+    shown.Answer(IDOK);
+    saveAs(folder.File("third.htm"));
+    dialogs.Add<CCheckProgressDlg>([](CCheckProgressDlg&) {
+        for (int tick = 0; tick < 4; ++tick)
+            AdvanceClock(100);
+    });
+    theApp.OnCheckDefinitionForms();
+    EXPECT_EQ(shown.LastText(), "The checking report is written to '" + folder.File("third.htm") +
+                                    "', but no web browser could be started to show it.\n\n"
+                                    "Running as root without --no-sandbox is not supported.");
+    RegDeleteKey(HKEY_LOCAL_MACHINE, browserKey);
 }
 
 // A report in a missing folder: message 1661, the same in both language modes, and no check.

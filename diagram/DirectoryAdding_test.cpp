@@ -15,6 +15,7 @@
 #include "model/MatterObject.h"
 #include "model/ModelItem.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/VirtualKeys.h"
@@ -215,9 +216,11 @@ TEST_F(DirectoryAddingTest, ThePlacementHintShowsOnlyWhileNoNodeHasAChild)
     CTreeView* view = Open(3);
     {
         DialogScript dialogs;
-        NameNext(dialogs, "Buyer");
+        CString prompt;
+        NameNext(dialogs, "Buyer", &prompt);
         EXPECT_TRUE(UserCommand(ID_TREE_ADD_NODE));
         EXPECT_TRUE(m_boxes.Texts().empty());
+        EXPECT_EQ(prompt, "Actor Name:");
     }
     for (POSITION pos = view->GetContainer()->m_treeNodes.GetHeadPosition(); pos;)
         static_cast<CGraphicsNode*>(view->GetContainer()->m_treeNodes.GetNext(pos))->RemoveAllChildNames();
@@ -1248,6 +1251,11 @@ TEST_F(DirectoryAddingTest, AddSubObjectIsRefusedUnderAFormPlacesUnderAFolderAnd
                                           "Please give it another name, for example one that begins with a capital "
                                           "letter.");
         EXPECT_EQ(MatterIdNamed("double"), -1);
+        // The refused name is selected, so that what is typed next replaces it.
+        int start = -1, end = -1;
+        static_cast<CEdit*>(dlg.GetDlgItem(IDC_NAME_EDIT))->GetSel(start, end);
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, 6);
         UserType(IDC_NAME_EDIT, "Balance");
         UserClick(IDC_NAME_OK);
     });

@@ -6,7 +6,9 @@
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "platform/sys/TickClock.h"
+#include "platform/gdi/DC.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/PaintDC.h"
 #include "platform/ui/MessageMap.h"
 #include "resource.h"
 
@@ -15,6 +17,8 @@
 namespace {
 
 const int kDialogIdEntry = 53;
+// The width a caption's title bar gives its icon and buttons besides the text, in pixels.
+const int kCaptionButtonsRoom = 120;
 
 // The id of an entry: the text after its first (or last) colon, trimmed on the right, when that
 // is a whole number. FALSE for an entry without a colon or with anything else after it.
@@ -74,6 +78,19 @@ BOOL CSelectOneDlg::OnInitDialog()
     if (m_strTitle.IsEmpty())
         m_strTitle = "Select one:";
     SetWindowText(m_strTitle);
+    {
+        // A long caption (the root-class list's) is given room beside the title bar's buttons: the
+        // window widens, the controls stay where they are.
+        CClientDC dc(this);
+        CFont* pOldFont = GetFont() ? dc.SelectObject(GetFont()) : nullptr;
+        const int needed = dc.GetTextExtent(m_strTitle).cx + kCaptionButtonsRoom;
+        if (pOldFont)
+            dc.SelectObject(pOldFont);
+        CRect window;
+        GetWindowRect(&window);
+        if (window.Width() < needed)
+            SetWindowPos(nullptr, 0, 0, needed, window.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    }
     SetDlgItemText(IDC_SELECT_ONE_NAME_LABEL, m_strNameLabel);
     SetDlgItemText(IDC_SELECT_ONE_DESCRIPTION_LABEL, m_strDescriptionLabel);
     CListBox* pList = static_cast<CListBox*>(GetDlgItem(IDC_SELECT_ONE_LIST));

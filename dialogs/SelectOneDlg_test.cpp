@@ -5,7 +5,9 @@
 
 #include "dialogs/DialogTestSupport_test.h"
 #include "common/ModelTables.h"
+#include "platform/gdi/DC.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/PaintDC.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
 #include "testing/SystemModelFixture.h"
@@ -121,4 +123,34 @@ TEST_F(SelectOneDlgTest, ListsTheMembersOfTheSelectedObject)
     dlg.m_bHideCancel = 1;
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_nSelectedID, items);
+}
+
+// The root-class list's long caption gets room beside the title bar's buttons; a short caption
+// leaves the template's width.
+TEST_F(SelectOneDlgTest, ALongCaptionWidensTheWindow)
+{
+    const CString longTitle = "Root class Name List: (new process will be defined in the selected object class)";
+    int templateWidth = 0;
+    for (const CString& title : {CString("Select one:"), longTitle}) {
+        DialogScript dialogs;
+        dialogs.Add<CSelectOneDlg>([&](CSelectOneDlg& dlg) {
+            CRect window;
+            dlg.GetWindowRect(&window);
+            CClientDC dc(&dlg);
+            CFont* pOld = dc.SelectObject(dlg.GetFont());
+            const int text = dc.GetTextExtent(title).cx;
+            dc.SelectObject(pOld);
+            if (title == longTitle) {
+                EXPECT_GE(window.Width(), text + 100);
+                EXPECT_GT(window.Width(), templateWidth);
+            } else {
+                templateWidth = window.Width();
+            }
+            UserClick(IDC_SELECT_ONE_CANCEL);
+        });
+        CSelectOneDlg dlg;
+        dlg.m_strTitle = title;
+        dlg.m_strNameList = "Orders:12";
+        dlg.DoModal();
+    }
 }

@@ -10,8 +10,10 @@
 #include "app/StartupDialogs.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
+#include "diagram/TreeDoc.h"
 #include "diagram/TreeView.h"
 #include "dialogs/NameInputDlg.h"
+#include "dialogs/SelectOneDlg.h"
 #include "platform/qt/QtTestSupport_test.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WindowRecord.h"
@@ -21,6 +23,7 @@
 #include "testing/SavedValue.h"
 #include "testing/SqliteQuery.h"
 #include "testing/SystemDirectoryFixture.h"
+#include "testing/SystemModelRows.h"
 
 #include <QAction>
 #include <QDir>
@@ -98,8 +101,8 @@ protected:
 
 } // namespace
 
-// The first process of an empty Process directory: one hint, in the interface language, and the
-// click it asks for places the process.
+// The first process of an empty Process directory, asked for by the Add command: one hint, in the
+// interface language, and the click it asks for places the process.
 TEST_F(QuestionsOnScreenTest, TheFirstProcessTakesOneHintAndTheFirstClick)
 {
     struct Case
@@ -109,9 +112,9 @@ TEST_F(QuestionsOnScreenTest, TheFirstProcessTakesOneHintAndTheFirstClick)
         const char* hintStart;
         const char* picture;
     };
-    const Case cases[] = {{0, "Take Order", "Please move you mouse cursor into the process directory",
+    const Case cases[] = {{0, "Take_Order", "Please move you mouse cursor into the process directory",
                            "first-process-placed.png"},
-                          {1, "Ship Goods", "请移动你的滑鼠光标，进入进程目录", "first-process-placed-zh.png"}};
+                          {1, "Ship_Goods", "请移动你的滑鼠光标，进入进程目录", "first-process-placed-zh.png"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NativeLanguageMode = c.native;
@@ -122,6 +125,8 @@ TEST_F(QuestionsOnScreenTest, TheFirstProcessTakesOneHintAndTheFirstClick)
         Settle();
         auto* pView = dynamic_cast<CTreeView*>(frame->GetActiveView());
         ASSERT_NE(pView, nullptr);
+        QWidget* peer = frontEnd->PeerWidget(pView->m_hWnd);
+        ASSERT_NE(peer, nullptr);
         const size_t shown = m_boxes.Texts().size();
         m_boxes.Answer(IDOK);
         DialogScript dialogs;
@@ -129,11 +134,14 @@ TEST_F(QuestionsOnScreenTest, TheFirstProcessTakesOneHintAndTheFirstClick)
             UserType(IDC_NAME_EDIT, c.name);
             UserClick(IDC_NAME_OK);
         });
+        // The processes made before this one have made a class object each: the new process is
+        // given one of its own.
+        if (shown > 0)
+            dialogs.Add<CSelectOneDlg>([](CSelectOneDlg&) { UserClick(IDC_SELECT_ONE_ACCEPT); });
         UserCommand(ID_TREE_ADD_NODE);
+        Settle();
         ASSERT_EQ(m_boxes.Texts().size(), shown + 1);
         EXPECT_EQ(m_boxes.LastText().Find(c.hintStart), 0) << m_boxes.LastText().GetString();
-        QWidget* peer = frontEnd->PeerWidget(pView->m_hWnd);
-        ASSERT_NE(peer, nullptr);
         PressAndRelease(peer, QPoint(120, 80));
         Settle();
         EXPECT_EQ(m_boxes.Texts().size(), shown + 1) << m_boxes.LastText().GetString();
@@ -189,6 +197,9 @@ TEST_F(QuestionsOnScreenTest, APhaseChosenAgainBringsTheOpenDirectoriesForward)
 // that may not rename the project says so and shows the stored name again.
 TEST_F(QuestionsOnScreenTest, ANameTypedOnTheCoverPageIsKeptWhereThePhaseMayRenameTheProject)
 {
+    // The project's information is the program's own: later tests find it as it was.
+    SavedValue<CString> name{theModelDatabase.m_projectInfo.m_strProjectName};
+    SavedValue<CString> designer{theModelDatabase.m_projectInfo.m_strChiefDesigner};
     ASSERT_TRUE(theModelDatabase.m_projectInfo.Load());
     const std::string storedBefore = StoredProjectName();
     DialogScript dialogs;

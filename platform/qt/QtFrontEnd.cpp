@@ -55,7 +55,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -2241,6 +2243,13 @@ int CQtFrontEnd::PresentMessageBox(const MessageBoxRecord& box)
         if (it != ids.end())
             answer = it->second;
     });
+    // A short text makes a narrow box, whose title bar would cut the caption ("O…r"): the box is
+    // made wide enough for its caption beside the title bar's buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        const int captionWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(dialog.windowTitle());
+        grid->addItem(new QSpacerItem(captionWidth + 120, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(),
+                      0, 1, grid->columnCount());
+    }
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();
     // The box takes the keyboard, with or without a window manager.

@@ -61,6 +61,7 @@ TEST(QtOwnedWindowsTest, DisablingTheOwnerLeavesEachOwnedWindowAsItsRecordSays)
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WinThread.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
@@ -137,4 +138,35 @@ TEST(QtOwnedWindowsTest, AMessageBoxBelongsToTheActiveWindowAndOutlivesIt)
     EXPECT_TRUE(ownedByWindow);
     EXPECT_TRUE(shownAfterOwnerWent);
     EXPECT_EQ(wnd.m_nAnswer, IDOK);
+}
+
+// A box with a short text is still wide enough for its whole caption beside the title bar's
+// buttons: "Wrong! Name is empty." under "Orvo Editor" is not cut to "O…r".
+TEST(QtOwnedWindowsTest, AMessageBoxWithAShortTextHasRoomForItsCaption)
+{
+    AfxUseManualTickClock(false);
+    TestApplication();
+    CQtFrontEnd frontEnd;
+    int width = 0;
+    int captionWidth = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (!box || !box->isVisible())
+                continue;
+            poll.stop();
+            width = box->width();
+            captionWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box->windowTitle());
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &press);
+            return;
+        }
+    });
+    poll.start(5);
+    const int answer = CMessageBoxService::Instance().Show("Wrong! Name is empty.", "Orvo Editor", MB_OK);
+    AfxUseManualTickClock(true);
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_GT(captionWidth, 0);
+    EXPECT_GE(width, captionWidth + 100);
 }
