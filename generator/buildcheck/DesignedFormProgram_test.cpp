@@ -145,7 +145,7 @@ void DesignForm(CMainFrame* pFrame, const DesignedForm& form, bool webForm = fal
         pView->UpdateWindow();
     };
     if (!webForm)
-        place(ID_DESIGNER_ADD_SAVE_EXISTED_BUTTON, 40, -40);
+        place(ID_DESIGNER_ADD_SAVE_EXISTED_BUTTON, 40, -260);
     {
         DialogScript dialogs;
         PickTheKeyInTheChooser(dialogs);
@@ -382,6 +382,38 @@ TEST_F(DesignedFormProgramTest, SaveExistedAndDeleteRecordChangeExactlyTheRowTyp
     }
 }
 
+
+// On the offscreen screen, the pictures of the documents' first program: the form view with the
+// values typed before Save, and with the row Load found for the key typed.
+TEST_F(DesignedFormProgramTest, TheFormViewIsPicturedBeforeSaveAndAfterLoad)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    std::filesystem::create_directories(ORVO_SCREENSHOT_DIR);
+    const std::string typed = std::string(ORVO_SCREENSHOT_DIR) + "/designed-form-typed.png";
+    const std::string loaded = std::string(ORVO_SCREENSHOT_DIR) + "/designed-form-loaded.png";
+    for (const std::string& file : {typed, loaded})
+        std::filesystem::remove(file);
+    Execute("DELETE FROM Customer");
+    const size_t view = 1;
+    const std::string menu = std::string("menu Form/") + kForms[view].name + "\n";
+    std::string output;
+    EXPECT_EQ(RunProgramOffscreen(Program().program,
+                                  menu + Type(view, {"C7", "Eve", "Kyiv"}) + "picture " + typed + "\nanswer ok\n" +
+                                      Click(view, "Button Save"),
+                                  output),
+              0)
+        << output;
+    EXPECT_EQ(Rows(), std::vector<std::string>{"C7|Eve|Kyiv"});
+    EXPECT_EQ(RunProgramOffscreen(Program().program,
+                                  menu + Type(view, {"C7"}) + Click(view, "Button Load") + "picture " + loaded + "\n",
+                                  output),
+              0)
+        << output;
+    for (const std::string& file : {typed, loaded}) {
+        std::error_code error;
+        EXPECT_GT(std::filesystem::file_size(file, error), 1000u) << file << "\n" << output;
+    }
+}
 
 // ---- The web form ----
 
