@@ -1,11 +1,13 @@
 // A form made in the form designer as a user makes it, then generated, built and run: a dialog and
 // a form view on the customer table, each opened new in the designer, so that the designer's
-// opening writes its default buttons (Save, Load and the rest) before any box; then the table's
-// fields placed from the chooser as boxes with their labels, a Save Existed button placed before
-// them, the default Delete button defined as Delete Record and a Select button placed after them. File > Code Generator > Window Software writes
-// the program, which is built with warnings as errors and run headless with scripts: Save stores
-// the values typed, Load and Select show the row of the key or the city typed, whatever place
-// their rows have among the boxes', Save Existed and Delete Record change exactly that row.
+// opening writes its default buttons (Save, Load and the rest) before any box; then a Save Existed
+// button placed, the table's fields placed from the chooser as boxes with their labels, the
+// default Delete button defined as Delete Record and a Select button placed after the boxes.
+// File > Code Generator > Window Software writes the program, which is built with warnings as
+// errors and run headless with scripts: Save stores the values typed, Load and Select show the row
+// of the key or the city typed, whatever place their rows have among the boxes', Save Existed and
+// Delete Record change exactly that row. A web form made the same way (its opening's Save New and
+// Search before the boxes) is generated as a web program and answers requests as a CGI program.
 
 #include "testing/OrvoTest.h"
 #include "testing/SqliteQuery.h"
