@@ -113,7 +113,7 @@ case "$mode" in
     # The documents' pictures: the tests that take them run, then each chosen one is copied into
     # docs/images/, no wider than 1000 pixels. The main window, the workflow, the form designer and
     # the script editor show the small shop model of app/screens/ExampleModelScreens_test.cpp.
-    ctest --test-dir build --output-on-failure -R '^(test_platform_qt|test_generated_blank_names_program)$'
+    ctest --test-dir build --output-on-failure -R '^(test_platform_qt|test_generated_blank_names_program|test_generated_designed_form_program)$'
     mkdir -p docs/images
     while read -r from to; do
       build/bin/orvo_shrink_picture "build/screenshots/$from" "docs/images/$to"
@@ -128,6 +128,8 @@ example-script-editor.png script-editor.png
 check-report.png model-check.png
 html-book-dialog.png html-book.png
 generated-program-guest-form.png generated-program.png
+designed-form-typed.png first-program-typed.png
+designed-form-loaded.png first-program-loaded.png
 PICTURES
     du -sh docs/images
     ;;

@@ -1,11 +1,13 @@
 // A form made in the form designer as a user makes it, then generated, built and run: a dialog and
 // a form view on the customer table, each opened new in the designer, so that the designer's
-// opening writes its default buttons (Save, Load and the rest) before any box; then the table's
-// fields placed from the chooser as boxes with their labels, a Save Existed button placed before
-// them, the default Delete button defined as Delete Record and a Select button placed after them. File > Code Generator > Window Software writes
-// the program, which is built with warnings as errors and run headless with scripts: Save stores
-// the values typed, Load and Select show the row of the key or the city typed, whatever place
-// their rows have among the boxes', Save Existed and Delete Record change exactly that row.
+// opening writes its default buttons (Save, Load and the rest) before any box; then a Save Existed
+// button placed, the table's fields placed from the chooser as boxes with their labels, the
+// default Delete button defined as Delete Record and a Select button placed after the boxes.
+// File > Code Generator > Window Software writes the program, which is built with warnings as
+// errors and run headless with scripts: Save stores the values typed, Load and Select show the row
+// of the key or the city typed, whatever place their rows have among the boxes', Save Existed and
+// Delete Record change exactly that row. A web form made the same way (its opening's Save New and
+// Search before the boxes) is generated as a web program and answers requests as a CGI program.
 
 #include "testing/OrvoTest.h"
 #include "testing/SqliteQuery.h"
@@ -145,7 +147,7 @@ void DesignForm(CMainFrame* pFrame, const DesignedForm& form, bool webForm = fal
         pView->UpdateWindow();
     };
     if (!webForm)
-        place(ID_DESIGNER_ADD_SAVE_EXISTED_BUTTON, 40, -40);
+        place(ID_DESIGNER_ADD_SAVE_EXISTED_BUTTON, 40, -260);
     {
         DialogScript dialogs;
         PickTheKeyInTheChooser(dialogs);
@@ -382,6 +384,38 @@ TEST_F(DesignedFormProgramTest, SaveExistedAndDeleteRecordChangeExactlyTheRowTyp
     }
 }
 
+
+// On the offscreen screen, the pictures of the documents' first program: the form view with the
+// values typed before Save, and with the row Load found for the key typed.
+TEST_F(DesignedFormProgramTest, TheFormViewIsPicturedBeforeSaveAndAfterLoad)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    std::filesystem::create_directories(ORVO_SCREENSHOT_DIR);
+    const std::string typed = std::string(ORVO_SCREENSHOT_DIR) + "/designed-form-typed.png";
+    const std::string loaded = std::string(ORVO_SCREENSHOT_DIR) + "/designed-form-loaded.png";
+    for (const std::string& file : {typed, loaded})
+        std::filesystem::remove(file);
+    Execute("DELETE FROM Customer");
+    const size_t view = 1;
+    const std::string menu = std::string("menu Form/") + kForms[view].name + "\n";
+    std::string output;
+    EXPECT_EQ(RunProgramOffscreen(Program().program,
+                                  menu + Type(view, {"C7", "Eve", "Kyiv"}) + "picture " + typed + "\nanswer ok\n" +
+                                      Click(view, "Button Save"),
+                                  output),
+              0)
+        << output;
+    EXPECT_EQ(Rows(), std::vector<std::string>{"C7|Eve|Kyiv"});
+    EXPECT_EQ(RunProgramOffscreen(Program().program,
+                                  menu + Type(view, {"C7"}) + Click(view, "Button Load") + "picture " + loaded + "\n",
+                                  output),
+              0)
+        << output;
+    for (const std::string& file : {typed, loaded}) {
+        std::error_code error;
+        EXPECT_GT(std::filesystem::file_size(file, error), 1000u) << file << "\n" << output;
+    }
+}
 
 // ---- The web form ----
 
