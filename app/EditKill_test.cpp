@@ -36,35 +36,12 @@ using namespace killchild;
 
 namespace {
 
-// The rows the program may write (insert, update, delete) before the child is killed; none left:
-// no kill. Every row written while the count runs is counted.
-int g_rowWritesBeforeKill = 0;
-int g_rowWrites = 0;
-
-void CountRowWrite(void*, int, const char*, const char*, sqlite3_int64)
-{
-    if (g_rowWritesBeforeKill <= 0)
-        return;
-    if (++g_rowWrites < g_rowWritesBeforeKill)
-        return;
-    // Inside the write, the statement not yet ended: the kill falls in the middle of the edit.
-    Report("inside");
-    for (;;)
-        ::pause();
-}
-
-int WatchRowWrites(sqlite3* db, const char**, const sqlite3_api_routines*)
-{
-    sqlite3_update_hook(db, CountRowWrite, nullptr);
-    return SQLITE_OK;
-}
-
 // What the kept work holds of each edit: the counts of its rows, joined by spaces.
 struct Edit
 {
     const char* role;
     const char* setup;   // the model the edit starts from
-    const char* parent;  // the node right-clicked, by its element's name
+    const char* parent;  // the node clicked, by its element's name
     int directory;       // 2 processes, 3 actors
     const char* typed;   // the name of the new element
     const char* query;   // one row: the counts of what the edit makes
@@ -207,7 +184,7 @@ TEST_F(EditKillChild, DISABLED_Run)
     Report("begun");
     UserMouse(view->m_hWnd, WM_LBUTTONDOWN, at, MK_LBUTTON);
     UserMouse(view->m_hWnd, WM_LBUTTONUP, at, 0);
-    Report("done " + std::to_string(g_rowWrites));
+    Report("done " + std::to_string(g_rowWritesCounted));
     for (;;)
         ::pause();
 }
@@ -243,9 +220,7 @@ TEST(EditKill, AnAddKilledAtAnyOfItsRowsKeepsAllOfItOrNone)
                     ASSERT_EQ(said.rfind("done ", 0), 0u) << said << editor.Log();
                     rows = std::atoi(said.c_str() + 5);
                     ASSERT_GT(rows, 1) << editor.Log();
-                    killsAt = {1000000, 1, rows};
-                    if (rows > 2)
-                        killsAt.push_back(std::uniform_int_distribution<int>(2, rows - 1)(random));
+                    killsAt = KillRows(rows, random);
                 } else {
                     ASSERT_EQ(said, "inside") << editor.Log();
                 }

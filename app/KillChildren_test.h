@@ -22,6 +22,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
+#include <random>
+#include <sqlite3.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -250,6 +252,41 @@ inline long ObjectId(const CString& name)
     const long id = object.IsEOF() ? -1 : object.m_Matter_ID;
     object.Close();
     return id;
+}
+
+// The rows the program may write (insert, update, delete) before it is killed; none left: no
+// kill. Every row written while the count runs is counted in g_rowWritesCounted.
+inline int g_rowWritesBeforeKill = 0;
+inline int g_rowWritesCounted = 0;
+
+inline void CountRowWrite(void*, int, const char*, const char*, sqlite3_int64)
+{
+    if (g_rowWritesBeforeKill <= 0 || ++g_rowWritesCounted < g_rowWritesBeforeKill)
+        return;
+    // Inside the write, the statement not yet ended: the kill falls in the middle of the edit.
+    Report("inside");
+    for (;;)
+        ::pause();
+}
+
+// Installed with sqlite3_auto_extension, before the connection is made: every connection the
+// program makes then counts its row writes (the ODBC driver runs on the SQLite library the test
+// program links).
+inline int WatchRowWrites(sqlite3* db, const char**, const sqlite3_api_routines*)
+{
+    sqlite3_update_hook(db, CountRowWrite, nullptr);
+    return SQLITE_OK;
+}
+
+// The rows to kill an edit of that many rows at, after the run that counted them (a count past
+// the edit, which kills nothing): its first, its last and one between them.
+template <class Random>
+std::vector<int> KillRows(int rows, Random& random)
+{
+    std::vector<int> at = {1000000, 1, rows};
+    if (rows > 2)
+        at.push_back(std::uniform_int_distribution<int>(2, rows - 1)(random));
+    return at;
 }
 
 } // namespace killchild

@@ -24,24 +24,6 @@ using namespace killchild;
 
 namespace {
 
-int g_rowWritesBeforeKill = 0;
-int g_rowWrites = 0;
-
-void CountRowWrite(void*, int, const char*, const char*, sqlite3_int64)
-{
-    if (g_rowWritesBeforeKill <= 0 || ++g_rowWrites < g_rowWritesBeforeKill)
-        return;
-    Report("inside");
-    for (;;)
-        ::pause();
-}
-
-int WatchRowWrites(sqlite3* db, const char**, const sqlite3_api_routines*)
-{
-    sqlite3_update_hook(db, CountRowWrite, nullptr);
-    return SQLITE_OK;
-}
-
 // The form's name and its items' places, as one text.
 const char kFormState[] = "SELECT (SELECT Name FROM Matter WHERE Matter_ID = 100) || ' ' || "
                           "(SELECT group_concat(X1 || ',' || Y1, ' ') FROM (SELECT X1, Y1 FROM FORM_SUBMATTER "
@@ -96,7 +78,7 @@ TEST_F(DesignerSaveKillChild, DISABLED_Run)
     UserMouse(pView->m_hWnd, WM_LBUTTONUP, p);
     UserMouse(pView->m_hWnd, WM_LBUTTONDBLCLK, p);
     UserMouse(pView->m_hWnd, WM_LBUTTONUP, p);
-    Report("done " + std::to_string(g_rowWrites));
+    Report("done " + std::to_string(g_rowWritesCounted));
     for (;;)
         ::pause();
 }
@@ -125,9 +107,7 @@ TEST(DesignerSaveKill, ASaveKilledAtAnyOfItsRowsKeepsAllOfItOrNone)
             ASSERT_EQ(said.rfind("done ", 0), 0u) << said << editor.Log();
             rows = std::atoi(said.c_str() + 5);
             ASSERT_GT(rows, 1) << editor.Log();
-            killsAt = {1000000, 1, rows};
-            if (rows > 2)
-                killsAt.push_back(std::uniform_int_distribution<int>(2, rows - 1)(random));
+            killsAt = KillRows(rows, random);
         } else {
             ASSERT_EQ(said, "inside") << editor.Log();
         }
