@@ -8,6 +8,7 @@
 // role and the paths in their environment; each has its own temporary, configuration and data
 // folders and data-source file below the test's folder.
 
+#include "app/KillChildren_test.h"
 #include "app/MainFrameTestSupport_test.h"
 #include "app/StartupDialogs.h"
 #include "app/WorkingCopy.h"
@@ -54,127 +55,12 @@
 
 extern char** environ;
 
+using namespace killchild;
+
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-const int kReportDescriptor = 3;
-
-void Report(const std::string& line)
-{
-    std::string text = line + "\n";
-    (void)!::write(kReportDescriptor, text.data(), text.size());
-}
-
-// A child: this program running the role given, its report pipe on descriptor 3.
-class Child
-{
-public:
-    // extra: further "NAME=value" entries of the child's environment.
-    Child(const std::string& role, const std::string& folder, const std::string& model,
-          const std::vector<std::string>& extra = {})
-    {
-        int pipe[2];
-        if (::pipe2(pipe, O_CLOEXEC) != 0)
-            return;
-        m_report = pipe[0];
-        std::vector<std::string> env;
-        for (char** p = environ; *p; ++p) {
-            std::string entry(*p);
-            const std::string name = entry.substr(0, entry.find('='));
-            if (name != "TMP" && name != "TMPDIR" && name != "XDG_CONFIG_HOME" && name != "XDG_DATA_HOME" &&
-                name != "ODBCINI" && name != "ASAN_OPTIONS")
-                env.push_back(entry);
-        }
-        // Under the address sanitizer a child looks for leaks at its end, which cannot be done
-        // while strace traces it: the leak check is this test's own, not its children's.
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        env.push_back(std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0");
-        for (const char* sub : {"tmp", "config", "data"})
-            fs::create_directories(folder + "/" + sub);
-        env.push_back("TMP=" + folder + "/tmp");
-        env.push_back("TMPDIR=" + folder + "/tmp");
-        env.push_back("XDG_CONFIG_HOME=" + folder + "/config");
-        env.push_back("XDG_DATA_HOME=" + folder + "/data");
-        env.push_back("ODBCINI=" + folder + "/odbc.ini");
-        env.push_back("ORVO_KILL_ROLE=" + role);
-        env.push_back("ORVO_KILL_MODEL=" + model);
-        env.insert(env.end(), extra.begin(), extra.end());
-        std::vector<char*> envp;
-        for (std::string& entry : env)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        std::string program = fs::read_symlink("/proc/self/exe").string();
-        std::string filter = role == "fields" ? "--gtest_filter=SaveKillFieldsChild.DISABLED_Run"
-                                              : "--gtest_filter=SaveKillChild.DISABLED_Run";
-        std::string disabled = "--gtest_also_run_disabled_tests";
-        char* argv[] = {program.data(), filter.data(), disabled.data(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipe[1], kReportDescriptor);
-        m_log = folder + "/" + role + ".log";
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, m_log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (::posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0)
-            m_pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(pipe[1]);
-    }
-    ~Child()
-    {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-        if (m_report >= 0)
-            ::close(m_report);
-    }
-    bool Started() const { return m_pid > 0; }
-    // What the child's test printed.
-    std::string Log() const { return ReadFileBytes(m_log.c_str()); }
-
-    // The next line the child reports; empty when it ended or said nothing within the time.
-    std::string NextLine(int timeoutMs = 60000)
-    {
-        for (;;) {
-            size_t end = m_pending.find('\n');
-            if (end != std::string::npos) {
-                std::string line = m_pending.substr(0, end);
-                m_pending.erase(0, end + 1);
-                return line;
-            }
-            pollfd p = {m_report, POLLIN, 0};
-            if (::poll(&p, 1, timeoutMs) <= 0)
-                return std::string();
-            char buffer[256];
-            ssize_t n = ::read(m_report, buffer, sizeof buffer);
-            if (n <= 0)
-                return std::string();
-            m_pending.append(buffer, (size_t)n);
-        }
-    }
-
-    void Kill()
-    {
-        ::kill(m_pid, SIGKILL);
-        ::waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
-    // Waits for the child's end: its exit code, or -1 when it did not exit by itself.
-    int Wait()
-    {
-        int status = 0;
-        ::waitpid(m_pid, &status, 0);
-        m_pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t m_pid = -1;
-    int m_report = -1;
-    std::string m_pending;
-    std::string m_log;
-};
 
 std::vector<std::string> ObjectsOf(const std::string& model, const std::string& scratch, std::string& integrity)
 {
@@ -223,118 +109,6 @@ std::string ObjectName(int n)
 
 // The objects a killed edit added one by one before its large edit.
 const int kCommittedObjects = 40;
-
-} // namespace
-
-namespace {
-
-// The kept work of a killed run beside the model: "<model> (recovered <date time>)<ext>".
-std::vector<std::string> KeptFiles(const std::string& folder)
-{
-    std::vector<std::string> kept;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name.find("(recovered ") != std::string::npos && name.find("_KeepLast") == std::string::npos &&
-            name.find("-journal") == std::string::npos)
-            kept.push_back(entry.path().string());
-    }
-    std::sort(kept.begin(), kept.end());
-    return kept;
-}
-
-} // namespace
-
-namespace {
-
-// Has strace attach to this process and kill it (SIGKILL) at a system call: at, "<calls>:<n>",
-// names the calls ("rename,renameat,renameat2") and which of them is killed (the n-th of the
-// call the program makes from now on). False when strace cannot be started or cannot trace here.
-bool KillerAttached(const std::string& at)
-{
-    const size_t colon = at.rfind(':');
-    const std::string calls = at.substr(0, colon);
-    std::vector<std::string> args = {"strace", "-qq", "-o", "/dev/null", "-e", "trace=" + calls,
-                                     "-e", "inject=" + calls + ":signal=KILL:when=" + at.substr(colon + 1),
-                                     "-p", std::to_string(::getpid())};
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    // The report pipe stays this program's: the parent reads its end as this program's end.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, kReportDescriptor);
-    pid_t tracer = -1;
-    const int spawned = ::posix_spawnp(&tracer, "strace", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return false;
-    for (int waited = 0; waited < 10000; waited += 10) {
-        const std::string status = ReadFileBytes("/proc/self/status");
-        const size_t field = status.find("TracerPid:");
-        if (field != std::string::npos && std::atoi(status.c_str() + field + 10) != 0) {
-            // Attached; strace then stops and restarts the process to trace its calls.
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            return true;
-        }
-        if (::waitpid(tracer, nullptr, WNOHANG) == tracer)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
-
-// The start of a child: as the program starts, it finds what a killed run left and says where its
-// work is kept; the box is answered. Reports "recovered <boxes>", and "not whole" when the box
-// names a kept file as one that could not be made whole.
-void StartAfterAKill()
-{
-    NativeLanguageMode = 0;
-    int recoveryBoxes = 0;
-    std::string recoveryText;
-    CMessageBoxService::Instance().SetPresenter([&](const MessageBoxRecord& box) {
-        if (CString(box.text).Find("Orvo ended last time without closing its model") == 0) {
-            ++recoveryBoxes;
-            recoveryText = CString(box.text).Str();
-        }
-        return IDOK;
-    });
-    theApp.RegisterModelDsn();
-    CMessageBoxService::Instance().SetPresenter(nullptr);
-    Report("recovered " + std::to_string(recoveryBoxes));
-    if (recoveryText.find("could not be made whole") != std::string::npos)
-        Report("not whole");
-}
-
-// The model closes, the working copy and its data source go, as at the end of the program.
-void CloseTheWorkingCopy()
-{
-    theModelDatabase.Close();
-    theApp.FreeDirectoryDiagrams();
-    AfxDeleteFile(theApp.m_strWorkingCopyPath);
-    ForgetWorkingCopyModel(theApp.m_strWorkingCopyPath);
-    RemoveModelDataSource(ModelDataSourceName);
-    UnlockWorkingCopy(theApp.m_nWorkingCopyLock, theApp.m_strWorkingCopyPath, TRUE);
-    theApp.m_nWorkingCopyLock = -1;
-}
-
-// The end of the program.
-void EndTheProgram()
-{
-    CloseTheWorkingCopy();
-    Report("ended");
-}
-
-// The id of the object of that name; -1 when there is none.
-long ObjectId(const CString& name)
-{
-    CMatterSet object(theModelDatabase.m_pDatabase);
-    object.m_strFilter = "Name = '" + name + "'";
-    object.Open();
-    const long id = object.IsEOF() ? -1 : object.m_Matter_ID;
-    object.Close();
-    return id;
-}
 
 // The members of the object, and the objects that belong to no other object but the root given.
 void CountMembersAndLoose(long owner, long root, int& members, int& loose)

@@ -11,16 +11,19 @@
 #include "browser/IEHtmlView.h"
 #include "common/Globals.h"
 #include "common/ModelTables.h"
+#include "common/OrvoApp.h"
 #include "common/NameTidy.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/GraphicsTree.h"
 #include "formrules/FormSubMatterObject.h"
 #include "model/DirectoryNodes.h"
 #include "model/MatterObject.h"
+#include "model/ModelObject.h"
 #include "model/ModelRows.h"
 #include "model/ModelService.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/MessageBox.h"
 
 #include <algorithm>
 #include <cstring>
@@ -203,19 +206,15 @@ long CWebCaptureSink::CreateDefaultLoginForm()
         if (member.dataType.Left(12) == "Database Key" || member.dataType.Left(17) == "Database Auto Key")
             keyByType = member.id;
 
-    long result = -1;
     const BOOL bSubmit = m_bHasNewDataBox;
     const BOOL bSourceTable = CaptureSourceTableId != -1;
     const BOOL bKeyType = !m_strKeyDataType.IsEmpty();
-    if (bSubmit && !bSourceTable && bKeyType) {
-        EmptyPageDirectives();
-    } else if (!bSubmit && !bKeyType) {
-        if (keyByType >= 0 && pageId >= 0)
-            for (long form : PageForms(pageId))
-                AddOrLinkFormItem(form, keyByType, keyByType, "FALSE");
-        result = keyByType;
-    } else if (bSubmit && !bSourceTable) {
-        // The choice of the key: the list of members, the key the page names, and a login table.
+    const BOOL bChoosingKey = bSubmit && !bSourceTable && !bKeyType;
+
+    // The choice of the key comes before anything is written: the list of members, the key the
+    // page names, and a login table.
+    long key = -1;
+    if (bChoosingKey) {
         CString list;
         long namedKey = -1;
         BOOL bPosition = FALSE, bPassword = FALSE;
@@ -243,7 +242,7 @@ long CWebCaptureSink::CreateDefaultLoginForm()
             preselected = (int)members.size();
         }
 
-        long key = namedKey;
+        key = namedKey;
         if (theOrderPageKind == "new") {
             if (theOrderTableName.IsEmpty())
                 key = -1;
@@ -258,80 +257,112 @@ long CWebCaptureSink::CreateDefaultLoginForm()
                 dialog.m_nSelectedIndex < (int)members.size())
                 key = dialog.m_nSelectedID;
         }
-        EmptyPageDirectives();
-
-        // The key: a new automatic key, or the chosen member made a key.
-        const BOOL bChosen = key >= 0;
-        if (!bChosen) {
-            CString keyName = (m_pPageObject ? m_pPageObject->m_strProgrammingName : CString()) + "_ID";
-            theModelService.FindOrCreateMember(1, pTable.get(), tableIdText, &key, &keyName, "",
-                                               "Database Auto Key Long", "", 0);
-            if (key >= 0 && !keyName.IsEmpty() && pageId >= 0) {
-                const CString keyLabel = keyName + ":" + Id(key);
-                for (long form : PageForms(pageId))
-                    ForEachModelRow<CSubmitTargetsSet>("FormingMatterID = " + Id(form), [&](CSubmitTargetsSet& set) {
-                        const CString& target = set.m_Target_Data_List;
-                        if (!target.IsEmpty() && target.Find(';') < 0 &&
-                            DataListKey(target) != DataListKey(set.m_Send_Same_Data_List)) {
-                            set.Edit();
-                            set.m_Send_Same_Data_List = keyLabel;
-                            set.Update();
-                        }
-                        return true;
-                    });
-            }
-        } else {
-            ForEachModelRow<CMatterSet>("Matter_ID = " + Id(key), [&](CMatterSet& set) {
-                const CString type = set.m_Data_Type;
-                CString message;
-                ReadFirstModelValue("Data_Type = '" + SqlQuote(type) + "'", &CUserDataTypeDefinitionSet::m_Data_Message,
-                                    message);
-                CString keyType = type;
-                if (message == "Text" && type != "Password")
-                    keyType = "Database Key Text255";
-                else if (message == "Int")
-                    keyType = "Database Auto Key Long";
-                if (keyType != type) {
-                    set.Edit();
-                    set.m_Data_Type = keyType;
-                    set.Update();
-                }
-                return false;
-            });
-        }
-
-        // The hidden key item on every form; the buttons save into the existing key's rows.
-        if (key >= 0) {
-            if (pageId >= 0) {
-                const std::vector<long> forms = PageForms(pageId);
-                for (long form : forms)
-                    AddOrLinkFormItem(form, key, key, "TRUE");
-                if (bChosen)
-                    ConvertCreateButtons(forms);
-            }
-            ForEachModelRow<CFormSubMatterSet>("SubMatter_ID = " + Id(key), [&](CFormSubMatterSet& set) {
-                set.Edit();
-                set.m_Equal_To_Data = key;
-                set.Update();
-                return true;
-            });
-        }
-        result = key;
     }
 
-    // The members that track the logins.
-    if (CaptureWithoutDatabase == 0) {
-        m_bHasNewDataBox = FALSE;
-        const int flag = bSourceTable ? 1 : 0;
-        for (const auto& login : {std::make_pair("_IP_Address", "Memo"), std::make_pair("_IP_Not_Permit", "Boolean"),
-                                  std::make_pair("_IP_Time", "Time")}) {
-            long id = -1;
-            CString name = login.first;
-            if (!theModelService.FindOrCreateMember(1, pTable.get(), tableIdText, &id, &name, "", login.second, "",
-                                                    flag) &&
-                !bSourceTable)
-                return -1;
+    // The key, the page's key items and the login members are one change of the model: a failure
+    // or a kill keeps all of them or none.
+    const int itemsBefore = m_pDoc ? (int)m_pDoc->m_listItems.GetCount() : 0;
+    long result = -1;
+    const BOOL written = CModelObject::WriteInTransaction([&] {
+        if (bSubmit && !bSourceTable && bKeyType) {
+            EmptyPageDirectives();
+        } else if (!bSubmit && !bKeyType) {
+            if (keyByType >= 0 && pageId >= 0)
+                for (long form : PageForms(pageId))
+                    AddOrLinkFormItem(form, keyByType, keyByType, "FALSE");
+            result = keyByType;
+        } else if (bChoosingKey) {
+            EmptyPageDirectives();
+
+            // The key: a new automatic key, or the chosen member made a key.
+            const BOOL bChosen = key >= 0;
+            if (!bChosen) {
+                CString keyName = (m_pPageObject ? m_pPageObject->m_strProgrammingName : CString()) + "_ID";
+                theModelService.FindOrCreateMember(1, pTable.get(), tableIdText, &key, &keyName, "",
+                                                   "Database Auto Key Long", "", 0);
+                if (key >= 0 && !keyName.IsEmpty() && pageId >= 0) {
+                    const CString keyLabel = keyName + ":" + Id(key);
+                    for (long form : PageForms(pageId))
+                        ForEachModelRow<CSubmitTargetsSet>("FormingMatterID = " + Id(form), [&](CSubmitTargetsSet& set) {
+                            const CString& target = set.m_Target_Data_List;
+                            if (!target.IsEmpty() && target.Find(';') < 0 &&
+                                DataListKey(target) != DataListKey(set.m_Send_Same_Data_List)) {
+                                set.Edit();
+                                set.m_Send_Same_Data_List = keyLabel;
+                                set.Update();
+                            }
+                            return true;
+                        });
+                }
+            } else {
+                ForEachModelRow<CMatterSet>("Matter_ID = " + Id(key), [&](CMatterSet& set) {
+                    const CString type = set.m_Data_Type;
+                    CString message;
+                    ReadFirstModelValue("Data_Type = '" + SqlQuote(type) + "'",
+                                        &CUserDataTypeDefinitionSet::m_Data_Message, message);
+                    CString keyType = type;
+                    if (message == "Text" && type != "Password")
+                        keyType = "Database Key Text255";
+                    else if (message == "Int")
+                        keyType = "Database Auto Key Long";
+                    if (keyType != type) {
+                        set.Edit();
+                        set.m_Data_Type = keyType;
+                        set.Update();
+                    }
+                    return false;
+                });
+            }
+
+            // The hidden key item on every form; the buttons save into the existing key's rows.
+            if (key >= 0) {
+                if (pageId >= 0) {
+                    const std::vector<long> forms = PageForms(pageId);
+                    for (long form : forms)
+                        AddOrLinkFormItem(form, key, key, "TRUE");
+                    if (bChosen)
+                        ConvertCreateButtons(forms);
+                }
+                ForEachModelRow<CFormSubMatterSet>("SubMatter_ID = " + Id(key), [&](CFormSubMatterSet& set) {
+                    set.Edit();
+                    set.m_Equal_To_Data = key;
+                    set.Update();
+                    return true;
+                });
+            }
+            result = key;
         }
+
+        // The members that track the logins.
+        if (CaptureWithoutDatabase == 0) {
+            m_bHasNewDataBox = FALSE;
+            const int flag = bSourceTable ? 1 : 0;
+            for (const auto& login : {std::make_pair("_IP_Address", "Memo"),
+                                      std::make_pair("_IP_Not_Permit", "Boolean"), std::make_pair("_IP_Time", "Time")}) {
+                long id = -1;
+                CString name = login.first;
+                if (!theModelService.FindOrCreateMember(1, pTable.get(), tableIdText, &id, &name, "", login.second, "",
+                                                        flag) &&
+                    !bSourceTable) {
+                    result = -1;
+                    return;
+                }
+            }
+        }
+    });
+    if (!written) {
+        // Nothing of it stays: the page's items and the directories are what the rows hold.
+        if (m_pDoc)
+            while ((int)m_pDoc->m_listItems.GetCount() > itemsBefore)
+                delete static_cast<CFormSubMatterObject*>(m_pDoc->m_listItems.RemoveTail());
+        RebuildDirectoriesFromModel();
+        const CString text = NativeLanguageMode
+                                 ? "网页的数据库表 '" + pTable->m_strName + "' 的键和登录字段无法写入模型，一个也没有保存。"
+                                 : "The key and the login members of the page's table '" + pTable->m_strName +
+                                       "' could not be written into the model; none of them was kept.";
+        theApp.WriteLog(text);
+        AfxMessageBox(text, MB_OK);
+        return -1;
     }
     return result;
 }

@@ -15,9 +15,11 @@
 #include "common/TextScan.h"
 #include "designer/DesignerGlobals.h"
 #include "designer/DesignerText.h"
+#include "diagram/DirectoryDiagram.h"
 #include "formrules/FormStore.h"
 #include "model/MatterObject.h"
 #include "model/ModelItem.h"
+#include "model/ModelObject.h"
 #include "model/ModelService.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/gdi/DC.h"
@@ -785,136 +787,185 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
         if (pItem->Data_Type == "Button Save New" || t == "Button Save New")
             saveNewId = pItem->SubMatter_ID;
     }
-    ::SetCursor(WaitCursor);
-    const CString placedIds = ids;
-    // The box of the column layout whose label comes next, to the left of it.
-    CFormSubMatterObject* pBoxBeforeLabel = nullptr;
-    const CString wrappedShowNames = ";" + showNames + ";";
-    long newTable = -1;
-    int layout = -1; // the edit group's: 0 a column, 1 a row; decided at its first element
-    long labelledBox = -1; // the object of the box placed last, whose label may come next
-    CString kindList = kinds, showList = showNames, idList = ids, show, id;
-    while (!kindList.IsEmpty()) {
-        CString kind = TakeElement(kindList);
-        if (!showList.IsEmpty())
-            show = TakeElement(showList);
-        if (!idList.IsEmpty())
-            id = TakeElement(idList);
-        if (kind.IsEmpty())
-            continue;
-        if (!IsBoxKind(kind)) {
-            const POSITION head = pDoc->m_listItems.GetHeadPosition();
-            m_nLabelledObjectId = kind == "Label" ? labelledBox : -1;
-            PlaceNamedItem(kind, show);
-            m_nLabelledObjectId = -1;
-            labelledBox = -1;
-            if (pBoxBeforeLabel && kind == "Label" && pDoc->m_listItems.GetHeadPosition() != head)
-                KeepLabelBesideBox(static_cast<CFormSubMatterObject*>(pDoc->m_listItems.GetHead()), pBoxBeforeLabel, x0);
-            pBoxBeforeLabel = nullptr;
-            continue;
-        }
-        pBoxBeforeLabel = nullptr;
-        m_nDownX = x0;
-        m_nDownY = y0;
-        CPoint logical = ClientToForm(CPoint(x0, y0));
-        long objectId = -1;
-        if (!TryTextToLong(id, objectId))
-            objectId = -1;
-        m_nCurrentObjectId = objectId;
-        if (IsMoneyName(show))
-            kind = TwoDecimalKind(kind);
-        CString dataType;
-        if (objectId > -1) {
-            CMatterSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "Matter_ID = " + IdText(objectId);
-            set.Open(-1, 0, 0);
-            if (!set.IsEOF()) {
-                dataType = set.m_Data_Type;
-                if (set.m_Database_TableID > 0) {
-                    tableFlag = 1;
-                    if (newTable < 0)
-                        newTable = set.m_Database_TableID;
+    // What the placement asks and refuses comes before it writes anything, since the placement is
+    // one change of the model (below): an Edit Window needs a text object, and the first edit box
+    // asks how the boxes are arranged.
+    int layout = -1; // the edit group's: 0 a column, 1 a row
+    {
+        CString kindList = kinds, showList = showNames, idList = ids, show, id;
+        while (!kindList.IsEmpty()) {
+            CString kind = TakeElement(kindList);
+            if (!showList.IsEmpty())
+                show = TakeElement(showList);
+            if (!idList.IsEmpty())
+                id = TakeElement(idList);
+            if (kind.IsEmpty() || !IsBoxKind(kind))
+                continue;
+            long objectId = -1;
+            if (!TryTextToLong(id, objectId))
+                objectId = -1;
+            if (kind == "Edit Window" && objectId > -1) {
+                CMatterSet set(theModelDatabase.m_pDatabase);
+                set.m_strFilter = "Matter_ID = " + IdText(objectId);
+                set.Open(-1, 0, 0);
+                const CString dataType = set.IsEOF() ? CString() : set.m_Data_Type;
+                set.Close();
+                BOOL bFound = FALSE;
+                const CString className = ClassNameOfType(dataType, &bFound);
+                if (bFound && className != "CString") {
+                    AfxMessageBox(CString("Error ! the selected text box 'Edit Window' must choose a text data object.") +
+                                  "\nPlease select a object data with a 'Text' or 'Memo' data type for this 'Edit Window'.");
+                    return;
                 }
             }
-            set.Close();
-        }
-        if (kind == "Edit Window") {
-            BOOL bFound = FALSE;
-            const CString className = ClassNameOfType(dataType, &bFound);
-            if (bFound && className != "CString") {
-                AfxMessageBox(CString("Error ! the selected text box 'Edit Window' must choose a text data object.") +
-                              "\nPlease select a object data with a 'Text' or 'Memo' data type for this 'Edit Window'.");
-                ::SetCursor(ArrowCursor);
-                return;
-            }
-        }
-        if (!AddFormItem(pDoc, &logical, &objectId, "", show, kind)) {
-            ::SetCursor(ArrowCursor);
-            return;
-        }
-        m_nCurrentObjectId = objectId;
-        labelledBox = objectId;
-        auto* pPlaced = static_cast<CFormSubMatterObject*>(pDoc->m_listItems.GetHead());
-        {
-            CMatterSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "Matter_ID = " + IdText(objectId);
-            set.Open(-1, 0, 0);
-            if (!set.IsEOF()) {
-                set.Edit();
-                if (kind == "Edit Window" &&
-                    (StartsWith(set.m_Data_Type, "Database Key Text") || StartsWith(set.m_Data_Type, "Database Text")))
-                    set.m_Data_Type = "Memo";
-                if (StartsWith(kind, "Radio Button") || StartsWith(kind, "CheckBox"))
-                    set.m_Data_Type = kind;
-                set.m_FormShow_Name.Replace("\"", "'");
-                set.Update();
-                dataType = set.m_Data_Type;
-                pPlaced->Data_Type = set.m_Data_Type;
-                pPlaced->FormShow_Name = set.m_FormShow_Name;
-            }
-            set.Close();
-        }
-        if (StartsWith(dataType, "Database Auto") && !bHasBox && saveNewId >= 0)
-            RegisterAutoKeyReturn(objectId, saveNewId);
-
-        const int w = 6 * ByteLength(show);
-        if (StartsWith(kind, "EditBox") || StartsWith(kind, "Radio Button") || StartsWith(kind, "CheckBox") ||
-            kind == "Edit Window") {
-            if (layout < 0) {
-                if (StartsWith(kind, "EditBox") || kind == "Edit Window") {
-                    m_bMouseEnabled = FALSE;
-                    layout = AfxMessageBox(CString("Do You want to edit box/Radio Button/CheckBox are usually arranged "
-                                                   "vertically ?") +
-                                               "Answer 'Yes': edit boxes are arranged vertically; 'No': arranged "
-                                               "transversely",
-                                           MB_YESNO) == IDNO
-                                 ? 1
-                                 : 0;
-                    m_bMouseEnabled = TRUE;
-                } else {
-                    layout = 0;
-                }
-            }
-            if (layout == 0) {
-                m_nDownX = std::max(0, x0 - 50 - w);
-                y0 += 50;
-                pBoxBeforeLabel = pPlaced;
+            if (IsMoneyName(show))
+                kind = TwoDecimalKind(kind);
+            if (layout >= 0 || !(StartsWith(kind, "EditBox") || StartsWith(kind, "Radio Button") ||
+                                 StartsWith(kind, "CheckBox") || kind == "Edit Window"))
+                continue;
+            if (StartsWith(kind, "EditBox") || kind == "Edit Window") {
+                m_bMouseEnabled = FALSE;
+                layout = AfxMessageBox(CString("Do You want to edit box/Radio Button/CheckBox are usually arranged "
+                                               "vertically ?") +
+                                           "Answer 'Yes': edit boxes are arranged vertically; 'No': arranged "
+                                           "transversely",
+                                       MB_YESNO) == IDNO
+                             ? 1
+                             : 0;
+                m_bMouseEnabled = TRUE;
             } else {
-                m_nDownY = std::max(0, y0 - 25);
-                x0 += 150;
+                layout = 0;
             }
-        } else if (StartsWith(kind, "ListBox") || StartsWith(kind, "Grid Table")) {
-            m_nDownY = std::max(0, y0 - 25);
-            x0 += 85;
-        } else if (StartsWith(kind, "ComboBox")) {
-            m_nDownY = std::max(0, y0 - 25);
-            x0 += 100;
-        } else {
-            m_nDownY = std::max(0, y0 - 25);
         }
     }
-    LinkNewTableBoxes(newTable, placedIds, wrappedShowNames);
-    RefreshDeleteButtons();
+    ::SetCursor(WaitCursor);
+    const CString placedIds = ids;
+    // The items, their objects and memberships, the types the boxes give them and the links to
+    // their table are one change of the model: a failure or a kill keeps all of them or none.
+    BOOL refused = FALSE;
+    pDoc->m_bInsideEdit = TRUE;
+    const BOOL written = CModelObject::WriteInTransaction([&] {
+        // The box of the column layout whose label comes next, to the left of it.
+        CFormSubMatterObject* pBoxBeforeLabel = nullptr;
+        const CString wrappedShowNames = ";" + showNames + ";";
+        long newTable = -1;
+        long labelledBox = -1; // the object of the box placed last, whose label may come next
+        CString kindList = kinds, showList = showNames, idList = ids, show, id;
+        while (!kindList.IsEmpty()) {
+            CString kind = TakeElement(kindList);
+            if (!showList.IsEmpty())
+                show = TakeElement(showList);
+            if (!idList.IsEmpty())
+                id = TakeElement(idList);
+            if (kind.IsEmpty())
+                continue;
+            if (!IsBoxKind(kind)) {
+                const POSITION head = pDoc->m_listItems.GetHeadPosition();
+                m_nLabelledObjectId = kind == "Label" ? labelledBox : -1;
+                PlaceNamedItem(kind, show);
+                m_nLabelledObjectId = -1;
+                labelledBox = -1;
+                if (pBoxBeforeLabel && kind == "Label" && pDoc->m_listItems.GetHeadPosition() != head)
+                    KeepLabelBesideBox(static_cast<CFormSubMatterObject*>(pDoc->m_listItems.GetHead()), pBoxBeforeLabel,
+                                       x0);
+                pBoxBeforeLabel = nullptr;
+                continue;
+            }
+            pBoxBeforeLabel = nullptr;
+            m_nDownX = x0;
+            m_nDownY = y0;
+            CPoint logical = ClientToForm(CPoint(x0, y0));
+            long objectId = -1;
+            if (!TryTextToLong(id, objectId))
+                objectId = -1;
+            m_nCurrentObjectId = objectId;
+            if (IsMoneyName(show))
+                kind = TwoDecimalKind(kind);
+            CString dataType;
+            if (objectId > -1) {
+                CMatterSet set(theModelDatabase.m_pDatabase);
+                set.m_strFilter = "Matter_ID = " + IdText(objectId);
+                set.Open(-1, 0, 0);
+                if (!set.IsEOF()) {
+                    dataType = set.m_Data_Type;
+                    if (set.m_Database_TableID > 0) {
+                        tableFlag = 1;
+                        if (newTable < 0)
+                            newTable = set.m_Database_TableID;
+                    }
+                }
+                set.Close();
+            }
+            // A refused item ends the placement; the items placed before it stay.
+            if (!AddFormItem(pDoc, &logical, &objectId, "", show, kind)) {
+                refused = TRUE;
+                return;
+            }
+            m_nCurrentObjectId = objectId;
+            labelledBox = objectId;
+            auto* pPlaced = static_cast<CFormSubMatterObject*>(pDoc->m_listItems.GetHead());
+            {
+                CMatterSet set(theModelDatabase.m_pDatabase);
+                set.m_strFilter = "Matter_ID = " + IdText(objectId);
+                set.Open(-1, 0, 0);
+                if (!set.IsEOF()) {
+                    set.Edit();
+                    if (kind == "Edit Window" && (StartsWith(set.m_Data_Type, "Database Key Text") ||
+                                                  StartsWith(set.m_Data_Type, "Database Text")))
+                        set.m_Data_Type = "Memo";
+                    if (StartsWith(kind, "Radio Button") || StartsWith(kind, "CheckBox"))
+                        set.m_Data_Type = kind;
+                    set.m_FormShow_Name.Replace("\"", "'");
+                    set.Update();
+                    dataType = set.m_Data_Type;
+                    pPlaced->Data_Type = set.m_Data_Type;
+                    pPlaced->FormShow_Name = set.m_FormShow_Name;
+                }
+                set.Close();
+            }
+            if (StartsWith(dataType, "Database Auto") && !bHasBox && saveNewId >= 0)
+                RegisterAutoKeyReturn(objectId, saveNewId);
+
+            const int w = 6 * ByteLength(show);
+            if (StartsWith(kind, "EditBox") || StartsWith(kind, "Radio Button") || StartsWith(kind, "CheckBox") ||
+                kind == "Edit Window") {
+                if (layout == 0) {
+                    m_nDownX = std::max(0, x0 - 50 - w);
+                    y0 += 50;
+                    pBoxBeforeLabel = pPlaced;
+                } else {
+                    m_nDownY = std::max(0, y0 - 25);
+                    x0 += 150;
+                }
+            } else if (StartsWith(kind, "ListBox") || StartsWith(kind, "Grid Table")) {
+                m_nDownY = std::max(0, y0 - 25);
+                x0 += 85;
+            } else if (StartsWith(kind, "ComboBox")) {
+                m_nDownY = std::max(0, y0 - 25);
+                x0 += 100;
+            } else {
+                m_nDownY = std::max(0, y0 - 25);
+            }
+        }
+        LinkNewTableBoxes(newTable, placedIds, wrappedShowNames);
+        RefreshDeleteButtons();
+    });
+    pDoc->m_bInsideEdit = FALSE;
+    if (!written) {
+        // Nothing of the placement stays: the form and the directories are read again from the
+        // rows as they were.
+        pDoc->LoadForm();
+        RebuildDirectoriesFromModel();
+        const CString text = NativeLanguageMode
+                                 ? CString("新的表单项无法写入模型，一项也没有保存。")
+                                 : CString("The new items of the form could not be written into the model; none of "
+                                           "them was kept.");
+        theApp.WriteLog(text);
+        AfxMessageBox(text, MB_OK);
+    } else if (refused) {
+        ::SetCursor(ArrowCursor);
+        return;
+    }
     // The new boxes show at once; the repaint also writes what the placement left in the items.
     Invalidate();
     ::SetCursor(ArrowCursor);

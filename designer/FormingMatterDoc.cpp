@@ -10,12 +10,19 @@
 #include "common/TextConversions.h"
 #include "designer/DesignerText.h"
 #include "formrules/FormStore.h"
+#include "common/Globals.h"
+#include "common/OrvoApp.h"
 #include "model/MatterObject.h"
+#include "model/ModelObject.h"
 #include "model/ModelService.h"
+#include "platform/db/DBException.h"
+#include "platform/ui/MessageBox.h"
 
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CFormingMatterDoc, CDocument)
 
@@ -291,8 +298,35 @@ BOOL CFormingMatterDoc::SaveToDatabase()
 {
     if (!m_bModified || !m_pFormObject)
         return FALSE;
-    WriteItemRows();
-    m_pFormObject->SaveToDatabase();
+    // A save is one change of the model: the item rows and the form's own row are committed
+    // together, so that a failure or a kill never keeps new items under the form's old name. When
+    // the model refuses, the window keeps its items as unsaved, with their rows as they were.
+    const std::map<long, CFormSubMatterObject> rowCopies = m_rowCopies;
+    std::vector<std::pair<CFormSubMatterObject*, long>> tags;
+    for (POSITION pos = m_listItems.GetHeadPosition(); pos;) {
+        auto* pItem = static_cast<CFormSubMatterObject*>(m_listItems.GetNext(pos));
+        tags.emplace_back(pItem, pItem->FormSubMatter_Tag);
+    }
+    const BOOL written = CModelObject::WriteInTransaction([this] {
+        WriteItemRows();
+        if (!m_pFormObject->SaveToDatabase())
+            throw new CDBException(AFX_SQL_ERROR, "", "The form's own row could not be written.");
+    });
+    if (!written) {
+        m_rowCopies = rowCopies;
+        for (const auto& [pItem, tag] : tags)
+            pItem->FormSubMatter_Tag = tag;
+        // Inside a larger edit the failure undoes that edit too, which tells the user.
+        if (m_bInsideEdit)
+            return FALSE;
+        const CString text = NativeLanguageMode
+                                 ? "表单 '" + m_pFormObject->m_strName + "' 无法写入模型，这次保存的内容一项也没有保存。"
+                                 : "The form '" + m_pFormObject->m_strName +
+                                       "' could not be written into the model; nothing of this save was kept.";
+        theApp.WriteLog(text);
+        AfxMessageBox(text, MB_OK);
+        return FALSE;
+    }
     m_bModified = FALSE;
     m_pFormObject->m_bModified = FALSE;
     return TRUE;
@@ -349,7 +383,6 @@ void CFormingMatterDoc::WriteItemRows()
 {
     CDatabase* pDb = theModelDatabase.m_pDatabase;
     const long formId = m_pFormObject->m_nMatterID;
-    pDb->BeginTrans();
 
     std::vector<long> tags;
     CFormSubMatterObject* pReference = nullptr;
@@ -426,7 +459,6 @@ void CFormingMatterDoc::WriteItemRows()
             matter.Close();
         }
     }
-    pDb->CommitTrans();
 }
 
 void CFormingMatterDoc::WriteItemRectangles()

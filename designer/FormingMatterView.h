@@ -63,7 +63,8 @@ public:
     void LoadItems();
     // Writes the items and the form object while m_bModified is set; TRUE when it wrote.
     BOOL SaveToDatabase();
-    // Writes every item that changed to its row and deletes the rows no item has any more.
+    // Writes every item that changed to its row and deletes the rows no item has any more (inside
+    // the save's transaction).
     void WriteItemRows();
     // Writes the rectangle of every item that moved to its row (a repaint's share of the save).
     void WriteItemRectangles();
@@ -73,6 +74,9 @@ public:
     void RemoveSelectedItem();
 
     BOOL m_bModified = FALSE;
+    // Set while an edit of the form that writes in one transaction of its own runs (a placement):
+    // a save inside it leaves the report of a failure to that edit.
+    BOOL m_bInsideEdit = FALSE;
     CObList m_listItems{10}; // of CFormSubMatterObject, owned
     CMatterObject* m_pFormObject = nullptr; // owned
     CString m_strUsedBy;

@@ -483,8 +483,15 @@ void CTreeView::OnLButtonDown(UINT nFlags, CPoint point)
                     pDoc->m_bTreeModified = TRUE;
                 MarkedNodesMode = 0;
             }
-            if (pContainer->m_bStructureChanged)
+            if (pContainer->m_bStructureChanged) {
+                // A placed node is written back with its row now, not at the release, also when
+                // no release in a directory has let the directories write themselves back yet: a
+                // kill between them would leave the new element at the root, and its new class
+                // folder with it.
+                if (placing)
+                    theApp.m_bDirectorySaveAllowed = 1;
                 theApp.SaveDirectoryDiagrams();
+            }
         }
         if (inTransaction && !pDatabase->CommitTrans())
             failure = "The model database did not keep the changes.";

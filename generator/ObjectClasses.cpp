@@ -11,6 +11,7 @@
 #include "generator/ObjectRecords.h"
 #include "generator/project/SourceTidy.h"
 #include "generator/GenerationReport.h"
+#include "generator/OutputFiles.h"
 #include "platform/core/ObList.h"
 #include "platform/core/Path.h"
 #include "platform/ui/MessageBox.h"
@@ -18,6 +19,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -35,16 +39,31 @@ BOOL ReadFileStart(const CString& path, size_t limit, CString& text, BOOL* pLong
     FILE* file = std::fopen(NormalizePath(path).GetString(), "rb");
     if (!file)
         return FALSE;
-    std::string bytes(limit + 1, '\0');
-    size_t read = std::fread(bytes.data(), 1, limit + 1, file);
+    std::string bytes;
+    char buffer[1 << 16];
+    for (size_t read; bytes.size() <= limit && (read = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        bytes.append(buffer, read);
     std::fclose(file);
-    *pLonger = read > limit;
-    bytes.resize(std::min(read, limit));
+    *pLonger = bytes.size() > limit;
+    bytes.resize(std::min(bytes.size(), limit));
     text = CString(bytes.c_str(), (int)bytes.size());
     return TRUE;
 }
 
 const size_t kWebFormHeaderLimit = 1000000;
+
+// Writes the text as the whole file at path; FALSE when it could not be written whole.
+BOOL WriteWholeOutputFile(const CString& path, std::string_view text)
+{
+    COutputFile output;
+    if (!output.Open(path, FALSE))
+        return FALSE;
+    if (std::fwrite(text.data(), 1, text.size(), output.GetStream()) != text.size()) {
+        output.Abandon();
+        return FALSE;
+    }
+    return output.Close();
+}
 
 } // namespace
 
@@ -265,23 +284,25 @@ void CCodeGenerator::HandOverWebFormFunctions(const CString& className, const CS
         return;
     }
     header.Replace("//ReplacingByProcess//", declarations);
-    FILE* file = std::fopen(NormalizePath(headerPath).GetString(), "wb");
-    if (file) {
-        std::fwrite(header.GetString(), 1, (size_t)header.GetLength(), file);
-        std::fclose(file);
-    }
+    // Both files are written whole in place of the ones the form's writer made, as every
+    // generated file is (COutputFile): a killed run leaves either of them as it was.
+    WriteWholeOutputFile(headerPath, std::string_view(header.GetString(), (size_t)header.GetLength()));
     definitions.Replace(className, webClass);
     const CString sourcePath = folder + "\\" + fileName + ".cpp";
     handed.clear();
-    const BOOL sourceHanded = TakeRecordedSourceText(sourcePath, handed);
-    file = std::fopen(NormalizePath(sourcePath).GetString(), sourceHanded ? "wb" : "ab");
-    if (!file)
-        return;
-    if (sourceHanded)
-        std::fwrite(handed.data(), 1, handed.size(), file);
-    CString tail = "////####**** Very Important Linking Skill: (a) and (b) ****####////\n" + definitions;
-    std::fwrite(tail.GetString(), 1, (size_t)tail.GetLength(), file);
-    std::fclose(file);
+    std::string source;
+    if (TakeRecordedSourceText(sourcePath, handed)) {
+        source = std::move(handed);
+    } else {
+        CString written;
+        BOOL longer = FALSE;
+        if (!ReadFileStart(sourcePath, std::numeric_limits<size_t>::max() - 1, written, &longer))
+            return;
+        source.assign(written.GetString(), (size_t)written.GetLength());
+    }
+    const CString tail = "////####**** Very Important Linking Skill: (a) and (b) ****####////\n" + definitions;
+    source.append(tail.GetString(), (size_t)tail.GetLength());
+    WriteWholeOutputFile(sourcePath, source);
 }
 
 void CCodeGenerator::BuildTableClass(long objectId, const CString& objectName,

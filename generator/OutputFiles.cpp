@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -110,6 +111,38 @@ void NoteFileReplaced(const std::string& diskPath)
         found->second.modified = folderStat.st_mtim;
 }
 
+// Creates the temporary file a new file at disk is written into, beside it: its name is the
+// file's with the replacement files' mark and six characters of this process and run, so that the
+// next replacement of the file removes it should a killed run leave it. The permission bits are
+// those a new file gets. NULL, with errno, when it cannot be made.
+FILE* OpenTemporaryBeside(const std::string& disk, std::string& temporary)
+{
+    static unsigned counter = 0;
+    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned long long unique = ((unsigned long long)::getpid() << 20) ^ (unsigned long long)++counter;
+        temporary = disk + kReplacementFileMark;
+        for (size_t i = 0; i < kReplacementFileUniqueChars; ++i, unique /= 36)
+            temporary += digits[unique % 36];
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return nullptr;
+        }
+        FILE* file = ::fdopen(fd, "wb");
+        if (!file) {
+            const int error = errno;
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            errno = error;
+        }
+        return file;
+    }
+    errno = EEXIST;
+    return nullptr;
+}
+
 } // namespace
 
 COutputFile::COutputFile() = default;
@@ -127,18 +160,38 @@ BOOL COutputFile::Open(const CString& path, BOOL bMakeFolders)
     if (FindNewFilePath(path, disk, folder, name, listing)) {
         // A new one (no entry of its folder's fresh listing) names no file, which no guard holds,
         // and is made without asking.
-        m_pStream = std::fopen(disk.c_str(), "wb");
+        m_pStream = OpenTemporaryBeside(disk, m_strTemporary);
         if (!m_pStream)
             return FALSE;
         NoteNewFile(folder, name, *listing);
         m_strNewFile = disk;
         return TRUE;
     }
-    const CString onDisk = NormalizePath(path);
+    CString onDisk = NormalizePath(path);
     struct stat target;
     const bool exists = ::stat(onDisk.GetString(), &target) == 0;
-    if (exists && S_ISREG(target.st_mode)) {
+    if (!exists) {
+        if (bMakeFolders) {
+            const int folderError = CreateMissingFolders(path);
+            onDisk = NormalizePath(path);
+            m_pStream = OpenTemporaryBeside(onDisk.Str(), m_strTemporary);
+            // A file in a folder that could not be made is missing its folder: the folder's own
+            // reason says why.
+            if (!m_pStream && folderError && errno == ENOENT)
+                errno = folderError;
+        } else {
+            m_pStream = OpenTemporaryBeside(onDisk.Str(), m_strTemporary);
+        }
+        if (!m_pStream)
+            return FALSE;
+        m_strNewFile = onDisk.Str();
+        return TRUE;
+    }
+    if (S_ISREG(target.st_mode)) {
         m_pReplacement = std::make_unique<CReplacementFile>();
+        // The project can be generated again: its files are not synced one by one, which would
+        // make a run over an earlier project many times slower than one into an empty folder.
+        m_pReplacement->SetSynced(FALSE);
         if (!m_pReplacement->Open(path)) {
             const int error = errno;
             m_pReplacement.reset();
@@ -149,14 +202,9 @@ BOOL COutputFile::Open(const CString& path, BOOL bMakeFolders)
         m_strReplaced = onDisk.Str();
         return TRUE;
     }
+    // A device or a pipe is written to as it is, and stays when the write fails.
     m_pStream = bMakeFolders ? OpenFileCreatingDirectories(path, "wb") : std::fopen(onDisk.GetString(), "wb");
-    if (!m_pStream)
-        return FALSE;
-    // Only a file this write made goes again when the write fails; a device or a pipe written
-    // to stays.
-    if (!exists)
-        m_strNewFile = onDisk.Str();
-    return TRUE;
+    return m_pStream != nullptr;
 }
 
 BOOL COutputFile::Close()
@@ -182,8 +230,18 @@ BOOL COutputFile::Close()
         error = errno;
     }
     m_pStream = nullptr;
-    if (!ok && !m_strNewFile.empty())
-        ::unlink(m_strNewFile.c_str());
+    if (!m_strTemporary.empty()) {
+        // The new file takes its name only once whole.
+        if (ok && std::rename(m_strTemporary.c_str(), m_strNewFile.c_str()) != 0) {
+            ok = FALSE;
+            error = errno;
+        }
+        if (ok)
+            NoteFileReplaced(m_strNewFile);
+        else
+            ::unlink(m_strTemporary.c_str());
+    }
+    m_strTemporary.clear();
     m_strNewFile.clear();
     errno = error;
     return ok;
@@ -198,9 +256,10 @@ void COutputFile::Abandon()
     if (m_pStream) {
         std::fclose(m_pStream);
         m_pStream = nullptr;
-        if (!m_strNewFile.empty())
-            ::unlink(m_strNewFile.c_str());
+        if (!m_strTemporary.empty())
+            ::unlink(m_strTemporary.c_str());
     }
+    m_strTemporary.clear();
     m_strNewFile.clear();
 }
 

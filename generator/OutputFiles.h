@@ -17,10 +17,11 @@
 
 class CReplacementFile;
 
-// A generated file being written. A file that could not be written whole never stands in for
-// it: a new file is removed again, and a file that was there before is written beside itself and
-// replaced only once the new one is whole (CReplacementFile), so that the earlier file stays. What
-// is no file (a device) is written as it is and never removed.
+// A generated file being written. Every file is written beside its place under a temporary name
+// and takes its name only once it is whole: a write that fails or a run that is killed never leaves
+// a cut file, a new file is not made at all, and a file that was there before (an earlier
+// generation's) stays as it was (CReplacementFile). What is no file (a device) is written as it
+// is. The files are not synced one by one (see CReplacementFile::SetSynced).
 class COutputFile
 {
 public:
@@ -45,8 +46,9 @@ public:
 
 private:
     FILE* m_pStream = nullptr;
-    // The on-disk path of a file this write made, removed when the write fails.
+    // The on-disk path of a new file, and the temporary file it is written into.
     std::string m_strNewFile;
+    std::string m_strTemporary;
     // The replacement of a file that was there, and that file's on-disk path.
     std::unique_ptr<CReplacementFile> m_pReplacement;
     std::string m_strReplaced;

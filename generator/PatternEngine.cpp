@@ -539,13 +539,13 @@ void CPatternEngine::WriteDebugFile(CString text, CString name, CString folder)
     CString fileName = name.IsEmpty() ? CString("_debug_debug_debug_debug_") : "_" + name + "_";
     if (!folder.IsEmpty())
         fileName = folder + "\\" + fileName;
-    FILE* file = OpenFileCreatingDirectories(fileName, "w+b");
-    if (!file) {
+    COutputFile output;
+    if (!output.Open(fileName, TRUE)) {
         ReportRemainText("18. The File Does Not Exist And Can Not Be Read: \n" + fileName);
         return;
     }
-    WriteTextToFile(text, file);
-    std::fclose(file);
+    WriteTextToFile(text, output.GetStream());
+    output.Close();
 }
 
 BOOL CPatternEngine::ReadMoreText(FILE* patternFile, FILE* /*outputFile*/, int /*position*/, CString& target,

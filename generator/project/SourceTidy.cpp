@@ -4,6 +4,7 @@
 #include "generator/ByteScan.h"
 #include "platform/core/Path.h"
 #include "platform/core/PathSpelling.h"
+#include "platform/core/ReplacementFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -406,8 +407,9 @@ void TidyGeneratedSources(const CString& projectFolder)
         }
         // Written beside the file and moved over it only when written whole (its last bytes reach
         // the disk at the close), so that a failed write keeps the file whole and leaves nothing
-        // beside it.
-        const std::string written = source.string() + ".tidy";
+        // beside it. The name is one a replacement file of the source would have (six characters
+        // after the mark): what a killed run leaves goes at the file's next replacement.
+        const std::string written = source.string() + kReplacementFileMark + "tidied";
         const int fd = ::open(written.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (fd < 0)
             continue;

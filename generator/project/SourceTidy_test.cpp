@@ -90,7 +90,7 @@ TEST(SourceTidyTest, TheProjectsSourcesAreTidiedAndOtherFilesLeft)
         TidyGeneratedSources(folder.Path() + "\\");
     }
     EXPECT_EQ(ReadFileBytes(folder.Path() + "/Large.cpp"), large);
-    EXPECT_FALSE(std::filesystem::exists(NormalizePath(folder.Path() + "/Large.cpp.tidy").GetString()));
+    EXPECT_FALSE(std::filesystem::exists(NormalizePath(folder.Path() + "/Large.cpp.orvo-new-tidied").GetString()));
 }
 
 TEST(SourceTidyTest, IncludeLinesTakeTheSpellingOfTheProjectsFiles)

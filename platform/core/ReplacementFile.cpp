@@ -201,7 +201,7 @@ BOOL CReplacementFile::Finish()
                                         : NewFilePermissions();
     ok = ::fchmod(::fileno(m_file), (mode_t)mode) == 0 && ok;
     // The bytes reach the disk before the rename can.
-    ok = ok && SyncDescriptor(::fileno(m_file)) == 0;
+    ok = ok && (!m_bSynced || SyncDescriptor(::fileno(m_file)) == 0);
     ok = std::fclose(m_stream) == 0 && ok;
     m_stream = m_file = nullptr;
     if (!ok)
@@ -231,7 +231,7 @@ BOOL CReplacementFile::Commit()
     // The rename reaches the disk. Should the folder not sync, the new content stands whole all
     // the same and the old one is gone: there is nothing left to fall back to, so the write
     // counts as done.
-    int folder = ::open(FolderOf(m_strTarget.Str()).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int folder = m_bSynced ? ::open(FolderOf(m_strTarget.Str()).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (folder >= 0) {
         SyncDescriptor(folder);
         ::close(folder);

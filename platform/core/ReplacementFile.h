@@ -52,6 +52,11 @@ public:
     // Permission bits of the new file; by default those of the target it replaces, or the usual
     // ones of a new file.
     void SetPermissions(unsigned mode) { m_givenMode = (int)mode; }
+    // Whether the new file and its rename are synced to the disk; by default they are. A writer of
+    // many files that the user can make again (a generated project) leaves the syncs out: the
+    // rename still puts the whole new file in the old one's place, for every reader and against a
+    // killed program; only a power cut may then lose the new content.
+    void SetSynced(BOOL bSynced) { m_bSynced = bSynced != FALSE; }
     // Flushes, syncs and closes the temporary file; FALSE when any write to it failed.
     BOOL Finish();
     // Finishes and renames the temporary file over the target, then syncs the folder; FALSE, with
@@ -76,6 +81,7 @@ private:
     int m_givenMode = -1;
     int m_targetMode = -1;
     bool m_bFailed = false;
+    bool m_bSynced = true;
 };
 
 // AfxCopyFile's copy (overwriting, platform/core/Path.h) to the destination spelt exactly as

@@ -143,6 +143,16 @@ TEST(ReplacementFile, SyncsTheFileBeforeTheRenameAndTheFolderAfterIt)
     EXPECT_EQ(SyncCalls()[0].targetBytes, "old");
     EXPECT_EQ(SyncCalls()[1].file, fs::canonical(folder.Path().Str()).string());
     EXPECT_EQ(SyncCalls()[1].targetBytes, "new");
+
+    // Without syncs (a generated file) the target is replaced all the same.
+    SyncCalls().clear();
+    CReplacementFile unsynced;
+    unsynced.SetSynced(FALSE);
+    ASSERT_TRUE(unsynced.Open(target));
+    std::fputs("newer", unsynced.GetStream());
+    ASSERT_TRUE(unsynced.Commit());
+    EXPECT_TRUE(SyncCalls().empty());
+    EXPECT_EQ(ReadBytes(target.Str()), "newer");
 }
 
 // A link is written through: the file it points to gets the new bytes, through chains of links

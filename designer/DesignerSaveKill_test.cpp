@@ -1,0 +1,124 @@
+// The designer's Save killed inside its writes: a child process of the test opens the designer on
+// a form of twenty items and renames the form in its definition dialog, whose OK saves the form
+// (its items and its own row); the child is killed (SIGKILL) at the row of that save that
+// ORVO_KILL_AT counts to. The model then holds the whole save or none of it: the form's items
+// never stand written under the form's old name.
+//
+// The children are this test program again, running the disabled test DesignerSaveKillChild.Run
+// (see app/KillChildren_test.h).
+
+#include "app/KillChildren_test.h"
+#include "designer/DesignerViewTestSupport_test.h"
+#include "dialogs/FormItemDefinitionDlg.h"
+#include "testing/DialogScript.h"
+#include "testing/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace killchild;
+
+namespace {
+
+// The form's name and its items' places, as one text.
+const char kFormState[] = "SELECT (SELECT Name FROM Matter WHERE Matter_ID = 100) || ' ' || "
+                          "(SELECT group_concat(X1 || ',' || Y1, ' ') FROM (SELECT X1, Y1 FROM FORM_SUBMATTER "
+                          "WHERE FormingMatter_ID = 100 ORDER BY Tag))";
+
+// The model's state once the journal a killed write left is rolled back: the file and its journal
+// are copied and opened for writing, which rolls the journal back.
+std::vector<std::string> StateAfterKill(const std::string& model, const std::string& scratch)
+{
+    fs::remove(scratch);
+    fs::remove(scratch + "-journal");
+    fs::copy_file(model, scratch);
+    if (fs::exists(model + "-journal"))
+        fs::copy_file(model + "-journal", scratch + "-journal");
+    sqlite3* db = nullptr;
+    if (sqlite3_open(scratch.c_str(), &db) == SQLITE_OK)
+        sqlite3_exec(db, "SELECT count(*) FROM Matter", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return QueryWithSqlite(CString(scratch.c_str()), kFormState);
+}
+
+} // namespace
+
+class DesignerSaveKillChild : public DesignerViewTest
+{
+};
+
+// Says "model <path>" and "before <state>", "begun" before the save and "done <rows>" after it,
+// or "inside" where it is killed.
+TEST_F(DesignerSaveKillChild, DISABLED_Run)
+{
+    const char* killAt = std::getenv("ORVO_KILL_AT");
+    ASSERT_TRUE(killAt);
+    // The connection is made again, so that it counts the rows written into it.
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(WatchRowWrites));
+    theModelDatabase.Close();
+    theModelDatabase.OpenIfClosed();
+    Report("model " + model.ModelPath().Str());
+    Report("before " + Rows(kFormState).at(0));
+    CFormingMatterView* pView = OpenDesigner(DesignerFixture::kOrderEntry);
+    ASSERT_NE(pView, nullptr);
+    RealFormViewMode = 0;
+    DialogScript dialogs;
+    dialogs.Add<CFormItemDefinitionDlg>([](CFormItemDefinitionDlg&) {
+        UserType(CFormItemDefinitionDlg::IDC_ITEM_NAME, "Order_Form");
+        UserClick(IDOK);
+    });
+    g_rowWritesBeforeKill = std::atoi(killAt);
+    Report("begun");
+    const CPoint p = ClientPoint(pView, 600, -560);
+    UserMouse(pView->m_hWnd, WM_LBUTTONDOWN, p);
+    UserMouse(pView->m_hWnd, WM_LBUTTONUP, p);
+    UserMouse(pView->m_hWnd, WM_LBUTTONDBLCLK, p);
+    UserMouse(pView->m_hWnd, WM_LBUTTONUP, p);
+    Report("done " + std::to_string(g_rowWritesCounted));
+    for (;;)
+        ::pause();
+}
+
+TEST(DesignerSaveKill, ASaveKilledAtAnyOfItsRowsKeepsAllOfItOrNone)
+{
+    TempFolder folder;
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    int rows = 0;
+    std::string after;
+    std::vector<int> killsAt = {1000000};
+    for (size_t run = 0; run < killsAt.size(); ++run) {
+        SCOPED_TRACE("row " + std::to_string(killsAt[run]));
+        const std::string runFolder = folder.Path().Str() + "/run" + std::to_string(run);
+        Child editor("designer", runFolder, "", {"ORVO_KILL_AT=" + std::to_string(killsAt[run])},
+                     "DesignerSaveKillChild.DISABLED_Run");
+        ASSERT_TRUE(editor.Started());
+        const std::string model = editor.NextLine().substr(6);
+        const std::string before = editor.NextLine();
+        ASSERT_EQ(before.rfind("before ", 0), 0u) << editor.Log();
+        ASSERT_EQ(editor.NextLine(), "begun") << editor.Log();
+        const std::string said = editor.NextLine();
+        if (run == 0) {
+            ASSERT_EQ(said.rfind("done ", 0), 0u) << said << editor.Log();
+            rows = std::atoi(said.c_str() + 5);
+            ASSERT_GT(rows, 1) << editor.Log();
+            killsAt = KillRows(rows, random);
+        } else {
+            ASSERT_EQ(said, "inside") << editor.Log();
+        }
+        editor.Kill();
+        const std::vector<std::string> state = StateAfterKill(model, runFolder + "/scratch.db");
+        ASSERT_EQ(state.size(), 1u);
+        if (run == 0) {
+            after = state[0];
+            EXPECT_EQ(after.rfind("Order_Form ", 0), 0u) << after;
+        } else {
+            EXPECT_EQ(state[0], before.substr(7)) << rows << " rows in the save";
+        }
+    }
+}
