@@ -136,8 +136,9 @@ protected:
             UserType(IDC_NME_NEW_NAME, name);
             UserClick(IDC_NME_ACCEPT);
         });
+        // The one question is the arrangement: the label takes the name of its own box, which warns
+        // of nothing.
         boxes.Answer(arrangement);
-        boxes.Answer(IDOK); // the label's name is the box's object's: created after the warning
         EXPECT_TRUE(UserCommand(3036));
         const CPoint device = ToDevice(pView, at);
         UserMouse(pView->m_hWnd, WM_LBUTTONDOWN, device);
