@@ -138,6 +138,8 @@ TEST_F(EditKillChild, DISABLED_Run)
         theApp.OnOpenProject();
         ASSERT_TRUE(COrvoApp::IsModelOpen());
         Report("integrity " + theModelDatabase.m_pDatabase->CheckIntegrity().Str());
+        // The directories' windows close before their diagrams go, as at the end of the program.
+        frame->CloseAllChildren();
         EndTheProgram();
         return;
     }
