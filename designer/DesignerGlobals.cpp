@@ -8,7 +8,6 @@ CString FindIdText;
 int DefaultButtonsInRow = 0;
 CString DefaultButtonGroupId;
 CString thePlacementGroupId;
-int theNameHasDoubleByte = 0;
 int TreeSearchByName = 1;
 
 void ClearSelectionCopy(CFormSubMatterObject& item)

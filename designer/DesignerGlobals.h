@@ -22,8 +22,6 @@ extern int DefaultButtonsInRow;
 extern CString DefaultButtonGroupId;
 // The group of the items being placed ("-1" while a press places pending items).
 extern CString thePlacementGroupId;
-// 1 when a name typed for a new item held a character beyond ASCII.
-extern int theNameHasDoubleByte;
 // 0 makes the directory trees highlight by id rather than by name.
 extern int TreeSearchByName;
 

@@ -239,7 +239,7 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
         set.Close();
         if (bOnForm) {
             CString message;
-            AfxFormatString1(message, 1757, name + " (ID = " + IdText(givenId) + ")");
+            AfxFormatString1(message, 1757, (name.IsEmpty() ? showName : name) + " (ID = " + IdText(givenId) + ")");
             theApp.WriteLog(message);
             return FALSE;
         }
@@ -270,7 +270,10 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
         name = showName;
     pObject->m_strName = name;
     pObject->m_strShowName = showName;
-    if (bNew && theNameHasDoubleByte == 1) {
+    // A new object named in Chinese is named by its id, whichever road it came by (typed into the
+    // chooser, or the label of a field whose show name is Chinese): a name the system makes itself
+    // needs no box about its programming name.
+    if (bNew && HasDoubleByteChars(name)) {
         name = MakeElementProgramName(nullptr, objectId, 1);
         pObject->m_strName = name;
         pLink->m_strMemberName = name;
@@ -672,9 +675,10 @@ BOOL CFormingMatterView::ChooseShownObjects(int, int, int deviceX, int deviceY, 
             }
             set.Close();
         }
-        // The table's other fields, offered when only some were chosen.
+        // The table's other fields, offered when only some were chosen; a field the form shows
+        // already is none of them, since the form shows each object once.
         int count = PickedElementCount;
-        std::vector<long> fields;
+        std::vector<long> fields, onForm;
         {
             CMatterSubMatterSet set(pDb);
             set.m_strFilter = "Matter_ID = " + IdText(table);
@@ -683,10 +687,19 @@ BOOL CFormingMatterView::ChooseShownObjects(int, int, int deviceX, int deviceY, 
                 fields.push_back(set.m_SubMatter_ID);
             set.Close();
         }
+        {
+            CFormSubMatterSet set(pDb);
+            set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+            set.Open(-1, 0, 0);
+            for (; !set.IsEOF(); set.MoveNext())
+                onForm.push_back(set.m_SubMatter_ID);
+            set.Close();
+        }
         for (long field : fields) {
             if (count >= PICKED_ELEMENT_MAX)
                 break;
-            if (std::find(PickedElementIds, PickedElementIds + count, field) != PickedElementIds + count)
+            if (std::find(PickedElementIds, PickedElementIds + count, field) != PickedElementIds + count ||
+                std::find(onForm.begin(), onForm.end(), field) != onForm.end())
                 continue;
             PickedElementIds[count] = field;
             PickedElementNames[count] = showNameOf(field);
@@ -705,7 +718,6 @@ BOOL CFormingMatterView::ChooseShownObjects(int, int, int deviceX, int deviceY, 
         return FALSE;
     CString name = dlg.m_strResultName;
     name.TrimLeft();
-    theNameHasDoubleByte = HasDoubleByteChars(name) ? 1 : 0;
     // The ID field may carry the class of the object after its number.
     long idField = -1;
     if (TryTextToLong(dlg.m_strIdText.SpanExcluding(" "), idField))

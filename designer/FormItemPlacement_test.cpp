@@ -270,8 +270,6 @@ TEST_F(DesignerPlacementTest, CreatedItemsTakeTheSizesAndRulesOfTheirKind)
     ASSERT_TRUE(pView->AddFormItem(pView->GetDocument(), &point, &del, "_Delete", "Delete", "Button Delete"));
     EXPECT_EQ(Row(700, del, "Run_A_Dialog_Form"), "50");
     // A double-byte name gives the new object a name of its id.
-    SavedValue<int> doubleByte{theNameHasDoubleByte};
-    theNameHasDoubleByte = 1;
     long chinese = -1;
     point = CPoint(300, -160);
     ASSERT_TRUE(pView->AddFormItem(pView->GetDocument(), &point, &chinese, "", "客户名", "EditBox"));

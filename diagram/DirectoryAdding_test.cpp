@@ -4,6 +4,7 @@
 
 #include "diagram/DirectoryViewTestSupport_test.h"
 
+#include "dialogs/FieldNameListDlg.h"
 #include "dialogs/NameInputDlg.h"
 #include "diagram/DiagramTestSupport_test.h"
 #include "dialogs/NewMultiExistedDlg.h"
@@ -11,6 +12,7 @@
 #include "common/ModelTables.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/InheritTypeLink.h"
+#include "designer/FormingMatterView.h"
 #include "forms/relation/RelationDialogs.h"
 #include "model/MatterObject.h"
 #include "model/ModelItem.h"
@@ -1227,14 +1229,25 @@ TEST_F(DirectoryAddingTest, AddSubObjectIsRefusedUnderAFormPlacesUnderAFolderAnd
     EXPECT_EQ(m_boxes.LastText(), "Caution! form, dialog and Web form can not add their sub object here!");
     EXPECT_EQ(NodePlacingPending, 0);
 
+    // Placed at once, it is completed at once as a release completes a new Object: a form of the
+    // User Interface opens in the designer after the question on its buttons.
     view->m_ptRightClick = AtNode(view, ids.userInterface);
     DialogScript dialogs;
     NameNext(dialogs, "Reports");
+    m_boxes.Answer(IDYES); // the buttons in a column
+    m_boxes.Answer(IDOK);  // the designer's hint
     UserCommand(ID_TREE_ADD_SAME_CLASS_PROCESS);
     const long id = MatterIdNamed("Reports");
     ASSERT_GT(id, 0);
     EXPECT_EQ(ParentOf(view, id), Id(ids.userInterface));
     EXPECT_EQ(NodePlacingPending, 0);
+    EXPECT_EQ(view->GetContainer()->m_pLastPlaced, nullptr);
+    auto* pDesigner = dynamic_cast<CFormingMatterView*>(frame->GetActiveView());
+    ASSERT_NE(pDesigner, nullptr);
+    EXPECT_EQ(pDesigner->GetDocument()->m_pFormObject->m_nMatterID, id);
+    m_boxes.Answer(IDOK); // closing: the Load button has no filter rule yet
+    pDesigner->GetParentFrame()->SendMessage(WM_CLOSE);
+    view = Open(1);
 
     // Where it goes is known before the name is asked: a name that cannot become code there is
     // refused at the box's OK, which stays open for another one.
@@ -1261,4 +1274,20 @@ TEST_F(DirectoryAddingTest, AddSubObjectIsRefusedUnderAFormPlacesUnderAFolderAnd
     });
     UserCommand(ID_TREE_ADD_SAME_CLASS_PROCESS);
     EXPECT_EQ(ParentOf(view, MatterIdNamed("Balance")), Id(ids.table));
+
+    // A table under the right-clicked Database asks for its fields at once.
+    view->m_ptRightClick = AtNode(view, ids.database);
+    NameNext(dialogs, "Invoice");
+    bool asked = false;
+    dialogs.Add<CFieldNameListDlg>([&](CFieldNameListDlg&) {
+        asked = true;
+        UserType(IDC_FIELD_NAME_FIRST, "Invoice No");
+        m_boxes.Answer(IDYES);
+        UserClick(IDOK);
+    });
+    UserCommand(ID_TREE_ADD_SAME_CLASS_PROCESS);
+    EXPECT_TRUE(asked);
+    const long invoice = MatterIdNamed("Invoice");
+    ASSERT_GT(invoice, 0);
+    EXPECT_EQ(CountRows<CMatterSubMatterSet>(Eq("Matter_ID", invoice)), 2); // Invoice_ID and Invoice No
 }

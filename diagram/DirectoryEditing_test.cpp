@@ -310,6 +310,23 @@ TEST_F(DirectoryEditingTest, ANewTableAsksForItsFieldsAndTheirKey)
         });
         ReleaseAfterPlacing(view, tables[i]);
         EXPECT_EQ(MemberTypes(tables[i]), k.fields) << k.what;
+        // Each field is the table's column at once; only the automatic key says it is one.
+        CMatterSubMatterSet links(theModelDatabase.m_pDatabase);
+        links.m_strFilter = "Matter_ID = " + Id(tables[i]);
+        links.Open();
+        for (; !links.IsEOF(); links.MoveNext()) {
+            CMatterSet field(theModelDatabase.m_pDatabase);
+            field.m_strFilter = "Matter_ID = " + Id(links.m_SubMatter_ID);
+            field.Open();
+            ASSERT_FALSE(field.IsEOF());
+            EXPECT_EQ(field.m_Database_TableID, tables[i]) << k.what << " " << field.m_FormShow_Name;
+            EXPECT_EQ(field.m_Description, field.m_Data_Type == "Database Auto Key Long"
+                                               ? CString("As auto key for creating new records.")
+                                               : CString())
+                << k.what << " " << field.m_FormShow_Name;
+            field.Close();
+        }
+        links.Close();
         ++i;
     }
 }

@@ -430,6 +430,12 @@ void CTreeView::PlaceAtRightClick()
     CGraphicsTreeNode::FlushPendingStorageDefaults();
     if (m_hWnd && GetCapture() == this)
         ReleaseCapture();
+    // No release follows either, so a new Object is completed here as a release completes it (a
+    // table asks for its fields at once).
+    CGraphicsContainer* pContainer = GetContainer();
+    CGraphicsObject* pPlaced = pContainer ? pContainer->m_pLastPlaced : nullptr;
+    if (pPlaced && DirectoryKind() == 1 && pContainer->FindNode(pPlaced->m_strName) == pPlaced)
+        CompleteNewObject(pPlaced);
 }
 
 void CTreeView::AddUnderRightClick(BOOL sameClass)

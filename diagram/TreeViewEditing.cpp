@@ -114,12 +114,24 @@ CString KeyTypeOfClass(const CString& className)
 
 const char* const kAutoKeyNote = "As auto key for creating new records.";
 
-// A field of the table through the member service.
+// A field of the table through the member service. It is the table's column from the start (the
+// designer offers a table's other fields by it); only the automatic key carries the note that says
+// what it is for.
 void CreateField(const CString& tableId, CString programmingName, const CString& name, const CString& dataType)
 {
     long memberId = -1;
-    theModelService.FindOrCreateMember(1, nullptr, tableId, &memberId, &programmingName, name, dataType, kAutoKeyNote,
-                                       0);
+    const CString note = BeginsWith(dataType, "Database Auto Key") ? CString(kAutoKeyNote) : CString();
+    if (!theModelService.FindOrCreateMember(1, nullptr, tableId, &memberId, &programmingName, name, dataType, note, 0))
+        return;
+    CMatterSet row(theModelDatabase.m_pDatabase);
+    row.m_strFilter = "Matter_ID = " + IntToText((int)memberId);
+    row.Open();
+    if (!row.IsEOF()) {
+        row.Edit();
+        row.m_Database_TableID = TextToLong(tableId);
+        row.Update();
+    }
+    row.Close();
 }
 
 // The native label of a node, or its label where it has none.

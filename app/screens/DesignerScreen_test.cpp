@@ -8,16 +8,24 @@
 // events takes the label along in the moving modes that chain it (designer-label-follows.png). A box
 // placed with its label close to the form's left edge keeps the label whole before it, and the
 // object chooser shows its whole label (designer-label-left-edge.png, designer-object-chooser.png);
-// a new form's default buttons lie inside its window (designer-default-buttons.png).
+// a new form's default buttons lie inside its window (designer-default-buttons.png). A table made in
+// the object directory's field list has its other fields offered and placed, each with its label
+// (designer-table-fields.png).
 
+#include "dialogs/FieldNameListDlg.h"
 #include "dialogs/FormItemDefinitionDlg.h"
 #include "dialogs/HelpEditDlg.h"
+#include "dialogs/NameInputDlg.h"
 #include "dialogs/NewMultiExistedDlg.h"
 #include "app/screens/ScreenTestSupport_test.h"
 #include "common/Globals.h"
+#include "common/NameTidy.h"
 #include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"
 #include "designer/FormingMatterView.h"
+#include "diagram/GraphicsContainer.h"
+#include "diagram/GraphicsTree.h"
+#include "diagram/TreeView.h"
 #include "platform/core/Path.h"
 #include "platform/gdi/TextMetrics.h"
 #include "platform/qt/QtPainting.h"
@@ -31,9 +39,11 @@
 #include "testing/MessageBoxScript.h"
 #include "testing/SavedValue.h"
 #include "testing/SqliteQuery.h"
+#include "testing/TempFolder.h"
 #include "platform/ui/CommandIds.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/PrintPreview.h"
+#include "platform/ui/TreeCtrl.h"
 #include "platform/ui/Printing.h"
 #include "testing/SystemDesignerFixture.h"
 #include "testing/SystemModelRows.h"
@@ -593,5 +603,164 @@ TEST_F(DesignerScreenTest, TheDefaultButtonsOfANewFormLieWholeInsideItsWindow)
     QDir().mkpath(ORVO_SCREENSHOT_DIR);
     EXPECT_TRUE(top->grab().toImage().save(QString("%1/designer-default-buttons.png").arg(ORVO_SCREENSHOT_DIR)));
     boxes.Answer(IDOK); // closing: the Load button has no filter rule yet
+    frame->CloseAllChildren();
+}
+
+// The road of a first form: a table made in the object directory with its field list (one field
+// named in Chinese), a new dialog, Edit-Box + Label of one field and Yes to the offer of the
+// table's other fields. Every field the dialog does not show yet gets its box and label, each
+// label a programming name of its own (the Chinese one is named by its id, without a box about
+// it), also when one of the table's fields is on the dialog already
+// (designer-table-fields.png).
+TEST_F(DesignerScreenTest, TheOfferOfATablesOtherFieldsPlacesEveryFieldTheFormDoesNotShowYet)
+{
+    const long database = model->AddObject("Shop Data", "Database");
+    model->OpenDirectories();
+    frame->OnObjectDirectory();
+    CMDIChildWnd* pChild = frame->MDIGetActive();
+    auto* pTree = pChild ? dynamic_cast<CTreeView*>(pChild->GetActiveView()) : nullptr;
+    ASSERT_NE(pTree, nullptr);
+    Settle();
+    auto* pDatabaseNode =
+        DYNAMIC_DOWNCAST(CGraphicsTreeNode, pTree->GetContainer()->FindNode(IntToText((int)database)));
+    ASSERT_NE(pDatabaseNode, nullptr);
+    {
+        CClientDC dc(pTree);
+        pTree->OnPrepareDC(&dc);
+        pTree->OnDraw(&dc);
+        CPoint at = pDatabaseNode->m_rectNormal.CenterPoint();
+        dc.LPtoDP(&at);
+        pTree->m_ptRightClick = at;
+    }
+    // Add Sub-Object on the database: the table's name, then its field list at once.
+    const char* const fieldNames[] = {"Client No", "Client Name", "电话"};
+    {
+        MessageBoxScript boxes;
+        DialogScript dialogs;
+        dialogs.Add<CNameInputDlg>([](CNameInputDlg&) {
+            UserType(IDC_NAME_EDIT, "Client");
+            UserClick(IDC_NAME_OK);
+        });
+        dialogs.Add<CFieldNameListDlg>([&](CFieldNameListDlg&) {
+            for (int i = 0; i < 3; ++i)
+                UserType(IDC_FIELD_NAME_FIRST + i, fieldNames[i]);
+            boxes.Answer(IDYES); // "Are you sure to close this window ?"
+            UserClick(IDOK);
+        });
+        EXPECT_TRUE(UserCommand(ID_TREE_ADD_SUB_OBJECT));
+    }
+    const std::vector<std::string> tables =
+        QueryWithSqlite(model->ModelPath(), "SELECT Matter_ID FROM Matter WHERE Name = 'Client'");
+    ASSERT_EQ(tables.size(), 1u);
+    const std::string table = tables[0];
+    // The fields: the automatic key and the three names, each the table's column from the start.
+    auto fieldsOfTable = [&](const char* columns) {
+        return QueryWithSqlite(model->ModelPath(),
+                               ("SELECT " + std::string(columns) + " FROM Matter m JOIN Matter_SubMatter s ON "
+                                "s.SubMatter_ID = m.Matter_ID WHERE s.Matter_ID = " + table + " ORDER BY m.Matter_ID")
+                                   .c_str());
+    };
+    EXPECT_EQ(fieldsOfTable("m.FormShow_Name, m.Database_TableID, m.Description"),
+              (std::vector<std::string>{"Client_ID|" + table + "|As auto key for creating new records.",
+                                        "Client No|" + table + "|", "Client Name|" + table + "|", "电话|" + table + "|"}));
+
+    // Edit-Box + Label of the one field picked in the chooser's tree; the answers to the offer and
+    // to the arrangement. The boxes asked are all the placement shows.
+    auto placeField = [&](CFormingMatterView* pView, const char* field, int offer, CPoint at) {
+        const std::vector<std::string> id = QueryWithSqlite(
+            model->ModelPath(), ("SELECT Matter_ID FROM Matter WHERE FormShow_Name = '" + std::string(field) + "'").c_str());
+        EXPECT_EQ(id.size(), 1u);
+        MessageBoxScript boxes;
+        DialogScript dialogs;
+        dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
+            CTreeCtrl* pChooserTree = static_cast<CTreeCtrl*>(dlg.GetDlgItem(IDC_NME_TREE));
+            std::function<HTREEITEM(HTREEITEM)> find = [&](HTREEITEM hItem) -> HTREEITEM {
+                for (; hItem; hItem = pChooserTree->GetNextSiblingItem(hItem)) {
+                    if (!id.empty() && (long)pChooserTree->GetItemData(hItem) == atol(id[0].c_str()))
+                        return hItem;
+                    if (HTREEITEM hFound = find(pChooserTree->GetChildItem(hItem)))
+                        return hFound;
+                }
+                return nullptr;
+            };
+            HTREEITEM hField = find(pChooserTree->GetRootItem());
+            EXPECT_NE(hField, nullptr);
+            UserSelect(IDC_NME_TREE, hField);
+            UserClick(IDC_NME_ACCEPT);
+        });
+        boxes.Answer(offer);
+        boxes.Answer(IDYES); // in a column
+        EXPECT_TRUE(UserCommand(3036));
+        const CPoint device = ToDevice(pView, at);
+        UserMouse(pView->m_hWnd, WM_LBUTTONDOWN, device);
+        UserMouse(pView->m_hWnd, WM_LBUTTONUP, device);
+        Settle();
+        return boxes.Texts();
+    };
+    const CString offer = "Note! you did not select all field name of the database table (ID = " + CString(table.c_str()) +
+                          ").\nDo you want select all field name of the database table, and add in these lost field "
+                          "names ?";
+    const CString arrangement = "Do You want to edit box/Radio Button/CheckBox are usually arranged vertically ?Answer "
+                                "'Yes': edit boxes are arranged vertically; 'No': arranged transversely";
+    // The boxes of the form by field, and the labels' names: each a programming name.
+    auto placedFields = [&](long form) {
+        CString sql;
+        sql.Format("SELECT m.FormShow_Name FROM FORM_SUBMATTER f JOIN Matter m ON m.Matter_ID = f.SubMatter_ID WHERE "
+                   "f.FormingMatter_ID = %ld AND f.Item_Type = 'EditBox' ORDER BY m.FormShow_Name",
+                   form);
+        return QueryWithSqlite(model->ModelPath(), sql);
+    };
+    auto labelNames = [&](long form) {
+        CString sql;
+        sql.Format("SELECT m.FormShow_Name, m.Name, m.Programming_Object_Name, m.Matter_ID FROM FORM_SUBMATTER f JOIN "
+                   "Matter m ON m.Matter_ID = f.SubMatter_ID WHERE f.FormingMatter_ID = %ld AND f.Item_Type = 'Label' "
+                   "AND f.SubMatter_ID <> %ld ORDER BY m.FormShow_Name",
+                   form, form + 1);
+        return QueryWithSqlite(model->ModelPath(), sql);
+    };
+    const std::vector<std::string> everyField = {"Client Name", "Client No", "Client_ID", "电话"};
+    auto expectLabelsNamed = [&](long form, size_t count) {
+        const std::vector<std::string> labels = labelNames(form);
+        EXPECT_EQ(labels.size(), count);
+        for (const std::string& row : labels) {
+            char shown[64] = {}, name[64] = {}, programming[64] = {};
+            long id = 0;
+            ASSERT_EQ(sscanf(row.c_str(), "%63[^|]|%63[^|]|%63[^|]|%ld", shown, name, programming, &id), 4) << row;
+            CString code;
+            EXPECT_TRUE(MakeProgrammingNameQuietly(name, code)) << row;
+            EXPECT_EQ(std::string(programming), std::string(code.GetString())) << row;
+            if (std::string(shown) == "电话:") {
+                EXPECT_EQ(std::string(name), "Object__" + std::to_string(id));
+            }
+        }
+    };
+
+    // A new dialog: Client No picked, Yes: all four fields.
+    CFormingMatterView* pView = OpenNewDialogForm(700);
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(placeField(pView, "Client No", IDYES, CPoint(200, -60)), (std::vector<CString>{offer, arrangement}));
+    pView->GetDocument()->SaveToDatabase();
+    EXPECT_EQ(placedFields(700), everyField);
+    expectLabelsNamed(700, 4);
+    pView->Invalidate();
+    Settle();
+    QWidget* top = frontEnd->PeerWidget(frame->m_hWnd);
+    ASSERT_NE(top, nullptr);
+    QDir().mkpath(ORVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(top->grab().toImage().save(QString("%1/designer-table-fields.png").arg(ORVO_SCREENSHOT_DIR)));
+
+    // Another dialog with Client Name on it already (No to the offer the first time): Client No
+    // and Yes place the three others, and Client Name stays once.
+    pView = OpenNewDialogForm(710);
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(placeField(pView, "Client Name", IDNO, CPoint(200, -60)), (std::vector<CString>{offer, arrangement}));
+    pView->GetDocument()->SaveToDatabase();
+    EXPECT_EQ(placedFields(710), std::vector<std::string>{"Client Name"});
+    EXPECT_EQ(placeField(pView, "Client No", IDYES, CPoint(200, -140)), (std::vector<CString>{offer, arrangement}));
+    pView->GetDocument()->SaveToDatabase();
+    EXPECT_EQ(placedFields(710), everyField);
+    expectLabelsNamed(710, 4);
+    const std::string log = ReadFileBytes(theApp.m_strModelPath + "_Log");
+    EXPECT_EQ(log.find("has already used in the same form"), std::string::npos);
     frame->CloseAllChildren();
 }
