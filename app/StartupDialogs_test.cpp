@@ -128,7 +128,7 @@ TEST_F(StartupDialogsTest, ProjectInformationGuardsItsFieldsAndStoresOnOK)
         dlg.EndDialog(IDOK);
     });
     EXPECT_TRUE(theApp.ShowProjectInformation());
-    EXPECT_EQ(boxes.LastText(), "Warning! An Illegal identifier '1 bad'");
+    EXPECT_EQ(boxes.LastText(), "Warning! An Illegal identifier '1 bad'\nA name begins with a letter (A to Z, a to z) or '_', not with '1'.");
     EXPECT_EQ(info.m_strProjectName, "Store");
     EXPECT_EQ(info.m_strDescription, "line one\r\nline two");
     CProjectInfo stored;

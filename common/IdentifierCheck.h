@@ -4,6 +4,11 @@
 
 #include "platform/core/String.h"
 
+// What COrvoApp::CheckIdentifier would show of the name, in the interface language: the warning
+// with what is wrong with the name, or the refusal of a name longer than its column; empty for a
+// name the check passes. For a box that judges its name and stays open for another one.
+CString IdentifierRefusal(CString name);
+
 // The most characters of a name that a scan stores.
 #define NAME_TOKEN_LENGTH 1024
 

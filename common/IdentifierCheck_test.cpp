@@ -71,20 +71,26 @@ TEST_F(IdentifierChecks, CheckIdentifier)
         {"  _x1 ", TRUE, "-"},
         {"x = y;", TRUE, "-"},  // a statement, not a name
         {"what?", TRUE, "-"},
-        {"2nd", FALSE, "Warning! An Illegal identifier '2nd'"},
-        {" a-b ", FALSE, "Warning! An Illegal identifier 'a-b'"},
-        {"", FALSE, "Warning! An Illegal identifier ''"},
-        {"   ", FALSE, "Warning! An Illegal identifier ''"},
-        {"客户", FALSE, "Warning! An Illegal identifier '客户'"},
-        {"a客", FALSE, "Warning! An Illegal identifier 'a客'"},
+        {"2nd", FALSE, "Warning! An Illegal identifier '2nd'\nA name begins with a letter (A to Z, a to z) or '_', not with '2'."},
+        {" a-b ", FALSE, "Warning! An Illegal identifier 'a-b'\nA name holds only letters, digits, '_' and blanks: '-' cannot stand in it."},
+        {"", FALSE, "Warning! An Illegal identifier ''\nA name cannot be empty."},
+        {"   ", FALSE, "Warning! An Illegal identifier ''\nA name cannot be empty."},
+        {"客户", FALSE, "Warning! An Illegal identifier '客户'\nA name begins with a letter (A to Z, a to z) or '_', not with '客'."},
+        {"a客", FALSE, "Warning! An Illegal identifier 'a客'\nA name holds only letters, digits, '_' and blanks: '客' cannot stand in it."},
     };
     for (const Case& c : strict)
         Expect(CheckIdentifier, c);
 
-    // The English text is used in the native-language interface too.
+    // The native-language interface says it in its own language, with what is wrong.
     int savedLanguage = NativeLanguageMode;
     NativeLanguageMode = 1;
-    Expect(CheckIdentifier, {"a-b", FALSE, "Warning! An Illegal identifier 'a-b'"});
+    const Case native[] = {
+        {"O'Hara's Shop", FALSE, "警告！非法的标识符“O'Hara's Shop”\n名字只能由英文字母、数字、'_' 和空格组成, 不能含有 '''。"},
+        {"电话", FALSE, "警告！非法的标识符“电话”\n名字必须以英文字母 (A 到 Z, a 到 z) 或 '_' 开头, 不能以 '电' 开头。"},
+        {"", FALSE, "警告！非法的标识符“”\n名字不能是空的。"},
+    };
+    for (const Case& c : native)
+        Expect(CheckIdentifier, c);
     NativeLanguageMode = savedLanguage;
 
     NameIllegalFree = 1;
@@ -123,11 +129,11 @@ TEST_F(IdentifierChecks, QualifiedNames)
         {"Order.Total", TRUE, "-"},
         {"Total:12", TRUE, "-"},
         {"a b.c", TRUE, "-"},
-        {".Total", FALSE, "Warning! An Illegal identifier '.Total'"},
-        {" a", FALSE, "Warning! An Illegal identifier ' a'"},  // not trimmed
-        {"a-b", FALSE, "Warning! An Illegal identifier 'a-b'"},
-        {"a.客", FALSE, "Warning! An Illegal identifier 'a.客'"},
-        {"", FALSE, "Warning! An Illegal identifier ''"},
+        {".Total", FALSE, "Warning! An Illegal identifier '.Total'\nA name begins with a letter (A to Z, a to z) or '_', not with '.'."},
+        {" a", FALSE, "Warning! An Illegal identifier ' a'\nA name begins with a letter (A to Z, a to z) or '_', not with ' '."},  // not trimmed
+        {"a-b", FALSE, "Warning! An Illegal identifier 'a-b'\nA name holds only letters, digits, '_', '.' and blanks: '-' cannot stand in it."},
+        {"a.客", FALSE, "Warning! An Illegal identifier 'a.客'\nA name holds only letters, digits, '_', '.' and blanks: '客' cannot stand in it."},
+        {"", FALSE, "Warning! An Illegal identifier ''\nA name cannot be empty."},
     };
     for (const Case& c : strict) {
         Expect(CheckQualifiedName, c);

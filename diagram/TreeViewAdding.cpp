@@ -10,6 +10,7 @@
 #include "dialogs/NameInputDlg.h"
 #include "dialogs/SelectOneDlg.h"
 #include "common/Globals.h"
+#include "common/IdentifierCheck.h"
 #include "common/ListText.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -325,14 +326,19 @@ BOOL CTreeView::AskNewNode()
                 dlg.m_strPrompt = p.prompt;
                 break;
             }
-        // Placed at once under the node right-clicked (no hint will ask for a click): the name is
-        // judged at OK where it will stand, and the box stays open for another one.
+        // A name that is no identifier is told with what is wrong with it, in the interface
+        // language, and the box stays open for another one (the native interface's box does not
+        // check it itself). Placed at once under the node right-clicked (no hint will ask for a
+        // click), the name is judged at OK where it will stand as well.
         const long parent = m_nAskedParentId;
-        if (parent > 0 && SomeNodeHasAChild(pContainer))
-            dlg.m_judge = [parent, type = m_strNewNodeType](const CString& name) {
-                const std::vector<CString> refusals = TypedNewObjectNameRefusals(parent, {name}, type);
-                return refusals.empty() ? CString() : refusals.front();
-            };
+        const BOOL judgedWhereItStands = parent > 0 && SomeNodeHasAChild(pContainer);
+        dlg.m_judge = [parent, judgedWhereItStands, type = m_strNewNodeType](const CString& name) {
+            const CString refusal = IdentifierRefusal(name);
+            if (!refusal.IsEmpty() || !judgedWhereItStands)
+                return refusal;
+            const std::vector<CString> refusals = TypedNewObjectNameRefusals(parent, {name}, type);
+            return refusals.empty() ? CString() : refusals.front();
+        };
     } else if (directory == 1) {
         const char* language = NativeInputMode ? " (in native language)" : " (in English)";
         dlg.m_strTitle = StringText(IDS_INSERT_NEW_PROCESS) + language;

@@ -83,7 +83,7 @@ TEST_F(NameInputDlgTest, TheIdentifierCheckRunsInTheEnglishInterfaceOnly)
         INT_PTR result;
         std::vector<CString> boxes;
     };
-    const CString warning = "Warning! An Illegal identifier '1st Order'";
+    const CString warning = "Warning! An Illegal identifier '1st Order'\nA name begins with a letter (A to Z, a to z) or '_', not with '1'.";
     const CString confirm = "Are You Sure To Cancel  ?";
     const Case cases[] = {
         {0, 0, "Order_2", 0, IDOK, {}},

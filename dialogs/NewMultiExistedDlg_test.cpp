@@ -535,7 +535,7 @@ TEST_F(NewMultiExistedTest, ANewNameIsCheckedAsAnIdentifierInTheEnglishInterface
         if (!c.accepted) {
             EXPECT_EQ(result, IDCANCEL);
             if (c.typed == chinese) {
-                EXPECT_EQ(boxes.Texts().front(), "Warning! An Illegal identifier '" + chinese + "'");
+                EXPECT_EQ(boxes.Texts().front(), "Warning! An Illegal identifier '" + chinese + "'\nA name begins with a letter (A to Z, a to z) or '_', not with '订'.");
             }
             continue;
         }

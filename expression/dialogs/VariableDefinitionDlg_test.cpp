@@ -314,7 +314,7 @@ TEST_F(VariableDialogTest, AcceptRefusesMissingOrIllegalTextsAndCancelAsksFirst)
     const Case cases[] = {
         {"double", "count_L", "", "Wrong! The item name is nothing."},
         {"", "count_L", "1", "Wrong! The item name is nothing."},
-        {"double", "9lives", "1", "Warning! An Illegal identifier '9lives'"},
+        {"double", "9lives", "1", "Warning! An Illegal identifier '9lives'\nA name begins with a letter (A to Z, a to z) or '_', not with '9'."},
         {"类型", "count_L", "1", "Warning! the 'Name' must be made of English/Latin characters."},
     };
     for (const Case& c : cases) {

@@ -483,7 +483,7 @@ TEST_F(ProcessDevelopTest, OkOnARejectedCommandNameMakesTheEmptyStatementOfEachR
             MessageBoxScript boxes;
             boxes.Answer(IDYES).Answer(IDOK);
             UserClick(481);
-            EXPECT_EQ(boxes.LastText(), "Warning! An Illegal identifier 'go-on'");
+            EXPECT_EQ(boxes.LastText(), "Warning! An Illegal identifier 'go-on'\nA name holds only letters, digits, '_' and blanks: '-' cannot stand in it.");
         }
         EXPECT_EQ(Form(), pForm) << c.phase;
         EXPECT_EQ(Text(363), c.name);
