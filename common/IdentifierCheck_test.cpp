@@ -25,8 +25,14 @@ protected:
     {
         m_savedFree = NameIllegalFree;
         NameIllegalFree = 0;
+        m_savedLanguage = NativeLanguageMode;
+        NativeLanguageMode = 0; // the warnings speak the interface language: English unless a case says
     }
-    void TearDown() override { NameIllegalFree = m_savedFree; }
+    void TearDown() override
+    {
+        NameIllegalFree = m_savedFree;
+        NativeLanguageMode = m_savedLanguage;
+    }
 
     // Runs one check, answering its warning when the case expects one.
     template <typename Check>
@@ -45,6 +51,7 @@ protected:
     }
 
     int m_savedFree = 0;
+    int m_savedLanguage = 0;
 };
 
 BOOL CheckIdentifier(const char* name)
