@@ -51,14 +51,31 @@ install_missing() {
 
 # Runs one step and says how long it took ("time: plain build 4:05"); where ORVO_STAGE_TIMES names
 # a file, the step and its seconds are also added to it (.ci/run sums them up at its end).
+# The line also gives the processor seconds (user and system) that the step's programs spent, all
+# cores together: on two cores a step takes at least half of them, whatever this machine has.
 timed() {
-  local step="$1" start took
+  local step="$1" start took cpu_before cpu
   shift
   start=$(date +%s)
+  children_cpu
+  cpu_before=$CHILDREN_CPU
   "$@"
   took=$(( $(date +%s) - start ))
-  printf 'time: %s %d:%02d\n' "$step" $((took / 60)) $((took % 60))
-  [ -z "${ORVO_STAGE_TIMES:-}" ] || printf '%s\t%d\n' "$step" "$took" >> "$ORVO_STAGE_TIMES"
+  children_cpu
+  cpu=$(( CHILDREN_CPU - cpu_before ))
+  printf 'time: %s %d:%02d (processor %d:%02d)\n' "$step" $((took / 60)) $((took % 60)) $((cpu / 60)) $((cpu % 60))
+  [ -z "${ORVO_STAGE_TIMES:-}" ] || printf '%s\t%d\t%d\n' "$step" "$took" "$cpu" >> "$ORVO_STAGE_TIMES"
+}
+
+# Sets CHILDREN_CPU to the processor seconds of every program this script has started and waited
+# for so far. (It must run in this shell, not in a command substitution, whose subshell has
+# children of its own.)
+children_cpu() {
+  local file
+  file=$(mktemp)
+  times > "$file"
+  CHILDREN_CPU=$(awk 'NR == 2 { n = 0; for (i = 1; i <= 2; ++i) { split($i, p, /[ms]/); n += p[1] * 60 + p[2] } printf "%d\n", n }' "$file")
+  rm -f "$file"
 }
 
 # CI machines may have only a few gigabytes of disk free, so there both builds keep their debug

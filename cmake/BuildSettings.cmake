@@ -16,6 +16,18 @@
 # for position-independent code. -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON turns them all off.
 #
 # Benchmarks: only the plain build makes them (the sanitizer build still makes one by name).
+#
+# Generated programs: a test that generates a project, builds it and runs it spends nearly all its
+# time in the generated project's compiler and in the run, and the sanitizer build would do the
+# same again with the sanitizers on, ten times slower. What the sanitizers can find there is in
+# the platform package and in the code the patterns write, as a generated program runs it: the
+# desktop program's buttons of every kind and the web program's request handling (the part that
+# reads what a browser sends) cover that code, and their tests stay in the sanitizer build
+# (ORVO_SANITIZED_PROGRAM_TESTS). The generator's own code runs under the sanitizers in its own
+# test programs. Every other generated-program test is built and run by the plain build alone; in
+# the sanitizer build it is left out of the build and listed by CTest as disabled.
+# -DORVO_SANITIZE_EVERY_PROGRAM=ON keeps them all.
+set(ORVO_SANITIZED_PROGRAM_TESTS test_generated_every_button_program test_generated_web_program)
 
 set(ORVO_PCH_PLATFORM <algorithm> <cstdint> <cstdio> <cstring> <deque> <functional> <map>
   <memory> <set> <string> <string_view> <utility> <vector>)
@@ -137,6 +149,16 @@ function(orvo_finish_targets)
       endif()
     elseif(ORVO_SANITIZE AND t MATCHES "^orvo_benchmark_")
       set_target_properties(${t} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+    endif()
+    if(ORVO_SANITIZE AND NOT ORVO_SANITIZE_EVERY_PROGRAM AND t MATCHES "^test_generated_.*program"
+        AND NOT t IN_LIST ORVO_SANITIZED_PROGRAM_TESTS)
+      # Built and run by the plain build's tests alone: see ORVO_SANITIZED_PROGRAM_TESTS.
+      set_target_properties(${t} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+      foreach(test ${t} ${t}_xvfb)
+        if(TEST ${test})
+          set_tests_properties(${test} PROPERTIES DISABLED TRUE)
+        endif()
+      endforeach()
     endif()
 
     if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
