@@ -12,6 +12,10 @@ PACKAGES=(g++ cmake make ninja-build pkg-config libgtest-dev libgmock-dev libben
 # OpenSSL's libcrypto: the platform layer keeps passwords as salted PBKDF2 hashes with it, in the
 # tool's own build and in every program generated on the platform package.
 PACKAGES+=(libssl-dev)
+# ICU's common library: the platform layer takes from it which characters are blank or invisible
+# (the keys and names trimmed) and Unicode's normalization form C, in the tool and in every
+# program generated on the platform package. Qt brings ICU too; it is listed for the headers.
+PACKAGES+=(libicu-dev)
 # The on-screen front end: Qt 6 Widgets, and fonts for the Latin faces and the Chinese interface.
 PACKAGES+=(qt6-base-dev fonts-dejavu-core fonts-wqy-microhei)
 # The browser engine that shows web page windows on screen (with its web channel for the page's

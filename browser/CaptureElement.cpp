@@ -79,6 +79,20 @@ CString FirstNonEmpty(std::initializer_list<CString> texts)
 
 }  // namespace
 
+// A box of the page named as a generated web program's own hidden fields would be taken by that
+// program: the page it sends leaves such a field out, and what is posted under the name is the
+// program's own value. The box is left out, the user is told, and the capture goes on.
+void CWebCaptureSink::RefuseWebProgramFieldName(const CString& name)
+{
+    if (NativeLanguageMode == 0)
+        ShowMessage("Caution! A box of the web page is named '" + name +
+                    "', the name of a hidden field that a generated web program writes into its pages for "
+                    "itself. The box is left out; please give it another name in the web page source.");
+    else
+        ShowMessage("注意, 网页的一个框名叫 '" + name +
+                    "', 这是生成的网页程序为自己写进网页的隐藏字段的名字. 这个框不被采用; 请在网页的源文件里给它另起一个名字.");
+}
+
 CString CWebCaptureSink::EscapeReservedWord(CString& word)
 {
     if (IsReserved(word))
@@ -108,8 +122,11 @@ HRESULT CWebCaptureSink::CheckReservedWords(CString, IHTMLElement* pElement, CSt
             EscapeReservedWord(*pName);
         }
         // A page that a generated web program served holds the program's own hidden fields: they
-        // are no data of the page, and the program that the capture leads to writes its own.
+        // are no data of the page, and the program that the capture leads to writes its own. A box
+        // the page shows under such a name is refused.
         if (IsWebProgramField(*pName)) {
+            if (pType->CompareNoCase("hidden") != 0)
+                RefuseWebProgramFieldName(*pName);
             pName->Empty();
             return S_FALSE;
         }
@@ -183,6 +200,11 @@ HRESULT CWebCaptureSink::CheckReservedWords(CString, IHTMLElement* pElement, CSt
             ReadFormName(pArea, pFormName);
             pArea->Release();
         }
+        if (IsWebProgramField(*pName)) {
+            RefuseWebProgramFieldName(*pName);
+            pName->Empty();
+            return S_FALSE;
+        }
         ReadText(pElement, &IHTMLElement::get_id, pId);
         ReadText(pElement, &IHTMLElement::get_className, pClass);
     } else if (tag == "SELECT") {
@@ -191,6 +213,11 @@ HRESULT CWebCaptureSink::CheckReservedWords(CString, IHTMLElement* pElement, CSt
             ReadField(pSelect, pName, pType, pValue);
             ReadFormName(pSelect, pFormName);
             pSelect->Release();
+        }
+        if (IsWebProgramField(*pName)) {
+            RefuseWebProgramFieldName(*pName);
+            pName->Empty();
+            return S_FALSE;
         }
         ReadText(pElement, &IHTMLElement::get_id, pId);
     } else if (tag == "A" || tag == "a") {

@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -161,7 +162,8 @@ TEST_F(CaptureEndToEndTest, APageIsCapturedAndAClickSelectsItsKeyBox)
 // Web Software writes the page's program from them: the page's element names stay as they are,
 // the code names each with a "U" before it. The page was saved from one a generated web program
 // served: the program's own hidden fields (the form's id and token) are left out, in the form and
-// outside it, and the program written from the page writes its own.
+// outside it, and the program written from the page writes its own. A box the page shows under one
+// of their names (a text box, a text area, a list) is refused with a message and left out too.
 TEST_F(CaptureEndToEndTest, HiddenFieldsNamedLikeGeneratedLocalsAreCapturedAndGenerated)
 {
     TempFolder pages;
@@ -172,6 +174,9 @@ TEST_F(CaptureEndToEndTest, HiddenFieldsNamedLikeGeneratedLocalsAreCapturedAndGe
                                                   "<input type='hidden' name='__VIEWSTATE' value='dDwtMTA4'>"
                                                   "<input type='hidden' name='_token' value='a1b2'>"
                                                   "<input type='text' name='City' id='City'>"
+                                                  "<input type='text' name='_orvo_token'>"
+                                                  "<textarea name='_orvo_form'></textarea>"
+                                                  "<select name='_orvo_token'><option>A</option></select>"
                                                   "<input type='submit' name='Save' id='Save' value='Save'>" +
                                                       programFields + "</form>" + programFields +
                                                       "</body></html>");
@@ -202,6 +207,16 @@ TEST_F(CaptureEndToEndTest, HiddenFieldsNamedLikeGeneratedLocalsAreCapturedAndGe
     }
     for (const char* field : {kWebFormIdField, kWebTokenField})
         EXPECT_EQ(Rows("Matter", CString("Name = '") + field + "'"), 0) << field;
+    // Each box so named is told at each reading of the page; the hidden fields are not.
+    const auto refusal = [](const char* field) {
+        return "Caution! A box of the web page is named '" + CString(field) +
+               "', the name of a hidden field that a generated web program writes into its pages for itself. The "
+               "box is left out; please give it another name in the web page source.";
+    };
+    const long tokenBoxes = std::count(boxes.begin(), boxes.end(), refusal(kWebTokenField));
+    const long formBoxes = std::count(boxes.begin(), boxes.end(), refusal(kWebFormIdField));
+    EXPECT_GT(formBoxes, 0);
+    EXPECT_EQ(tokenBoxes, 2 * formBoxes);
 
     // The user calculation library's remainders, which start-up writes, go into the project.
     ConvertUserCalculationLibrary();

@@ -168,6 +168,9 @@ public:
                                CString* pButtonValue, CString* pButtonType, CString* pFormName);
     // "_" before a reserved word (in place); returns the word.
     CString EscapeReservedWord(CString& word);
+    // Tells that a box of the page is named as a generated web program's own hidden field, and is
+    // left out.
+    void RefuseWebProgramFieldName(const CString& name);
     // The rule that the page's rule list gives for an item of that type, checked; "" when none.
     CString CheckFormRules(CString name1, CString name2, CString itemType, long formId);
 

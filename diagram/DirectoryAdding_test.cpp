@@ -6,10 +6,12 @@
 
 #include "dialogs/FieldNameListDlg.h"
 #include "dialogs/NameInputDlg.h"
+#include "dialogs/FieldNameListDlg.h"
 #include "diagram/DiagramTestSupport_test.h"
 #include "dialogs/NewMultiExistedDlg.h"
 #include "dialogs/SelectOneDlg.h"
 #include "common/ModelTables.h"
+#include "common/NameTidy.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/InheritTypeLink.h"
 #include "designer/FormingMatterView.h"
@@ -134,6 +136,79 @@ TEST_F(DirectoryAddingTest, AnObjectNamedByCommandIsPlacedUnderTheFormClickedOn)
     EXPECT_EQ(NodePlacingPending, 0);
     EXPECT_EQ(view->GetContainer()->m_pLastPlaced, nullptr); // completed by the release
     EXPECT_TRUE(m_boxes.Texts().empty());
+}
+
+// A name typed with blanks or invisible characters at its ends is taken without them in every
+// name box: the name of a new Object, process and actor and each name of a new table's field list
+// (a blank, a tab, a no-break space, a zero-width space, an ideographic space, a word joiner, the
+// braille blank). Blanks inside a name stay. The table and its fields are stored so, and their
+// programming names are made of the names as taken.
+TEST_F(DirectoryAddingTest, ANameTypedWithInvisibleCharactersAtItsEndsIsTakenWithoutThem)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* taken;
+    };
+    const Case cases[] = {
+        {"Remark ", "Remark"},
+        {"Memo\xE2\x80\x8B", "Memo"},                  // a zero-width space
+        {"\xE3\x80\x80Note\xC2\xA0", "Note"},          // an ideographic and a no-break space
+        {"\tDue Date\xE2\x81\xA0", "Due Date"},         // a tab, a word joiner
+        {"\xE2\xA0\x80Price\xE2\x80\x8D ", "Price"},  // the braille blank, a zero-width joiner
+    };
+
+    // The name boxes of Add in the Process and the Actor directory arm the name as taken.
+    for (int kind : {2, 3}) {
+        CTreeView* view = Open(kind);
+        for (const Case& c : cases) {
+            DialogScript dialogs;
+            NameNext(dialogs, c.typed);
+            EXPECT_TRUE(UserCommand(ID_TREE_ADD_NODE));
+            EXPECT_EQ(view->m_strNewNodeName, c.taken) << kind << ": " << c.typed;
+        }
+        view->GetParentFrame()->SendMessage(WM_CLOSE);
+    }
+
+    // In the Object directory each name is stored as taken: a new Object of the order form, and a
+    // new table under the Database with every name in its field list.
+    CTreeView* view = Open(1);
+    Expand(view, {ids.database, ids.userInterface});
+    for (const Case& c : cases) {
+        DialogScript dialogs;
+        NameNext(dialogs, c.typed);
+        EXPECT_TRUE(UserCommand(ID_TREE_ADD_NODE));
+        Press(view, AtNode(view, ids.orderForm));
+        const long id = MatterIdNamed(c.taken);
+        ASSERT_GT(id, 0) << c.typed;
+        EXPECT_EQ(CountRows<CMatterSubMatterSet>(Eq("Matter_ID", ids.orderForm) + " AND " + Eq("SubMatter_ID", id)), 1);
+        CMatterSet row(theModelDatabase.m_pDatabase);
+        row.m_strFilter = Eq("Matter_ID", id);
+        row.Open();
+        CString programmingName;
+        MakeObjectProgrammingName(c.taken, programmingName);
+        EXPECT_EQ(row.m_Programming_Object_Name, programmingName) << c.typed;
+        row.Close();
+    }
+    DialogScript dialogs;
+    NameNext(dialogs, "Member_Card\xC2\xA0");
+    dialogs.Add<CFieldNameListDlg>([&](CFieldNameListDlg&) {
+        int n = 0;
+        for (const Case& c : cases)
+            UserType(IDC_FIELD_NAME_FIRST + n++, c.typed);
+        m_boxes.Answer(IDYES);
+        UserClick(IDOK);
+    });
+    EXPECT_TRUE(UserCommand(ID_TREE_ADD_NODE));
+    Press(view, AtNode(view, ids.database));
+    const long table = MatterIdNamed("Member_Card");
+    ASSERT_GT(table, 0);
+    for (const Case& c : cases) {
+        const long field = MatterIdNamed(c.taken);
+        EXPECT_EQ(CountRows<CMatterSubMatterSet>(Eq("Matter_ID", table) + " AND " + Eq("SubMatter_ID", field)), 1)
+            << c.typed;
+    }
+    EXPECT_EQ(CountRows<CMatterSubMatterSet>(Eq("Matter_ID", table)), (int)std::size(cases) + 1); // and the key
 }
 
 TEST_F(DirectoryAddingTest, TheAddCommandsAskByTypeAndCancelArmsNothing)

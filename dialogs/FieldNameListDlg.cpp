@@ -2,6 +2,7 @@
 
 #include "common/CodeNames.h"
 #include "common/Globals.h"
+#include "platform/core/KeyText.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageMap.h"
 #include "resource.h"
@@ -59,7 +60,7 @@ void CFieldNameListDlg::CountFieldNames()
 {
     m_nFieldCount = kMaxFields;
     for (int i = kMaxFields - 1; i >= 0; --i) {
-        m_strFieldNames[i].TrimLeft();
+        m_strFieldNames[i] = AfxTrimName(m_strFieldNames[i]);
         if (m_strFieldNames[i].IsEmpty())
             m_nFieldCount = i;
     }

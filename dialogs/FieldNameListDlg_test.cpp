@@ -36,7 +36,9 @@ int MarkBox(int i)
 
 using FieldNameListDlgTest = DialogTest;
 
-TEST_F(FieldNameListDlgTest, OkCountsTheLeadingNamesAndTrimsOnlyTheirFront)
+// OK counts the names up to the first empty box, each taken without what shows nothing at its ends
+// (blanks, no-break and zero-width spaces): a box of nothing else is an empty one.
+TEST_F(FieldNameListDlgTest, OkCountsTheLeadingNamesAndTrimsTheirEnds)
 {
     const std::vector<CString> all20(20, "Name");
     struct Case
@@ -48,7 +50,9 @@ TEST_F(FieldNameListDlgTest, OkCountsTheLeadingNamesAndTrimsOnlyTheirFront)
     const Case cases[] = {
         {{"", "Order", "Item"}, 0, {}},
         {{"   ", "Order"}, 0, {}},
-        {{"  Order  ", "Item"}, 2, {"Order  ", "Item"}},
+        {{"  Order  ", "Item"}, 2, {"Order", "Item"}},
+        {{"Order\xE2\x80\x8B", "\xC2\xA0Unit Price "}, 2, {"Order", "Unit Price"}},
+        {{"\xE2\x80\x8B\xE3\x80\x80", "Order"}, 0, {}},
         {{"Order", "", "Item"}, 1, {"Order"}},
         {all20, 20, all20},
     };

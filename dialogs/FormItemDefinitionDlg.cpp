@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "common/ListText.h"
 #include "model/ModelItem.h"
+#include "platform/core/KeyText.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/ListBox.h"
@@ -125,6 +126,8 @@ void CFormItemDefinitionDlg::OnOK()
         m_nBoxWidth = width;
         return;
     }
+    // The item's name is taken without what shows nothing at its ends.
+    m_strItemName = AfxTrimName(m_strItemName);
     m_nAlignText = m_nChosenAlign;
     EndDialog(IDOK);
 }

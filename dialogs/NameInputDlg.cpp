@@ -3,6 +3,7 @@
 #include "dialogs/ConfirmCancel.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
+#include "platform/core/KeyText.h"
 #include "platform/sys/TickClock.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
@@ -79,7 +80,7 @@ void CNameInputDlg::OnClickedOk()
 {
     if (!UpdateData(TRUE))
         return;
-    m_strName.Trim();
+    m_strName = AfxTrimName(m_strName);
     UpdateData(FALSE);
     // Enter presses OK from the start, while OK is still hidden: a name asked for and not typed yet
     // is told to be missing, in the interface language, and the dialog stays for it.

@@ -14,6 +14,7 @@
 #include "model/ModelObject.h"
 #include "model/ModelRows.h"
 #include "model/ModelService.h"
+#include "platform/core/KeyText.h"
 #include "platform/core/StringList.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/ListBox.h"
@@ -598,7 +599,7 @@ void CNewMultiExistedDlg::TakeTreeSelection()
 void CNewMultiExistedDlg::OnAccept()
 {
     UpdateData(TRUE);
-    m_strNewName.Trim();
+    m_strNewName = AfxTrimName(m_strNewName);
     CString name;
     if (m_bNewAllowed == 1 && m_nChoice == 0 && m_bMultiNew == 0) {
         if (m_bNoCheck != 1) {
@@ -634,8 +635,7 @@ void CNewMultiExistedDlg::OnAccept()
         }
     }
     m_strIdText = IdText(m_nResultID);
-    m_strResultName = name;
-    m_strResultName.Trim();
+    m_strResultName = AfxTrimName(name);
     m_strSearchText = m_strResultName;
     NativeNameDisplay = HasDoubleByteChars(m_strResultName) ? 1 : 0;
     WriteControls();

@@ -12,6 +12,7 @@
 #include "common/TextScan.h"
 #include "model/ModelItem.h"
 #include "model/ModelService.h"
+#include "platform/core/KeyText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/ListBox.h"
@@ -561,6 +562,7 @@ HBRUSH CStateDefinitionDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 void CStateDefinitionDlg::OnOK()
 {
     UpdateData(TRUE);
+    m_strName = AfxTrimName(m_strName);
     m_strName.Replace("-", "_");
     REFRESH_CONTROLS();
 }
@@ -612,6 +614,8 @@ void CStateDefinitionDlg::OnNameKillFocus()
     if (!ContinueModal())
         return;
     UpdateData(TRUE);
+    // A name is taken without what shows nothing at its ends.
+    m_strName = AfxTrimName(m_strName);
     if (m_strNativeName.IsEmpty())
         m_strNativeName = m_strName;
     if (!Designing()) {
@@ -664,6 +668,7 @@ void CStateDefinitionDlg::OnNameKillFocus()
         }
     }
     UpdateData(TRUE);
+    m_strName = AfxTrimName(m_strName);
     CString derived;
     if (!HasDoubleByteChars(m_strName) && MakeProgrammingName(m_strName, derived)) {
         m_strProgrammingName = derived;
@@ -1017,6 +1022,7 @@ void CStateDefinitionDlg::CopyPreviousBoxEnds(BOOL bToDocument)
 void CStateDefinitionDlg::OnAccept()
 {
     UpdateData(TRUE);
+    m_strName = AfxTrimName(m_strName);
     m_strName.Replace("-", "_");
     REFRESH_CONTROLS();
     m_strName.Trim();

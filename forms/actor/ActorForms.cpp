@@ -15,6 +15,7 @@
 #include "model/ActorObject.h"
 #include "model/ModelItem.h"
 #include "model/ProcessObject.h"
+#include "platform/core/KeyText.h"
 #include "platform/core/Path.h"
 #include "platform/gdi/SysColor.h"
 #include "platform/ui/DataExchange.h"
@@ -190,7 +191,7 @@ void CActorFormBase::LoadFromModel()
 void CActorFormBase::OnOk()
 {
     UpdateData(TRUE);
-    m_strName.Trim();
+    m_strName = AfxTrimName(m_strName);
     if (HasDoubleByteChars(m_strName)) {
         AfxMessageBox("Warning! the 'Name' must be made of English/Latin characters.", MB_OK);
         if (m_bDesignForm) {
@@ -479,9 +480,11 @@ void CActorFormBase::OnChangeName()
         return;
     }
     UpdateData(TRUE);
-    MakeProgrammingName(m_strName, m_strProgrammingName);
+    // The box keeps what is typed; the actor takes the name without what shows nothing at its ends.
+    const CString name = AfxTrimName(m_strName);
+    MakeProgrammingName(name, m_strProgrammingName);
     if (m_pActor) {
-        m_pActor->m_strName = m_strName;
+        m_pActor->m_strName = name;
         m_pActor->m_strProgrammingName = m_strProgrammingName;
         m_pActor->m_bModified = TRUE;
     }

@@ -258,6 +258,20 @@ TEST_F(ActorFormTest, CancelAnsweredYesAfterAddingASubActorStoresNothingFurther)
     EXPECT_EQ(DirectoryParent(cashier), clerk);
 }
 
+// A name typed with invisible characters or blanks at its ends is stored without them, with the
+// programming name made of it: a zero-width space after it is no character above 127 of the name.
+TEST_F(ActorFormTest, ANameTypedWithInvisibleCharactersAtItsEndsIsStoredWithoutThem)
+{
+    ASSERT_NE(Open(clerk, 2), nullptr);
+    MessageBoxScript boxes;
+    UserType(IDC_DEF_NAME, "\xC2\xA0Sales Clerk\xE2\x80\x8B ");
+    EXPECT_EQ(Text(IDC_ACTOR_PROGRAMMING_NAME), "Sales_Clerk");
+    EXPECT_TRUE(UserClick(IDC_DEF_OK));
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{});
+    EXPECT_EQ(ActorColumn(clerk, "Name"), "Sales Clerk");
+    EXPECT_EQ(ActorColumn(clerk, "Programming_Actor_Name"), "Sales_Clerk");
+}
+
 TEST_F(ActorFormTest, NameRulesOnOkAndByPhase)
 {
     // A name with a character above 127 is refused; the design form shows the loaded name again.

@@ -27,6 +27,7 @@
 #include "model/MatterObject.h"
 #include "model/ModelItem.h"
 #include "model/ModelService.h"
+#include "platform/core/KeyText.h"
 #include "platform/core/Path.h"
 #include "platform/db/DBException.h"
 #include "platform/db/SqlQuote.h"
@@ -523,7 +524,7 @@ BOOL CMatterFormBase::SaveToModel()
     if (!MatterRowExists(p->m_nMatterID))
         return FALSE;
     if (m_bFormModified && p->m_bModified) {
-        p->m_strName = m_strName;
+        p->m_strName = AfxTrimName(m_strName);
         p->m_strProgrammingName = m_strProgrammingName;
         p->m_strShowName = m_strNativeName;
         p->m_strDescription = m_strDescription;
@@ -566,8 +567,13 @@ BOOL CMatterFormBase::RunOk()
         }
     };
     UpdateData(TRUE);
+    // The name is taken without what shows nothing at its ends (typing gave the Object the name
+    // so trimmed already).
+    if (const CString trimmed = AfxTrimName(m_strName); trimmed != m_strName) {
+        m_strName = trimmed;
+        PutMembers();
+    }
     if (m_bDesignForm) {
-        m_strName.Trim();
         if (HasDoubleByteChars(m_strName)) {
             AfxMessageBox(NativeLanguageMode ? "警告! 此'名字'必须是 英文/拼音 字母."
                                              : "Warning! the 'Name' must be made of English/Latin characters.",
@@ -791,10 +797,13 @@ void CMatterFormBase::OnChangeName()
         return;
     SetCapture();
     UpdateData(TRUE);
-    MakeObjectProgrammingName(m_strName, m_strProgrammingName);
+    // The box keeps what is typed, blanks at its ends too (the next letter may follow them); the
+    // Object takes the name without them.
+    const CString name = AfxTrimName(m_strName);
+    MakeObjectProgrammingName(name, m_strProgrammingName);
     PutMembers();
     CMatterObject* p = m_pMatter;
-    p->m_strName = m_strName;
+    p->m_strName = name;
     p->m_strProgrammingName = m_strProgrammingName;
     p->m_strShowName = m_strNativeName;
     p->m_strDataType = m_bDesignForm ? CutTypeAtBracket(m_strDataType) : m_strDataType;

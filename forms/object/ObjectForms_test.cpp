@@ -540,6 +540,36 @@ TEST_F(ObjectFormTest, RenamingAnObjectRenamesItsFormProcessAndItsLabels)
     EXPECT_EQ(Form(), nullptr);
 }
 
+// A name typed with blanks or invisible characters at its ends (a blank, a zero-width space, an
+// ideographic and a no-break space) is stored without them, on the full form and on the design
+// form alike, and the programming name is made of the name so trimmed; a blank inside stays.
+TEST_F(ObjectFormTest, ANameTypedWithInvisibleCharactersAtItsEndsIsStoredWithoutThem)
+{
+    struct Case
+    {
+        int phase;
+        const char* typed;
+        const char* name;
+        const char* programmingName;
+    };
+    const Case cases[] = {
+        {2, "Client ", "Client", "Client"},
+        {2, "Client\xE2\x80\x8B", "Client", "Client"},
+        {32, "\xE3\x80\x80Good Client\xC2\xA0", "Good Client", "Good_Client"},
+    };
+    for (const Case& c : cases) {
+        Open(ids.customer, c.phase);
+        theApp.m_nWorkingPhase = 2;
+        UserType(363, c.typed);
+        MessageBoxScript boxes;
+        UserClick(481);
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{}) << c.typed;
+        EXPECT_EQ(Form(), nullptr) << c.typed;
+        EXPECT_EQ(MatterColumn(ids.customer, "Name"), c.name) << c.typed;
+        EXPECT_EQ(MatterColumn(ids.customer, "Programming_Object_Name"), c.programmingName) << c.typed;
+    }
+}
+
 TEST_F(ObjectFormTest, ADatabaseErrorDuringTheRenamesLeavesEveryRowAsItWas)
 {
     // The item rules are written last: their failure must undo the row and process renames.

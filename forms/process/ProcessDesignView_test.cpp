@@ -795,7 +795,8 @@ TEST_F(ProcessFormTest, OkChecksNamesStoresAndClosesWithTheWorkflowsToReload)
 
 // A process name that its object's class could not declare as a method is refused where it is
 // typed, with the generator's message naming the object, and the loaded name comes back; with a
-// capital letter the name is stored.
+// capital letter the name is stored. The name judged and stored is the one typed without what
+// shows nothing at its ends.
 TEST_F(ProcessFormTest, OkRefusesANameItsObjectsClassCouldNotDeclare)
 {
     SavedValue<int> language(NativeLanguageMode);
@@ -827,6 +828,26 @@ TEST_F(ProcessFormTest, OkRefusesANameItsObjectsClassCouldNotDeclare)
     }
     EXPECT_EQ(Form(), nullptr);
     EXPECT_EQ(ProcessColumn(restock, "Name"), "New");
+
+    // The name is judged as it is taken, without what shows nothing at its ends: "new" with a
+    // no-break space after it is refused as "new", and a zero-width space after "Refill" is no
+    // part of the name stored.
+    Open(restock);
+    UserType(363, "new\xC2\xA0");
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES).Answer(IDOK);
+        UserClick(481);
+        EXPECT_EQ(boxes.LastText().Find("Error! The name of the process 'new' (ID = "), 0) << boxes.LastText();
+    }
+    UserType(363, "Refill\xE2\x80\x8B ");
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        UserClick(481);
+    }
+    EXPECT_EQ(Form(), nullptr);
+    EXPECT_EQ(ProcessColumn(restock, "Name"), "Refill");
 }
 
 TEST_F(ProcessFormTest, OkOutsideDesigningWritesNoPicture)

@@ -26,6 +26,7 @@
 #include "model/ModelRows.h"
 #include "model/ModelService.h"
 #include "model/ProcessObject.h"
+#include "platform/core/KeyText.h"
 #include "platform/core/Time.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/ComboBox.h"
@@ -791,13 +792,16 @@ void CProcessDesignView::OnChangeEnglishName()
     SetCapture();
     UpdateFormData(TRUE);
     CProcessObject* p = m_pProcess;
+    // The box keeps what is typed; the process takes the name without what shows nothing at its
+    // ends.
+    const CString name = AfxTrimName(m_strName);
     if (p->m_strCategory != "Program Command" && !Begins(p->m_strCategory, "Program Form") &&
         !Begins(p->m_strCategory, "Program Dialog"))
-        MakeProgrammingName(m_strName, m_strProgrammingName);
+        MakeProgrammingName(name, m_strProgrammingName);
     else
-        m_strProgrammingName = m_strName;
-    if (!m_strName.IsEmpty() && m_strCategory == "Program Command") {
-        const char last = m_strName[m_strName.GetLength() - 1];
+        m_strProgrammingName = name;
+    if (!name.IsEmpty() && m_strCategory == "Program Command") {
+        const char last = name[name.GetLength() - 1];
         if (last != ';' && last != '?')
             m_strCategory = "Process";
     }
@@ -805,7 +809,7 @@ void CProcessDesignView::OnChangeEnglishName()
         m_strFunctionCall = p->m_strMethodFunction;
     m_strFunctionCall = CallWithName(m_strFunctionCall, m_strProgrammingName);
     UpdateFormData(FALSE);
-    p->m_strName = m_strName;
+    p->m_strName = name;
     p->m_strProgrammingName = m_strProgrammingName;
     p->m_strMethodFunction = m_strFunctionCall;
     p->m_strCategory = m_strCategory;

@@ -16,6 +16,7 @@
 #include "forms/process/ProcessFormControls.h"
 #include "model/ModelService.h"
 #include "model/ProcessObject.h"
+#include "platform/core/KeyText.h"
 #include "platform/core/Path.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -82,8 +83,7 @@ BOOL CProcessDesignView::RunOk(BOOL bFromClosing)
 
     UpdateFormData(TRUE);
     m_strCategory = p->m_strCategory;
-    m_strName.TrimLeft(' ');
-    m_strName.TrimRight(' ');
+    m_strName = AfxTrimName(m_strName);
 
     if (HasDoubleByteChars(m_strName)) {
         AfxMessageBox(native ? "警告! 此'名字'必须是 英文/拼音 字母." : "Warning! the 'Name' must be made of English/Latin characters.",

@@ -10,6 +10,7 @@
 #include "diagram/InheritTypeLink.h"
 #include "model/ModelItem.h"
 #include "model/RelationObject.h"
+#include "platform/core/KeyText.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/MessageBox.h"
@@ -82,9 +83,10 @@ void CInheritTypeView::LoadFromModel()
 void CInheritTypeView::OnOk()
 {
     UpdateData(TRUE);
+    // A name is taken without what shows nothing at its ends.
+    m_strName = AfxTrimName(m_strName);
     if (!theApp.CheckIdentifier(m_strName))
         return;
-    m_strName.TrimRight();
     CInheritTypeDefinitionSet set(theModelDatabase.m_pDatabase);
     if (set.Open()) {
         for (; !set.IsEOF(); set.MoveNext())
@@ -105,7 +107,7 @@ BOOL CInheritTypeView::SaveToModel()
 {
     if (!m_bCommit || !m_pRelation || !m_pRelation->m_bModified)
         return FALSE;
-    m_strName.TrimRight();
+    m_strName = AfxTrimName(m_strName);
     const int nDirection = SelectedDirection();
     m_pRelation->m_strName = m_strName;
     m_pRelation->m_strDescription = m_strDescription;

@@ -8,6 +8,7 @@
 #include "common/OrvoApp.h"
 #include "model/MatterObject.h"
 #include "model/ModelItem.h"
+#include "platform/core/KeyText.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
@@ -143,6 +144,7 @@ void CRelationDefinitionDlg::OnNewMode()
 void CRelationDefinitionDlg::OnOk()
 {
     UpdateData(TRUE);
+    m_strRelationName = AfxTrimName(m_strRelationName);
     m_nDirection = m_cbDirection.GetCurSel();
     if (m_nMode == 1) {
         const int index = m_cbExisting.GetCurSel();
@@ -157,8 +159,7 @@ void CRelationDefinitionDlg::OnOk()
     } else if (!theApp.CheckIdentifier(m_strRelationName)) {
         return;
     }
-    m_strResultName = m_strRelationName;
-    m_strResultName.Trim();
+    m_strResultName = AfxTrimName(m_strRelationName);
     EndDialog(IDOK);
 }
 

@@ -8,6 +8,8 @@
 // of the key or the city typed, whatever place their rows have among the boxes', Save Existed and
 // Delete Record change exactly that row. A web form made the same way (its opening's Save New and
 // Search before the boxes) is generated as a web program and answers requests as a CGI program.
+// Before all of it the table's town field is renamed "City" in its definition form, typed with a
+// no-break space after it, which the name box leaves out.
 
 #include "testing/OrvoTest.h"
 #include "testing/SqliteQuery.h"
@@ -19,6 +21,7 @@
 
 #include "app/MainFrame.h"
 #include "common/Globals.h"
+#include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"
@@ -33,6 +36,7 @@
 #include "platform/ui/UserActions.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
+#include "testing/MessageBoxScript.h"
 #include "testing/SavedValue.h"
 #include "testing/TempFolder.h"
 
@@ -49,7 +53,8 @@
 
 namespace {
 
-// The customer table of the database Depot (40): its key, the name and the city.
+// The customer table of the database Depot (40): its key, the name and the city (made as "Town"
+// and renamed by the designer, see DesignerSession).
 constexpr long kCustomer = 500;
 constexpr long kCustomerNo = 501, kCustomerName = 502, kCity = 503;
 
@@ -58,7 +63,7 @@ void AddCustomerTableWithCity(GeneratorFixture& model)
     model.AddObject(kCustomer, "Customer", "Database Table", "Customer");
     model.AddObject(kCustomerNo, "Customer No", "Database Key Text", "Customer_No");
     model.AddObject(kCustomerName, "Customer Name", "Database Text", "Customer_Name");
-    model.AddObject(kCity, "City", "Database Text", "City");
+    model.AddObject(kCity, "Town", "Database Text", "Town");
     AddMemberRow(40, kCustomer);
     for (long field : {kCustomerNo, kCustomerName, kCity})
         AddMemberRow(kCustomer, field);
@@ -190,6 +195,19 @@ struct DesignerSession
         NativeLanguageMode = 0;
         theApp.m_strProjectFolder = NormalizePath(AfxGetTempFolder() + "/designed forms project");
         pFrame = model.MakeMainFrame();
+        // The designer renames the town's field in its definition form and types a no-break space
+        // after the new name, which the name box leaves out: the table's column and its record
+        // set's field are both "City", and Save stores the rows.
+        MessageBoxScript boxes;
+        long city = kCity;
+        EXPECT_NE(pFrame->OpenObjectForm(city), nullptr);
+        UserType(363, "City\xC2\xA0"); // the Name box
+        UserClick(481);                  // OK
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{});
+        EXPECT_EQ(CountRows<CMatterSet>("Matter_ID = " + IntToText((int)kCity) +
+                                        " AND Name = 'City' AND Programming_Object_Name = 'City'"),
+                  1);
+        pFrame->CloseAllChildren();
     }
     // A new form of the object Order, its window sized as a new form's.
     static void AddForm(GeneratorFixture& model, const DesignedForm& form)

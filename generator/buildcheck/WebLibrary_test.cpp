@@ -151,6 +151,7 @@ const char* const kPage =
     "<input type=\"checkbox\" name=\"active\" checked>\n"
     "<input type=\"radio\" name=\"size\" value=\"s\" checked><input type=\"radio\" name=\"size\" value=\"l\">\n"
     "<textarea name=\"note\">old note</textarea>\n"
+    "<p class=\"orvo_message\">The record is saved.</p>\n"
     "<script>var s = \"<form>\";</script>\n"
     "<input type=\"submit\" name=\"Save_61\" value=\"Save\">\n"
     "</form></body></html>\n";
@@ -193,6 +194,10 @@ TEST(WebLibrary, ThePageIsFilledInTheFormOfThePressedButton)
                         "value=\"7\"></form>"),
               std::string::npos)
         << html;
+    // The program's message that the page held (it was saved from a page the program served) is
+    // left out: the page says only what this request did.
+    EXPECT_EQ(html.find("The record is saved."), std::string::npos) << html;
+    EXPECT_EQ(html.find("orvo_message"), html.rfind("orvo_message")) << html;
 }
 
 TEST(WebLibrary, WithoutThePressedButtonTheFirstFormIsFilledAndAPageWithoutFormIsKept)

@@ -77,3 +77,12 @@ TEST(KeyText, AKeyIsOneKeyHoweverItsLettersAreComposed)
     EXPECT_EQ(AfxTrimKey("\xEF\xBC\xA1nn"), CString("\xEF\xBC\xA1nn")); // a full-width A
     EXPECT_EQ(AfxTrimKey("\xD0\x90nn"), CString("\xD0\x90nn"));         // a Cyrillic A
 }
+
+// A name loses at its ends what a key loses, and keeps its letters as typed: a name is not put
+// into a normal form.
+TEST(KeyText, ANameIsTrimmedAsAKeyButNotNormalized)
+{
+    EXPECT_EQ(AfxTrimName("Remark \xE2\x80\x8B"), CString("Remark"));
+    EXPECT_EQ(AfxTrimName("\xE2\xA0\x80Zoe\xCC\x88\xC2\xA0"), CString("Zoe\xCC\x88"));
+    EXPECT_EQ(AfxTrimName("\xE3\x80\x80"), CString(""));
+}

@@ -5,16 +5,9 @@
 // in one way (composed where a composed character exists), so that texts that are canonically the
 // same compare alike byte for byte. Letters that only look alike (full-width forms, Cyrillic
 // letters that look Latin) stay as they are: that is compatibility, not canonical equivalence.
+// The normalizer is ICU's, with the character data of the Unicode version ICU carries.
 
 #include "platform/core/String.h"
 
-#include <cstdint>
-#include <string_view>
-
 // The text in normalization form C. A text that is no UTF-8 comes back as it was.
 CString AfxNormalizeNfc(const CString& text);
-
-// The code point of the UTF-8 character the text begins with, and its length in bytes; a length
-// of 0 when the text begins with no whole character of UTF-8 (a stray or missing continuation
-// byte, an overlong form, a surrogate, a value past U+10FFFF) or is empty.
-std::uint32_t AfxReadUtf8Char(std::string_view text, size_t& length);
