@@ -132,6 +132,13 @@ void CMatterFormBase::OnSelchangeDataType()
 
     const long id = p->m_nMatterID;
     BOOL bGuards = TRUE;
+    // The type chosen again (the screen may tell the same choice twice) changes nothing.
+    if (pCombo->GetCurSel() >= 0) {
+        CString entry;
+        pCombo->GetLBText(pCombo->GetCurSel(), entry);
+        if (!m_strDataType.IsEmpty() && CutTypeAtBracket(entry) == CutTypeAtBracket(m_strDataType))
+            return;
+    }
     if (BeginsWith(m_strDataType, "Dialog") || BeginsWith(m_strDataType, "Form")) {
         m_nDataTypeIndex = pCombo->GetCurSel();
         if (m_nDataTypeIndex >= 0) {

@@ -1011,6 +1011,7 @@ TEST_F(ObjectFormTest, ADialogMadeAWebFormGetsTheWebFormsButtons)
         for (const std::string& name : names)
             EXPECT_NE((returned[0] + ";").find(name.substr(name.find(':')) + ";"), std::string::npos) << returned[0];
         EXPECT_EQ(std::count(returned[0].begin(), returned[0].end(), ':'), 3) << returned[0];
+        EXPECT_EQ((";" + returned[0] + ";").find(";;"), std::string::npos) << returned[0];
     }
     // The dialog's Cancel, Delete and Create went with their objects and nodes.
     EXPECT_EQ(QueryModel("SELECT COUNT(*) FROM Matter WHERE Data_Type IN ('Button Cancel', 'Button Delete', "

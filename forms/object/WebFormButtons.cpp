@@ -129,7 +129,7 @@ void DropFromReturnList(long formId, const std::vector<long>& gone)
     if (!set.IsEOF()) {
         CString list = set.m_Dialog_Return_Variables;
         for (long id : gone) {
-            const CString entry = ":" + IdText(id) + ";";
+            const CString entry = ";:" + IdText(id) + ";";
             list = ";" + list + ";";
             list.Replace(entry, ";");
             list = list.Mid(1, list.GetLength() - 2);
