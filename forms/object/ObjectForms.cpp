@@ -22,10 +22,8 @@
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/GraphicsContainer.h"
 #include "diagram/GraphicsObject.h"
-#include "diagram/GraphicsTree.h"
 #include "formrules/FormStore.h"
 #include "forms/actor/ActorForms.h"
-#include "model/DirectoryNodes.h"
 #include "model/MatterObject.h"
 #include "model/ModelItem.h"
 #include "model/ModelService.h"
@@ -568,9 +566,6 @@ BOOL CMatterFormBase::SaveToModel()
         p->m_nX = m_nX;
         p->m_nY = m_nY;
         CMatterObject::Save(p);
-        // The directory's node shows the stored type (the status bar reads it under the pointer).
-        if (CGraphicsTreeNode* pNode = FindDirectoryNode(DIRECTORY_CONTAINER_OBJECT, p->m_nMatterID))
-            pNode->m_strDataType = p->m_strDataType;
         return TRUE;
     }
     if (m_bDesignForm) {

@@ -604,6 +604,7 @@ TEST_F(ObjectFormTest, AnObjectDeletedWhileItsFormIsOpenClosesTheFormAndWritesNo
 TEST_F(ObjectFormTest, LongBecomesIntWithoutAGuardAndOkStoresIt)
 {
     ExecuteModelSql("UPDATE Matter SET Data_Type = 'long' WHERE Matter_ID = " + IdText(ids.amount));
+    model->OpenDirectories();
     Open(ids.amount, 32);
     MessageBoxScript boxes;
     PickType("int");
@@ -612,6 +613,9 @@ TEST_F(ObjectFormTest, LongBecomesIntWithoutAGuardAndOkStoresIt)
     UserClick(481);
     EXPECT_EQ(Form(), nullptr);
     EXPECT_EQ(MatterColumn(ids.amount, "Data_Type"), "int");
+    // The directory's node tells the new type, as the status bar shows it under the pointer.
+    ASSERT_NE(FindDirectoryNode(DIRECTORY_CONTAINER_OBJECT, ids.amount), nullptr);
+    EXPECT_EQ(FindDirectoryNode(DIRECTORY_CONTAINER_OBJECT, ids.amount)->m_strDataType, "int");
 }
 
 TEST_F(ObjectFormTest, ACheckBoxObjectStaysBoolean)
