@@ -6,8 +6,10 @@
 // File > Code Generator > Window Software writes the program, which is built with warnings as
 // errors and run headless with scripts: Save stores the values typed, Load and Select show the row
 // of the key or the city typed, whatever place their rows have among the boxes', Save Existed and
-// Delete Record change exactly that row. A web form made the same way (its opening's Save New and
-// Search before the boxes) is generated as a web program and answers requests as a CGI program.
+// Delete Record change exactly that row. A web form made by the documents' road (a new dialog with
+// its default buttons, its kind set to "Web Form" in its definition form, which turns the buttons
+// into Save New, Submit and Search, then the boxes) is generated as a web program and answers
+// requests as a CGI program; its definition form and designer are pictured offscreen.
 
 #include "testing/OrvoTest.h"
 #include "platform/qt/QtTestSupport_test.h"
