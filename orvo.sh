@@ -151,6 +151,8 @@ html-book-dialog.png html-book.png
 generated-program-guest-form.png generated-program.png
 designed-form-typed.png first-program-typed.png
 designed-form-loaded.png first-program-loaded.png
+web-form-definition.png web-form-definition.png
+web-form-designer.png web-form-designer.png
 PICTURES
     du -sh docs/images
     ;;

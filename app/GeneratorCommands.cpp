@@ -629,9 +629,12 @@ int FinishGeneratedBuild(GeneratedBuild& build, CString& programPath)
             output += CString(buffer, (int)read);
         std::fclose(log);
     }
+    const BOOL failed = status != 0 || !AfxIsRegularFile(programPath);
+    // A failed build's output is what the designer needs to see in the log; a successful one's
+    // stays in the project folder's build log alone.
     theApp.WriteLog("The build of " + name + " (make -f " + makePath + ") ended with status " + IntToText(status) +
-                    ":\n" + output);
-    if (status != 0 || !AfxIsRegularFile(programPath)) {
+                    (failed ? ":\n" + output : ": its output is in " + logPath + "."));
+    if (failed) {
         CString cause = progress.m_bCancelled ? CString("The build was cancelled.") : FirstErrorLine(output);
         if (cause.IsEmpty())
             cause = status != 0 ? "make ended with status " + IntToText(status) + "."

@@ -827,6 +827,11 @@ int COrvoApp::AskSaveModel()
                    "to simply close the Marlo Language System, without saving the current new design documents "
                    "(model), the original design documents  (model) was not destroyed. \n\n" +
                    "(3) Click 'cancel' (Cancel): \n" + "to go back and continue your design process.";
+    if (NativeLanguageMode)
+        text = CString("保存当前的新模型, 并关闭 Marlo 语言系统. 你确定吗? \n\n") + "(1) 点击 '是': \n" +
+               "原有的设计文档 (模型) 将被当前新的设计文档 (模型) 替换, 然后关闭 Marlo 语言系统. \n\n" +
+               "(2) 点击 '否': \n" + "不保存当前新的设计文档 (模型), 直接关闭 Marlo 语言系统, 原有的设计文档 (模型) 不被破坏. \n\n" +
+               "(3) 点击 '取消': \n" + "返回, 继续你的设计.";
     return AfxMessageBox(text, MB_YESNOCANCEL);
 }
 

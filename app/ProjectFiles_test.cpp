@@ -264,6 +264,17 @@ TEST_F(ProjectFilesTest, TheReplaceQuestionWritesTheModelOrANewSavedCopyOrGoesBa
         EXPECT_TRUE(AfxIsRegularFile(c.newSaved));
         EXPECT_EQ(theApp.m_bSaveModel, 0);
     }
+    {
+        // The Chinese interface asks in Chinese.
+        OpenModel(m_strModel);
+        SavedValue<int> native(NativeLanguageMode);
+        NativeLanguageMode = 1;
+        MessageBoxScript boxes;
+        boxes.Answer(IDCANCEL);
+        EXPECT_EQ(theApp.ConfirmSaveModel(), IDCANCEL);
+        EXPECT_EQ(boxes.Texts()[0].Find("保存当前的新模型, 并关闭 Marlo 语言系统. 你确定吗?"), 0);
+        EXPECT_EQ(theApp.ConfirmSaveModel(IDNO), IDNO);
+    }
     // Yes writes the model file itself.
     OpenModel(m_strModel);
     AfxDeleteFile(m_strModel);

@@ -4,6 +4,7 @@
 
 #include "app/ProgramBuild.h"
 
+#include "common/Globals.h"
 #include "common/TextConversions.h"
 #include "model/ModelService.h"
 #include "platform/core/Path.h"
@@ -134,8 +135,10 @@ BOOL CopyProjectIntoRelease(const CString& projectFolder, const CString& release
         }
         if (fits) {
             waiting.push_back({database, moved});
-            AddLine(outcome.strKept, "The database " + database + " of the release folder is kept with its rows: " +
-                                         "its tables and columns are those the program expects.");
+            AddLine(outcome.strKept, NativeLanguageMode
+                                         ? "发布文件夹中的数据库 " + database + " 连同其记录被保留: 它的表和列正是程序所需要的."
+                                         : "The database " + database + " of the release folder is kept with its rows: " +
+                                               "its tables and columns are those the program expects.");
         } else {
             AddLine(outcome.strSetAside, "The database " + database + " of the release folder does not hold the " +
                                              "tables and columns the program expects: it is kept aside as " + moved +

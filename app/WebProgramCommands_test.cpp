@@ -538,8 +538,15 @@ TEST_F(WebProgramCommandsTest, GenerateAllBuildsSideBySideAndReportsEachBuild)
                                 "main.cpp:1: error: the stand-in build failed")),
               boxes.end());
     const CString log = m_model.LogText();
-    for (const char* line : {"built Default_Project_Name", "built Customer_Page82", "the stand-in build failed"})
-        EXPECT_GE(log.Find(line), 0) << line;
+    // The failed build's output is in the error log; of a successful one only its end, with the
+    // build log that holds its output.
+    EXPECT_GE(log.Find("the stand-in build failed"), 0);
+    for (const char* name : {"Default_Project_Name", "Customer_Page82"}) {
+        const int line = log.Find(CString("The build of ") + name + " (");
+        ASSERT_GE(line, 0) << name;
+        EXPECT_GE(log.Find("ended with status 0: its output is in ", line), 0) << name;
+        EXPECT_LT(log.Find(CString("built ") + name), 0) << name;
+    }
     EXPECT_FALSE(Completed());
     EXPECT_EQ(ProjectName(), "");
 }

@@ -194,7 +194,11 @@ add_executable(test_generated_designed_form_program ${CMAKE_SOURCE_DIR}/generato
 target_link_libraries(test_generated_designed_form_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
 add_dependencies(test_generated_designed_form_program orvo_program_files orvo_sdk orvo_patterns_check)
 target_compile_definitions(test_generated_designed_form_program PRIVATE ORVO_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
+# The web form's definition form and designer are pictured through the front end, offscreen.
+target_link_libraries(test_generated_designed_form_program PRIVATE orvo_qt)
 orvo_register_test(test_generated_designed_form_program)
+set_property(TEST test_generated_designed_form_program APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+  "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/qt/LeakSuppressions.txt:print_suppressions=0")
 # Tables and columns named with words of SQL ("Order", "Group", "Select") in a desktop and a web
 # program, each built once and run.
 add_executable(test_generated_keyword_names_program ${CMAKE_SOURCE_DIR}/generator/buildcheck/KeywordNamesProgram_test.cpp)

@@ -16,7 +16,7 @@ extern int RealFormViewMode;
 extern int FindIdMode;
 extern CString FindIdText;
 // One shot from the object directory: 1 lays the default buttons of the next new form in a row
-// along the top, 0 in a column at the right.
+// along the top, 2 in a column on the left side, 0 in a column at the right.
 extern int DefaultButtonsInRow;
 // The Group_ID given to every default button of the form being opened.
 extern CString DefaultButtonGroupId;

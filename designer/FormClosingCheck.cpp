@@ -244,8 +244,9 @@ void CFormingMatterView::CheckFormOnClosing()
         set.Close();
     }
     if (hasLoad && !hasFilter)
-        AfxMessageBox(CString("Remind ! This form haa 'Button Load', but there is no a filter rule.") +
-                      "在读取记录时没有一条筛选规则，只能全取出。");
+        AfxMessageBox(NativeLanguageMode ? CString("提醒! 此窗体有'读取'按钮, 但没有筛选规则. 在读取记录时没有一条筛选规则，只能全取出。")
+                                         : CString("Remind ! This form haa 'Button Load', but there is no a filter rule.") +
+                                               "在读取记录时没有一条筛选规则，只能全取出。");
 
     // The saving buttons and the keys of the table behind the form.
     rows = ReadFormRows(f);

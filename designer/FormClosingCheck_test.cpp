@@ -44,6 +44,13 @@ TEST_F(ClosingCheckTest, ClosingRepairsTheFormAndRemindsOfTheLoadButton)
     model.AddItem(100, 131, "GroupBox", 0, -240, 200, -260);
     model.AddItem(100, 132, "GroupBox", 90, -280, 200, -320);
     EXPECT_EQ(OpenAndClose(1), (std::vector<CString>{kLoadReminder}));
+    {
+        // The Chinese interface reminds in Chinese only.
+        SavedValue<int> native(NativeLanguageMode);
+        NativeLanguageMode = 1;
+        EXPECT_EQ(OpenAndClose(1),
+                  (std::vector<CString>{"提醒! 此窗体有'读取'按钮, 但没有筛选规则. 在读取记录时没有一条筛选规则，只能全取出。"}));
+    }
     EXPECT_TRUE(Rows("SELECT * FROM Matter WHERE Matter_ID = 130").empty());
     EXPECT_TRUE(Rows("SELECT * FROM Matter_SubMatter WHERE SubMatter_ID = 130").empty());
     EXPECT_EQ(Rows("SELECT Name FROM Matter WHERE Matter_ID = 105"), (std::vector<std::string>{"Details"}));

@@ -1071,11 +1071,21 @@ BOOL CFormingMatterView::CreateDefaultButtons(long formId, const CString& kind)
         set.m_Condition_Of_Unable = "FALSE";
         set.m_Allow_Change_Value = 1;
         set.m_Allow_Empty_Value = 1;
-        if (inRow) {
+        if (inRow == 1) {
             set.m_X1 = kRowX[slot][0];
             set.m_X2 = kRowX[slot][1];
             set.m_Y1 = -10;
             set.m_Y2 = -60;
+        } else if (inRow == 2) {
+            // The column on the left side, as wide as the column on the right would be.
+            set.m_X1 = 15;
+            set.m_X2 = 15 + (W - 15 - x1Column);
+            set.m_Y1 = kColumnY[slot][0];
+            set.m_Y2 = kColumnY[slot][1];
+            if (bTyping && slot == 1) {
+                set.m_Y1 = -95;
+                set.m_Y2 = -100;
+            }
         } else {
             set.m_X1 = x1Column;
             set.m_X2 = W - 15;

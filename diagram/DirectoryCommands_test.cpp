@@ -534,6 +534,19 @@ TEST_F(DirectoryCommandsTest, DoubleClickOnEmptySpaceAddsOnlyWhileDesigning)
     EXPECT_EQ(m_boxes.LastText(), "Please move you mouse cursor into the actor directory, and \n using the being "
                                   "CrossCursor to select a prefer location !");
     EXPECT_EQ(view->GetContainer()->m_nEditMode, CONTAINER_MODE_PLACE_NODE);
+
+    // The Chinese interface gives the hint in Chinese.
+    SavedValue<int> native(NativeLanguageMode);
+    NativeLanguageMode = 1;
+    CTreeView* objects = Open(1);
+    dialogs.Add<CNameInputDlg>([](CNameInputDlg&) {
+        UserType(IDC_NAME_EDIT, "Teller");
+        UserClick(IDC_NAME_OK);
+    });
+    // The actor waiting for its place is given up first, with its note.
+    m_boxes.Answer(IDOK).Answer(IDOK);
+    DoubleClick(objects, EmptySpace(objects));
+    EXPECT_EQ(m_boxes.LastText(), "请移动你的滑鼠光标，进入物件目录, \n 然后使用十字光标去点中一个合适的位置 !");
 }
 
 TEST_F(DirectoryCommandsTest, ClosingTheDirectoriesTidiesTheModel)

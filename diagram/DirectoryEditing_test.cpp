@@ -5,11 +5,13 @@
 #include "diagram/DirectoryViewTestSupport_test.h"
 
 #include "dialogs/FieldNameListDlg.h"
+#include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "designer/FormingMatterView.h"
 #include "model/ModelService.h"
 #include "platform/ui/Beeps.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/Menu.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
 #include "testing/SystemModelRows.h"
@@ -460,18 +462,38 @@ TEST_F(DirectoryEditingTest, ADialogOpensTheDesignerOnlyWhileItHasNoItems)
 {
     CTreeView* view = Open(1);
     Expand(view, {ids.userInterface});
-    // A new dialog: the layout question first.
+    // A new dialog: the layout question first, in the interface's language; Yes lays the default
+    // buttons out in a column on the left side, No in a row along the top.
+    SavedValue<int> native(NativeLanguageMode);
     for (int i : {0, 1}) {
         const int answer = i == 0 ? IDYES : IDNO;
+        NativeLanguageMode = i;
         MessageBoxScript boxes;
         boxes.Answer(answer).Answer(IDOK); // the layout question, then the designer's first hint
         ClearRecordedBeeps();
         ReleaseAfterPlacing(view, newDialogs[i]);
         ASSERT_GE(boxes.Texts().size(), 1u);
-        EXPECT_EQ(boxes.Texts()[0], kLayoutQuestion);
+        EXPECT_EQ(boxes.Texts()[0], i == 0 ? kLayoutQuestion
+                                           : CString("你想把对话框/视窗的按钮竖着排在左边吗 ? \n"
+                                                     "(回答 '否', 把按钮排成一行, 放在窗体的右上方)"));
         EXPECT_EQ(RecordedBeeps(), (std::vector<std::pair<DWORD, DWORD>>{{1000, 1000}}));
         EXPECT_EQ(ButtonsInTopRow, answer == IDNO ? 1 : 0);
         ASSERT_NE(Designer(), nullptr);
+        CRect client;
+        Designer()->GetClientRect(&client);
+        CFormSubMatterSet buttons(theModelDatabase.m_pDatabase);
+        buttons.m_strFilter = "FormingMatter_ID = " + Id(newDialogs[i]);
+        buttons.Open();
+        int count = 0;
+        for (; !buttons.IsEOF(); buttons.MoveNext(), ++count) {
+            if (answer == IDYES)
+                EXPECT_LT(buttons.m_X2, client.Width() / 2) << buttons.m_X1;
+            else
+                EXPECT_EQ(buttons.m_Y1, -10);
+        }
+        buttons.Close();
+        EXPECT_EQ(count, 6);
+        NativeLanguageMode = 0;
         // Closing the designer reminds that the new dialog's Load button has no filter rule.
         boxes.Answer(IDOK);
         frame->CloseAllChildren();
@@ -486,6 +508,19 @@ TEST_F(DirectoryEditingTest, ADialogOpensTheDesignerOnlyWhileItHasNoItems)
     MessageBoxScript boxes;
     Press(view, AtNode(view, ids.loginDialog));
     EXPECT_EQ(Designer(), nullptr);
+    // A right click on the dialog without items shows its menu (its kind can be set before the
+    // designer writes its buttons) and opens no designer.
+    int popups = 0;
+    AfxSetPopupMenuPresenter([&](HMENU, int, int) {
+        ++popups;
+        return 0u;
+    });
+    UserMouse(view->m_hWnd, WM_RBUTTONDOWN, AtNode(view, emptyDialog), MK_RBUTTON);
+    UserMouse(view->m_hWnd, WM_RBUTTONUP, AtNode(view, emptyDialog), 0);
+    AfxSetPopupMenuPresenter(nullptr);
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(Designer(), nullptr);
+    EXPECT_TRUE(boxes.Texts().empty());
     boxes.Answer(IDOK); // the designer's first hint
     Press(view, AtNode(view, emptyDialog));
     EXPECT_NE(Designer(), nullptr);

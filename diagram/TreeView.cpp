@@ -597,9 +597,11 @@ void CTreeView::OnMouseMove(UINT nFlags, CPoint point)
     CString pane0;
     if (CGraphicsTreeNode* pNode = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pOver)) {
         if (kind == 1)
-            pane0 = "    " + pNode->m_strLabel + "  [ Data Type:  ]    " + pNode->m_strDataType;
+            pane0 = "    " + pNode->m_strLabel + (NativeLanguageMode ? "  [ 数据类型:  ]    " : "  [ Data Type:  ]    ") +
+                    pNode->m_strDataType;
         else if (kind == 2)
-            pane0 = "    " + pNode->m_strLabel + "  [Category:  ]    " + pNode->m_strCategory;
+            pane0 = "    " + pNode->m_strLabel + (NativeLanguageMode ? "  [类别:  ]    " : "  [Category:  ]    ") +
+                    pNode->m_strCategory;
         if (kind == 1 && pNode->m_strDataType.Find("Form") != 0 && pNode->m_strDataType.Find("Dialog") != 0 &&
             pNode->m_strDataType.Find("Web Form") != 0)
             ShortDirectoryFilter = 0;

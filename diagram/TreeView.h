@@ -26,6 +26,8 @@ struct CImportActorList;
 // The English hint that asks for the click that places a new node in a directory (kind 1 objects,
 // 2 processes, 3 actors; any other kind a plain one).
 CString EnglishPlacementHint(int kind);
+// The same hint in the interface's language.
+CString PlacementHint(int kind);
 
 // Commands of the directory views' menus.
 #define ID_TREE_ADD_NODE 1792
@@ -357,6 +359,9 @@ public:
     CPoint m_ptLastMouse{0, 0};
     UINT m_nRightClickFlags = 0;
     CPoint m_ptRightClick{0, 0};
+    // The release that a right click sends itself selects the node only: a new dialog shows its
+    // menu (its kind may be set before the designer writes its buttons) instead of its designer.
+    BOOL m_bRightClickRelease = FALSE;
     // The placement hint of the last add command was shown: it told the user that the next click
     // decides where the new node goes.
     BOOL m_bPlacementHintShown = FALSE;

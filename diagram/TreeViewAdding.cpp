@@ -259,6 +259,16 @@ CString EnglishPlacementHint(int kind)
            " directory, and \n using the being CrossCursor to select a prefer location !";
 }
 
+CString PlacementHint(int kind)
+{
+    if (!NativeLanguageMode)
+        return EnglishPlacementHint(kind);
+    static const char* const kindWords[] = {"物件", "进程", "职务"};
+    if (kind < 1 || kind > 3)
+        return "请把光标移到一个合适的位置!";
+    return CString("请移动你的滑鼠光标，进入") + kindWords[kind - 1] + "目录, \n 然后使用十字光标去点中一个合适的位置 !";
+}
+
 // ---- The add commands ----
 
 void CTreeView::ArmNewNode()

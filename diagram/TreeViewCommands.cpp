@@ -157,7 +157,9 @@ void CTreeView::OnRButtonDown(UINT nFlags, CPoint point)
     m_nRightClickFlags = nFlags;
     m_ptRightClick = point;
     OnLButtonDown(nFlags, point);
+    m_bRightClickRelease = TRUE;
     OnLButtonUp(nFlags, point);
+    m_bRightClickRelease = FALSE;
 
     CGraphicsContainer* pContainer = GetContainer();
     CTreeDoc* pDoc = GetTreeDoc();
@@ -268,7 +270,7 @@ void CTreeView::OnLButtonDblClk(UINT nFlags, CPoint point)
             // directory's placement hint has said it already.
             m_bPlacementHintShown = FALSE;
             if (AskNewNode() && !m_bPlacementHintShown)
-                AfxMessageBox(EnglishPlacementHint(kind), MB_OK);
+                AfxMessageBox(PlacementHint(kind), MB_OK);
         }
     } else if (auto* pLink = DYNAMIC_DOWNCAST(CGraphicsInheritTypeLink, pHit)) {
         long relation = pLink->m_nRelationType;

@@ -4,6 +4,8 @@
 
 #include "diagram/TreeView.h"
 
+#include "designer/DesignerGlobals.h"
+
 #include "dialogs/FieldNameListDlg.h"
 #include "common/ShellServices.h"
 #include "common/BracketScan.h"
@@ -211,7 +213,7 @@ void CTreeView::OnLButtonUp(UINT nFlags, CPoint point)
         }
         if (pPlaced)
             CompleteNewObject(pPlaced);
-        else if (pContainer->m_pClicked)
+        else if (pContainer->m_pClicked && !m_bRightClickRelease)
             CheckReleasedObject(pContainer->m_pClicked, (nFlags & MK_CONTROL) != 0);
     }
     Invalidate(TRUE);
@@ -314,10 +316,16 @@ void CTreeView::CompleteNewObject(CGraphicsObject* pObject)
     if ((role == "User Interface" || BeginsWith(m_strNewNodeType, "Dialog") || BeginsWith(m_strNewNodeType, "Form")) &&
         !HasRows<CFormSubMatterSet>("FormingMatter_ID = " + id)) {
         Beep(1000, 1000);
-        const int answer = AfxMessageBox("Do you want to arrange buttoms at dialog/Form on left side vertically ? \n"
-                                         "(Answer 'NO', arrange a row of buttons at the top right side of the form box)",
+        const int answer = AfxMessageBox(NativeLanguageMode
+                                             ? "你想把对话框/视窗的按钮竖着排在左边吗 ? \n"
+                                               "(回答 '否', 把按钮排成一行, 放在窗体的右上方)"
+                                             : "Do you want to arrange buttoms at dialog/Form on left side vertically ? \n"
+                                               "(Answer 'NO', arrange a row of buttons at the top right side of the form box)",
                                          MB_YESNO);
         ButtonsInTopRow = answer == IDNO ? 1 : 0;
+        // The designer's opening lays the default buttons out as answered: Yes a column on the
+        // left side, No a row at the top right.
+        DefaultButtonsInRow = answer == IDNO ? 1 : 2;
         long formId = GraphicsNameToId(pObject->m_strName);
         if (Shell())
             if (CMatterObject* pForm = CMatterObject::LoadOrCreate(formId))

@@ -304,6 +304,12 @@ TEST_F(TreeViewTest, MovesBelowThirtyTwoDeviceUnitsAreIgnored)
     view->m_ptLastMouse = over + CPoint(100, 100);
     UserMouse(view->m_hWnd, WM_MOUSEMOVE, over, 0);
     EXPECT_EQ(theStatusBar.GetPaneText(0), "    Order Form  [ Data Type:  ]    Form");
+    // In the Chinese interface in Chinese.
+    SavedValue<int> native(NativeLanguageMode);
+    NativeLanguageMode = 1;
+    view->m_ptLastMouse = over + CPoint(100, 100);
+    UserMouse(view->m_hWnd, WM_MOUSEMOVE, over, 0);
+    EXPECT_EQ(theStatusBar.GetPaneText(0), "    Order Form  [ 数据类型:  ]    Form");
 }
 
 TEST_F(TreeViewTest, AHeldNodeScrollsTwoStepsDownAtTheLowerEdgeAndOneUpAtTheTop)

@@ -12,6 +12,8 @@
 #include "platform/ui/MessageMap.h"
 #include "resource.h"
 
+#include <algorithm>
+
 #include <set>
 
 namespace {
@@ -78,6 +80,44 @@ BOOL CSelectOneDlg::OnInitDialog()
     if (m_strTitle.IsEmpty())
         m_strTitle = "Select one:";
     SetWindowText(m_strTitle);
+    CListBox* pList = static_cast<CListBox*>(GetDlgItem(IDC_SELECT_ONE_LIST));
+    FillListBoxFromText(m_strNameList, pList, ";");
+    {
+        // Every entry shows whole (the root-class list's new root folder is a long one): the name
+        // list widens to its longest entry, the columns and buttons beside it move along, and the
+        // window widens with them.
+        CClientDC dc(pList);
+        CFont* pOldFont = GetFont() ? dc.SelectObject(GetFont()) : nullptr;
+        int widest = 0;
+        for (int i = 0; i < pList->GetCount(); ++i) {
+            CString entry;
+            pList->GetText(i, entry);
+            widest = std::max(widest, (int)dc.GetTextExtent(entry).cx);
+        }
+        if (pOldFont)
+            dc.SelectObject(pOldFont);
+        CRect list, listClient;
+        pList->GetWindowRect(&list);
+        pList->GetClientRect(&listClient);
+        const int grow = widest + 8 - listClient.Width();
+        if (grow > 0) {
+            ScreenToClient(&list);
+            pList->SetWindowPos(nullptr, 0, 0, list.Width() + grow, list.Height(), SWP_NOMOVE | SWP_NOZORDER);
+            for (int nID : {IDC_SELECT_ONE_DESCRIPTION_LABEL, IDC_SELECT_ONE_DESCRIPTION, IDC_SELECT_ONE_COMPARE_LABEL,
+                            IDC_SELECT_ONE_COMPARE, IDC_SELECT_ONE_ACCEPT, IDC_SELECT_ONE_CANCEL}) {
+                CWnd* pItem = GetDlgItem(nID);
+                if (!pItem)
+                    continue;
+                CRect r;
+                pItem->GetWindowRect(&r);
+                ScreenToClient(&r);
+                pItem->SetWindowPos(nullptr, r.left + grow, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+            }
+            CRect window;
+            GetWindowRect(&window);
+            SetWindowPos(nullptr, 0, 0, window.Width() + grow, window.Height(), SWP_NOMOVE | SWP_NOZORDER);
+        }
+    }
     {
         // A long caption (the root-class list's) is given room beside the title bar's buttons: the
         // window widens, the controls stay where they are.
@@ -93,8 +133,6 @@ BOOL CSelectOneDlg::OnInitDialog()
     }
     SetDlgItemText(IDC_SELECT_ONE_NAME_LABEL, m_strNameLabel);
     SetDlgItemText(IDC_SELECT_ONE_DESCRIPTION_LABEL, m_strDescriptionLabel);
-    CListBox* pList = static_cast<CListBox*>(GetDlgItem(IDC_SELECT_ONE_LIST));
-    FillListBoxFromText(m_strNameList, pList, ";");
     FillListBoxFromText(m_strCompareList, static_cast<CListBox*>(GetDlgItem(IDC_SELECT_ONE_COMPARE)), ";");
     int count = pList->GetCount();
     if (count > 0) {

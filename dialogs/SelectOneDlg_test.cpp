@@ -154,3 +154,31 @@ TEST_F(SelectOneDlgTest, ALongCaptionWidensTheWindow)
         dlg.DoModal();
     }
 }
+
+// The root-class list's new root folder, a long entry, shows whole: the name list widens to it and
+// the description column moves along.
+TEST_F(SelectOneDlgTest, ALongEntryWidensTheListAndMovesTheColumnsBesideIt)
+{
+    const CString entry = "(a new one root object) subject_Take_Customer_Order  :-1";
+    DialogScript dialogs;
+    dialogs.Add<CSelectOneDlg>([&](CSelectOneDlg& dlg) {
+        CWnd* pList = dlg.GetDlgItem(IDC_SELECT_ONE_LIST);
+        CRect list, description;
+        pList->GetClientRect(&list);
+        CClientDC dc(pList);
+        CFont* pOld = dc.SelectObject(dlg.GetFont());
+        EXPECT_GE(list.Width(), dc.GetTextExtent(entry).cx);
+        dc.SelectObject(pOld);
+        pList->GetWindowRect(&list);
+        dlg.GetDlgItem(IDC_SELECT_ONE_DESCRIPTION)->GetWindowRect(&description);
+        EXPECT_GT(description.left, list.right);
+        CRect window;
+        dlg.GetWindowRect(&window);
+        dlg.GetDlgItem(IDC_SELECT_ONE_CANCEL)->GetWindowRect(&description);
+        EXPECT_LE(description.right, window.right);
+        UserClick(IDC_SELECT_ONE_CANCEL);
+    });
+    CSelectOneDlg dlg;
+    dlg.m_strNameList = "Orders:12;" + entry;
+    dlg.DoModal();
+}

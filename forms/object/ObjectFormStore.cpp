@@ -5,6 +5,7 @@
 #include "forms/object/ObjectForms.h"
 
 #include "forms/object/ObjectFormText.h"
+#include "forms/object/WebFormButtons.h"
 
 #include "common/Globals.h"
 #include "common/LabelText.h"
@@ -204,6 +205,7 @@ BOOL CMatterFormBase::StoreIdentity()
 {
     CMatterObject* p = m_pMatter;
     const long id = p->m_nMatterID;
+    const CString storedKind = p->m_strDataType;
     if (m_bDesignForm) {
         if (p->m_strDataType != m_strDataType &&
             (BeginsWith(p->m_strDataType, "Database Key") || BeginsWith(p->m_strDataType, "Database Auto")))
@@ -329,6 +331,9 @@ BOOL CMatterFormBase::StoreIdentity()
                 pNode->SetLabels(process.name, process.showName);
                 pNode->m_bModified = 1;
             }
+    if (m_bDesignForm && BeginsWith(p->m_strDataType, "Web Form") &&
+        (BeginsWith(storedKind, "Dialog") || BeginsWith(storedKind, "Form")))
+        TurnDefaultButtonsIntoWebButtons(id, storedKind);
     return TRUE;
 }
 

@@ -132,6 +132,13 @@ void CMatterFormBase::OnSelchangeDataType()
 
     const long id = p->m_nMatterID;
     BOOL bGuards = TRUE;
+    // The type chosen again (the screen may tell the same choice twice) changes nothing.
+    if (pCombo->GetCurSel() >= 0) {
+        CString entry;
+        pCombo->GetLBText(pCombo->GetCurSel(), entry);
+        if (!m_strDataType.IsEmpty() && CutTypeAtBracket(entry) == CutTypeAtBracket(m_strDataType))
+            return;
+    }
     if (BeginsWith(m_strDataType, "Dialog") || BeginsWith(m_strDataType, "Form")) {
         m_nDataTypeIndex = pCombo->GetCurSel();
         if (m_nDataTypeIndex >= 0) {
@@ -139,7 +146,9 @@ void CMatterFormBase::OnSelchangeDataType()
             pCombo->GetLBText(m_nDataTypeIndex, entry);
             if (entry.Left(6) == m_strDataType.Left(6) || entry.Left(4) == m_strDataType.Left(4)) {
                 bGuards = FALSE;
-            } else if (BeginsWith(entry, "Dialog") || BeginsWith(entry, "Form")) {
+            } else if (BeginsWith(entry, "Dialog") || BeginsWith(entry, "Form") || BeginsWith(entry, "Web Form")) {
+                // A dialog or form that becomes another kind of form keeps its items: only the
+                // forms that run it and the lines its items share elsewhere need the guards.
                 bGuards = FALSE;
                 CFormSubMatterSet set(theModelDatabase.m_pDatabase);
                 if (set.Open()) {
@@ -159,8 +168,15 @@ void CMatterFormBase::OnSelchangeDataType()
             }
         }
     }
-    if (bGuards && (!theModelService.CheckPresetValueUse(id, FALSE) || !theModelService.CanDeleteMatter(id, TRUE)))
+    if (bGuards && (!theModelService.CheckPresetValueUse(id, FALSE) || !theModelService.CanDeleteMatter(id, TRUE))) {
+        // The guard has said what uses the object; the combo shows the type it keeps, and a line
+        // says that it keeps it.
+        CString text;
+        AfxFormatString1(text, NativeLanguageMode ? 11775 : 1775, CutTypeAtBracket(m_strDataType));
+        AfxMessageBox(text, MB_OK);
+        Revert();
         return;
+    }
 
     TypeChangeFlag flag;
     if (BeginsWith(m_strDataType, "Web Server") || BeginsWith(m_strDataType, "Button")) {
@@ -214,7 +230,8 @@ void CMatterFormBase::OnSelchangeDataType()
         const BOOL bIntegral = (oldClass == "int" || oldClass == "long") && (newClass == "int" || newClass == "long");
         if (!(oldClass == newClass && !oldClass.IsEmpty()) && !bIntegral) {
             const BOOL bBothForms = (BeginsWith(m_strDataType, "Form") || BeginsWith(m_strDataType, "Dialog")) &&
-                                    (BeginsWith(newName, "Form") || BeginsWith(newName, "Dialog"));
+                                    (BeginsWith(newName, "Form") || BeginsWith(newName, "Dialog") ||
+                                     BeginsWith(newName, "Web Form"));
             if (!bBothForms && !theFormStore.CanDeleteMatter(id)) {
                 m_strDataTypeChoice = previous;
                 PutMembers();

@@ -39,7 +39,10 @@
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
+#include "platform/ui/WindowApi.h"
 #include "resource.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CMatterFormBase, COrvoFormView)
 IMPLEMENT_DYNCREATE(CMatterDesignView, CMatterFormBase)
@@ -269,6 +272,29 @@ void CMatterFormBase::OnInitialUpdate()
     ++m_nPuttingMembers;
     COrvoFormView::OnInitialUpdate();
     --m_nPuttingMembers;
+    FitWindowToFormWidth();
+}
+
+void CMatterFormBase::FitWindowToFormWidth()
+{
+    // The window is as wide as the whole form where the main window has room, so that the form's
+    // right column (Edit Description) shows without scrolling to it.
+    CFrameWnd* pChild = GetParentFrame();
+    CWnd* pMain = AfxGetMainWnd();
+    CWnd* pParent = pChild ? pChild->GetParent() : nullptr;
+    if (!pChild || !pMain || !pParent || pChild == pMain)
+        return;
+    CRect window, client, room;
+    pChild->GetWindowRect(&window);
+    GetClientRect(&client);
+    pParent->GetClientRect(&room);
+    const int wanted = GetTotalSize().cx + window.Width() - client.Width() + GetSystemMetrics(SM_CXVSCROLL);
+    if (wanted <= window.Width() || room.Width() <= window.Width())
+        return;
+    const int cx = std::min(wanted, room.Width());
+    pParent->ScreenToClient(&window);
+    const int x = std::max(0, std::min((int)window.left, room.Width() - cx));
+    pChild->SetWindowPos(nullptr, x, window.top, cx, window.Height(), SWP_NOZORDER);
 }
 
 void CMatterFormBase::FillDataTypeCombo(BOOL bDecorate, BOOL bEmptyEntry)

@@ -30,6 +30,8 @@ public:
     ~CMatterFormBase() override;
 
     void OnInitialUpdate() override;
+    // Widens the window to the whole form's width, as far as its main window has room.
+    void FitWindowToFormWidth();
     void LoadFromModel() override;
     BOOL SaveToModel() override;
 

@@ -17,6 +17,7 @@
 #include "diagram/GraphicsContainer.h"
 #include "diagram/GraphicsObject.h"
 #include "diagram/GraphicsTree.h"
+#include "model/DirectoryNodes.h"
 #include "model/MatterObject.h"
 #include "platform/core/Path.h"
 #include "platform/ui/ComboBox.h"
@@ -31,6 +32,7 @@
 #include "testing/MessageBoxScript.h"
 #include "testing/ObjectFormFixture.h"
 #include "testing/SavedValue.h"
+#include "testing/SqliteQuery.h"
 
 #include <gtest/gtest.h>
 
@@ -632,6 +634,7 @@ TEST_F(ObjectFormTest, AnObjectDeletedWhileItsFormIsOpenClosesTheFormAndWritesNo
 TEST_F(ObjectFormTest, LongBecomesIntWithoutAGuardAndOkStoresIt)
 {
     ExecuteModelSql("UPDATE Matter SET Data_Type = 'long' WHERE Matter_ID = " + IdText(ids.amount));
+    model->OpenDirectories();
     Open(ids.amount, 32);
     MessageBoxScript boxes;
     PickType("int");
@@ -640,6 +643,9 @@ TEST_F(ObjectFormTest, LongBecomesIntWithoutAGuardAndOkStoresIt)
     UserClick(481);
     EXPECT_EQ(Form(), nullptr);
     EXPECT_EQ(MatterColumn(ids.amount, "Data_Type"), "int");
+    // The directory's node tells the new type, as the status bar shows it under the pointer.
+    ASSERT_NE(FindDirectoryNode(DIRECTORY_CONTAINER_OBJECT, ids.amount), nullptr);
+    EXPECT_EQ(FindDirectoryNode(DIRECTORY_CONTAINER_OBJECT, ids.amount)->m_strDataType, "int");
 }
 
 TEST_F(ObjectFormTest, ACheckBoxObjectStaysBoolean)
@@ -938,38 +944,113 @@ TEST_F(ObjectFormTest, ADialogBecomesAFormWithTheGuardsOnlyWhileAnotherFormRunsI
                           ") of other form (ID= " + IdText(ids.orderEntry) + ").\nYou must delete it !";
     const CString note = "Note, the proper way to change its 'data type' is that\nto change its dsame named 'item type' on a "
                          "related opened form or dialog.";
+    const CString stays = "The data type stays 'Dialog': the message before this one says what still uses the object.";
+    ExecuteModelSql("INSERT INTO User_Data_Type_Definition (Data_Type, Data_Type_Native, Class_Name, Data_Size, "
+                    "Data_Initial_Value) VALUES ('Web Form', '网页窗体', '', '', '')");
     struct Case
     {
         const char* entry;
         bool runByOrderEntry; // a button of "Order Entry" runs the dialog
-        CString box;          // the guard's refusal, or the note after guards that passed
+        std::vector<CString> boxes; // the guard's refusal and the type kept, or the note after guards that passed
         const char* shown;
     };
     const Case cases[] = {
         // A dialog stays a dialog: no guard.
-        {"Dialog", true, "", "Dialog"},
-        // A form that no other form runs passes without the guards.
-        {"Form", false, "", "Form"},
-        // Run by another form: the deletion guard refuses, the type stays.
-        {"Form", true, guard, "Dialog"},
+        {"Dialog", true, {}, "Dialog"},
+        // A form or a web form that no other form runs passes without the guards.
+        {"Form", false, {}, "Form"},
+        {"Web Form", false, {}, "Web Form"},
+        // Run by another form: the deletion guard refuses, the combo shows the type kept and says so.
+        {"Form", true, {guard, stays}, "Dialog"},
+        {"Web Form", true, {guard, stays}, "Dialog"},
         // Another kind: the guards run and pass, the note follows and the change goes on.
-        {"Text", false, note, "Text"},
+        {"Text", false, {note}, "Text"},
     };
     for (const Case& c : cases) {
         ExecuteModelSql(CString("UPDATE FORM_SUBMATTER SET Run_A_Dialog_Form = ") + (c.runByOrderEntry ? IdText(dialog) : "-1") +
                         " WHERE SubMatter_ID = " + IdText(ids.buttonCreate));
         Open(dialog, 2);
         MessageBoxScript boxes;
-        if (!c.box.IsEmpty())
+        for (size_t i = 0; i < c.boxes.size(); ++i)
             boxes.Answer(IDOK);
         PickType(c.entry);
-        EXPECT_EQ(boxes.Texts(), c.box.IsEmpty() ? std::vector<CString>{} : std::vector<CString>{c.box})
-            << c.entry << c.runByOrderEntry;
+        EXPECT_EQ(boxes.Texts(), c.boxes) << c.entry << c.runByOrderEntry;
         EXPECT_EQ(Text(679), c.shown) << c.entry << c.runByOrderEntry;
+        EXPECT_EQ(Text(323), c.shown) << c.entry << c.runByOrderEntry;
         EXPECT_EQ(DataTypeChangeInProgress, 0);
         Form()->m_pMatter->m_bModified = FALSE;
         frame->CloseAllChildren();
     }
+}
+
+// A dialog whose designer has written its default buttons becomes a web form in its definition
+// form: after OK its Save, Close and Load are the web form's Save New, Submit and Search, and its
+// other default buttons are gone with their rows and their places in the return list. A dialog
+// set to a web form before its designer opened gets the web form's buttons at the opening.
+TEST_F(ObjectFormTest, ADialogMadeAWebFormGetsTheWebFormsButtons)
+{
+    ExecuteModelSql("INSERT INTO User_Data_Type_Definition (Data_Type, Data_Type_Native, Class_Name, Data_Size, "
+                    "Data_Initial_Value) VALUES ('Web Form', '网页窗体', '', '', ''), ('Dialog On Menu', '菜单对话框', "
+                    "'', '', '')");
+    const long after = model->AddObject("Customer Web", "Dialog On Menu", ids.userInterface);
+    const long before = model->AddObject("Order Web", "Dialog On Menu", ids.userInterface);
+    model->OpenDirectories();
+    theApp.m_nWorkingPhase = 2;
+    auto QueryModel = [&](const std::string& sql) { return QueryWithSqlite(model->ModelPath(), sql.c_str()); };
+    auto design = [&](long form, int designerKind) {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK).Answer(IDOK); // the designer's hint, and at the close the reminder of Load's filter
+        long id = form;
+        ASSERT_NE(frame->OpenFormDesigner(designerKind, "", CMatterObject::LoadOrCreate(id), 0), nullptr);
+        frame->CloseAllChildren();
+    };
+    auto makeWebForm = [&](long form) {
+        Open(form, 2);
+        MessageBoxScript boxes;
+        PickType("Web Form");
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{});
+        UserClick(481);
+        EXPECT_EQ(Form(), nullptr);
+        EXPECT_EQ(MatterColumn(form, "Data_Type"), "Web Form");
+    };
+    design(after, 1);
+    const std::vector<std::string> dialogButtons = QueryModel(
+        "SELECT Item_Type FROM FORM_SUBMATTER WHERE FormingMatter_ID = " + std::to_string(after) + " ORDER BY Tag");
+    EXPECT_EQ(dialogButtons.size(), 6u);
+    makeWebForm(after);
+    makeWebForm(before);
+    design(before, 2);
+    for (long form : {after, before}) {
+        const std::string id = std::to_string(form);
+        // The directory's node shows the new kind, as the status bar tells it under the pointer.
+        ASSERT_NE(FindDirectoryNode(DIRECTORY_CONTAINER_OBJECT, form), nullptr);
+        EXPECT_EQ(FindDirectoryNode(DIRECTORY_CONTAINER_OBJECT, form)->m_strDataType, "Web Form");
+        EXPECT_EQ(QueryModel("SELECT f.Item_Type || '|' || m.FormShow_Name FROM FORM_SUBMATTER f JOIN Matter m ON "
+                             "m.Matter_ID = f.SubMatter_ID WHERE f.FormingMatter_ID = " + id + " ORDER BY f.Y1 DESC"),
+                  (std::vector<std::string>{"Button Save|Save New", "Button Submit|Submit", "Button Load|Search"}))
+            << id;
+        // Each button is named after its show name and its id, as the opening names them; the
+        // form owns exactly these three and its return list names them.
+        EXPECT_EQ(QueryModel("SELECT COUNT(*) FROM Matter_SubMatter WHERE Matter_ID = " + id),
+                  std::vector<std::string>{"3"});
+        const std::vector<std::string> names = QueryModel(
+            "SELECT m.Name || ':' || m.Matter_ID FROM FORM_SUBMATTER f JOIN Matter m ON m.Matter_ID = f.SubMatter_ID "
+            "WHERE f.FormingMatter_ID = " + id + " ORDER BY f.Y1 DESC");
+        ASSERT_EQ(names.size(), 3u);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(names[i].rfind(i == 0 ? "Save New" : i == 1 ? "Submit" : "Load", 0), 0u) << names[i];
+        const std::vector<std::string> returned =
+            QueryModel("SELECT Dialog_Return_Variables FROM Form_And_Transfer WHERE FormingMatter_ID = " + id);
+        ASSERT_EQ(returned.size(), 1u);
+        for (const std::string& name : names)
+            EXPECT_NE((returned[0] + ";").find(name.substr(name.find(':')) + ";"), std::string::npos) << returned[0];
+        EXPECT_EQ(std::count(returned[0].begin(), returned[0].end(), ':'), 3) << returned[0];
+        EXPECT_EQ((";" + returned[0] + ";").find(";;"), std::string::npos) << returned[0];
+    }
+    // The dialog's Cancel, Delete and Create went with their objects and nodes.
+    EXPECT_EQ(QueryModel("SELECT COUNT(*) FROM Matter WHERE Data_Type IN ('Button Cancel', 'Button Delete', "
+                         "'Button Create', 'Button Close')"),
+              std::vector<std::string>{"1"}); // the fixture's own Button Create
 }
 
 TEST_F(ObjectFormTest, AFormCommandMustEndItsWorkflowWithOneOutputPerBox)

@@ -70,6 +70,8 @@ TEST_F(ObjectFormScreenTest, DesignFormInBothLanguagesAndTheFullForm)
         int templateId;
         const char* file;
     };
+    // The main window of a 1280 by 900 screen.
+    frame->MoveWindow(0, 0, 1280, 900);
     const Shot shots[] = {{2, 0, 116, "object-form-design-en.png"},
                           {2, 1, 10116, "object-form-design-zh.png"},
                           {32, 0, 104, "object-form-en.png"}};
@@ -94,6 +96,18 @@ TEST_F(ObjectFormScreenTest, DesignFormInBothLanguagesAndTheFullForm)
         auto* pForm = dynamic_cast<CMatterFormBase*>(frame->GetActiveView());
         ASSERT_NE(pForm, nullptr);
         EXPECT_EQ(pForm->GetTemplateID(), (UINT)shot.templateId);
+        // The window shows the form's right edge: Edit Description, its rightmost button, lies
+        // whole inside it.
+        frontEnd->Flush();
+        QCoreApplication::processEvents();
+        CRect client, button;
+        pForm->GetClientRect(&client);
+        CWnd* pButton = pForm->GetDlgItem(652);
+        ASSERT_NE(pButton, nullptr);
+        pButton->GetWindowRect(&button);
+        pForm->ScreenToClient(&button);
+        EXPECT_TRUE(client.left <= button.left && button.right <= client.right && button.bottom <= client.bottom)
+            << shot.file << ": the button " << button.left << ".." << button.right << " in " << client.right;
         Save(shot.file);
     }
 }

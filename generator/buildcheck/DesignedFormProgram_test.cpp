@@ -6,12 +6,15 @@
 // File > Code Generator > Window Software writes the program, which is built with warnings as
 // errors and run headless with scripts: Save stores the values typed, Load and Select show the row
 // of the key or the city typed, whatever place their rows have among the boxes', Save Existed and
-// Delete Record change exactly that row. A web form made the same way (its opening's Save New and
-// Search before the boxes) is generated as a web program and answers requests as a CGI program.
+// Delete Record change exactly that row. A web form made by the documents' road (a new dialog with
+// its default buttons, its kind set to "Web Form" in its definition form, which turns the buttons
+// into Save New, Submit and Search, then the boxes) is generated as a web program and answers
+// requests as a CGI program; its definition form and designer are pictured offscreen.
 // Before all of it the table's town field is renamed "City" in its definition form, typed with a
 // no-break space after it, which the name box leaves out.
 
 #include "testing/OrvoTest.h"
+#include "platform/qt/QtTestSupport_test.h"
 #include "testing/SqliteQuery.h"
 #include "testing/SystemFormTesting.h"
 #include "testing/SystemGeneratedProgram.h"
@@ -32,6 +35,8 @@
 #include "model/MatterObject.h"
 #include "platform/core/Path.h"
 #include "platform/gdi/DC.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/UserActions.h"
 #include "resource.h"
@@ -44,6 +49,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -139,7 +146,8 @@ CFormSubMatterObject* ItemOfKind(CFormingMatterView* pView, const char* kind)
 // Save Existed button placed, then Edit-Box + Label of the table's fields from the chooser, the
 // default Delete button defined as a Delete Record button, and a Select button placed; the window
 // closed.
-void DesignForm(CMainFrame* pFrame, const DesignedForm& form, bool webForm = false)
+void DesignForm(CMainFrame* pFrame, const DesignedForm& form, bool webForm = false,
+                const std::function<void(CFormingMatterView*)>& beforeClose = nullptr)
 {
     long formId = form.id;
     CFormingMatterView* pView = dynamic_cast<CFormingMatterView*>(
@@ -159,6 +167,8 @@ void DesignForm(CMainFrame* pFrame, const DesignedForm& form, bool webForm = fal
         place(ID_DESIGNER_ADD_EDIT_BOX_AND_LABEL, 200, -60);
     }
     if (webForm) {
+        if (beforeClose)
+            beforeClose(pView);
         pFrame->CloseAllChildren();
         return;
     }
@@ -437,16 +447,21 @@ TEST_F(DesignedFormProgramTest, TheFormViewIsPicturedBeforeSaveAndAfterLoad)
 
 // ---- The web form ----
 
-// A web form on the customer table made in the designer: its opening writes Save New, Submit and
-// Search (a Load button) before any box; the boxes come from the chooser. The page the form stands
-// for holds a text box for each field, cust_1 to cust_3, which the page capture links to the boxes.
-const DesignedForm kWebForm = {"web form", 800, "Customer Web", "Web Form", 2, "", nullptr};
+// A web form on the customer table made by the documents' road: a new dialog, which the designer
+// opens with the dialog's default buttons; in its definition form its kind becomes "Web Form", and
+// after OK its buttons are the web form's Save New, Submit and Search (a Load button); then the
+// boxes come from the chooser. The page the form stands for holds a text box for each field,
+// cust_1 to cust_3, which the page capture links to the boxes. The definition form and the
+// designer are pictured on the offscreen screen for the documents.
+const DesignedForm kWebForm = {"web form", 800, "Customer Web", "Dialog On Menu", 2, "", nullptr};
 
 struct DesignedWeb
 {
     WebProgram program;
     // The name each button posts, by its kind.
     std::map<std::string, std::string> buttons;
+    // The kind and show name of each button of the form, in the order they stand.
+    std::vector<std::string> shownButtons;
 };
 
 std::string CustomerPage(const std::map<std::string, std::string>& buttons)
@@ -465,10 +480,44 @@ const DesignedWeb& Web()
         DesignedWeb made;
         GeneratorFixture model;
         {
+            // The front end shows the definition form and the designer on the offscreen screen for
+            // their pictures; what is pressed there is pressed as the tests press it.
+            std::unique_ptr<CQtFrontEnd> frontEnd = AttachTestFrontEnd(false);
             DesignerSession session(model);
             DesignerSession::AddForm(model, kWebForm);
-            DesignForm(session.pFrame, kWebForm, true);
+            // The model's directories, as the opened model has them.
+            theApp.PrepareOpenedModel();
+            // The new dialog opened in the designer gets the dialog's default buttons.
+            long id = kWebForm.id;
+            EXPECT_NE(session.pFrame->OpenFormDesigner(1, "", CMatterObject::LoadOrCreate(id), 0), nullptr);
+            session.pFrame->CloseAllChildren();
+            // Its definition form, as the directory's Its Simple Description opens it, in the main
+            // window of a 1280 by 900 screen: the kind chosen, pictured, and OK.
+            session.pFrame->MoveWindow(0, 0, 1280, 900);
+            session.pFrame->OpenObjectForm(id);
+            CView* pForm = session.pFrame->GetActiveView();
+            EXPECT_NE(pForm, nullptr);
+            if (pForm) {
+                auto* pCombo = static_cast<CComboBox*>(CWnd::FromHandle(AfxFindUserControl(323)));
+                const int index = pCombo ? pCombo->FindStringExact(-1, "Web Form") : -1;
+                EXPECT_GE(index, 0);
+                UserSelect(323, index);
+                SaveScreenshot(*frontEnd, session.pFrame->MDIGetActive()->m_hWnd, "web-form-definition.png");
+                frontEnd.reset();
+                UserClick(481);
+                EXPECT_EQ(session.pFrame->GetActiveView(), nullptr);
+                frontEnd = AttachTestFrontEnd(false);
+            }
+            DesignForm(session.pFrame, kWebForm, true, [&](CFormingMatterView* pView) {
+                pView->UpdateWindow();
+                SaveScreenshot(*frontEnd, session.pFrame->MDIGetActive()->m_hWnd, "web-form-designer.png");
+            });
         }
+        for (const std::string& row : QueryWithSqlite(
+                 model.Model().ModelPath(), "SELECT f.Item_Type || '|' || m.FormShow_Name FROM FORM_SUBMATTER f JOIN Matter m "
+                                            "ON m.Matter_ID = f.SubMatter_ID WHERE f.FormingMatter_ID = 800 AND f.Item_Type "
+                                            "LIKE 'Button%' ORDER BY f.Y1 DESC"))
+            made.shownButtons.push_back(row);
         // What the page capture links: each box to its element of the page.
         const long fields[] = {kCustomerNo, kCustomerName, kCity};
         for (int i = 0; i < 3; ++i) {
@@ -512,6 +561,9 @@ std::string WebBody(std::vector<const char*> values, const char* kind)
 TEST_F(DesignedFormProgramTest, TheWebFormsSearchFindsTheRowSaved)
 {
     const DesignedWeb& web = Web();
+    // The dialog's default buttons became the web form's when its kind changed.
+    EXPECT_EQ(web.shownButtons,
+              (std::vector<std::string>{"Button Save|Save New", "Button Submit|Submit", "Button Load|Search"}));
     ASSERT_TRUE(web.program.built) << web.program.Explain();
     EXPECT_EQ(web.program.nFlagged, 0) << web.program.Explain();
     const std::string database = (web.program.folder + "/db/Depot.mdb").GetString();

@@ -232,9 +232,13 @@ TEST_F(BuildStepTest, ASecondBuildKeepsTheReleaseDatabaseAndItsRows)
     ASSERT_EQ(sqlite3_open(database.GetString(), &db), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db, "INSERT INTO Staff (User_Name, Hours) VALUES ('kept', 8)", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
-    StandInTools tools(m_tools, "touch Shop", true);
+    StandInTools tools(m_tools, "echo 'compiling Shop'\ntouch Shop", true);
     CString programPath;
     EXPECT_EQ(Build(programPath), 1) << m_model.LogText().GetString();
+    // A successful build's output stays in the project's build log, out of the error log.
+    EXPECT_GE(m_model.LogText().Find("ended with status 0: its output is in "), 0) << m_model.LogText().GetString();
+    EXPECT_LT(m_model.LogText().Find("compiling Shop"), 0) << m_model.LogText().GetString();
+    EXPECT_NE(ReadFileBytes(m_generator->m_strProjectFolder + "/Build_Log.txt").find("compiling Shop"), std::string::npos);
     EXPECT_EQ(NormalizePath(programPath), m_program);
     EXPECT_TRUE(AfxIsRegularFile(m_program));
     EXPECT_EQ(QueryWithSqlite(database, "SELECT User_Name, Hours FROM Staff"), (std::vector<std::string>{"kept|8"}));
@@ -348,9 +352,12 @@ TEST_F(GeneratedProgramTest, GeneratingAgainGivesTheReleaseFolderTheDatabaseTheP
     // Generated again as it is: the program's row stays, and the designer hears why.
     GeneratedProgram third = generate("touch Store");
     EXPECT_EQ(QueryWithSqlite(database, rows), (std::vector<std::string>{"Ann O'Hara|3"}));
-    EXPECT_EQ(boxesWith(third, "of the release folder"),
-              (std::vector<CString>{"The database " + database + " of the release folder is kept with its rows: its "
-                                    "tables and columns are those the program expects."}))
+    // In the interface's language.
+    EXPECT_EQ(boxesWith(third, NativeLanguageMode ? "发布文件夹中的数据库" : "of the release folder"),
+              (std::vector<CString>{NativeLanguageMode
+                                        ? "发布文件夹中的数据库 " + database + " 连同其记录被保留: 它的表和列正是程序所需要的."
+                                        : "The database " + database + " of the release folder is kept with its rows: its "
+                                                                       "tables and columns are those the program expects."}))
         << third.Explain();
     EXPECT_TRUE(ReleaseDatabaseKeptOnPurpose(third.releaseFolder));
 
