@@ -706,9 +706,13 @@ BOOL CFormingMatterView::ChooseShownObjects(int, int, int deviceX, int deviceY, 
             ++count;
         }
         if (count > PickedElementCount) {
-            const CString question = "Note! you did not select all field name of the database table (ID = " +
-                                     IdText(table) + ").\nDo you want select all field name of the database table, and "
-                                     "add in these lost field names ?";
+            const CString question =
+                NativeLanguageMode == 1
+                    ? "注意! 你没有选择数据库表 (ID = " + IdText(table) +
+                          ") 的全部字段名.\n你要选择该数据库表的全部字段名, 并加入这些遗漏的字段名吗?"
+                    : "Note! you did not select all field name of the database table (ID = " + IdText(table) +
+                          ").\nDo you want select all field name of the database table, and "
+                          "add in these lost field names ?";
             if (AfxMessageBox(question, MB_YESNO) == IDYES)
                 PickedElementCount = count;
         }

@@ -376,8 +376,9 @@ TEST_F(DesignerPlacementTest, ANewObjectWithItsLabelIsNoNameInUseAndTheWarningSp
 TEST_F(DesignerPlacementTest, BoxesAndLabelsForChosenFieldsArrangeInAColumn)
 {
     for (int answer : {IDYES, IDNO}) {
-        SCOPED_TRACE(answer == IDYES ? "all fields" : "the chosen two");
+        SCOPED_TRACE(answer == IDYES ? "all fields" : "the chosen two, in the Chinese interface");
         const long form = answer == IDYES ? 700 : 710;
+        NativeLanguageMode = answer == IDYES ? 0 : 1;
         CFormingMatterView* pView = OpenNewForm(form, "Dialog");
         ASSERT_NE(pView, nullptr);
         dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
@@ -398,8 +399,11 @@ TEST_F(DesignerPlacementTest, BoxesAndLabelsForChosenFieldsArrangeInAColumn)
         ASSERT_TRUE(UserCommand(3036));
         PlaceAt(pView, 200, -100);
         EXPECT_EQ(boxes.Texts()[boxes.Texts().size() - 2],
-                  "Note! you did not select all field name of the database table (ID = 50).\nDo you want select all "
-                  "field name of the database table, and add in these lost field names ?");
+                  answer == IDYES
+                      ? "Note! you did not select all field name of the database table (ID = 50).\nDo you want select "
+                        "all field name of the database table, and add in these lost field names ?"
+                      : "注意! 你没有选择数据库表 (ID = 50) 的全部字段名.\n你要选择该数据库表的全部字段名, 并加入这些遗漏的字段名吗?");
+        NativeLanguageMode = 0;
         CString sql;
         sql.Format("SELECT f.Item_Type, m.FormShow_Name, f.X1, f.Y1 FROM FORM_SUBMATTER f JOIN Matter m ON m.Matter_ID = "
                    "f.SubMatter_ID WHERE f.FormingMatter_ID = %ld AND f.SubMatter_ID <> %ld ORDER BY f.Tag",
