@@ -253,9 +253,9 @@ std::vector<std::filesystem::path> NewestFirst(const std::filesystem::path& fold
 }
 
 // Whether a backup copy of a model is whole: a scratch copy of it beside the working copy opens,
-// and the database's own check finds nothing wrong. The backup itself is only read. A scratch
-// copy that cannot be made (a full temporary folder) tells nothing of the backup: unchecked then
-// says why, and the answer is false.
+// and the database's own check finds nothing wrong. The backup itself is only read. A backup this
+// user may not read, or a scratch copy that cannot be made (a full temporary folder), tells
+// nothing of the backup: unchecked then says why, and the answer is false.
 bool IsWholeModelCopy(const CString& backup, CString& unchecked)
 {
     unchecked.Empty();
@@ -268,10 +268,9 @@ bool IsWholeModelCopy(const CString& backup, CString& unchecked)
     if (!CopyFromModelFile(backup, scratch)) {
         const int error = errno;
         FILE* readable = AfxFopen(backup, "rb");
-        if (readable) {
+        if (readable)
             std::fclose(readable);
-            unchecked = FileNotWrittenText(scratch, error);
-        }
+        unchecked = readable ? FileNotWrittenText(scratch, error) : FileNotReadText(backup, errno);
     } else {
         whole = SettleDatabaseFile(scratch, problem);
     }
@@ -317,7 +316,8 @@ CString COrvoApp::RecoveryAdvice(const CString& modelPath)
         }
         if (!reason.IsEmpty()) {
             unchecked += "\n'" + path + "'";
-            why = reason;
+            if (why.Find(reason) < 0)
+                why += (why.IsEmpty() ? "" : "\n") + reason;
         }
     }
     CString text;

@@ -954,29 +954,53 @@ TEST_F(ProjectFilesTest, ADamagedModelKeepsItsWholeBackupsAndTheBoxNamesTheNewes
         EXPECT_EQ(ReadFileBytes(keep + "1"), first);
         EXPECT_EQ(ReadFileBytes(keep + "2"), second);
     }
-    // A temporary folder too full for a copy of a backup does not make the backups damaged: the
-    // box says that they could not be checked and why.
+    // A temporary folder too full for a copy of a backup, or backups this user may not read, do
+    // not make the backups damaged: the box says that they could not be checked and why.
     const std::string temporary = std::filesystem::path(NormalizePath(theApp.m_strWorkingCopyPath).Str()).parent_path();
-    const CString unchecked = "These backups of this model could not be checked, and may be whole:\n'" +
-                              NormalizePath(keep + "2") + "'\n'" + NormalizePath(keep + "1") +
-                              "'\n\nEach is checked through a copy in the temporary folder, which could not be made: "
-                              "The file '" + NormalizePath(theApp.m_strWorkingCopyPath) + ".check' could not be written: " +
-                              std::strerror(ENOSPC) + ".";
-    for (size_t free : {64 * 1024, 200 * 1024}) {
-        SCOPED_TRACE(free);
+    const CString list = "These backups of this model could not be checked (each is checked through a copy in the "
+                         "temporary folder), and may be whole:\n'" +
+                         NormalizePath(keep + "2") + "'\n'" + NormalizePath(keep + "1") + "'\n\n";
+    const CString full = "The file '" + NormalizePath(theApp.m_strWorkingCopyPath) +
+                         ".check' could not be written: " + std::strerror(ENOSPC) + ".";
+    auto unread = [&](const CString& file) {
+        return "The file '" + NormalizePath(file) + "' could not be read: " + std::strerror(EACCES) + ".";
+    };
+    struct Case
+    {
+        const char* what;
+        size_t free; // the room left in the temporary folder; 0: as it is
+        CString why;
+    };
+    const Case cases[] = {{"64 KB free", 64 * 1024, full},
+                          {"200 KB free", 200 * 1024, full},
+                          {"backups this user may not read", 0, unread(keep + "2") + "\n" + unread(keep + "1")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         std::string why;
-        if (!MountSmallFileSystem(temporary, free, why))
+        if (c.free > 0 && !MountSmallFileSystem(temporary, c.free, why))
             ORVO_CANNOT_RUN_HERE(why);
+        if (c.free == 0) {
+            for (const char* slot : {"1", "2"})
+                ASSERT_EQ(::chmod(NormalizePath(keep + slot), 0), 0);
+        }
         DialogScript dialogs;
         dialogs.Add<CFileDialog>([](CFileDialog&) { UserClick(IDCANCEL); });
         MessageBoxScript boxes;
         boxes.Answer(IDOK);
-        EXPECT_FALSE(theApp.OpenDocumentFile(m_strModel));
-        Unmount(temporary);
+        {
+            WithoutRootsRights user;
+            EXPECT_FALSE(theApp.OpenDocumentFile(m_strModel));
+        }
+        if (c.free > 0) {
+            Unmount(temporary);
+        } else {
+            for (const char* slot : {"1", "2"})
+                ::chmod(NormalizePath(keep + slot), 0644);
+        }
         ASSERT_EQ(boxes.Texts().size(), 1u);
         const CString told = boxes.LastText();
         EXPECT_EQ(told.Find(refusal), 0) << told.Str();
-        EXPECT_GE(told.Find(unchecked), 0) << told.Str(); // a backup is larger than the space left
+        EXPECT_GE(told.Find(list + c.why), 0) << told.Str(); // a backup is larger than the space left
     }
     const CString taken = m_folder.Path() + "/shop taken.mdb";
     ASSERT_TRUE(AfxCopyFile(keep + "2", taken, FALSE));
