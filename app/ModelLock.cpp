@@ -57,7 +57,11 @@ CString HolderLine(int fd)
 // folder takes no new file.
 int NewLockFile(const CString& path, std::string& temporary)
 {
-    temporary = std::string(path.GetString()) + ".XXXXXX";
+    // A short name of its own in the lock file's folder: the model's name may leave no room for
+    // more letters after "<model>.lock".
+    const std::string lockFile(path.GetString());
+    const size_t slash = lockFile.rfind('/');
+    temporary = (slash == std::string::npos ? std::string() : lockFile.substr(0, slash + 1)) + ".orvo-lock-XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return -1;

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <pwd.h>
 #include <string>
@@ -107,4 +108,19 @@ TEST(ModelLock, ALeftLockFileNamesTheNewHolderAndAFullFolderNamesNobody)
     first.Release();
     second.Release();
     Unmount(full);
+}
+
+// A model whose name leaves no room for more letters than "<model>.lock" is locked all the same.
+TEST(ModelLock, AModelWithTheLongestNameIsLocked)
+{
+    TempFolder folder;
+    std::string name(NAME_MAX - 9, 'm');
+    name.append(".mdb"); // and ".lock" after it fills the entry
+    const CString model = folder.Write(name.c_str(), "model");
+    CModelLock first, second;
+    CString named;
+    ASSERT_TRUE(first.Take(model, named));
+    EXPECT_TRUE(AfxFileExists(CModelLock::LockFilePath(model)));
+    EXPECT_FALSE(second.Take(model, named));
+    EXPECT_EQ(named, ThisProgram());
 }
