@@ -12,7 +12,10 @@
 #include "platform/ui/MessageBox.h"
 #include "common/TextConversions.h"
 #include "testing/SystemModelRows.h"
+#include "testing/SqliteQuery.h"
 #include "testing/TempFolder.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,11 +24,15 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <random>
 #include <sqlite3.h>
 #include <spawn.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -208,6 +215,30 @@ inline bool KillerAttached(const std::string& at)
     return false;
 }
 
+// A child asked to (ORVO_KILL_UMASK, ORVO_KILL_USER) runs with that umask and as that user, with
+// the user's own group alone: as a second user of a shared folder does. Reports "user <name>", or
+// "not user <reason>" when the change cannot be made.
+inline void BecomeTheUserAsked()
+{
+    if (const char* mask = std::getenv("ORVO_KILL_UMASK"))
+        ::umask((mode_t)std::strtol(mask, nullptr, 8));
+    const char* name = std::getenv("ORVO_KILL_USER");
+    if (!name)
+        return;
+    const passwd* user = ::getpwnam(name);
+    if (!user) {
+        Report(std::string("not user ") + name + " is unknown");
+        return;
+    }
+    const uid_t uid = user->pw_uid;
+    const gid_t gid = user->pw_gid;
+    if (::setgroups(1, &gid) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) {
+        Report(std::string("not user ") + std::strerror(errno));
+        return;
+    }
+    Report(std::string("user ") + name);
+}
+
 // The start of a child: as the program starts, it finds what a killed run left and says where its
 // work is kept; the box is answered. Reports "recovered <boxes>", and "not whole" when the box
 // names a kept file as one that could not be made whole.
@@ -293,6 +324,63 @@ std::vector<int> KillRows(int rows, Random& random)
     if (rows > 2)
         at.push_back(std::uniform_int_distribution<int>(2, rows - 1)(random));
     return at;
+}
+
+// The model's state (the one row the query gives) once the journal a killed write left is rolled
+// back: the file and its journal are copied and opened for writing, which rolls the journal back.
+inline std::vector<std::string> StateAfterKill(const std::string& model, const std::string& scratch, const char* state)
+{
+    fs::remove(scratch);
+    fs::remove(scratch + "-journal");
+    fs::copy_file(model, scratch);
+    if (fs::exists(model + "-journal"))
+        fs::copy_file(model + "-journal", scratch + "-journal");
+    sqlite3* db = nullptr;
+    if (sqlite3_open(scratch.c_str(), &db) == SQLITE_OK)
+        sqlite3_exec(db, "SELECT count(*) FROM Matter", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return QueryWithSqlite(CString(scratch.c_str()), state);
+}
+
+// An edit on a fixture's model, killed at the first row it writes, at its last, at one between
+// and after it (KillRows): the model then holds all of the edit or none of it. The child (the
+// disabled test given) says "model <path>", "before <state>" and "begun", then "done <rows>" or,
+// where it is killed, "inside"; checkWhole sees the state before and after the whole edit.
+inline void KillAtEachRow(const std::string& role, const std::string& child, const char* state,
+                          const std::function<void(const std::string&, const std::string&)>& checkWhole)
+{
+    TempFolder folder;
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    int rows = 0;
+    std::vector<int> killsAt = {1000000};
+    for (size_t run = 0; run < killsAt.size(); ++run) {
+        SCOPED_TRACE("row " + std::to_string(killsAt[run]));
+        const std::string runFolder = folder.Path().Str() + "/run" + std::to_string(run);
+        Child editor(role, runFolder, "", {"ORVO_KILL_AT=" + std::to_string(killsAt[run])}, child);
+        ASSERT_TRUE(editor.Started());
+        const std::string model = editor.NextLine().substr(6);
+        const std::string before = editor.NextLine();
+        ASSERT_EQ(before.rfind("before ", 0), 0u) << editor.Log();
+        ASSERT_EQ(editor.NextLine(), "begun") << editor.Log();
+        const std::string said = editor.NextLine();
+        if (run == 0) {
+            ASSERT_EQ(said.rfind("done ", 0), 0u) << said << editor.Log();
+            rows = std::atoi(said.c_str() + 5);
+            ASSERT_GT(rows, 1) << editor.Log();
+            killsAt = KillRows(rows, random);
+        } else {
+            ASSERT_EQ(said, "inside") << editor.Log();
+        }
+        editor.Kill();
+        const std::vector<std::string> after = StateAfterKill(model, runFolder + "/scratch.db", state);
+        ASSERT_EQ(after.size(), 1u);
+        if (run == 0)
+            checkWhole(before.substr(7), after[0]);
+        else
+            EXPECT_EQ(after[0], before.substr(7)) << rows << " rows in the edit";
+    }
 }
 
 } // namespace killchild

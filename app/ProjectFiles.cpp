@@ -211,8 +211,13 @@ BOOL LockModelOrTell(CModelLock& lock, const CString& modelPath)
     CString holder;
     if (lock.Take(modelPath, holder))
         return TRUE;
+    // A holder whose line cannot be read (a lock file this user may not read, a line a full disk
+    // left unwritten, the model held under another name) is another program.
     CString text;
-    AfxFormatString2(text, InLanguage(IDS_MODEL_IN_USE), NormalizePath(modelPath), holder.IsEmpty() ? "?" : holder);
+    if (holder.IsEmpty())
+        AfxFormatString1(text, InLanguage(IDS_MODEL_IN_USE_UNNAMED), NormalizePath(modelPath));
+    else
+        AfxFormatString2(text, InLanguage(IDS_MODEL_IN_USE), NormalizePath(modelPath), holder);
     TellUser(text, MB_OK);
     return FALSE;
 }
@@ -248,15 +253,27 @@ std::vector<std::filesystem::path> NewestFirst(const std::filesystem::path& fold
 }
 
 // Whether a backup copy of a model is whole: a scratch copy of it beside the working copy opens,
-// and the database's own check finds nothing wrong.
-bool IsWholeModelCopy(const CString& backup)
+// and the database's own check finds nothing wrong. The backup itself is only read. A backup this
+// user may not read, or a scratch copy that cannot be made (a full temporary folder), tells
+// nothing of the backup: unchecked then says why, and the answer is false.
+bool IsWholeModelCopy(const CString& backup, CString& unchecked)
 {
+    unchecked.Empty();
     if (theApp.m_strWorkingCopyPath.IsEmpty())
         return false;
     const CString scratch = theApp.m_strWorkingCopyPath + ".check";
     RemoveDatabaseCompanions(scratch);
     CString problem;
-    const bool whole = CopyFromModelFile(backup, scratch) && SettleDatabaseFile(scratch, problem);
+    bool whole = false;
+    if (!CopyFromModelFile(backup, scratch)) {
+        const int error = errno;
+        FILE* readable = AfxFopen(backup, "rb");
+        if (readable)
+            std::fclose(readable);
+        unchecked = readable ? FileNotWrittenText(scratch, error) : FileNotReadText(backup, errno);
+    } else {
+        whole = SettleDatabaseFile(scratch, problem);
+    }
     AfxDeleteFile(scratch);
     RemoveDatabaseCompanions(scratch);
     return whole;
@@ -289,17 +306,27 @@ CString COrvoApp::RecoveryAdvice(const CString& modelPath)
                 return true;
         return false;
     });
-    CString whole;
-    for (const auto& backup : backups)
-        if (IsWholeModelCopy(CString(backup.string().c_str()))) {
-            whole = CString(backup.string().c_str());
+    CString whole, unchecked, why;
+    for (const auto& backup : backups) {
+        const CString path(backup.string().c_str());
+        CString reason;
+        if (IsWholeModelCopy(path, reason)) {
+            whole = path;
             break;
         }
+        if (!reason.IsEmpty()) {
+            unchecked += "\n'" + path + "'";
+            if (why.Find(reason) < 0)
+                why += (why.IsEmpty() ? "" : "\n") + reason;
+        }
+    }
     CString text;
-    if (whole.IsEmpty())
-        text.LoadString(InLanguage(IDS_NO_WHOLE_BACKUP));
-    else
+    if (!whole.IsEmpty())
         AfxFormatString1(text, InLanguage(IDS_NEWEST_WHOLE_BACKUP), whole);
+    else if (!unchecked.IsEmpty())
+        AfxFormatString2(text, InLanguage(IDS_BACKUPS_NOT_CHECKED), unchecked, why);
+    else
+        text.LoadString(InLanguage(IDS_NO_WHOLE_BACKUP));
     return advice + "\n\n" + text;
 }
 
@@ -528,8 +555,14 @@ BOOL COrvoApp::OpenDocumentFile(LPCTSTR lpszFileName)
         // anything is asked or closed here. The lock of the model open here is its own, and is
         // taken again once that model is closed.
         CModelLock lock;
-        const BOOL bOpenHere = HeldModelLock().IsFor(path);
-        if (!bOpenHere && !LockModelOrTell(lock, path))
+        BOOL bOpenHere = HeldModelLock().IsFor(path);
+        // A lock held here on a model that is not open (New Project's, taken before it wrote the
+        // file) is this open's own.
+        if (bOpenHere && !IsModelOpen()) {
+            lock = std::move(HeldModelLock());
+            bOpenHere = FALSE;
+        }
+        if (!bOpenHere && !lock.IsFor(path) && !LockModelOrTell(lock, path))
             continue;
         // Asked before anything closes: Cancel leaves the model that is open as it was.
         ModelJournal journal = ModelJournal::None;
@@ -656,10 +689,16 @@ void COrvoApp::OnNewProject()
     {
         CWaitCursor wait;
         CString path = dlg.GetPathName();
+        // The empty model is written only into a file no other program has open.
+        CModelLock lock;
+        if (!HeldModelLock().IsFor(path) && !LockModelOrTell(lock, path))
+            return;
         if (!CopyToModelFile(m_strEmptyModelPath, path)) {
             ReportMirrorError(FileNotWrittenText(path, errno));
             return;
         }
+        if (!HeldModelLock().IsFor(path))
+            HeldModelLock() = std::move(lock);
         SetModelPath(path);
         if (!OpenDocumentFile(m_strModelPath))
             return;
@@ -730,7 +769,8 @@ void COrvoApp::OnSaveProjectAs()
     CString oldPath = m_strModelPath;
     // The new file becomes this program's model: another program that has it open keeps it.
     CModelLock lock;
-    if (!HeldModelLock().IsFor(path) && !LockModelOrTell(lock, path))
+    const BOOL bHeldHere = HeldModelLock().IsFor(path);
+    if (!bHeldHere && !LockModelOrTell(lock, path))
         return;
     BOOL bCopied = FALSE;
     {
@@ -742,8 +782,14 @@ void COrvoApp::OnSaveProjectAs()
         copier.m_bReportFailure = FALSE;
         bCopied = copier.Copy(m_strWorkingCopyPath, path);
         if (bCopied) {
-            if (!HeldModelLock().IsFor(path))
+            if (!bHeldHere) {
                 HeldModelLock() = std::move(lock);
+            } else if (!HeldModelLock().IsFor(path)) {
+                // A second name (a hard link) of the open model is a file of its own now: the
+                // lock follows the name the model goes on under.
+                CString holder;
+                HeldModelLock().Take(path, holder);
+            }
             // The file name, base name and caption follow the new path as well.
             SetModelPath(path);
             if (CMainFrame* pFrame = MainFrame())

@@ -24,6 +24,7 @@
 #include "testing/SystemModelRows.h"
 #include "testing/SystemEnglishTest.h"
 #include "testing/TempFolder.h"
+#include "testing/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -964,6 +965,54 @@ TEST_F(ProjectFilesTest, ADamagedModelKeepsItsWholeBackupsAndTheBoxNamesTheNewes
         EXPECT_EQ(ReadFileBytes(keep + "1"), first);
         EXPECT_EQ(ReadFileBytes(keep + "2"), second);
     }
+    // A temporary folder too full for a copy of a backup, or backups this user may not read, do
+    // not make the backups damaged: the box says that they could not be checked and why.
+    const std::string temporary = std::filesystem::path(NormalizePath(theApp.m_strWorkingCopyPath).Str()).parent_path();
+    const CString list = "These backups of this model could not be checked (each is checked through a copy in the "
+                         "temporary folder), and may be whole:\n'" +
+                         NormalizePath(keep + "2") + "'\n'" + NormalizePath(keep + "1") + "'\n\n";
+    const CString full = "The file '" + NormalizePath(theApp.m_strWorkingCopyPath) +
+                         ".check' could not be written: " + std::strerror(ENOSPC) + ".";
+    auto unread = [&](const CString& file) {
+        return "The file '" + NormalizePath(file) + "' could not be read: " + std::strerror(EACCES) + ".";
+    };
+    struct Case
+    {
+        const char* what;
+        size_t free; // the room left in the temporary folder; 0: as it is
+        CString why;
+    };
+    const Case cases[] = {{"64 KB free", 64 * 1024, full},
+                          {"200 KB free", 200 * 1024, full},
+                          {"backups this user may not read", 0, unread(keep + "2") + "\n" + unread(keep + "1")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string why;
+        if (c.free > 0 && !MountSmallFileSystem(temporary, c.free, why))
+            ORVO_CANNOT_RUN_HERE(why);
+        if (c.free == 0) {
+            for (const char* slot : {"1", "2"})
+                ASSERT_EQ(::chmod(NormalizePath(keep + slot), 0), 0);
+        }
+        DialogScript dialogs;
+        dialogs.Add<CFileDialog>([](CFileDialog&) { UserClick(IDCANCEL); });
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        {
+            WithoutRootsRights user;
+            EXPECT_FALSE(theApp.OpenDocumentFile(m_strModel));
+        }
+        if (c.free > 0) {
+            Unmount(temporary);
+        } else {
+            for (const char* slot : {"1", "2"})
+                ::chmod(NormalizePath(keep + slot), 0644);
+        }
+        ASSERT_EQ(boxes.Texts().size(), 1u);
+        const CString told = boxes.LastText();
+        EXPECT_EQ(told.Find(refusal), 0) << told.Str();
+        EXPECT_GE(told.Find(list + c.why), 0) << told.Str(); // a backup is larger than the space left
+    }
     const CString taken = m_folder.Path() + "/shop taken.mdb";
     ASSERT_TRUE(AfxCopyFile(keep + "2", taken, FALSE));
     OpenModel(taken);
@@ -1002,38 +1051,62 @@ TEST_F(ProjectFilesTest, AModelThatIsNoRegularFileIsRefusedAtOnce)
     EXPECT_FALSE(COrvoApp::IsModelOpen());
 }
 
-// A save into a folder the user may not write is one box: each file that could not be written,
-// with the system's own reason. The work stays in the working copy. (A folder cannot be made
-// read-only for a user the system lets write everywhere: there the test is skipped.)
+// A save into a folder the user may not write, or onto a read-only file system, is one box: each
+// file that could not be written, with the system's own reason. The work stays in the working copy.
+// Root passes permission bits, so the folder is checked without root's rights; the read-only file
+// system is a read-only view of the folder in a mount namespace of the test's own.
 TEST_F(ProjectFilesTest, ASaveIntoAReadOnlyFolderIsOneBoxWithTheSystemsReason)
 {
-    const CString project = m_folder.Path() + "/project", model = project + "/shop.mdb";
-    ASSERT_TRUE(AfxCreateDirectory(project));
-    ASSERT_TRUE(AfxCopyFile(m_strModel, model, FALSE));
-    OpenModel(model);
-    AddObjectRow(7001, "Unsaved Object", "Folder");
-    AfxDeleteFile(model + "_KeepLast1"); // the save makes a backup first
-    const std::string before = ReadFileBytes(model);
-    ASSERT_EQ(::chmod(NormalizePath(project), 0555), 0);
-    const bool bWritable = WriteFileBytes(project + "/probe", "");
-    AfxDeleteFile(project + "/probe");
-    if (bWritable) {
-        ::chmod(NormalizePath(project), 0755);
-        GTEST_SKIP() << "this user may write into a read-only folder";
+    struct Case
+    {
+        const char* what;
+        bool fileSystem; // a read-only file system, else a folder without write permission
+        int reason;
+    };
+    const Case cases[] = {{"a read-only folder", false, EACCES}, {"a read-only file system", true, EROFS}};
+    long id = 7001;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CString project = m_folder.Path() + "/" + c.what, model = project + "/shop.mdb";
+        ASSERT_TRUE(AfxCreateDirectory(project));
+        ASSERT_TRUE(AfxCopyFile(m_strModel, model, FALSE));
+        {
+            MessageBoxScript replacing;
+            if (COrvoApp::IsModelOpen())
+                replacing.Answer(IDNO);
+            OpenModel(model);
+        }
+        AddObjectRow(++id, "Unsaved Object", "Folder");
+        AfxDeleteFile(model + "_KeepLast1"); // the save makes a backup first
+        const std::string before = ReadFileBytes(model);
+        const std::string folder = NormalizePath(project).Str();
+        std::string why;
+        if (c.fileSystem) {
+            if (!MountReadOnly(folder, why))
+                ORVO_CANNOT_RUN_HERE(why);
+        } else {
+            ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+        }
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        {
+            WithoutRootsRights user;
+            theApp.OnSaveProject();
+        }
+        if (c.fileSystem)
+            Unmount(folder);
+        else
+            ::chmod(folder.c_str(), 0755);
+        const CString reason = std::strerror(c.reason);
+        const CString expected = "File Copy Error while mirroring back.\n\nThe file '" + NormalizePath(model) +
+                                 "_KeepLast1' could not be written: " + reason + ".\nThe file '" +
+                                 NormalizePath(model) + "' could not be written: " + reason + ".";
+        ASSERT_EQ(boxes.Texts().size(), 1u);
+        EXPECT_EQ(boxes.LastText().Left(expected.GetLength()), expected) << boxes.LastText().Str();
+        EXPECT_EQ(ReadFileBytes(model), before);
+        EXPECT_TRUE(COrvoApp::IsModelOpen());
+        EXPECT_EQ(ObjectsIn(theApp.m_strWorkingCopyPath), std::vector<std::string>{"Unsaved Object"});
     }
-    MessageBoxScript boxes;
-    boxes.Answer(IDOK);
-    theApp.OnSaveProject();
-    ::chmod(NormalizePath(project), 0755);
-    const CString reason = std::strerror(EACCES);
-    const CString expected = "File Copy Error while mirroring back.\n\nThe file '" + NormalizePath(model) +
-                             "_KeepLast1' could not be written: " + reason + ".\nThe file '" + NormalizePath(model) +
-                             "' could not be written: " + reason + ".";
-    ASSERT_EQ(boxes.Texts().size(), 1u);
-    EXPECT_EQ(boxes.LastText().Left(expected.GetLength()), expected);
-    EXPECT_EQ(ReadFileBytes(model), before);
-    EXPECT_TRUE(COrvoApp::IsModelOpen());
-    EXPECT_EQ(ObjectsIn(theApp.m_strWorkingCopyPath), std::vector<std::string>{"Unsaved Object"});
 }
 
 // A model whole only with its own journal, whose journal was set aside at the question (No),

@@ -33,6 +33,7 @@
 #include "testing/SystemEnglishTest.h"
 #include "testing/SystemModelRows.h"
 #include "testing/TempFolder.h"
+#include "testing/Unprivileged.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -45,6 +46,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
+#include <pwd.h>
 #include <random>
 #include <spawn.h>
 #include <string>
@@ -148,8 +150,31 @@ TEST(SaveKillChild, DISABLED_Run)
     const char* model = std::getenv("ORVO_KILL_MODEL");
     ASSERT_TRUE(role && model);
     const std::string kind(role);
+    BecomeTheUserAsked();
     MessageBoxScript boxes;
     StartAfterAKill();
+    if (kind == "told" || kind == "opens") {
+        // File > Open Project of the model, told that another program has it ("told <box>"), or
+        // opened, with a row added and saved ("saved", or "not saved <box>").
+        DialogScript trying;
+        if (kind == "told") {
+            trying.Add<CFileDialog>([](CFileDialog&) { UserClick(IDCANCEL); });
+            boxes.Answer(IDOK);
+            EXPECT_FALSE(theApp.OpenDocumentFile(model));
+            Report("told " + (boxes.Texts().empty() ? std::string() : boxes.LastText().Str()));
+        } else {
+            trying.Add<CWorkingPhaseDlg>([](CWorkingPhaseDlg&) { UserClick(IDC_WP_DESIGNING); });
+            ASSERT_TRUE(theApp.OpenDocumentFile(model));
+            ExecuteModelSql("INSERT INTO Matter (Name, Data_Type) VALUES ('Row of the second user', 'Folder')");
+            theApp.OnSaveProject();
+            Report(boxes.Texts().empty() ? "saved" : "not saved " + boxes.LastText().Str());
+            MessageBoxScript closing;
+            closing.Answer(IDNO);
+            theApp.OnCloseProject();
+        }
+        EndTheProgram();
+        return;
+    }
     DialogScript dialogs;
     dialogs.Add<CWorkingPhaseDlg>([](CWorkingPhaseDlg&) { UserClick(IDC_WP_DESIGNING); });
     if (kind == "recover" || kind == "recoverfields") {
@@ -588,10 +613,11 @@ protected:
     }
     void TearDown() override
     {
-        MessageBoxScript boxes;
-        boxes.Answer(IDNO);
-        if (COrvoApp::IsModelOpen())
+        if (COrvoApp::IsModelOpen()) {
+            MessageBoxScript boxes;
+            boxes.Answer(IDNO);
             theApp.OnCloseProject();
+        }
         CloseTheWorkingCopy();
         theApp.m_bSaveModel = 0;
         EnglishTest::TearDown();
@@ -635,14 +661,50 @@ TEST_F(TwoProgramsTest, AModelIsOpenInOneProgramAtATime)
         ASSERT_EQ(first.NextLine(), "recovered 0") << first.Log();
         ASSERT_EQ(first.NextLine(), "opened") << first.Log();
 
-        MessageBoxScript boxes;
-        boxes.Answer(IDOK);
-        EXPECT_FALSE(Open(model.c_str(), false));
-        EXPECT_FALSE(COrvoApp::IsModelOpen());
-        ASSERT_EQ(boxes.Texts().size(), 1u);
-        const CString told = boxes.LastText();
-        EXPECT_EQ(told.Find("The model '" + CString(model.c_str()) + "' is open in another program ("), 0) << told.Str();
-        EXPECT_GE(told.Find(", process "), 0) << told.Str();
+        // Every name of the model is the one model: its own, a symbolic link to it, a hard link
+        // (whose lock file is not the holder's: the box names no holder then). The holder's line
+        // is always whole.
+        const std::string symbolic = folder.Path().Str() + "/symbolic.mdb", hard = folder.Path().Str() + "/hard.mdb";
+        fs::create_symlink(model, symbolic);
+        fs::create_hard_link(model, hard);
+        const char kRest[] = "A model is worked on in one program at a time, so that no save writes over the work "
+                             "of another: close it there first, then open it here.";
+        for (const std::string& name : {model, symbolic, hard}) {
+            SCOPED_TRACE(name);
+            MessageBoxScript boxes;
+            boxes.Answer(IDOK);
+            EXPECT_FALSE(Open(name.c_str(), false));
+            EXPECT_FALSE(COrvoApp::IsModelOpen());
+            ASSERT_EQ(boxes.Texts().size(), 1u);
+            const std::string told = boxes.LastText().Str();
+            const std::string start = "The model '" + name + "' is open in another program";
+            ASSERT_EQ(told.rfind(start, 0), 0u) << told;
+            if (name == hard) {
+                EXPECT_EQ(told, start + ". " + kRest);
+            } else {
+                const std::string holder = told.substr(start.size(), told.find(')') + 1 - start.size());
+                EXPECT_TRUE(holder.find('@') != std::string::npos && holder.find(", process ") != std::string::npos)
+                    << holder;
+                EXPECT_EQ(told.substr(start.size() + holder.size()), std::string(". ") + kRest);
+            }
+        }
+        // File > New Project onto the model writes nothing over it.
+        {
+            const std::string held = ReadFileBytes(model.c_str());
+            DialogScript dialogs;
+            dialogs.Add<CFileDialog>([&](CFileDialog&) {
+                UserType(edt1, CString(model.c_str()));
+                UserClick(IDOK);
+            });
+            MessageBoxScript boxes;
+            boxes.Answer(IDOK);
+            theApp.OnNewProject();
+            ASSERT_EQ(boxes.Texts().size(), 1u);
+            EXPECT_EQ(boxes.LastText().Find("The model '" + CString(model.c_str()) + "' is open in another program ("), 0)
+                << boxes.LastText().Str();
+            EXPECT_EQ(ReadFileBytes(model.c_str()), held);
+            EXPECT_FALSE(COrvoApp::IsModelOpen());
+        }
 
         ASSERT_TRUE(WriteFileBytes((model + ".go").c_str(), ""));
         EXPECT_EQ(first.NextLine(), "saved") << first.Log();
@@ -669,4 +731,60 @@ TEST_F(TwoProgramsTest, AModelIsOpenInOneProgramAtATime)
     MessageBoxScript none;
     EXPECT_TRUE(Open(model.c_str(), true));
     EXPECT_TRUE(none.Boxes().empty());
+}
+
+// Two users of one group on a shared folder (setgid, the model writable by the group), each with
+// umask 077: the second is told while the first has the model open, and once the first saved and
+// ended, the second opens the model with the first one's row and saves its own beside it.
+// Here the first user is root and the second "nobody", sharing nobody's group.
+TEST_F(TwoProgramsTest, TheSecondUserOfASharedFolderIsToldAndNothingIsLost)
+{
+    const passwd* second = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !second)
+        ORVO_CANNOT_RUN_HERE("two users can be made only by root, with a user \"nobody\"");
+    TempFolder folder;
+    const std::string top = folder.Path().Str(), shared = top + "/shared", model = shared + "/shop.mdb";
+    fs::create_directories(shared);
+    ASSERT_EQ(::chmod(top.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(shared.c_str(), 0, second->pw_gid), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 02770), 0);
+    ASSERT_TRUE(CopyToModelFile(GetProgramDirectory() + "/res/empty.mdb", CString(model.c_str())));
+    ASSERT_EQ(::chmod(model.c_str(), 0660), 0);
+    // The second user's own folders.
+    auto secondsFolder = [&](const std::string& run) {
+        for (const char* sub : {"", "/tmp", "/config", "/data"}) {
+            fs::create_directories(run + sub);
+            EXPECT_EQ(::chown((run + sub).c_str(), second->pw_uid, second->pw_gid), 0);
+        }
+        return run;
+    };
+    const std::vector<std::string> asSecond = {"ORVO_KILL_UMASK=077", "ORVO_KILL_USER=nobody"};
+    {
+        Child first("hold", top + "/first", model, {"ORVO_KILL_UMASK=077"});
+        ASSERT_TRUE(first.Started());
+        ASSERT_EQ(first.NextLine(), "recovered 0") << first.Log();
+        ASSERT_EQ(first.NextLine(), "opened") << first.Log();
+        {
+            Child trying("told", secondsFolder(top + "/told"), model, asSecond);
+            ASSERT_TRUE(trying.Started());
+            ASSERT_EQ(trying.NextLine(), "user nobody") << trying.Log();
+            ASSERT_EQ(trying.NextLine(), "recovered 0") << trying.Log();
+            const std::string told = trying.NextLine();
+            EXPECT_EQ(told.rfind("told The model '" + model + "' is open in another program (root@", 0), 0u) << told;
+            EXPECT_EQ(trying.NextLine(), "ended") << trying.Log();
+        }
+        ASSERT_TRUE(WriteFileBytes((model + ".go").c_str(), ""));
+        EXPECT_EQ(first.NextLine(), "saved") << first.Log();
+        EXPECT_EQ(first.NextLine(), "ended") << first.Log();
+        EXPECT_EQ(first.Wait(), 0) << first.Log();
+    }
+    Child opening("opens", secondsFolder(top + "/opens"), model, asSecond);
+    ASSERT_TRUE(opening.Started());
+    ASSERT_EQ(opening.NextLine(), "user nobody") << opening.Log();
+    ASSERT_EQ(opening.NextLine(), "recovered 0") << opening.Log();
+    EXPECT_EQ(opening.NextLine(), "saved") << opening.Log();
+    EXPECT_EQ(opening.NextLine(), "ended") << opening.Log();
+    EXPECT_EQ(opening.Wait(), 0) << opening.Log();
+    EXPECT_EQ(RowsOf(model, top + "/scratch.db"),
+              (std::vector<std::string>{"Row of the first program", "Row of the second user"}));
 }

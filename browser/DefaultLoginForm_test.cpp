@@ -1,6 +1,7 @@
 // The key and login members of a captured page's table: the key dialog and its list, the login
 // table, the automatic key, the hidden key items, the buttons that save, and the login members.
 
+#include "app/KillChildren_test.h"
 #include "browser/CaptureFixture_test.h"
 #include "dialogs/SelectOneDlg.h"
 #include "browser/CaptureText.h"
@@ -11,6 +12,10 @@
 #include "resource.h"
 #include "testing/DialogScript.h"
 #include "testing/MessageBoxScript.h"
+#include "testing/SqliteQuery.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -309,4 +314,58 @@ TEST_F(KeyFixture, ThePathFollowsTheScanAndThePageDirectives)
         DeleteRowsWhere<CFormSubMatterSet>("Item_Type = 'EditBox' AND Web_SubMatter_ID = -1");
         DeleteRowsWhere<CMatterSubMatterSet>("Matter_ID = " + Id(customer) + " AND SubMatter_ID > " + Id(amount));
     }
+}
+
+// The default login form killed inside its writes: a child of the test makes it (the key dialog
+// cancelled, so that the automatic key is made, placed on the forms and sent by the targets, and
+// the login members added) and is killed at the row ORVO_KILL_AT counts to. The model then holds
+// all of it or none of it. The children are this test program again (app/KillChildren_test.h).
+namespace {
+
+// The rows the login form writes, and what the submit targets send.
+const char kLoginFormState[] = "SELECT (SELECT count(*) FROM Matter) || ' ' || (SELECT count(*) FROM Matter_SubMatter) || "
+                               "' ' || (SELECT count(*) FROM FORM_SUBMATTER) || ' ' || "
+                               "ifnull((SELECT group_concat(ifnull(Send_Same_Data_List, ''), ',') FROM SUBMIT_TARGETS), '-')";
+
+} // namespace
+
+TEST_F(KeyFixture, DISABLED_KillChild)
+{
+    const char* killAt = std::getenv("ORVO_KILL_AT");
+    ASSERT_TRUE(killAt);
+    // The connection is made again, so that it counts the rows written into it.
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(killchild::WatchRowWrites));
+    theModelDatabase.Close();
+    theModelDatabase.OpenIfClosed();
+    const long users = m_model.AddObject("Users", "Database Table", database);
+    m_model.AddObject("Position", "Text", users);
+    m_model.AddObject("Password", "Password", users);
+    m_model.AddRow<CSubmitTargetsSet>([&](CSubmitTargetsSet& s) {
+        s.m_FormingMatterID = secondForm;
+        s.m_Target_Data_List = "Order Id";
+    });
+    m_model.OpenDirectories();
+    CWebCaptureSink& sink = Start(users, TRUE);
+    killchild::Report("model " + m_model.ModelPath().Str());
+    killchild::Report("before " + QueryWithSqlite(m_model.ModelPath(), kLoginFormState).at(0));
+    DialogScript dialogs;
+    dialogs.Add<CSelectOneDlg>([](CSelectOneDlg&) { UserClick(IDC_SELECT_ONE_CANCEL); });
+    killchild::g_rowWritesBeforeKill = std::atoi(killAt);
+    killchild::Report("begun");
+    sink.CreateDefaultLoginForm();
+    killchild::Report("done " + std::to_string(killchild::g_rowWritesCounted));
+    for (;;)
+        ::pause();
+}
+
+TEST(DefaultLoginFormKill, ALoginFormKilledAtAnyOfItsRowsKeepsAllOfItOrNone)
+{
+    killchild::KillAtEachRow("login", "KeyFixture.DISABLED_KillChild", kLoginFormState,
+                             [](const std::string& before, const std::string& whole) {
+                                 // The key and the three login members, each a member of the table;
+                                 // the key sent by the target.
+                                 EXPECT_NE(whole, before);
+                                 EXPECT_EQ(std::atoi(whole.c_str()), std::atoi(before.c_str()) + 4) << whole;
+                                 EXPECT_NE(whole.find("Shop_Page_ID:"), std::string::npos) << whole;
+                             });
 }

@@ -11,11 +11,14 @@
 #include "designer/DesignerViewTestSupport_test.h"
 #include "dialogs/FormItemDefinitionDlg.h"
 #include "testing/DialogScript.h"
+#include "testing/SystemModelRows.h"
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -29,21 +32,13 @@ const char kFormState[] = "SELECT (SELECT Name FROM Matter WHERE Matter_ID = 100
                           "(SELECT group_concat(X1 || ',' || Y1, ' ') FROM (SELECT X1, Y1 FROM FORM_SUBMATTER "
                           "WHERE FormingMatter_ID = 100 ORDER BY Tag))";
 
-// The model's state once the journal a killed write left is rolled back: the file and its journal
-// are copied and opened for writing, which rolls the journal back.
-std::vector<std::string> StateAfterKill(const std::string& model, const std::string& scratch)
-{
-    fs::remove(scratch);
-    fs::remove(scratch + "-journal");
-    fs::copy_file(model, scratch);
-    if (fs::exists(model + "-journal"))
-        fs::copy_file(model + "-journal", scratch + "-journal");
-    sqlite3* db = nullptr;
-    if (sqlite3_open(scratch.c_str(), &db) == SQLITE_OK)
-        sqlite3_exec(db, "SELECT count(*) FROM Matter", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    return QueryWithSqlite(CString(scratch.c_str()), kFormState);
-}
+// What a placement of three buttons (Add + Change + Delete) on a dialog of its own writes: the
+// buttons' objects, their memberships of the form, their items and the form's return list.
+const char kPlacementState[] =
+    "SELECT (SELECT count(*) FROM Matter WHERE Data_Type LIKE 'Button%') || ' ' || "
+    "(SELECT count(*) FROM Matter_SubMatter WHERE Matter_ID = 700) || ' ' || "
+    "(SELECT count(*) FROM FORM_SUBMATTER WHERE FormingMatter_ID = 700) || ' ' || "
+    "ifnull((SELECT Dialog_Return_Variables FROM Form_And_Transfer WHERE FormingMatter_ID = 700), '-')";
 
 } // namespace
 
@@ -83,6 +78,49 @@ TEST_F(DesignerSaveKillChild, DISABLED_Run)
         ::pause();
 }
 
+// The placement of what an Add command left pending, made as a person makes it (Add + Change +
+// Delete, then a click on the dialog), killed at its row ORVO_KILL_AT counts to. Says what the
+// designer's child says.
+TEST_F(DesignerSaveKillChild, DISABLED_Place)
+{
+    const char* killAt = std::getenv("ORVO_KILL_AT");
+    ASSERT_TRUE(killAt);
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(WatchRowWrites));
+    theModelDatabase.Close();
+    theModelDatabase.OpenIfClosed();
+    // A dialog of its own with one label, so that it opens without default buttons.
+    AddObjectRow(700, "Form_700", "Dialog");
+    ExecuteModelSql("UPDATE Matter SET X = 800, Y = -600 WHERE Matter_ID = 700");
+    AddObjectRow(701, "Caption_700", "Label");
+    AddMemberRow(700, 701);
+    model.AddItem(700, 701, "Label", 600, -600, 700, -636);
+    Report("model " + model.ModelPath().Str());
+    Report("before " + Rows(kPlacementState).at(0));
+    CFormingMatterView* pView = OpenDesigner(700, 1);
+    ASSERT_NE(pView, nullptr);
+    pView->UpdateWindow();
+    ASSERT_TRUE(UserCommand(3105)); // Add + Change + Delete
+    g_rowWritesBeforeKill = std::atoi(killAt);
+    Report("begun");
+    Click(pView, 100, -100);
+    Report("done " + std::to_string(g_rowWritesCounted));
+    for (;;)
+        ::pause();
+}
+
+TEST(DesignerSaveKill, APlacementKilledAtAnyOfItsRowsKeepsAllOfItOrNone)
+{
+    KillAtEachRow("designer", "DesignerSaveKillChild.DISABLED_Place", kPlacementState,
+                  [](const std::string& before, const std::string& whole) {
+                      // Three buttons more, each a member and an item of the form, all three in its
+                      // return list.
+                      const int buttons = std::atoi(before.c_str());
+                      EXPECT_EQ(before.substr(before.find(' ')), " 1 1 -");
+                      EXPECT_EQ(whole.rfind(std::to_string(buttons + 3) + " 4 4 :", 0), 0u) << whole;
+                      EXPECT_EQ(std::count(whole.begin(), whole.end(), ';'), 2) << whole;
+                  });
+}
+
 TEST(DesignerSaveKill, ASaveKilledAtAnyOfItsRowsKeepsAllOfItOrNone)
 {
     TempFolder folder;
@@ -112,7 +150,7 @@ TEST(DesignerSaveKill, ASaveKilledAtAnyOfItsRowsKeepsAllOfItOrNone)
             ASSERT_EQ(said, "inside") << editor.Log();
         }
         editor.Kill();
-        const std::vector<std::string> state = StateAfterKill(model, runFolder + "/scratch.db");
+        const std::vector<std::string> state = StateAfterKill(model, runFolder + "/scratch.db", kFormState);
         ASSERT_EQ(state.size(), 1u);
         if (run == 0) {
             after = state[0];
