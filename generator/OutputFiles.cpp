@@ -325,15 +325,6 @@ CString SyncFilesChangedSince(const CString& folder, const struct timespec& sinc
     auto fail = [&failures](const std::string& path, int code) {
         failures += CString(path.c_str()) + ": " + std::strerror(code) + "\n";
     };
-    // Every file's pages go out first; the syncs after them then mostly wait for writes under way
-    // and for one commit of the file system's journal. No file is held open between the passes.
-    for (const std::string& path : files) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0)
-            continue;
-        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-        ::close(fd);
-    }
     for (const std::string& path : files) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0) {

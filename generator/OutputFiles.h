@@ -69,9 +69,9 @@ struct timespec OutputRunStart();
 // Puts on the disk what the run wrote below the folder: every file changed since the run began
 // (written, renamed into place or copied), then the folders that changed, the folder itself and
 // the folder above it (which holds its entry), so that a power cut after the run has said it is done
-// finds every file whole. One pass at the end of the run: every file is first sent on its way to
-// the disk, then each is waited for, so that the waits overlap. Links are not followed. The paths
-// that could not be synced come back, one a line with the system's reason; empty when all were.
+// finds every file whole. One pass at the end of the run, none while the files are written. Links
+// are not followed. The paths that could not be synced come back, one a line with the system's
+// reason; empty when all were.
 CString SyncFilesChangedSince(const CString& folder, const struct timespec& since);
 // Told of each file and folder just before SyncFilesChangedSince syncs it (a test's observer).
 extern void (*OutputSyncObserver)(const CString& diskPath);
