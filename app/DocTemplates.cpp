@@ -1,6 +1,7 @@
 // The document templates of the model's windows. Most menus follow the working phase, so each
 // template is made on first use with the menu of the phase then current and kept until the phase
-// changes; the form designer has one template per kind.
+// changes; the form designer has one template per kind. A window open when the phase changes
+// keeps the template it was made from, and so its menu, until it closes.
 
 #include "common/OrvoApp.h"
 
@@ -14,7 +15,19 @@
 #include "workflow/WorkflowView.h"
 #include "resource.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
+
+// The templates set aside by a phase change while windows of theirs were still open: the menus of
+// those windows belong to them. Each goes at the first clear that finds it without a document.
+std::vector<CMultiDocTemplate*> RetiredTemplates;
+
+BOOL HasDocuments(const CMultiDocTemplate* pTemplate)
+{
+    return pTemplate->GetFirstDocPosition() != nullptr;
+}
 
 // The menus of a template by phase: Designing, Technical Specification, Assembling, Validating,
 // and Organizing with every other phase. The bits are tested in this order.
@@ -116,7 +129,16 @@ void COrvoApp::FreeDocTemplates()
           &m_pNativeFormDesignTemplate[1], &m_pNativeFormDesignTemplate[2], &m_pNativeTreeTemplate[0],
           &m_pNativeTreeTemplate[1], &m_pNativeTreeTemplate[2], &m_pWebPageTemplate,
           &m_pDataAssignmentTemplate}) {
-        delete *ppTemplate;
+        if (*ppTemplate && HasDocuments(*ppTemplate))
+            RetiredTemplates.push_back(*ppTemplate);
+        else
+            delete *ppTemplate;
         *ppTemplate = nullptr;
     }
+    // A directory taken over by the new phase's template, or a window closed since, leaves its
+    // old template without documents.
+    auto unused = std::stable_partition(RetiredTemplates.begin(), RetiredTemplates.end(), HasDocuments);
+    for (auto it = unused; it != RetiredTemplates.end(); ++it)
+        delete *it;
+    RetiredTemplates.erase(unused, RetiredTemplates.end());
 }

@@ -72,9 +72,9 @@ void PutProjectFiles(const std::string& folder, const std::map<std::string, std:
 
 } // namespace
 
-// The child: generates the project "Shop" of the fixture's model into ORVO_KILL_MODEL's folder
-// as File > Code Generator > Window Software does, saying "generating" before and "generated"
-// after the run; ORVO_GENERATE_LATER=1 gives the model a further process and actor first.
+// The child: generates the project "Shop" of the fixture's model into the folder it suggests in
+// ORVO_KILL_MODEL's folder ("Shop Program") as File > Code Generator > Window Software does,
+// saying "generating" before and "generated" after the run; ORVO_GENERATE_LATER=1 gives the model a further process and actor first.
 TEST(GenerateKillChild, DISABLED_Run)
 {
     const char* folder = std::getenv("ORVO_KILL_MODEL");
@@ -111,7 +111,7 @@ TEST(GenerateKill, AGenerateKilledOverAnEarlierProjectLeavesEveryFileWhole)
 {
     TempFolder temp;
     const std::string folder = temp.Path().Str() + "/out";
-    const std::string project = folder + "/Shop";
+    const std::string project = folder + "/Shop Program";
     fs::create_directories(folder);
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);

@@ -70,7 +70,7 @@ public:
 struct KindCommand
 {
     const char* projectName; // null: asked and stored as Window Software does
-    const char* folder;      // the suggested folder below the model's folder ("" for the folder itself)
+    const char* folder;      // the suggested folder below the model's folder, after a "\" ("" for the folder itself)
     const char* frame;       // the pattern frame below "Project Frames"
     const char* kindId;
     int CCodeGenerator::*flag;
@@ -156,7 +156,10 @@ void RunKindCommand(const KindCommand& kind)
     generator.get()->*kind.flag = 1;
     generator->m_bFolderGiven = 0;
     generator->m_nWebServerKind = 0;
-    generator->m_strProjectFolder = theApp.m_strProjectFolder + kind.folder;
+    // The kind's folder is joined with the separator the model's folder is written with.
+    const CString& modelFolder = theApp.m_strProjectFolder;
+    generator->m_strProjectFolder =
+        *kind.folder ? modelFolder + FolderSeparator(modelFolder) + (kind.folder + 1) : modelFolder;
     generator->m_strFramesFolder = ProgramDirectory + "\\Language\\Project Frames\\" + kind.frame;
     generator->m_strKindId = kind.kindId;
     // The process methods of a remote-controlled program announce themselves to the trace link.
@@ -195,8 +198,10 @@ void COrvoApp::OnGenerateWindowSoftware()
     auto generator = std::make_unique<CCodeGenerator>(projectName, -1);
     CCurrentGenerator current(generator.get());
     generator->m_bProgram = 1;
-    // The suggested folder keeps the name as typed (blanks and all).
-    generator->m_strProjectFolder = m_strProjectFolder + "\\" + typedName;
+    // The program gets a folder of its own beside the model: the folder of the project's name
+    // holds the designer's books and window pictures. The suggested folder keeps the name as
+    // typed (blanks and all) and the separator the model's folder is written with.
+    generator->m_strProjectFolder = m_strProjectFolder + FolderSeparator(m_strProjectFolder) + typedName + " Program";
     generator->m_strFramesFolder = ProgramDirectory + "\\Language\\Project Frames\\" + "GeneralApplication\\";
     generator->m_strKindId = "ID_AUTO_PROJECT_PROGRAM";
     int result = 1;

@@ -10,13 +10,17 @@
 #include "common/UserReport.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "app/MainFrame.h"
 #include "generator/CodeGenerator.h"
+#include "generator/OutputFiles.h"
+#include "model/MatterObject.h"
 #include "dialogs/CreateFilesDlg.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/Path.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/View.h"
 #include "platform/ui/VirtualKeys.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
@@ -194,16 +198,121 @@ TEST_F(GeneratorCommandsTest, ABlankBecomesAnUnderscoreInTheProjectAndStaysInThe
     frames.expands = [](const CString& name) { return name.Find("\\Table Set\\") >= 0; };
     theApp.OnGenerateWindowSoftware();
     EXPECT_EQ(m_model.Model().CountRows("FORM_SUBMATTER", unplaced), 0);
-    EXPECT_EQ(suggested, m_output.Path() + "\\New Shop");
+    EXPECT_EQ(suggested, m_output.Path() + "/New Shop Program");
     EXPECT_EQ(StoredName(), "New Shop");
-    EXPECT_TRUE(AfxIsRegularFile(m_output.Path() + "/New Shop/_IP_Address_User_PositionSet.h"));
+    EXPECT_TRUE(AfxIsRegularFile(m_output.Path() + "/New Shop Program/_IP_Address_User_PositionSet.h"));
     std::vector<CString> boxes = m_model.BoxTexts();
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().Find("Encoding process has been completed，"), 0) << boxes.back();
-    EXPECT_GE(boxes.back().Find(m_output.Path() + "\\New Shop\\ \n"), 0) << boxes.back();
+    EXPECT_GE(boxes.back().Find(m_output.Path() + "/New Shop Program/ \n"), 0) << boxes.back();
     // The data source is named after the cleaned project name.
-    EXPECT_TRUE(AfxIsRegularFile(m_output.Path() + "/New Shop/db/Database_DefaultName.mdb"));
+    EXPECT_TRUE(AfxIsRegularFile(m_output.Path() + "/New Shop Program/db/Database_DefaultName.mdb"));
     EXPECT_EQ(theApp.m_pCodeGenerator, nullptr);
+}
+
+// The syncs of a run as the generator makes them, each with the number of boxes shown before it.
+struct SyncSeen
+{
+    std::string path;
+    size_t boxesBefore;
+};
+std::vector<SyncSeen> SyncsSeen;
+GeneratorFixture* SyncBoxes = nullptr;
+
+void RecordSync(const CString& path)
+{
+    SyncsSeen.push_back({path.Str(), SyncBoxes ? SyncBoxes->BoxTexts().size() : 0});
+}
+
+// The designer has opened the Order Form, so that the book folder of the project (the folder of the
+// project's name beside the model) holds its picture folders. Window Software offers the program a
+// folder of its own beside the model, written with the model folder's separator; generated there
+// twice, it asks nothing (nothing that could delete a file), what the model's folder held stays, and
+// every file the run wrote is synced with its folders before the closing question says the code
+// is complete.
+TEST_F(GeneratorCommandsTest, WindowSoftwareWritesBesideTheModelAsksNothingAndSyncsBeforeItIsDone)
+{
+    const CString modelFolder = m_model.Model().Folder().Path();
+    theApp.m_strProjectFolder = modelFolder;
+    ExecuteModelSql("UPDATE PROJECT_INFO SET Project_Name = 'Shop Demo'");
+    SavedValue<CString> storedName(theModelDatabase.m_projectInfo.m_strProjectName);
+    ASSERT_TRUE(theModelDatabase.m_projectInfo.Load());
+    SavedValue<int> phase(theApp.m_nWorkingPhase);
+    theApp.m_nWorkingPhase = 2;
+    NativeLanguageMode = 0;
+    {
+        CMainFrame* pFrame = m_model.MakeMainFrame();
+        m_model.m_nYesNoAnswer = IDYES;
+        long form = 30;
+        CView* pView = pFrame->OpenFormDesigner(0, "", CMatterObject::LoadOrCreate(form), 0);
+        ASSERT_NE(pView, nullptr);
+        pView->UpdateWindow();
+        pFrame->CloseAllChildren();
+    }
+    // What the model's folder holds now: the model and its log, the designer's book folder with
+    // its picture folders (the picture itself is drawn only on a screen).
+    const std::string top = NormalizePath(modelFolder).Str();
+    ASSERT_TRUE(AfxIsDirectory(modelFolder + "/Shop Demo/Window_JPEG_Book/DialogViewJPEGs"));
+    std::vector<std::string> before;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
+        before.push_back(entry.path().string());
+    SavedValue<void (*)(const CString&)> observer(OutputSyncObserver);
+    OutputSyncObserver = RecordSync;
+    SyncBoxes = &m_model;
+    const CString program = modelFolder + "/Shop Demo Program";
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        AnswerName("Shop Demo");
+        CString suggested;
+        m_dialogs.Add<CProgramDirectoryDlg>([&suggested](CProgramDirectoryDlg& dlg) {
+            suggested = dlg.m_strInitialDir;
+            UserClick(IDC_PROGRAM_DIRECTORY_OK);
+        });
+        m_dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { AdvanceClock(100); });
+        m_model.m_nYesNoAnswer = IDYES; // the closing question: end without a build
+        PatternRecording frames;
+        frames.writeFiles = true;
+        frames.expands = [](const CString& name) { return name.Find("\\Table Set\\") >= 0; };
+        m_model.ClearBoxes();
+        SyncsSeen.clear();
+        theApp.OnGenerateWindowSoftware();
+
+        EXPECT_EQ(suggested, program);
+        // No box asked about the folder or its files (the form, which the designer left off the
+        // menu, is offered for it).
+        const std::vector<CString> boxes = m_model.BoxTexts();
+        ASSERT_FALSE(boxes.empty());
+        for (const CString& box : boxes) {
+            EXPECT_LT(box.Find("folder"), 0) << box;
+            EXPECT_LT(box.Find("Delete"), 0) << box;
+        }
+        EXPECT_EQ(boxes.back().Find("Encoding process has been completed，"), 0) << boxes.back();
+        EXPECT_GE(boxes.back().Find(program + "/ \n"), 0) << boxes.back();
+        for (const std::string& path : before)
+            EXPECT_TRUE(std::filesystem::exists(path)) << path;
+        EXPECT_TRUE(AfxIsRegularFile(program + "/_IP_Address_User_PositionSet.h"));
+
+        // Every file of the program and its folders were synced before the closing question.
+        std::set<std::string> synced;
+        for (const SyncSeen& sync : SyncsSeen) {
+            EXPECT_LT(sync.boxesBefore, boxes.size()) << sync.path;
+            synced.insert(sync.path);
+        }
+        const std::string written = NormalizePath(program).Str();
+        size_t files = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(written)) {
+            if (!entry.is_regular_file() && !entry.is_directory())
+                continue;
+            files += entry.is_regular_file() ? 1 : 0;
+            EXPECT_TRUE(synced.count(entry.path().string())) << entry.path().string();
+        }
+        EXPECT_GT(files, 10u);
+        EXPECT_TRUE(synced.count(written));
+        EXPECT_TRUE(synced.count(top)) << "the folder that holds the program's entry";
+        // The files are synced once each, in one pass.
+        EXPECT_EQ(synced.size(), SyncsSeen.size());
+    }
+    SyncBoxes = nullptr;
 }
 
 // A disk that fills while the files are written (no file may grow past 10,000 bytes: the largest
@@ -231,7 +340,7 @@ TEST(GeneratorCommandsDisk, AFullDiskIsToldOnceAndLeavesNoFileThatIsNotWhole)
     model.m_nYesNoAnswer = IDYES;
     theApp.OnGenerateWindowSoftware();
 
-    const CString project = NormalizePath(output.Path() + "/Shop/");
+    const CString project = NormalizePath(output.Path() + "/Shop Program/");
     std::vector<CString> unwritten;
     for (const CString& box : model.BoxTexts()) {
         EXPECT_LT(box.Find("Data error can not create software !"), 0) << box;
@@ -376,7 +485,7 @@ TEST_F(GeneratorCommandsTest, TheSixKindsGiveTheirGeneratorTheirRowAndACancelWri
         });
         m_model.ClearBoxes();
         (theApp.*kind.command)();
-        EXPECT_EQ(seen.suggested, m_output.Path() + kind.folder);
+        EXPECT_EQ(seen.suggested, *kind.folder ? m_output.Path() + "/" + (kind.folder + 1) : m_output.Path());
         EXPECT_EQ(seen.projectName, kind.projectName);
         EXPECT_EQ(seen.frames, ProgramDirectory + "\\Language\\Project Frames\\" + kind.frame);
         EXPECT_EQ(seen.kindId, kind.kindId);
@@ -389,11 +498,11 @@ TEST_F(GeneratorCommandsTest, TheSixKindsGiveTheirGeneratorTheirRowAndACancelWri
         EXPECT_EQ(theApp.m_pCodeGenerator, nullptr);
         EXPECT_EQ(StoredName(), kind.storedName);
         EXPECT_EQ(m_model.Model().CountRows("FORM_SUBMATTER", unplaced) > 0, kind.zeroSizeItemsKept);
-        // The cancel is said; the reporting kinds then name the run's error flag.
+        // The cancel is said, and is no error of the model.
         std::vector<CString> boxes = m_model.BoxTexts();
         ASSERT_FALSE(boxes.empty());
         const CString cancelled = "Return from 'Choosing A Directory Name' ";
-        EXPECT_EQ(boxes.back(), kind.reports ? CString("Data error can not create software !") : cancelled);
+        EXPECT_EQ(boxes.back(), cancelled);
         EXPECT_EQ(std::count(boxes.begin(), boxes.end(), cancelled), 1);
         // Nothing was written: the output folder holds what it held.
         EXPECT_FALSE(AfxFileExists(m_output.Path() + kind.folder + "/main_start_program.cpp"));

@@ -69,19 +69,15 @@ CString OpenModelFiles(const CString& folder)
     return kept;
 }
 
-// Clears the folder when it is empty or marked, or when the designer agrees; then marks it.
-// The open model's files stay.
+// Clears the folder when it is empty or marked, then marks it. A folder that holds files and no
+// mark is not the generator's: whatever it holds may be the designer's or the model's (the books,
+// the pictures, the model itself), so it is neither cleared nor marked and the run writes its
+// files among them, asking nothing. The open model's files stay in a marked folder too.
 void ClearOutputFolder(const CString& folder)
 {
     const CString mark = folder + "\\" + OutputFolderMark;
-    if (!IsEmptyFolder(folder) && !AfxIsRegularFile(mark)) {
-        const CString question = NativeLanguageMode
-            ? "文件夹 '" + folder + "' 不是生成的项目文件夹，其中有别的文件。\n生成前要删除这些文件吗？选“否”则保留全部文件。"
-            : "The folder '" + folder + "' was not made by a generation run and holds files of its own.\n" +
-                  "Delete them before generating? No keeps every file.";
-        if (TellUser(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return;
-    }
+    if (!IsEmptyFolder(folder) && !AfxIsRegularFile(mark))
+        return;
     RemoveGeneratedFiles(folder, ".mdb.model.", SparedBookFolders, OpenModelFiles(folder));
     if (FILE* file = AfxFopen(mark, "wb")) {
         std::fputs("This folder holds a project written by Orvo; the next generation run clears it.\n", file);

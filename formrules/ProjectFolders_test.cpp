@@ -127,31 +127,29 @@ TEST_F(ProjectFoldersTest, PreparingCopiesNestedLibrariesSparesBooksAndSkipsEsca
             << path;
 }
 
-TEST_F(ProjectFoldersTest, AnUnmarkedFolderWithFilesIsClearedOnlyWhenTheDesignerAgrees)
+// A folder that holds files and no mark may hold the designer's books or the model: nothing is
+// asked, every file stays and the folder is not marked, run after run.
+TEST_F(ProjectFoldersTest, AnUnmarkedFolderWithFilesKeepsThemAllAndIsAskedNothing)
 {
-    size_t asked = 0;
-    for (int answer : {IDNO, IDYES}) {
-        const CString out = m_output.File(answer == IDNO ? "home-no" : "home-yes");
-        WriteFileBytes(out + "/notes.doc", "mine");
-        WriteFileBytes(out + "/src/main.c", "mine too");
-        m_boxes.Answer(answer);
+    const CString out = m_output.File("home");
+    WriteFileBytes(out + "/notes.doc", "mine");
+    WriteFileBytes(out + "/src/main.c", "mine too");
+    for (int run = 0; run < 2; ++run) {
         theModelService.PrepareProjectFolders(out, 1, nullptr, 0);
-        ASSERT_EQ(m_boxes.Boxes().size(), ++asked);
-        EXPECT_EQ(m_boxes.Boxes().back().type & 0xFu, (UINT)MB_YESNO);
-        EXPECT_EQ(Exists(out + "/notes.doc"), answer == IDNO);
-        EXPECT_EQ(Exists(out + "/src/main.c"), answer == IDNO);
-        // A folder the designer kept is not taken for generated output the next time.
-        EXPECT_EQ(Exists(out + "/Orvo Generated Project.mark"), answer == IDYES);
+        EXPECT_TRUE(m_boxes.Boxes().empty()) << run;
+        EXPECT_EQ(ReadFileBytes(out + "/notes.doc"), "mine") << run;
+        EXPECT_EQ(ReadFileBytes(out + "/src/main.c"), "mine too") << run;
+        EXPECT_FALSE(Exists(out + "/Orvo Generated Project.mark")) << run;
     }
     // A new folder is made, cleared and marked without a question.
     const CString fresh = m_output.File("fresh");
     theModelService.PrepareProjectFolders(fresh, 1, nullptr, 0);
     EXPECT_TRUE(Exists(fresh + "/Orvo Generated Project.mark"));
-    EXPECT_EQ(m_boxes.Boxes().size(), asked);
+    EXPECT_TRUE(m_boxes.Boxes().empty());
 }
 
-// The output folder may be the model's own: the model, its log, its backups, its automatic
-// backups and the working copy stay, whatever the answer and in a marked folder too.
+// A marked output folder may hold the model (the designer put it there): the model, its log, its
+// backups, its automatic backups and the working copy stay when it is cleared, run after run.
 TEST_F(ProjectFoldersTest, TheOpenModelsFilesStayWhenItsFolderIsCleared)
 {
     SavedValue<CString> model(theApp.m_strModelPath);
@@ -164,8 +162,7 @@ TEST_F(ProjectFoldersTest, TheOpenModelsFilesStayWhenItsFolderIsCleared)
     for (const char* name : kept)
         WriteFileBytes(folder + "/" + name, "the model's");
     WriteFileBytes(folder + "/old.cpp", "generated");
-    // Yes to the question, then again in the folder the first clear marked.
-    m_boxes.Answer(IDYES);
+    WriteFileBytes(folder + "/Orvo Generated Project.mark", "");
     for (int run = 0; run < 2; ++run) {
         theModelService.PrepareProjectFolders(folder, 0, nullptr, 0);
         for (const char* name : kept)

@@ -42,6 +42,8 @@ CCodeGenerator::CCodeGenerator(CString projectName, long submitItemId, CSharedPh
         SetUpMembers();
         ReadWebSettings();
         PrepareSharedPhases();
+        // Every entry's project name is judged against the same root objects.
+        KeepRootFiles();
         EndProgress();
         // What the shared phases added to the error list is part of every entry's preparation.
         m_strSharedErrorText = GenerationErrorText;

@@ -159,6 +159,10 @@ public:
     // letter case aside, as the project's build takes file names. The name is judged where it is
     // typed and again while the model is prepared, before anything is written.
     static CString ProjectNameRefusal(const CString& projectName);
+    // The root objects of the model as their class files are named, read by one query; the
+    // project name's check of a generator takes them once (a web run's entries from the shared
+    // preparation).
+    struct CRootFiles;
 
     // What the table phase reads of the member pairs and the form items once, for the steps after
     // the orphan repair: the pairs in table order (read again where the repair added some), and
@@ -270,6 +274,9 @@ public:
     // Made by a web run's shared preparation and kept by every entry's generator copied from it:
     // the form reads that those entries' writing runs share. Null for a generator of its own.
     std::shared_ptr<CRunFormReads> m_pSharedFormReads;
+    // The root objects' files that the project name is judged against (CheckProjectName): read
+    // when first needed, and kept by every entry's generator copied from a web run's shared one.
+    std::shared_ptr<const CRootFiles> m_pRootFiles;
     // The form items of every form as the form item pass of a run that is not a web entry read
     // them (their columns that the pass and its checks leave as they are), handed to this
     // generator's next writing run, which then does not read the table again; null once taken.
@@ -703,6 +710,10 @@ private:
     void PrepareEntryPhases();
     void SetUpMembers();
     void CheckProjectName();
+    // Reads the root objects' files into m_pRootFiles unless they are there.
+    void KeepRootFiles();
+    // ProjectNameRefusal against the root objects' files given.
+    static CString ProjectNameRefusalAmong(const CString& projectName, const CRootFiles& roots);
     void ReadWebSettings();
     void ReadSubmitPage();
     void SetRunDefaults();

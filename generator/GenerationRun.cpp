@@ -83,10 +83,10 @@ int CCodeGenerator::Generate()
     if (!m_bFolderGiven) {
         CString chosen;
         if (!GenerationReporter().ChooseProgramFolder("Choosing A Directory Name:", m_strProjectFolder, chosen)) {
+            // The designer's own choice: said, and no error of the model.
             CString text = "Return from 'Choosing A Directory Name' ";
             TellUser(text, MB_OK);
             theApp.WriteLog(text);
-            SetError(1);
             return 0;
         }
         m_strOutputFolder = chosen;
@@ -99,7 +99,7 @@ int CCodeGenerator::Generate()
     while (!m_strOutputFolder.IsEmpty() &&
            (m_strOutputFolder.Right(1) == "\\" || m_strOutputFolder.Right(1) == "/"))
         m_strOutputFolder = m_strOutputFolder.Left(m_strOutputFolder.GetLength() - 1);
-    m_strProjectFolder = m_strOutputFolder + "\\";
+    m_strProjectFolder = m_strOutputFolder + FolderSeparator(m_strOutputFolder);
     // A folder without a separator is refused before anything is made of it, so that no folder
     // appears in the working folder for a refused name.
     if (m_strOutputFolder.Find('\\') < 0 && m_strOutputFolder.Find('/') < 0) {
@@ -109,6 +109,7 @@ int CCodeGenerator::Generate()
         SetError(1);
         return 0;
     }
+    const struct timespec runStart = OutputRunStart();
     if (!AfxIsDirectory(m_strOutputFolder))
         AfxCreateDirectory(m_strOutputFolder);
     theModelService.PrepareProjectFolders(m_strOutputFolder, m_bFolderGiven,
@@ -120,6 +121,10 @@ int CCodeGenerator::Generate()
         SetCursor(LoadCursor(nullptr, IDC_ARROW));
         return 0;
     }
+    // Written whole, the project is put on the disk before the command says it is done.
+    const CString unsynced = SyncFilesChangedSince(m_strOutputFolder, runStart);
+    if (!unsynced.IsEmpty())
+        theApp.WriteLog("These generated files could not be synced to the disk:\n" + unsynced);
     return 1;
 }
 

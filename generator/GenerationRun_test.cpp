@@ -94,7 +94,8 @@ TEST_F(GenerationRunTest, WindowSoftwareWritesTheSetsInOrderAndCallsTheLaterWrit
     EXPECT_EQ(generator->Generate(), 1);
 
     EXPECT_EQ(generator->m_strOutputFolder, m_output.Path() + "/Sales");
-    EXPECT_EQ(generator->m_strProjectFolder, m_output.Path() + "/Sales\\");
+    // The folder keeps one kind of separator.
+    EXPECT_EQ(generator->m_strProjectFolder, m_output.Path() + "/Sales/");
     EXPECT_EQ(generator->m_strWrittenSets, (std::vector<CString>{"Staff"}));
     EXPECT_EQ(generator->m_strEmptyDatabaseLine, "Empty_Database_Name = Shop;\r\n");
     EXPECT_EQ(generator->m_strUserActorSetName, "_FormFile_UsedBy_ActorSet");
@@ -280,11 +281,12 @@ TEST_F(GenerationRunTest, TheFolderQuestionAndTheModelErrorsStopTheRun)
         const char* folder; // null: the question is cancelled
         int dataError;
         CString message;
+        int dataErrorAfter; // a cancel is no error
     };
     const Case cases[] = {
-        {"cancelled", nullptr, 0, "Return from 'Choosing A Directory Name' "},
-        {"no separator", "Sales", 0, "Error ! the file address: 'Sales'  is not corrent, try again."},
-        {"model errors", "/x/Sales", 1, "Data error can not create software !"},
+        {"cancelled", nullptr, 0, "Return from 'Choosing A Directory Name' ", 0},
+        {"no separator", "Sales", 0, "Error ! the file address: 'Sales'  is not corrent, try again.", 1},
+        {"model errors", "/x/Sales", 1, "Data error can not create software !", 1},
     };
     for (const Case& c : cases) {
         auto generator = m_model.Prepare("Sales");
@@ -300,7 +302,7 @@ TEST_F(GenerationRunTest, TheFolderQuestionAndTheModelErrorsStopTheRun)
             m_dialogs.Add<CProgramDirectoryDlg>([](CProgramDirectoryDlg&) { UserClick(IDCANCEL); });
         }
         EXPECT_EQ(generator->Generate(), 0) << c.what;
-        EXPECT_EQ(generator->m_bDataError, 1) << c.what;
+        EXPECT_EQ(generator->m_bDataError, c.dataErrorAfter) << c.what;
         ASSERT_FALSE(m_model.BoxTexts().empty()) << c.what;
         EXPECT_EQ(m_model.BoxTexts().back(), c.message) << c.what;
         EXPECT_TRUE(FilesWritten().empty()) << c.what;

@@ -7,6 +7,7 @@
 
 #include "common/CodeNames.h"
 #include "common/Globals.h"
+#include "common/ModelColumnsSet.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
@@ -43,20 +44,34 @@ struct CRootFile
     CString file; // the programming name, blanks written "_"
 };
 
+// The columns of the root objects that their files' names come from: the objects that are no
+// object's member, in the table's order, read by one query (not the whole table and its member
+// pairs, which on a large model cost a seventh of a Generate).
+class CRootObjectRowSet : public CModelColumnsSet
+{
+public:
+    explicit CRootObjectRowSet(CDatabase* pDatabase) : CModelColumnsSet(pDatabase, "Matter")
+    {
+        m_strFilter = "Matter_ID NOT IN (SELECT SubMatter_ID FROM Matter_SubMatter WHERE SubMatter_ID IS NOT NULL)";
+    }
+    void ExchangeColumns(CFieldExchange* pFX) override
+    {
+        RFX_Long(pFX, "Matter_ID", m_Matter_ID);
+        RFX_Text(pFX, "Name", m_Name, 255);
+        RFX_Text(pFX, "Data_Type", m_Data_Type, 255);
+        RFX_Text(pFX, "Programming_Object_Name", m_Programming_Object_Name, 255);
+    }
+
+    long m_Matter_ID = 0;
+    CString m_Name, m_Data_Type, m_Programming_Object_Name;
+};
+
 std::vector<CRootFile> RootFiles()
 {
-    std::unordered_set<long> members;
-    CMatterSubMatterSet pairs(theModelDatabase.m_pDatabase);
-    pairs.Open();
-    for (; !pairs.IsEOF(); pairs.MoveNext())
-        members.insert(pairs.m_SubMatter_ID);
-    pairs.Close();
     std::vector<CRootFile> roots;
-    CMatterSet objects(theModelDatabase.m_pDatabase);
+    CRootObjectRowSet objects(theModelDatabase.m_pDatabase);
     objects.Open();
     for (; !objects.IsEOF(); objects.MoveNext()) {
-        if (members.count(objects.m_Matter_ID))
-            continue;
         CRootFile root{objects.m_Matter_ID, objects.m_Name, objects.m_Data_Type, objects.m_Programming_Object_Name};
         root.file.Trim();
         // As the object walk names an object without a stored programming name.
@@ -78,8 +93,14 @@ CString Folded(CString name)
 
 } // namespace
 
-CString CCodeGenerator::ProjectNameRefusal(const CString& projectName)
+struct CCodeGenerator::CRootFiles
 {
+    std::vector<CRootFile> roots;
+};
+
+CString CCodeGenerator::ProjectNameRefusalAmong(const CString& projectName, const CRootFiles& rootFiles)
+{
+    const std::vector<CRootFile>& roots = rootFiles.roots;
     const BOOL native = NativeLanguageMode != 0;
     const CString project = CleanProjectName(projectName);
     if (project.IsEmpty())
@@ -87,7 +108,6 @@ CString CCodeGenerator::ProjectNameRefusal(const CString& projectName)
     std::unordered_set<std::string> frameFiles;
     for (const CString& file : FrameworkFileNames())
         frameFiles.insert(Folded(file).GetString());
-    const std::vector<CRootFile> roots = RootFiles();
     // Whose file the project's file would be written over: "" for nobody.
     auto overwritten = [&](const CString& file) {
         if (frameFiles.count(Folded(file).GetString()))
@@ -139,6 +159,20 @@ CString CCodeGenerator::ProjectNameRefusal(const CString& projectName)
     return CString();
 }
 
+CString CCodeGenerator::ProjectNameRefusal(const CString& projectName)
+{
+    return ProjectNameRefusalAmong(projectName, CRootFiles{RootFiles()});
+}
+
+void CCodeGenerator::KeepRootFiles()
+{
+    if (m_pRootFiles)
+        return;
+    auto read = std::make_shared<CRootFiles>();
+    read->roots = RootFiles();
+    m_pRootFiles = std::move(read);
+}
+
 void CCodeGenerator::CheckProjectName()
 {
     // The names of the framework's files, without their endings, and the project's.
@@ -150,7 +184,8 @@ void CCodeGenerator::CheckProjectName()
     }
     m_strKindId = "ID_AUTO_PROJECT_PROGRAM";
     // Told with the refusals of the model's names, in the one box before anything is written.
-    const CString refusal = ProjectNameRefusal(m_strProjectName);
+    KeepRootFiles();
+    const CString refusal = ProjectNameRefusalAmong(m_strProjectName, *m_pRootFiles);
     if (!refusal.IsEmpty())
         m_nameRefusals.insert(m_nameRefusals.begin(), refusal);
     m_strReservedNames += m_strProjectName + ";";

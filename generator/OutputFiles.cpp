@@ -6,13 +6,17 @@
 #include "platform/core/ReplacementFile.h"
 
 #include <cerrno>
+#include <cstring>
+#include <ctime>
 #include <dirent.h>
+#include <filesystem>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -273,4 +277,84 @@ COutputFolderListings::~COutputFolderListings()
 {
     delete g_pListings;
     g_pListings = nullptr;
+}
+
+void (*OutputSyncObserver)(const CString& diskPath) = nullptr;
+
+struct timespec OutputRunStart()
+{
+    struct timespec now = {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    now.tv_sec -= 1;
+    return now;
+}
+
+namespace {
+
+bool ChangedSince(const struct stat& status, const struct timespec& since)
+{
+    const timespec& changed = status.st_ctim;
+    return changed.tv_sec > since.tv_sec || (changed.tv_sec == since.tv_sec && changed.tv_nsec >= since.tv_nsec);
+}
+
+} // namespace
+
+CString SyncFilesChangedSince(const CString& folder, const struct timespec& since)
+{
+    namespace fs = std::filesystem;
+    const std::string top = NormalizePath(folder).Str();
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(top, error), end; !error && it != end; it.increment(error)) {
+        struct stat status;
+        const std::string path = it->path().string();
+        if (::lstat(path.c_str(), &status) != 0 || !ChangedSince(status, since))
+            continue;
+        if (S_ISREG(status.st_mode))
+            files.push_back(path);
+        else if (S_ISDIR(status.st_mode))
+            folders.push_back(path);
+    }
+    folders.push_back(top);
+    const size_t cut = top.find_last_of('/');
+    if (cut != std::string::npos)
+        folders.push_back(cut == 0 ? std::string("/") : top.substr(0, cut));
+
+    CString failures;
+    auto fail = [&failures](const std::string& path, int code) {
+        failures += CString(path.c_str()) + ": " + std::strerror(code) + "\n";
+    };
+    for (const std::string& path : files) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) {
+            fail(path, errno);
+            continue;
+        }
+        if (OutputSyncObserver)
+            OutputSyncObserver(path.c_str());
+        if (::fsync(fd) != 0)
+            fail(path, errno);
+        ::close(fd);
+    }
+    for (const std::string& path : folders) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            fail(path, errno);
+            continue;
+        }
+        if (OutputSyncObserver)
+            OutputSyncObserver(path.c_str());
+        // A folder that cannot be synced (some file systems refuse) has its entries where the
+        // files' syncs put them.
+        if (::fsync(fd) != 0 && errno != EINVAL)
+            fail(path, errno);
+        ::close(fd);
+    }
+    return failures;
+}
+
+char FolderSeparator(const CString& folder)
+{
+    return folder.ReverseFind('/') > folder.ReverseFind('\\') ? '/' : '\\';
 }

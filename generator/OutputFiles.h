@@ -62,3 +62,20 @@ public:
     COutputFolderListings(const COutputFolderListings&) = delete;
     COutputFolderListings& operator=(const COutputFolderListings&) = delete;
 };
+
+// The moment a writing run begins, for SyncFilesChangedSince: a little before now, since the file
+// system dates files by a coarser clock.
+struct timespec OutputRunStart();
+// Puts on the disk what the run wrote below the folder: every file changed since the run began
+// (written, renamed into place or copied), then the folders that changed, the folder itself and
+// the folder above it (which holds its entry), so that a power cut after the run has said it is done
+// finds every file whole. One pass at the end of the run, none while the files are written. Links
+// are not followed. The paths that could not be synced come back, one a line with the system's
+// reason; empty when all were.
+CString SyncFilesChangedSince(const CString& folder, const struct timespec& since);
+// Told of each file and folder just before SyncFilesChangedSince syncs it (a test's observer).
+extern void (*OutputSyncObserver)(const CString& diskPath);
+
+// The separator a folder's path is written with: "/" when its last separator is one, else "\".
+// What is added to the path takes it, so that a path shown to the user has one kind.
+char FolderSeparator(const CString& folder);

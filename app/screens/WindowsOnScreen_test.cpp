@@ -3,9 +3,11 @@
 // stored place off the screen's left edge and wider than the main window comes inside it, and what
 // the model stores of its size stays; the directories fit the main window and follow it, the
 // object tree scrolling where it is taller than its window; the Window menu on the menu bar lists
-// the open windows and brings the chosen one forward, in English and in the native main menu.
+// the open windows and brings the chosen one forward, in English and in the native main menu; a
+// phase chosen again leaves an open designer the menus of its own.
 
 #include "app/screens/ScreenTestSupport_test.h"
+#include "app/StartupDialogs.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "designer/FormingMatterView.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/WindowRecord.h"
 #include "platform/ui/WindowTable.h"
 #include "resource.h"
+#include "testing/DialogScript.h"
 #include "testing/MessageBoxScript.h"
 #include "testing/ObjectFormFixture.h"
 #include "testing/SavedValue.h"
@@ -34,7 +37,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -85,6 +91,17 @@ protected:
         ASSERT_NE(peer, nullptr);
         QDir().mkpath(ORVO_SCREENSHOT_DIR);
         EXPECT_TRUE(peer->grab().toImage().save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR, file)));
+    }
+
+    // The titles of the menu bar as it shows them, without their "&".
+    std::vector<std::string> MenuBarTitles()
+    {
+        std::vector<std::string> titles;
+        if (auto* bar = frontEnd->PeerWidget(frame->m_hWnd)->findChild<QMenuBar*>())
+            for (QAction* action : bar->actions())
+                if (action->menu())
+                    titles.push_back(action->text().remove('&').toStdString());
+        return titles;
     }
 
     std::unique_ptr<ObjectFormFixture> objects;
@@ -253,4 +270,56 @@ TEST_F(WindowsOnScreenTest, TheDirectoriesFitTheMainWindowAndTheWindowMenuBrings
         EXPECT_TRUE(chosen.endsWith(AfxGetWindowText(frame->MDIGetActive()->m_hWnd).GetString()));
         Save(frame->m_hWnd, language.picture);
     }
+}
+
+// A phase chosen again from View > Project Cover Page gives the directories the new phase's menus;
+// the designer open beside them keeps its own, and shows them when the Window menu brings it forward.
+TEST_F(WindowsOnScreenTest, APhaseChosenAgainLeavesTheOpenDesignerItsMenus)
+{
+    designs = std::make_unique<DesignerFixture>();
+    designs->OpenDirectories();
+    theApp.m_nWorkingPhase = 2;
+    SavedValue<CString> folder{theApp.m_strProjectFolder};
+    theApp.m_strProjectFolder = designs->Folder().Path() + "/projects";
+    // A filter rule on the form keeps the closing check from reminding of the Load button.
+    ExecuteModelSql("UPDATE FORM_SUBMATTER SET Filter_Rule = ':51' WHERE SubMatter_ID = 101");
+    frame->MoveWindow(0, 0, 1100, 800);
+    frame->OpenDirectoryWindows();
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    ASSERT_NE(frame->OpenFormDesigner(0, "", designs->LoadForm(DesignerFixture::kOrderEntry), 0), nullptr);
+    CMDIChildWnd* pDesigner = frame->MDIGetActive();
+    Settle();
+    const std::vector<std::string> designerMenus = MenuBarTitles();
+    for (const char* title : {"Add-Text-Box", "Add-Button-Box", "SET-VALUE", "Moving", "Designer View", "Find ID"})
+        ASSERT_NE(std::find(designerMenus.begin(), designerMenus.end(), title), designerMenus.end()) << title;
+
+    for (int button : {IDC_WP_DESIGNING, IDC_WP_VALIDATING}) {
+        SCOPED_TRACE(button);
+        DialogScript dialogs;
+        dialogs.Add<CWorkingPhaseDlg>([button](CWorkingPhaseDlg&) { UserClick(button); });
+        UserCommand(ID_PROJECT_COVER_PAGE);
+        Settle();
+        ASSERT_NE(frame->MDIGetActive(), pDesigner) << "the directories came forward";
+        const std::vector<std::string> directoryMenus = MenuBarTitles();
+        EXPECT_EQ(std::find(directoryMenus.begin(), directoryMenus.end(), "Add-Text-Box"), directoryMenus.end());
+        // The person brings the designer forward from the Window menu.
+        auto* bar = frontEnd->PeerWidget(frame->m_hWnd)->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        QAction* designerEntry = nullptr;
+        for (QAction* action : bar->actions())
+            if (action->menu() && action->text().remove('&') == "Window") {
+                emit action->menu()->aboutToShow();
+                for (QAction* entry : action->menu()->actions())
+                    if (entry->text().endsWith(AfxGetWindowText(pDesigner->m_hWnd).GetString()))
+                        designerEntry = entry;
+            }
+        ASSERT_NE(designerEntry, nullptr);
+        designerEntry->trigger();
+        Settle();
+        ASSERT_EQ(frame->MDIGetActive(), pDesigner);
+        EXPECT_EQ(MenuBarTitles(), designerMenus);
+    }
+    EXPECT_EQ(theApp.m_nWorkingPhase, 8);
+    Save(frame->m_hWnd, "designer-menus-after-phase.png");
 }

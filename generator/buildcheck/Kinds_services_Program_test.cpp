@@ -51,13 +51,15 @@ TEST_F(KindsServicesProgramTest, ServerServicesIntoTheModelsFolderBuildTheWindow
     const CString modelFolder = modelPath.Left(std::max(modelPath.ReverseFind('/'), modelPath.ReverseFind('\\')));
     const std::vector<std::string> objects = QueryWithSqlite(modelPath, "SELECT Matter_ID, Name FROM Matter ORDER BY Matter_ID");
     ASSERT_FALSE(objects.empty());
-    // The command suggests the model's folder; the question whether to clear it is answered Yes.
+    // The command suggests the model's folder, which holds files the generator did not write: it
+    // is not cleared and nothing is asked about it.
     theApp.m_strProjectFolder = modelFolder;
     GeneratedProgram program =
         RunGeneratorCommand(model, &COrvoApp::OnGenerateServerServices, "Auto_Server_Service", modelFolder, FALSE, TRUE, IDYES);
     ASSERT_TRUE(program.built) << program.Explain();
     ASSERT_FALSE(program.boxes.empty());
-    EXPECT_NE(program.boxes.front().Find("'" + modelFolder + "'"), -1) << program.Explain();
+    for (const CString& box : program.boxes)
+        EXPECT_EQ(box.Find("'" + modelFolder + "'"), -1) << program.Explain();
     EXPECT_EQ(program.boxes.back(), "Coding process has Completed!") << program.Explain();
     // The window program under the fixed name: its main program and project files.
     for (const char* file : {"Auto_Server_Service.dsp", "Auto_Server_Service.dsw", "Auto_Server_Service.mak",
