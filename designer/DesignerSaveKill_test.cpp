@@ -123,40 +123,8 @@ TEST(DesignerSaveKill, APlacementKilledAtAnyOfItsRowsKeepsAllOfItOrNone)
 
 TEST(DesignerSaveKill, ASaveKilledAtAnyOfItsRowsKeepsAllOfItOrNone)
 {
-    TempFolder folder;
-    const unsigned seed = std::random_device{}();
-    std::mt19937 random(seed);
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    int rows = 0;
-    std::string after;
-    std::vector<int> killsAt = {1000000};
-    for (size_t run = 0; run < killsAt.size(); ++run) {
-        SCOPED_TRACE("row " + std::to_string(killsAt[run]));
-        const std::string runFolder = folder.Path().Str() + "/run" + std::to_string(run);
-        Child editor("designer", runFolder, "", {"ORVO_KILL_AT=" + std::to_string(killsAt[run])},
-                     "DesignerSaveKillChild.DISABLED_Run");
-        ASSERT_TRUE(editor.Started());
-        const std::string model = editor.NextLine().substr(6);
-        const std::string before = editor.NextLine();
-        ASSERT_EQ(before.rfind("before ", 0), 0u) << editor.Log();
-        ASSERT_EQ(editor.NextLine(), "begun") << editor.Log();
-        const std::string said = editor.NextLine();
-        if (run == 0) {
-            ASSERT_EQ(said.rfind("done ", 0), 0u) << said << editor.Log();
-            rows = std::atoi(said.c_str() + 5);
-            ASSERT_GT(rows, 1) << editor.Log();
-            killsAt = KillRows(rows, random);
-        } else {
-            ASSERT_EQ(said, "inside") << editor.Log();
-        }
-        editor.Kill();
-        const std::vector<std::string> state = StateAfterKill(model, runFolder + "/scratch.db", kFormState);
-        ASSERT_EQ(state.size(), 1u);
-        if (run == 0) {
-            after = state[0];
-            EXPECT_EQ(after.rfind("Order_Form ", 0), 0u) << after;
-        } else {
-            EXPECT_EQ(state[0], before.substr(7)) << rows << " rows in the save";
-        }
-    }
+    KillAtEachRow("designer", "DesignerSaveKillChild.DISABLED_Run", kFormState,
+                  [](const std::string&, const std::string& whole) {
+                      EXPECT_EQ(whole.rfind("Order_Form ", 0), 0u) << whole;
+                  });
 }
