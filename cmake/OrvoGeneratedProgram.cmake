@@ -206,3 +206,9 @@ target_link_libraries(test_generated_keyword_names_program PRIVATE orvo_testing_
   SQLite::SQLite3 PkgConfig::GUMBO)
 add_dependencies(test_generated_keyword_names_program orvo_program_files orvo_sdk orvo_patterns_check)
 orvo_register_test(test_generated_keyword_names_program)
+# A table with a field of every type the field list gives, on a dialog and a form view designed in
+# the designer, built with GCC and with clang and run headless.
+add_executable(test_generated_every_type_program ${CMAKE_SOURCE_DIR}/generator/buildcheck/EveryTypeProgram_test.cpp)
+target_link_libraries(test_generated_every_type_program PRIVATE orvo_testing_system orvo_system orvo_resources SQLite::SQLite3)
+add_dependencies(test_generated_every_type_program orvo_program_files orvo_sdk orvo_patterns_check)
+orvo_register_test(test_generated_every_type_program)

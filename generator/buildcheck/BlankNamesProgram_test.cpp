@@ -285,7 +285,7 @@ TEST_F(BlankNamesProgramTest, AKeyTypedWithBlanksAroundItFindsItsRow)
                       "answer ok\n" + Click(form, kKeep));
         EXPECT_EQ(Rows(), (std::vector<std::string>{"G 1|李雷|O'Hara|2|it's", "G 2|韩梅梅|Bo's|9|pw"})) << form.title;
         Run(form, Type(form, {"\"\xC2\xA0G 2\xE2\x80\x8E\"", nullptr, nullptr, "4"}) + "answer ok\n" + Click(form, kKeep));
-        EXPECT_EQ(Rows(), (std::vector<std::string>{"G 1|李雷|O'Hara|2|it's", "G 2|||4|pw"})) << form.title;
+        EXPECT_EQ(Rows(), (std::vector<std::string>{"G 1|李雷|O'Hara|2|it's", "G 2|NULL|NULL|4|pw"})) << form.title;
         Run(form, Type(form, {"\"\tG 2\xE2\x81\xA0\""}) + "answer yes\nanswer ok\n" + Click(form, kRemove));
         EXPECT_EQ(Rows(), (std::vector<std::string>{"G 1|李雷|O'Hara|2|it's"})) << form.title;
     }

@@ -223,7 +223,7 @@ TEST_F(DialogProgramTest, RunOpensTheDialogWithTheFormsValueAndProcessRunsItsPro
     std::string output;
     EXPECT_EQ(RunProgramHeadless(Program().program, script, output), 0) << script << output;
     EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT Customer_Name, Age, Referrer FROM Customer"),
-              (std::vector<std::string>{"Ann|0|Ann"}));
+              (std::vector<std::string>{"Ann|NULL|Ann"}));
 
     // The dialog's Show opens the customer form with the name typed in the dialog; the form saves it.
     Execute("DELETE FROM Customer");

@@ -216,11 +216,12 @@ TEST_F(FormViewProgramTest, WhatAColumnCannotHoldWholeIsRefusedAsItIsTyped)
         int boxes;
         std::vector<std::string> rows;
     };
+    // Refused once, at Save: the focus leaves a box that holds a refused text without a word.
     const Case cases[] = {
-        {"a nickname one character too long", type("NICKNAME_56", longest + "x"), 2, {}},
-        {"an age past the column", type("AGE_52", "2147483648"), 2, {}},
-        {"an age below the column", type("AGE_52", "-2147483649"), 2, {}},
-        {"a refused double age left for the age", type("DOUBLE_AGE_53", "2147483648") + type("AGE_52", "5"), 2, {}},
+        {"a nickname one character too long", type("NICKNAME_56", longest + "x"), 1, {}},
+        {"an age past the column", type("AGE_52", "2147483648"), 1, {}},
+        {"an age below the column", type("AGE_52", "-2147483649"), 1, {}},
+        {"a refused double age left for the age", type("DOUBLE_AGE_53", "2147483648") + type("AGE_52", "5"), 1, {}},
         {"the longest nickname", type("NICKNAME_56", longest), 1, {"255|7"}},
     };
     for (const Case& c : cases) {
@@ -255,7 +256,7 @@ TEST_F(FormViewProgramTest, CloseAsks)
     // No keeps the form (and Save still works there); Yes closes it.
     Run("type " + Control("CUSTOMER_NAME_51") + " Bob\n" + "answer no\nclick " + Control("CLOSE_64") + "\n" +
         "answer ok\nclick " + Control("SAVE_61") + "\n" + "answer yes\nclick " + Control("CLOSE_64") + "\n");
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"Bob|0|0"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Bob|NULL|NULL"}));
 }
 
 TEST_F(FormViewProgramTest, TheReferrerListsTheCustomersAndAddAsksFirst)
@@ -305,7 +306,7 @@ TEST_F(FormViewProgramTest, RunPressesTheButtonOfItsFormItsRunTextNames)
     ASSERT_TRUE(Program().built) << Program().Explain();
     Execute("DELETE FROM Customer");
     Run("type " + Control("CUSTOMER_NAME_51") + " Eve\n" + "answer ok\nanswer ok\nclick " + Control("KEEP_67") + "\n");
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"Eve|0|0"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Eve|NULL|NULL"}));
     // Two buttons that press each other stop where the circle closes, with one message.
     Run("answer ok\nclick " + Control("PING_68") + "\n");
 }
@@ -318,7 +319,7 @@ TEST_F(FormViewProgramTest, RunRunsTheMenuCommandItsRunTextNames)
     Execute("DELETE FROM Customer");
     Run("type " + Control("AGE_52") + " 5\n" + "answer ok\nclick " + Control("MENU_70") + "\n" + "type " +
         Control("CUSTOMER_NAME_51") + " Zed\n" + "answer ok\nclick " + Control("SAVE_61") + "\n");
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"Zed|0|0"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Zed|NULL|NULL"}));
 }
 
 // A Run button whose run text names a program command runs its code, which here opens a new,
@@ -329,7 +330,7 @@ TEST_F(FormViewProgramTest, RunRunsTheProgramCommandItsRunTextNames)
     Execute("DELETE FROM Customer");
     Run("type " + Control("AGE_52") + " 5\n" + "click " + Control("TELL_72") + "\n" + "type " +
         Control("CUSTOMER_NAME_51") + " Zoe\n" + "answer ok\nclick " + Control("SAVE_61") + "\n");
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"Zoe|0|0"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Zoe|NULL|NULL"}));
 }
 
 // A Run button whose run text names the program command of a button's object clicks that button
@@ -348,7 +349,7 @@ TEST_F(FormViewProgramTest, RunRunsTheCommandOfAButtonObjectAsItsClick)
               0)
         << output;
     // The second answer is the refusal's: an answer left unused fails the script.
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"Ida|0|0"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Ida|NULL|NULL"}));
 }
 
 // A Run button whose run text operates a form (one point before it) opens it with the values
@@ -361,7 +362,7 @@ TEST_F(FormViewProgramTest, RunOperatesAFormThatSavesAndCloses)
     Run("type " + Control("CUSTOMER_NAME_51") + " Ann\n" + "type " + Control("AGE_52") + " 41\n" + "click " +
         Control("OPERATE_74") + "\n" + "answer ok\nclick " + Control("SAVE_61") + "\n");
     EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT Customer_Name, Age FROM Customer ORDER BY Customer_Id"),
-              (std::vector<std::string>{"Ann|0", "Ann|41"}));
+              (std::vector<std::string>{"Ann|NULL", "Ann|41"}));
 }
 
 // A Run button whose run text opens a form waiting goes on with its next statement only when that

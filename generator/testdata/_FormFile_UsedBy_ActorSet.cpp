@@ -3,6 +3,8 @@
 
 C_FormFile_UsedBy_ActorSet::C_FormFile_UsedBy_ActorSet(CDatabase* pDatabase) : _CExtRecordset(pDatabase)
 {
+    // An empty box of a form is no value: the members keep NULL (platform/core/NullValues.h).
+    m_bNullMembers = TRUE;
     m_nFields = 0;
     m_Tag = 0;
     ++m_nFields;

@@ -34,6 +34,11 @@ void RFX_Date(CFieldExchange* pFX, LPCTSTR szName, CTime& value)
     pFX->Exchange(AfxFieldKind::Date, szName, &value, 0);
 }
 
+void RFX_Char(CFieldExchange* pFX, LPCTSTR szName, char& value)
+{
+    pFX->Exchange(AfxFieldKind::Char, szName, &value, 0);
+}
+
 void RFX_Text(CFieldExchange* pFX, LPCTSTR szName, CString& value, int nMaxLength, int /*nColumnType*/,
               short /*nScale*/)
 {

@@ -10,7 +10,7 @@
 class CRecordset;
 
 // How a column's value travels between the database and a member.
-enum class AfxFieldKind : unsigned char { Long, Int, Bool, Double, Date, Text };
+enum class AfxFieldKind : unsigned char { Long, Int, Bool, Double, Date, Text, Char };
 
 class CFieldExchange
 {
@@ -48,6 +48,9 @@ void RFX_Bool(CFieldExchange* pFX, LPCTSTR szName, BOOL& value);
 void RFX_Double(CFieldExchange* pFX, LPCTSTR szName, double& value);
 // A date and time column, stored as local time; a time of 0 is stored as NULL and reads back 0.
 void RFX_Date(CFieldExchange* pFX, LPCTSTR szName, CTime& value);
+// A text column of one character into a char member: an empty text or NULL reads as 0, and 0 is
+// written as NULL.
+void RFX_Char(CFieldExchange* pFX, LPCTSTR szName, char& value);
 // A text column bound with nMaxLength characters: a longer text is cut to that many characters
 // (never inside a character) when it is written.
 void RFX_Text(CFieldExchange* pFX, LPCTSTR szName, CString& value, int nMaxLength = 255,

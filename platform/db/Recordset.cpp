@@ -1,6 +1,7 @@
 #include "platform/db/Recordset.h"
 
 #include "platform/core/CLocale.h"
+#include "platform/core/NullValues.h"
 #include "platform/db/OdbcApi.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/StatementCache.h"
@@ -33,6 +34,7 @@ Kind StorageKind(AfxFieldKind kind)
     case AfxFieldKind::Date:
         return Kind::Timestamp;
     case AfxFieldKind::Text:
+    case AfxFieldKind::Char:
         return Kind::Text;
     }
     return Kind::Text;
@@ -304,7 +306,7 @@ struct CRecordset::Snapshot
         return v;
     }
     // Loads a member straight from a cell: the walk's path, which builds no value.
-    void LoadMember(AfxFieldKind kind, void* pMember, size_t cell) const;
+    void LoadMember(AfxFieldKind kind, void* pMember, size_t cell, bool keepsNull) const;
 
     void Set(size_t cell, Kind kind, const Value& v)
     {
@@ -319,13 +321,15 @@ struct CRecordset::Snapshot
 };
 
 // The member's value in the form it is stored: 32-bit integers, 0 or 1 for yes/no, NULL for a
-// time of 0, a text cut to its bound width.
-static Value ValueFromMember(AfxFieldKind kind, const void* pMember, int nMaxLength)
+// time of 0, a text cut to its bound width. A set that keeps NULLs writes the null values of
+// NullValues.h and an empty text as NULL instead (a time of 0 is then a moment of 1970).
+static Value ValueFromMember(AfxFieldKind kind, const void* pMember, int nMaxLength, bool keepsNull)
 {
     Value v;
     switch (kind) {
     case AfxFieldKind::Long:
-        v.integer = (int32_t)*static_cast<const long*>(pMember);
+        v.null = keepsNull && AfxIsNull(*static_cast<const long*>(pMember));
+        v.integer = v.null ? 0 : (int32_t)*static_cast<const long*>(pMember);
         break;
     case AfxFieldKind::Int:
         v.integer = *static_cast<const int*>(pMember);
@@ -335,23 +339,36 @@ static Value ValueFromMember(AfxFieldKind kind, const void* pMember, int nMaxLen
         break;
     case AfxFieldKind::Double:
         v.real = *static_cast<const double*>(pMember);
+        v.null = keepsNull && AfxIsNull(v.real);
+        if (v.null)
+            v.real = 0.0;
         break;
     case AfxFieldKind::Date:
         v.integer = (int64_t)static_cast<const CTime*>(pMember)->GetTime();
-        v.null = v.integer == 0;
+        v.null = keepsNull ? AfxIsNull(*static_cast<const CTime*>(pMember)) : v.integer == 0;
+        if (v.null)
+            v.integer = 0;
         break;
     case AfxFieldKind::Text:
         v.text = CutToCharacters(*static_cast<const CString*>(pMember), nMaxLength);
+        v.null = keepsNull && v.text.empty();
         break;
+    case AfxFieldKind::Char: {
+        const char c = *static_cast<const char*>(pMember);
+        v.null = c == AFX_NULL_CHAR;
+        if (!v.null)
+            v.text.assign(1, c);
+        break;
+    }
     }
     return v;
 }
 
-static void MemberFromValue(AfxFieldKind kind, void* pMember, const Value& v)
+static void MemberFromValue(AfxFieldKind kind, void* pMember, const Value& v, bool keepsNull)
 {
     switch (kind) {
     case AfxFieldKind::Long:
-        *static_cast<long*>(pMember) = v.null ? 0 : (long)(int32_t)v.integer;
+        *static_cast<long*>(pMember) = v.null ? (keepsNull ? AFX_NULL_LONG : 0) : (long)(int32_t)v.integer;
         break;
     case AfxFieldKind::Int:
         *static_cast<int*>(pMember) = v.null ? 0 : (int)(int32_t)v.integer;
@@ -360,21 +377,30 @@ static void MemberFromValue(AfxFieldKind kind, void* pMember, const Value& v)
         *static_cast<BOOL*>(pMember) = (!v.null && v.integer != 0) ? TRUE : FALSE;
         break;
     case AfxFieldKind::Double:
-        *static_cast<double*>(pMember) = v.null ? 0.0 : v.real;
+        *static_cast<double*>(pMember) = v.null ? (keepsNull ? AFX_NULL_DOUBLE : 0.0) : v.real;
         break;
     case AfxFieldKind::Date:
-        *static_cast<CTime*>(pMember) = CTime(v.null ? (time_t)0 : (time_t)v.integer);
+        *static_cast<CTime*>(pMember) =
+            v.null ? (keepsNull ? AfxNullTime() : CTime((time_t)0)) : CTime((time_t)v.integer);
         break;
     case AfxFieldKind::Text:
         *static_cast<CString*>(pMember) = v.null ? CString() : CString(v.text);
         break;
+    case AfxFieldKind::Char:
+        *static_cast<char*>(pMember) = v.null || v.text.empty() ? AFX_NULL_CHAR : v.text[0];
+        break;
     }
 }
 
-void CRecordset::Snapshot::LoadMember(AfxFieldKind kind, void* pMember, size_t cell) const
+void CRecordset::Snapshot::LoadMember(AfxFieldKind kind, void* pMember, size_t cell, bool keepsNull) const
 {
     bool null = IsNull(cell);
     switch (kind) {
+    case AfxFieldKind::Char: {
+        std::string_view text = Text(cell);
+        *static_cast<char*>(pMember) = null || text.empty() ? AFX_NULL_CHAR : text[0];
+        break;
+    }
     case AfxFieldKind::Text: {
         std::string& text = static_cast<CString*>(pMember)->Str();
         if (null)
@@ -384,13 +410,13 @@ void CRecordset::Snapshot::LoadMember(AfxFieldKind kind, void* pMember, size_t c
         break;
     }
     case AfxFieldKind::Double:
-        *static_cast<double*>(pMember) = null ? 0.0 : Real(cell);
+        *static_cast<double*>(pMember) = null ? (keepsNull ? AFX_NULL_DOUBLE : 0.0) : Real(cell);
         break;
     default: {
         Value v;
         v.null = null;
         v.integer = Word(cell);
-        MemberFromValue(kind, pMember, v);
+        MemberFromValue(kind, pMember, v, keepsNull);
         break;
     }
     }
@@ -536,7 +562,7 @@ void CRecordset::BuildSQL(LPCTSTR lpszSQL)
     if (!m_pSnapshot->initialTaken) {
         m_pSnapshot->initial.reserve(m_fields.size());
         for (const Field& f : m_fields)
-            m_pSnapshot->initial.push_back(ValueFromMember(f.kind, f.pMember, f.nMaxLength));
+            m_pSnapshot->initial.push_back(ValueFromMember(f.kind, f.pMember, f.nMaxLength, f.keepsNull));
         m_pSnapshot->initialTaken = true;
     }
 
@@ -677,11 +703,11 @@ void CRecordset::ExchangeField(UINT nOperation, int nField, AfxFieldKind kind, L
     Snapshot& s = *m_pSnapshot;
     switch (nOperation) {
     case CFieldExchange::Name:
-        s.named.push_back(Field {kind, CString(szName), pMember, nMaxLength, false});
+        s.named.push_back(Field {kind, CString(szName), pMember, nMaxLength, false, m_bNullMembers != FALSE});
         break;
     case CFieldExchange::Fixup:
         if (nField < (int)m_fields.size() && s.HasCurrentRow())
-            s.LoadMember(kind, pMember, (size_t)s.nCurrent * m_fields.size() + (size_t)nField);
+            s.LoadMember(kind, pMember, (size_t)s.nCurrent * m_fields.size() + (size_t)nField, m_bNullMembers != FALSE);
         break;
     default:
         // Writing takes the members' values after the whole exchange has run.
@@ -743,6 +769,7 @@ void CRecordset::FirstFetch()
                 s.SetNull(cell, c.null);
                 switch (m_fields[f].kind) {
                 case AfxFieldKind::Text:
+                case AfxFieldKind::Char:
                     if (c.truncated) {
                         s.SetText(cell, "", 0);
                         longTexts.push_back(cell);
@@ -896,9 +923,9 @@ void CRecordset::AddNew()
     Snapshot& s = *m_pSnapshot;
     s.saved.clear();
     for (const Field& f : m_fields)
-        s.saved.push_back(ValueFromMember(f.kind, f.pMember, 0));
+        s.saved.push_back(ValueFromMember(f.kind, f.pMember, 0, f.keepsNull));
     for (size_t i = 0; i < m_fields.size() && i < s.initial.size(); ++i)
-        MemberFromValue(m_fields[i].kind, m_fields[i].pMember, s.initial[i]);
+        MemberFromValue(m_fields[i].kind, m_fields[i].pMember, s.initial[i], m_fields[i].keepsNull);
     m_nEditMode = addnew;
 }
 
@@ -941,7 +968,7 @@ BOOL CRecordset::Update()
     std::vector<Value> values;
     values.reserve(m_fields.size());
     for (const Field& f : m_fields) {
-        values.push_back(ValueFromMember(f.kind, f.pMember, f.nMaxLength));
+        values.push_back(ValueFromMember(f.kind, f.pMember, f.nMaxLength, f.keepsNull));
         const Value& v = values.back();
         if (f.kind == AfxFieldKind::Text && TextCutNotifier() && !v.null &&
             v.text.size() < (size_t)static_cast<const CString*>(f.pMember)->GetLength())
@@ -1026,7 +1053,7 @@ BOOL CRecordset::Update()
         m_bKeyPending = true;
         m_pDatabase->NoteKeyPending(this);
         for (size_t i = 0; i < m_fields.size() && i < s.saved.size(); ++i)
-            MemberFromValue(m_fields[i].kind, m_fields[i].pMember, s.saved[i]);
+            MemberFromValue(m_fields[i].kind, m_fields[i].pMember, s.saved[i], m_fields[i].keepsNull);
     } else {
         const size_t rowStart = (size_t)s.nCurrent * m_fields.size();
         for (size_t i = 0; i < m_fields.size(); ++i)
@@ -1068,7 +1095,7 @@ void CRecordset::CancelUpdate()
     Snapshot& s = *m_pSnapshot;
     if (m_nEditMode == addnew) {
         for (size_t i = 0; i < m_fields.size() && i < s.saved.size(); ++i)
-            MemberFromValue(m_fields[i].kind, m_fields[i].pMember, s.saved[i]);
+            MemberFromValue(m_fields[i].kind, m_fields[i].pMember, s.saved[i], m_fields[i].keepsNull);
     } else if (m_nEditMode == edit) {
         LoadCurrentRow();
     }

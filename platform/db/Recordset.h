@@ -99,6 +99,12 @@ public:
 
     CDatabase* m_pDatabase;
     CString m_strFilter;
+    // Whether the members keep NULL: a NULL column is read into a member as its null value
+    // (platform/core/NullValues.h: AFX_NULL_LONG, AFX_NULL_DOUBLE, AfxNullTime(), AFX_NULL_CHAR, an
+    // empty text), and a member holding one is written as NULL. Otherwise NULL reads as 0, FALSE or
+    // an empty text, a time of 0 is written as NULL and every other value as it is. Set it before
+    // the first Open.
+    BOOL m_bNullMembers = FALSE;
     CString m_strSort;
     UINT m_nFields = 0;
     UINT m_nParams = 0;
@@ -147,6 +153,7 @@ private:
         void* pMember;
         int nMaxLength;
         bool numbered; // a key the database numbers: never written on insert
+        bool keepsNull; // m_bNullMembers when the column was named
     };
 
     void ExchangeField(UINT nOperation, int nField, AfxFieldKind kind, LPCTSTR szName, void* pMember, int nMaxLength);

@@ -1,6 +1,7 @@
 #include "platform/db/Recordset.h"
 
 #include "platform/core/CLocale.h"
+#include "platform/core/NullValues.h"
 #include "platform/db/DbTestSupport_test.h"
 #include "platform/db/InsertedKey.h"
 #include "platform/db/SqlQuote.h"
@@ -664,4 +665,47 @@ TEST_F(RecordsetTest, TablesAndColumnsNamedWithWordsOfSqlAreStoredReadChangedAnd
     } catch (CDBException* e) {
         e->Delete();
     }
+}
+
+// A set that keeps NULLs writes the null values and an empty text as NULL and reads NULL into
+// them; a time of 0 is then a moment like another. A plain set reads the same NULLs as 0 and "".
+TEST_F(RecordsetTest, ASetThatKeepsNullsWritesAndReadsTheNullValues)
+{
+    {
+        CSampleSet set(&m_db);
+        set.m_bNullMembers = TRUE;
+        set.Open();
+        set.AddNew();
+        set.m_Long_Value = AFX_NULL_LONG;
+        set.m_Amount = AFX_NULL_DOUBLE;
+        set.m_Stamp = AfxNullTime();
+        set.m_Name = "";
+        set.m_Tag = 1;
+        set.Update();
+        set.AddNew();
+        set.m_Long_Value = 0;
+        set.m_Amount = 0.0;
+        set.m_Stamp = CTime(0);
+        set.m_Name = "x";
+        set.m_Tag = 2;
+        set.Update();
+    }
+    EXPECT_EQ(Count("Tag = 1 AND [Long Value] IS NULL AND Amount IS NULL AND Stamp IS NULL AND Name IS NULL"), 1);
+    EXPECT_EQ(Count("Tag = 2 AND [Long Value] = 0 AND Amount = 0 AND Stamp IS NOT NULL AND Name = 'x'"), 1);
+    CSampleSet keeping(&m_db);
+    keeping.m_bNullMembers = TRUE;
+    keeping.m_strSort = "Tag";
+    keeping.Open();
+    EXPECT_TRUE(AfxIsNull(keeping.m_Long_Value));
+    EXPECT_TRUE(AfxIsNull(keeping.m_Amount));
+    EXPECT_TRUE(AfxIsNull(keeping.m_Stamp));
+    keeping.MoveNext();
+    EXPECT_EQ(keeping.m_Long_Value, 0);
+    EXPECT_EQ(keeping.m_Stamp, CTime(0));
+    CSampleSet plain(&m_db);
+    plain.m_strSort = "Tag";
+    plain.Open();
+    EXPECT_EQ(plain.m_Long_Value, 0);
+    EXPECT_EQ(plain.m_Amount, 0.0);
+    EXPECT_EQ(plain.m_Stamp, CTime(0));
 }

@@ -6,7 +6,13 @@
 #include "platform/ui/UiChecks.h"
 #include "platform/ui/WindowStyles.h"
 
+#include "platform/core/NullValues.h"
+
+#include <cctype>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -27,6 +33,8 @@ struct FailingExchange
 
 void FailWith(CDataExchange* pDX, const CString& message)
 {
+    if (pDX->m_bQuiet)
+        throw CDataExchange::Failure();
     FailingExchange failing;
     AfxMessageBox(message, MB_ICONEXCLAMATION);
     pDX->Fail();
@@ -293,4 +301,366 @@ void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal)
 void DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal)
 {
     CheckRange(pDX, value, minVal, maxVal, "Please enter an integer between %ld and %ld.");
+}
+
+void DDV_ColumnChars(CDataExchange* pDX, const CString& value, int nChars, LPCTSTR szField)
+{
+    if (!pDX->m_bSaveAndValidate || AfxColumnHoldsText(value, nChars))
+        return;
+    CString message;
+    message.Format("Please enter no more than %d characters in '%s'.", nChars, szField);
+    FailWith(pDX, message);
+}
+
+// ---- The values of a form's fields ----
+
+namespace {
+
+// Reads an unsigned decimal number of 1 to maxDigits digits at text[pos]; pos moves past it.
+bool ReadDigits(const std::string& text, size_t& pos, int maxDigits, int& number, int* pDigits = nullptr)
+{
+    int digits = 0;
+    number = 0;
+    while (pos < text.size() && std::isdigit((unsigned char)text[pos]) && digits < maxDigits) {
+        number = number * 10 + (text[pos++] - '0');
+        ++digits;
+    }
+    if (pDigits)
+        *pDigits = digits;
+    return digits > 0 && !(pos < text.size() && std::isdigit((unsigned char)text[pos]));
+}
+
+bool IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month)
+{
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
+}
+
+// A date at text[pos]: year-month-day with "-" or "/", or month/day/year; the year in four digits.
+bool ReadDate(const std::string& text, size_t& pos, int& year, int& month, int& day)
+{
+    int first = 0, second = 0, third = 0, digits = 0;
+    if (!ReadDigits(text, pos, 4, first, &digits) || pos >= text.size() || (text[pos] != '-' && text[pos] != '/'))
+        return false;
+    const char separator = text[pos++];
+    if (!ReadDigits(text, pos, 2, second) || pos >= text.size() || text[pos++] != separator)
+        return false;
+    int lastDigits = 0;
+    if (!ReadDigits(text, pos, 4, third, &lastDigits))
+        return false;
+    if (digits == 4 && lastDigits <= 2) {
+        year = first, month = second, day = third;
+    } else if (digits <= 2 && lastDigits == 4 && separator == '/') {
+        month = first, day = second, year = third;
+    } else {
+        return false;
+    }
+    return year >= 100 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+}
+
+// A time of day at text[pos]: hours:minutes[:seconds], then AM or PM or not.
+bool ReadTimeOfDay(const std::string& text, size_t& pos, int& hour, int& minute, int& second)
+{
+    second = 0;
+    int minuteDigits = 0;
+    if (!ReadDigits(text, pos, 2, hour) || pos >= text.size() || text[pos++] != ':' ||
+        !ReadDigits(text, pos, 2, minute, &minuteDigits) || minuteDigits != 2)
+        return false;
+    if (pos < text.size() && text[pos] == ':') {
+        int secondDigits = 0;
+        ++pos;
+        if (!ReadDigits(text, pos, 2, second, &secondDigits) || secondDigits != 2)
+            return false;
+    }
+    size_t at = pos;
+    while (at < text.size() && text[at] == ' ')
+        ++at;
+    if (at + 2 <= text.size() && std::toupper((unsigned char)text[at + 1]) == 'M' &&
+        (std::toupper((unsigned char)text[at]) == 'A' || std::toupper((unsigned char)text[at]) == 'P')) {
+        if (hour < 1 || hour > 12)
+            return false;
+        const bool pm = std::toupper((unsigned char)text[at]) == 'P';
+        hour = hour % 12 + (pm ? 12 : 0);
+        pos = at + 2;
+    }
+    return hour <= 23 && minute <= 59 && second <= 59;
+}
+
+// The day a time of day alone is kept on.
+constexpr int kTimeOfDayYear = 1899, kTimeOfDayMonth = 12, kTimeOfDayDay = 30;
+
+CString Trimmed(const CString& text)
+{
+    CString trimmed = text;
+    trimmed.Trim();
+    return trimmed;
+}
+
+// The failure texts of the field types.
+const char* RefusalOf(long) { return "Please enter an integer in '%s'."; }
+const char* RefusalOf(double) { return "Please enter a number in '%s'."; }
+const char* RefusalOf(char) { return "Please enter a single character in '%s'."; }
+const char* RefusalOf(const CTime&)
+{
+    return "Please enter a date (1990-05-17 or 5/17/1990), a time of day (18:30) or both in '%s'.";
+}
+
+enum class FieldBox { Edit, Combo, List };
+
+CString BoxText(HWND hWnd, FieldBox box)
+{
+    if (box != FieldBox::List)
+        return AfxGetWindowText(hWnd);
+    CString text;
+    int index = (int)::SendMessage(hWnd, LB_GETCURSEL);
+    if (index != LB_ERR) {
+        int length = (int)::SendMessage(hWnd, LB_GETTEXTLEN, (WPARAM)index);
+        ::SendMessage(hWnd, LB_GETTEXT, (WPARAM)index, (LPARAM)text.GetBuffer(length));
+        text.ReleaseBuffer(length);
+    }
+    return text;
+}
+
+void ShowBoxText(HWND hWnd, FieldBox box, const CString& text)
+{
+    switch (box) {
+    case FieldBox::Edit:
+        AfxSetWindowText(hWnd, text);
+        break;
+    case FieldBox::Combo: {
+        if (AfxGetWindowText(hWnd) == text)
+            return;
+        int index = (int)::SendMessage(hWnd, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)(LPCTSTR)text);
+        if (index != CB_ERR)
+            ::SendMessage(hWnd, CB_SETCURSEL, (WPARAM)index);
+        else
+            AfxSetWindowText(hWnd, text);
+        break;
+    }
+    case FieldBox::List: {
+        int index = (int)::SendMessage(hWnd, LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)(LPCTSTR)text);
+        ::SendMessage(hWnd, LB_SETCURSEL, (WPARAM)(index == LB_ERR ? -1 : index));
+        break;
+    }
+    }
+}
+
+template <class T>
+void ExchangeField(CDataExchange* pDX, int nIDC, T& value, LPCTSTR szField, FieldBox box)
+{
+    HWND hWnd = box == FieldBox::Edit ? pDX->PrepareEditCtrl(nIDC) : pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate) {
+        if (!AfxReadFieldValue(BoxText(hWnd, box), value)) {
+            CString message;
+            message.Format(RefusalOf(value), szField);
+            FailWith(pDX, message);
+        }
+    } else {
+        ShowBoxText(hWnd, box, AfxFieldValueText(value));
+    }
+}
+
+void ExchangeYesNo(CDataExchange* pDX, int nIDC, BOOL& value, LPCTSTR szField, FieldBox box)
+{
+    HWND hWnd = box == FieldBox::Edit ? pDX->PrepareEditCtrl(nIDC) : pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate) {
+        if (!AfxReadFieldYesNo(BoxText(hWnd, box), value)) {
+            CString message;
+            message.Format("Please enter Yes or No in '%s'.", szField);
+            FailWith(pDX, message);
+        }
+    } else {
+        ShowBoxText(hWnd, box, AfxFieldYesNoText(value));
+    }
+}
+
+} // namespace
+
+CString AfxFieldValueText(long value)
+{
+    if (AfxIsNull(value))
+        return CString();
+    CString text;
+    text.Format("%ld", value);
+    return text;
+}
+
+CString AfxFieldValueText(double value)
+{
+    if (AfxIsNull(value))
+        return CString();
+    // The fewest significant digits that read back as the same number.
+    for (int digits = 15; digits <= 17; ++digits) {
+        CString text(CLocaleFormat("%.*g", digits, value).c_str());
+        if (CLocaleStrtod(text, nullptr) == value)
+            return text;
+    }
+    return CString(CLocaleFormat("%.17g", value).c_str());
+}
+
+CString AfxFieldValueText(char value)
+{
+    return AfxIsNull(value) ? CString() : CString(std::string(1, value).c_str());
+}
+
+CString AfxFieldValueText(const CTime& value)
+{
+    if (AfxIsNull(value))
+        return CString();
+    const bool timeOfDayAlone = value.GetYear() == kTimeOfDayYear && value.GetMonth() == kTimeOfDayMonth &&
+                                value.GetDay() == kTimeOfDayDay;
+    const bool midnight = value.GetHour() == 0 && value.GetMinute() == 0 && value.GetSecond() == 0;
+    const char* time = value.GetSecond() ? "%H:%M:%S" : "%H:%M";
+    if (timeOfDayAlone)
+        return value.Format(time);
+    if (midnight)
+        return value.Format("%Y-%m-%d");
+    return value.Format((CString("%Y-%m-%d ") + time));
+}
+
+CString AfxFieldYesNoText(BOOL value)
+{
+    return value ? "Yes" : "No";
+}
+
+BOOL AfxReadFieldValue(const CString& text, long& value)
+{
+    const CString typed = Trimmed(text);
+    if (typed.IsEmpty()) {
+        value = AFX_NULL_LONG;
+        return TRUE;
+    }
+    long long number = 0;
+    if (!AfxReadWholeNumber(typed, AFX_COLUMN_INTEGER_MIN, AFX_COLUMN_INTEGER_MAX, number))
+        return FALSE;
+    value = (long)number;
+    return TRUE;
+}
+
+BOOL AfxReadFieldValue(const CString& text, double& value)
+{
+    const CString typed = Trimmed(text);
+    if (typed.IsEmpty()) {
+        value = AFX_NULL_DOUBLE;
+        return TRUE;
+    }
+    // Digits, a sign, a point and an exponent only: no "inf", "nan" or hexadecimal numbers.
+    for (char c : typed.Str())
+        if (!std::isdigit((unsigned char)c) && !std::strchr("+-.eE", c))
+            return FALSE;
+    char* end = nullptr;
+    const double number = CLocaleStrtod(typed, &end);
+    if (!end || *end || !std::isfinite(number))
+        return FALSE;
+    value = number;
+    return TRUE;
+}
+
+BOOL AfxReadFieldValue(const CString& text, char& value)
+{
+    const CString typed = Trimmed(text);
+    if (typed.GetLength() > 1 || (typed.GetLength() == 1 && (unsigned char)typed[0] >= 0x80))
+        return FALSE;
+    value = typed.IsEmpty() ? AFX_NULL_CHAR : typed[0];
+    return TRUE;
+}
+
+BOOL AfxReadFieldValue(const CString& text, CTime& value)
+{
+    const std::string typed = Trimmed(text).Str();
+    if (typed.empty()) {
+        value = AfxNullTime();
+        return TRUE;
+    }
+    int year = kTimeOfDayYear, month = kTimeOfDayMonth, day = kTimeOfDayDay, hour = 0, minute = 0, second = 0;
+    size_t pos = 0;
+    const bool timeFirst = typed.find(':') != std::string::npos &&
+                           (typed.find_first_of("-/") == std::string::npos ||
+                            typed.find(':') < typed.find_first_of("-/"));
+    if (!timeFirst) {
+        if (!ReadDate(typed, pos, year, month, day))
+            return FALSE;
+        if (pos < typed.size()) {
+            size_t at = pos;
+            while (at < typed.size() && (typed[at] == ' ' || typed[at] == 'T'))
+                ++at;
+            if (at == pos)
+                return FALSE;
+            pos = at;
+            if (!ReadTimeOfDay(typed, pos, hour, minute, second))
+                return FALSE;
+        }
+    } else if (!ReadTimeOfDay(typed, pos, hour, minute, second)) {
+        return FALSE;
+    }
+    if (pos != typed.size())
+        return FALSE;
+    value = CTime(year, month, day, hour, minute, second);
+    return TRUE;
+}
+
+BOOL AfxReadFieldYesNo(const CString& text, BOOL& value)
+{
+    CString typed = Trimmed(text);
+    typed.MakeLower();
+    if (typed.IsEmpty() || typed == "no" || typed == "false" || typed == "0") {
+        value = FALSE;
+        return TRUE;
+    }
+    if (typed == "yes" || typed == "true" || typed == "1") {
+        value = TRUE;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL AfxTakeValuesQuietly(CWnd* pWnd)
+{
+    CDataExchange dx(pWnd, TRUE);
+    dx.m_bQuiet = TRUE;
+    try {
+        pWnd->DoDataExchange(&dx);
+    } catch (const CDataExchange::Failure&) {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+#define ORVO_FIELD_EXCHANGES(Type)                                                                                \
+    void DDX_FieldText(CDataExchange* pDX, int nIDC, Type& value, LPCTSTR szField)                                \
+    {                                                                                                            \
+        ExchangeField(pDX, nIDC, value, szField, FieldBox::Edit);                                                \
+    }                                                                                                            \
+    void DDX_FieldCBString(CDataExchange* pDX, int nIDC, Type& value, LPCTSTR szField)                            \
+    {                                                                                                            \
+        ExchangeField(pDX, nIDC, value, szField, FieldBox::Combo);                                               \
+    }                                                                                                            \
+    void DDX_FieldLBString(CDataExchange* pDX, int nIDC, Type& value, LPCTSTR szField)                            \
+    {                                                                                                            \
+        ExchangeField(pDX, nIDC, value, szField, FieldBox::List);                                                \
+    }
+ORVO_FIELD_EXCHANGES(long)
+ORVO_FIELD_EXCHANGES(double)
+ORVO_FIELD_EXCHANGES(char)
+ORVO_FIELD_EXCHANGES(CTime)
+#undef ORVO_FIELD_EXCHANGES
+
+void DDX_FieldYesNo(CDataExchange* pDX, int nIDC, BOOL& value, LPCTSTR szField)
+{
+    ExchangeYesNo(pDX, nIDC, value, szField, FieldBox::Edit);
+}
+
+void DDX_FieldCBYesNo(CDataExchange* pDX, int nIDC, BOOL& value, LPCTSTR szField)
+{
+    ExchangeYesNo(pDX, nIDC, value, szField, FieldBox::Combo);
+}
+
+void DDX_FieldLBYesNo(CDataExchange* pDX, int nIDC, BOOL& value, LPCTSTR szField)
+{
+    ExchangeYesNo(pDX, nIDC, value, szField, FieldBox::List);
 }

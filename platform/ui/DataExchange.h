@@ -4,6 +4,7 @@
 // sends no change notification (a handler that refills its own box on EN_CHANGE does not loop).
 // A check that fails shows its message, puts the focus on the control and stops the exchange.
 
+#include "platform/core/NullValues.h"
 #include "platform/core/String.h"
 #include "platform/ui/Wnd.h"
 
@@ -20,6 +21,9 @@ public:
 
     BOOL m_bSaveAndValidate;
     CWnd* m_pDlgWnd;
+    // A quiet exchange (AfxTakeValuesQuietly) stops at a value that does not read without a word
+    // and leaves the focus where it is.
+    BOOL m_bQuiet = FALSE;
     HWND m_hWndLastControl = nullptr;
     BOOL m_bEditLastControl = FALSE;
 
@@ -45,11 +49,70 @@ void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);
 // Makes rControl the object of the control (once).
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 
+// ---- The values of a form's fields, as a user types them ----
+// The box of a field shows its value as text and takes the text typed as the value, by the rules
+// of AfxFieldValueText and AfxReadFieldValue below. An empty box is no value: the field's null
+// value (platform/core/NullValues.h), which a record set that keeps NULLs stores as NULL. A text
+// that is no value of the field's type is refused with a message that names the field (szField, as
+// the form shows it); in a quiet exchange it stops the exchange without a word.
+// An edit box; a combo box (the text of its edit part, or its chosen line); a list box (its chosen
+// line; showing a value chooses the line that shows it).
+void DDX_FieldText(CDataExchange* pDX, int nIDC, long& value, LPCTSTR szField);
+void DDX_FieldText(CDataExchange* pDX, int nIDC, double& value, LPCTSTR szField);
+void DDX_FieldText(CDataExchange* pDX, int nIDC, char& value, LPCTSTR szField);
+void DDX_FieldText(CDataExchange* pDX, int nIDC, CTime& value, LPCTSTR szField);
+void DDX_FieldCBString(CDataExchange* pDX, int nIDC, long& value, LPCTSTR szField);
+void DDX_FieldCBString(CDataExchange* pDX, int nIDC, double& value, LPCTSTR szField);
+void DDX_FieldCBString(CDataExchange* pDX, int nIDC, char& value, LPCTSTR szField);
+void DDX_FieldCBString(CDataExchange* pDX, int nIDC, CTime& value, LPCTSTR szField);
+void DDX_FieldLBString(CDataExchange* pDX, int nIDC, long& value, LPCTSTR szField);
+void DDX_FieldLBString(CDataExchange* pDX, int nIDC, double& value, LPCTSTR szField);
+void DDX_FieldLBString(CDataExchange* pDX, int nIDC, char& value, LPCTSTR szField);
+void DDX_FieldLBString(CDataExchange* pDX, int nIDC, CTime& value, LPCTSTR szField);
+// A yes/no value (a BOOL member) shown in a box as text: "Yes" or "No".
+void DDX_FieldYesNo(CDataExchange* pDX, int nIDC, BOOL& value, LPCTSTR szField);
+void DDX_FieldCBYesNo(CDataExchange* pDX, int nIDC, BOOL& value, LPCTSTR szField);
+void DDX_FieldLBYesNo(CDataExchange* pDX, int nIDC, BOOL& value, LPCTSTR szField);
+
+// The text a field's box shows for a value; empty for the null value. A whole number in decimal;
+// a number in the fewest digits that read back as the same number ("1500.5", "0.1", "1e+300"); a
+// character as itself; a moment as "1990-05-17", "18:30", "18:30:05" or "1990-05-17 18:30" (the
+// date is left out on the day of a time of day alone, the time at midnight); Yes or No.
+CString AfxFieldValueText(long value);
+CString AfxFieldValueText(double value);
+CString AfxFieldValueText(char value);
+CString AfxFieldValueText(const CTime& value);
+CString AfxFieldYesNoText(BOOL value);
+// The value of a text typed into a field's box, with the blanks around it left out; an empty text
+// gives the null value. FALSE, with value left as it was, for a text that is no value:
+// - a whole number: decimal digits after an optional sign, within the 32-bit column's range;
+// - a number: decimal digits with an optional sign, point and exponent ("1500.50", "-2.5e3"), and
+//   a finite one;
+// - a character: one single-byte character;
+// - a moment: a date, a time of day or a date and a time. A date is year-month-day ("1990-05-17",
+//   "1990/5/17") or month/day/year ("5/17/1990"), the year in four digits; a time is hours and
+//   minutes with seconds or not ("18:30", "6:30:15"), with AM or PM or not ("6:30 PM"). A time of
+//   day alone is kept on 1899-12-30, the day a time of day has in the database. Local time;
+// - yes/no: Yes, No, True, False, 1 or 0 in any letter case; empty is No.
+BOOL AfxReadFieldValue(const CString& text, long& value);
+BOOL AfxReadFieldValue(const CString& text, double& value);
+BOOL AfxReadFieldValue(const CString& text, char& value);
+BOOL AfxReadFieldValue(const CString& text, CTime& value);
+BOOL AfxReadFieldYesNo(const CString& text, BOOL& value);
+
+// Takes the values of a window's controls into its members as UpdateData(TRUE) does, but quietly:
+// a value that does not read stops it without a message and without moving the focus. For the
+// exchanges a form runs by itself when a box loses the focus, so that no box holds the user; the
+// buttons that use the values take them with UpdateData(TRUE) and say what is wrong.
+BOOL AfxTakeValuesQuietly(CWnd* pWnd);
+
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars);
 // Refuses, while saving, a text that the column it goes to cannot hold whole: more characters than
 // the nChars the column is bound with, counted as the column counts them (0 or less: any text).
 // The message is DDV_MaxChars's.
 void DDV_ColumnChars(CDataExchange* pDX, const CString& value, int nChars);
+// The same for a field's text, its message naming the field.
+void DDV_ColumnChars(CDataExchange* pDX, const CString& value, int nChars, LPCTSTR szField);
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
 void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal);
 void DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal);
