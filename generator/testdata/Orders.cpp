@@ -95,8 +95,8 @@ bool CLine__7::Load_CLineSet(CString _sFilter)
     bool _bFound = !_Set.IsEOF();
     if (_bFound)
     {
-        *Qty = _Set.m_Qty;
-        *Line_ID = _Set.m_Line_ID;
+        AfxTakeColumnValue(*Qty, _Set.m_Qty);
+        AfxTakeColumnValue(*Line_ID, _Set.m_Line_ID);
     }
     _Set.Close();
     return _bFound;
@@ -129,7 +129,7 @@ bool CLine__7::Save_CLineSet(bool _bCreate_New, bool _bSave_Existed)
             _Set.Edit();
         else
             _Set.AddNew();
-        _Set.m_Qty = *Qty;
+        AfxTakeColumnValue(_Set.m_Qty, *Qty);
         _bDone = _Set.Update() != FALSE;
     }
     catch (CDBException* _e)
@@ -151,8 +151,8 @@ bool CLine__7::ListSelect(int _nSel)
     bool _bFound = !_Set.IsEOF();
     if (_bFound)
     {
-        *Qty = _Set.m_Qty;
-        *Line_ID = _Set.m_Line_ID;
+        AfxTakeColumnValue(*Qty, _Set.m_Qty);
+        AfxTakeColumnValue(*Line_ID, _Set.m_Line_ID);
     }
     _Set.Close();
     return _bFound;
@@ -171,7 +171,7 @@ bool CLine__7::ListUpdate(int _nSel)
         return false;
     }
     _Set.Edit();
-    _Set.m_Qty = *Qty;
+    AfxTakeColumnValue(_Set.m_Qty, *Qty);
     bool _bDone = _Set.Update() != FALSE;
     _Set.Close();
     return _bDone;
