@@ -58,6 +58,13 @@ void Walk(const GumboNode* node, ParsedPage& page, ParsedForm* form)
                         element.tag == GUMBO_TAG_TEXTAREA || element.tag == GUMBO_TAG_BUTTON)) {
         ParsedControl control{tag, AttributeOf(element, "type"), AttributeOf(element, "name"),
                               AttributeOf(element, "value"), gumbo_get_attribute(&element.attributes, "checked") != nullptr};
+        // A text area's value is its text.
+        if (element.tag == GUMBO_TAG_TEXTAREA)
+            for (unsigned i = 0; i < element.children.length; ++i) {
+                const GumboNode* child = static_cast<const GumboNode*>(element.children.data[i]);
+                if (child->type == GUMBO_NODE_TEXT)
+                    control.value += child->v.text.text;
+            }
         form->controls.push_back(control);
     }
     for (unsigned i = 0; i < element.children.length; ++i)

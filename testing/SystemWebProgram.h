@@ -99,6 +99,7 @@ CgiAnswer RunCgi(const CString& program, const std::string& method, const std::s
                  const std::string& contentLength = "", const std::string& remoteUser = "");
 
 // The parsed page: its forms with their attributes and controls, and the tag names seen.
+// A control of a form: a text area's value is its text.
 struct ParsedControl
 {
     std::string tag, type, name, value;

@@ -13,6 +13,7 @@
 // Before all of it the table's town field is renamed "City" in its definition form, typed with a
 // no-break space after it, which the name box leaves out.
 
+#include "testing/ApacheServer.h"
 #include "testing/OrvoTest.h"
 #include "platform/qt/QtTestSupport_test.h"
 #include "testing/SqliteQuery.h"
@@ -48,6 +49,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -115,17 +117,17 @@ void ClickAt(CFormingMatterView* pView, int x, int y)
     UserMouse(pView->m_hWnd, WM_LBUTTONUP, p);
 }
 
-// The chooser of the boxes: the customer's key picked from the table (the designer then offers
-// the table's other fields, which the fixture's Yes takes).
-void PickTheKeyInTheChooser(DialogScript& dialogs)
+// The chooser of the boxes: a table's key picked from the table (the designer then offers the
+// table's other fields, which the fixture's Yes takes); the customer's key unless told.
+void PickTheKeyInTheChooser(DialogScript& dialogs, long key = kCustomerNo, const char* name = "Customer No")
 {
-    dialogs.Add<CNewMultiExistedDlg>([](CNewMultiExistedDlg& dlg) {
+    dialogs.Add<CNewMultiExistedDlg>([key, name](CNewMultiExistedDlg& dlg) {
         PickedElementCount = 1;
-        PickedElementIds[0] = kCustomerNo;
-        PickedElementNames[0] = "Customer No";
-        dlg.m_strResultName = "Customer No";
-        dlg.m_nResultID = kCustomerNo;
-        dlg.m_strIdText = "501";
+        PickedElementIds[0] = key;
+        PickedElementNames[0] = name;
+        dlg.m_strResultName = name;
+        dlg.m_nResultID = key;
+        dlg.m_strIdText = IntToText((int)key);
         dlg.EndDialog(IDOK);
     });
 }
@@ -146,7 +148,8 @@ CFormSubMatterObject* ItemOfKind(CFormingMatterView* pView, const char* kind)
 // Save Existed button placed, then Edit-Box + Label of the table's fields from the chooser, the
 // default Delete button defined as a Delete Record button, and a Select button placed; the window
 // closed.
-void DesignForm(CMainFrame* pFrame, const DesignedForm& form, bool webForm = false,
+void DesignForm(CMainFrame* pFrame, const DesignedForm& form, bool webForm = false, long key = kCustomerNo,
+                const char* keyName = "Customer No", bool saveExisted = false,
                 const std::function<void(CFormingMatterView*)>& beforeClose = nullptr)
 {
     long formId = form.id;
@@ -159,11 +162,11 @@ void DesignForm(CMainFrame* pFrame, const DesignedForm& form, bool webForm = fal
         ClickAt(pView, x, y);
         pView->UpdateWindow();
     };
-    if (!webForm)
+    if (!webForm || saveExisted)
         place(ID_DESIGNER_ADD_SAVE_EXISTED_BUTTON, 40, -260);
     {
         DialogScript dialogs;
-        PickTheKeyInTheChooser(dialogs);
+        PickTheKeyInTheChooser(dialogs, key, keyName);
         place(ID_DESIGNER_ADD_EDIT_BOX_AND_LABEL, 200, -60);
     }
     if (webForm) {
@@ -508,7 +511,7 @@ const DesignedWeb& Web()
                 EXPECT_EQ(session.pFrame->GetActiveView(), nullptr);
                 frontEnd = AttachTestFrontEnd(false);
             }
-            DesignForm(session.pFrame, kWebForm, true, [&](CFormingMatterView* pView) {
+            DesignForm(session.pFrame, kWebForm, true, kCustomerNo, "Customer No", false, [&](CFormingMatterView* pView) {
                 pView->UpdateWindow();
                 SaveScreenshot(*frontEnd, session.pFrame->MDIGetActive()->m_hWnd, "web-form-designer.png");
             });
@@ -585,6 +588,326 @@ TEST_F(DesignedFormProgramTest, TheWebFormsSearchFindsTheRowSaved)
     }
     answer = RunCgi(web.program.program, "POST", WebBody({"C9"}, "Button Load"));
     EXPECT_NE(PageText(answer).find("No record was found."), std::string::npos) << answer.body;
+}
+
+} // namespace
+
+// ---- Every data type on a web form ----
+
+namespace {
+
+// A table of the database Depot with a field of every data type the field list offers, its key a
+// text; each field has its control on the page, of the kind a browser posts such a value from: a
+// text box, a text area for the memo, a password box, a check box for the Boolean.
+constexpr long kEveryTable = 900;
+struct TypedField
+{
+    long id;
+    const char* name;
+    const char* type;
+    const char* element; // the control of the page
+    const char* control; // the control's tag and type
+};
+const TypedField kTypedFields[] = {
+    {901, "Code", "Database Key Text", "e_code", "text"},
+    {902, "Title", "Text", "e_title", "text"},
+    {903, "Note", "Memo", "e_note", "textarea"},
+    {904, "Secret", "Password", "e_secret", "password"},
+    {905, "Count", "Long", "e_count", "text"},
+    {906, "Rank", "Integer", "e_rank", "text"},
+    {907, "Price", "Number", "e_price", "text"},
+    {908, "Ratio", "Double", "e_ratio", "text"},
+    {909, "Grade", "Char", "e_grade", "text"},
+    {910, "Active", "Boolean", "e_active", "checkbox"},
+    {911, "Start", "Time", "e_start", "text"},
+    {912, "Born", "Date", "e_born", "text"},
+};
+const DesignedForm kEveryWebForm = {"web form of every type", 950, "Every Type Web", "Web Form", 2, "", nullptr};
+
+void AddEveryTypeTable(GeneratorFixture& model)
+{
+    model.AddObject(kEveryTable, "Every Type", "Database Table", "Every_Type");
+    AddMemberRow(40, kEveryTable);
+    for (const TypedField& field : kTypedFields) {
+        model.AddObject(field.id, field.name, field.type, field.name);
+        AddMemberRow(kEveryTable, field.id);
+    }
+    ExecuteModelSql("UPDATE Matter SET Private_Type = 'public', Database_TableID = 900 WHERE Matter_ID BETWEEN 901 "
+                    "AND 912");
+}
+
+std::string EveryTypePage(const std::map<std::string, std::string>& buttons)
+{
+    std::string page = "<html><head><title>Every type</title></head><body>\n<form name=\"every\" action=\"x\">\n";
+    for (const TypedField& field : kTypedFields)
+        page += std::string(field.control) == "textarea"
+                    ? std::string("<textarea name=\"") + field.element + "\"></textarea>\n"
+                    : std::string("<input type=\"") + field.control + "\" name=\"" + field.element + "\">\n";
+    for (const auto& [kind, name] : buttons)
+        page += "<input type=\"submit\" name=\"" + name + "\" value=\"" + kind + "\">\n";
+    return page + "</form>\n</body></html>\n";
+}
+
+// The web form made in the designer (its opening's Save New and Search, the boxes of every field
+// from the chooser), a Save Existed button placed after them; generated as Web Software and built
+// with GCC (compiler: empty) or clang.
+DesignedWeb MakeEveryTypeWeb(bool clang)
+{
+    DesignedWeb made;
+    GeneratorFixture model;
+    {
+        DesignerSession session(model);
+        AddEveryTypeTable(model);
+        DesignerSession::AddForm(model, kEveryWebForm);
+        DesignForm(session.pFrame, kEveryWebForm, true, 901, "Code", true);
+    }
+    for (size_t i = 0; i < std::size(kTypedFields); ++i) {
+        const long element = 3000 + (long)i;
+        model.AddObject(element, kTypedFields[i].element, "Web Element", kTypedFields[i].element);
+        GeneratorFixture::SetFormItemColumn(kEveryWebForm.id, kTypedFields[i].id, "Web_SubMatter_ID", IntToText(element));
+    }
+    model.AddObject(2999, "Every Page", "Web Page", "Every_Page");
+    ExecuteModelSql("UPDATE Matter SET FormShow_Name = 'C:\\site\\WWW\\every.htm' WHERE Matter_ID = 2999");
+    ExecuteModelSql("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID, Page_Used_By) VALUES (2999, "
+                    "950, '')");
+    for (const auto& [kind, id] : RowsOfForm(model, kEveryWebForm.id))
+        if (kind.rfind("Button", 0) == 0)
+            for (std::string name : QueryWithSqlite(
+                     model.Model().ModelPath(), ("SELECT Name FROM Matter WHERE Matter_ID = " + std::to_string(id)).c_str())) {
+                std::replace(name.begin(), name.end(), ' ', '_');
+                made.buttons[kind] = name + "_" + std::to_string(id);
+            }
+    std::unique_ptr<ClangBuilds> clangBuilds;
+    if (clang)
+        clangBuilds = std::make_unique<ClangBuilds>();
+    made.program = GenerateAndBuildWebProgram(model, 1, clang ? "EveryTypeClang" : "EveryType",
+                                              {{"every.htm", EveryTypePage(made.buttons)}});
+    return made;
+}
+
+const DesignedWeb& EveryWeb()
+{
+    static DesignedWeb web = MakeEveryTypeWeb(false);
+    return web;
+}
+
+std::string EveryDatabase(const DesignedWeb& web) { return (web.program.folder + "/db/Depot.mdb").GetString(); }
+
+// A value as a browser sends it in a form's body.
+std::string Sent(const std::string& text)
+{
+    static const char* const hex = "0123456789ABCDEF";
+    std::string sent;
+    for (unsigned char c : text)
+        sent += std::isalnum(c) || c == '-' || c == '.' || c == '_' ? std::string(1, (char)c)
+                : c == ' '                                           ? std::string("+")
+                                                                     : std::string{'%', hex[c >> 4], hex[c & 15]};
+    return sent;
+}
+
+// The body of a form with the values typed (by element; a check box is sent only when ticked, as a
+// browser sends it) and the button of that kind pressed.
+std::string EveryBody(const DesignedWeb& web, const std::map<std::string, std::string>& typed, const char* kind)
+{
+    std::string body;
+    for (const TypedField& field : kTypedFields) {
+        const auto value = typed.find(field.element);
+        if (std::string(field.control) == "checkbox") {
+            if (value != typed.end() && !value->second.empty())
+                body += std::string(field.element) + "=on&";
+            continue;
+        }
+        body += std::string(field.element) + "=" + (value == typed.end() ? "" : Sent(value->second)) + "&";
+    }
+    const auto button = web.buttons.find(kind);
+    EXPECT_NE(button, web.buttons.end()) << kind;
+    return button == web.buttons.end() ? body : body + button->second + "=x";
+}
+
+// What the page shows in each control (a check box: "on" when ticked, else empty).
+std::map<std::string, std::string> Shown(const std::string& html)
+{
+    std::map<std::string, std::string> shown;
+    const ParsedPage page = Parse(html);
+    if (page.forms.empty())
+        return shown;
+    for (const TypedField& field : kTypedFields)
+        if (const ParsedControl* control = ControlNamed(page.forms.back(), field.element))
+            shown[field.element] = std::string(field.control) == "checkbox" ? (control->checked ? "on" : "") : control->value;
+    return shown;
+}
+
+// The stored row, a column each as SQLite quotes it (NULL as "NULL", a number with every digit it
+// keeps, a date as the database keeps it), the memo by its length, the password by the beginning
+// of its hash.
+std::vector<std::string> StoredRow(const DesignedWeb& web)
+{
+    return QueryWithSqlite(
+        EveryDatabase(web).c_str(),
+        "SELECT quote(Code) || '|' || quote(Title) || '|' || ifnull(length(Note), 'NULL') || '|' || "
+        "ifnull(substr(Secret, 1, 14), 'NULL') || '|' || quote(Count) || '|' || quote(Rank) || '|' || quote(Price) || "
+        "'|' || quote(Ratio) || '|' || quote(Grade) || '|' || quote(Active) || '|' || quote(Start) || '|' || "
+        "quote(Born) FROM Every_Type ORDER BY rowid");
+}
+
+// The stored row's key and the values a user reads as typed, by sqlite3.
+std::vector<std::string> StoredKeyAndTitle(const std::string& database)
+{
+    return QueryWithSqlite(database.c_str(), "SELECT Code || '|' || Title || '|' || Start || '|' || Born FROM Every_Type");
+}
+
+class EveryTypeWebTest : public OrvoTest
+{
+protected:
+    static const DesignedWeb& Web() { return EveryWeb(); }
+    static CgiAnswer Post(const std::map<std::string, std::string>& typed, const char* kind)
+    {
+        CgiRequest request;
+        request.method = "POST";
+        request.body = EveryBody(Web(), typed, kind);
+        request.environment = "TZ=UTC0";
+        return RunCgiRequest(Web().program.program, request);
+    }
+    static void Clear() { ExecuteOnDatabase(EveryDatabase(Web()), "DELETE FROM Every_Type"); }
+};
+
+// Every value typed as a user types it is stored exactly, shown again exactly by Search (the
+// form's Load) after Save New, and changed exactly by Save Existed: whole numbers at both ends of
+// their range, numbers in their own shortest format, one character, a memo and a text of the
+// characters their columns keep (65,535 and 255), a time of day, dates before 1970 and after 2038 and a leap day; the
+// password is kept as its hash and never shown.
+TEST_F(EveryTypeWebTest, EveryValueTypedIsStoredShownAgainAndChangedExactly)
+{
+    ASSERT_TRUE(Web().program.built) << Web().program.Explain() << Web().program.buildLog;
+    EXPECT_EQ(Web().program.nFlagged, 0) << Web().program.Explain();
+    Clear();
+    const std::string memo = std::string(65534, 'm') + "\xC3\xA9";
+    const std::map<std::string, std::string> typed = {
+        {"e_code", "K1"},          {"e_title", std::string(254, 't') + "\xE4\xB8\xAD"}, {"e_note", memo},
+        {"e_secret", "s3cret"},    {"e_count", "-2147483648"},   {"e_rank", "2147483647"},
+        {"e_price", "1500.50"},    {"e_ratio", "0.30000000000000004"}, {"e_grade", "x"},
+        {"e_active", "on"},        {"e_start", "18:30"},         {"e_born", "1960-02-29"},
+    };
+    CgiAnswer answer = Post(typed, "Button Save");
+    EXPECT_NE(PageText(answer).find("The record is saved."), std::string::npos) << answer.header << answer.body.substr(0, 300);
+    // A number shows in its own format, the same after Save and after Load: 1500.50 is 1500.5.
+    std::map<std::string, std::string> expected = typed;
+    expected["e_price"] = "1500.5";
+    expected["e_secret"] = "";
+    EXPECT_EQ(Shown(answer.body), expected);
+    const std::vector<std::string> stored = StoredRow(Web());
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0], "'K1'|'" + std::string(254, 't') + "\xE4\xB8\xAD'|65535|pbkdf2-sha256$|-2147483648|2147483647|"
+                             "1500.5|3.00000000000000044408e-01|'x'|1|'1899-12-30 18:30:00.000'|'1960-02-29 00:00:00.000'");
+    answer = Post({{"e_code", "K1"}}, "Button Load");
+    EXPECT_EQ(Shown(answer.body), expected) << answer.body.substr(0, 300);
+
+    // Save Existed changes exactly what is typed anew: seconds of a time, a date after 2038, a box
+    // left unticked, a number emptied, which is stored as NULL.
+    std::map<std::string, std::string> changed = expected;
+    changed["e_start"] = "07:05:09";
+    changed["e_born"] = "2039-01-19 03:14";
+    changed["e_active"] = "";
+    changed["e_count"] = "";
+    changed["e_ratio"] = "-1e-300";
+    answer = Post(changed, "Button Save Existed");
+    EXPECT_NE(PageText(answer).find("The record is saved."), std::string::npos) << answer.body.substr(0, 300);
+    const std::vector<std::string> updated = StoredRow(Web());
+    ASSERT_EQ(updated.size(), 1u);
+    EXPECT_EQ(updated[0], "'K1'|'" + std::string(254, 't') + "\xE4\xB8\xAD'|65535|pbkdf2-sha256$|NULL|2147483647|"
+                              "1500.5|-1.0e-300|'x'|0|'1899-12-30 07:05:09.000'|'2039-01-19 03:14:00.000'");
+    answer = Post({{"e_code", "K1"}}, "Button Load");
+    EXPECT_EQ(Shown(answer.body), changed) << answer.body.substr(0, 300);
+}
+
+// A box left empty is no value: every non-key field is stored as NULL (the unticked Boolean as
+// FALSE) and shows empty again at Load, also where the row held values before Save Existed.
+TEST_F(EveryTypeWebTest, EmptyBoxesAreStoredAsNullAndShowEmpty)
+{
+    ASSERT_TRUE(Web().program.built) << Web().program.Explain();
+    Clear();
+    const std::map<std::string, std::string> empty = {{"e_code", "K2"}};
+    CgiAnswer answer = Post(empty, "Button Save");
+    EXPECT_NE(PageText(answer).find("The record is saved."), std::string::npos) << answer.body.substr(0, 300);
+    const std::string nothing = "'K2'|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|0|NULL|NULL";
+    EXPECT_EQ(StoredRow(Web()), std::vector<std::string>{nothing});
+    std::map<std::string, std::string> shown;
+    for (const TypedField& field : kTypedFields)
+        shown[field.element] = "";
+    shown["e_code"] = "K2";
+    answer = Post(empty, "Button Load");
+    EXPECT_EQ(Shown(answer.body), shown);
+    // Values given, then taken away again by Save Existed with empty boxes.
+    ExecuteOnDatabase(EveryDatabase(Web()), "UPDATE Every_Type SET Title = 'T', Count = 5, Price = 2.5, Grade = 'g', "
+                                            "Active = 1, Born = '2001-01-01 00:00:00'");
+    answer = Post(empty, "Button Save Existed");
+    EXPECT_NE(PageText(answer).find("The record is saved."), std::string::npos) << answer.body.substr(0, 300);
+    EXPECT_EQ(StoredRow(Web()), std::vector<std::string>{nothing});
+}
+
+// A value that is none of its type's is refused once, at Save, naming its field, and nothing is
+// stored: a number with other characters or out of its range, more than one character for a Char,
+// a time of day or a date that is none, a text or a memo longer than its column (a memo of 100,000
+// characters among them).
+TEST_F(EveryTypeWebTest, AValueThatDoesNotParseIsRefusedNamingItsFieldAndNothingIsStored)
+{
+    ASSERT_TRUE(Web().program.built) << Web().program.Explain();
+    const std::pair<const char*, std::string> refused[] = {
+        {"e_count", "12abc"},  {"e_rank", "2147483648"}, {"e_price", "1,5"},   {"e_ratio", "abc"},
+        {"e_grade", "ab"},     {"e_grade", "\xC3\xA9"},  {"e_start", "25:00"}, {"e_start", "18:3"},
+        {"e_born", "2023-02-29"}, {"e_title", std::string(256, 't')}, {"e_note", std::string(100000, 'm')},
+    };
+    for (const auto& [element, value] : refused) {
+        Clear();
+        const CgiAnswer answer = Post({{"e_code", "K3"}, {element, value}}, "Button Save");
+        EXPECT_EQ(answer.header.rfind("Status: 400", 0), 0u) << element << " " << value << ": " << answer.header;
+        EXPECT_NE(answer.body.find(std::string("'") + element + "'"), std::string::npos) << answer.body;
+        EXPECT_TRUE(StoredRow(Web()).empty()) << element << " " << value;
+    }
+}
+
+// The same form built with clang (warnings are errors) answers alike; and the program built with
+// GCC, served by Apache as deployed, stores what a browser sends and shows it again at Search.
+TEST_F(EveryTypeWebTest, ClangBuildsTheFormAndApacheServesIt)
+{
+    const DesignedWeb clang = MakeEveryTypeWeb(true);
+    ASSERT_TRUE(clang.program.built) << clang.program.Explain() << clang.program.buildLog;
+    EXPECT_EQ(clang.program.nFlagged, 0) << clang.program.Explain();
+    EXPECT_NE(clang.program.buildLog.find("clang"), std::string::npos) << clang.program.buildLog;
+    ExecuteOnDatabase(EveryDatabase(clang), "DELETE FROM Every_Type");
+    CgiRequest request;
+    request.method = "POST";
+    request.environment = "TZ=UTC0";
+    request.body = EveryBody(clang, {{"e_code", "C1"}, {"e_title", "Ann"}, {"e_start", "18:30"}, {"e_born", "1960-02-29"}},
+                             "Button Save");
+    EXPECT_NE(PageText(RunCgiRequest(clang.program.program, request)).find("The record is saved."), std::string::npos);
+    EXPECT_EQ(StoredKeyAndTitle(EveryDatabase(clang)),
+              std::vector<std::string>{"C1|Ann|1899-12-30 18:30:00.000|1960-02-29 00:00:00.000"});
+
+    ASSERT_TRUE(Web().program.built) << Web().program.Explain();
+    const std::string missing = ApacheServer::MissingReason();
+    if (!missing.empty())
+        GTEST_SKIP() << missing;
+    Clear();
+    ApacheServer server(Web().program.folder.GetString(), "EveryType");
+    ASSERT_TRUE(server.Running()) << server.Explain();
+    const std::string database = server.Site() + "/db/Depot.mdb";
+    const HttpAnswer page = HttpRequest(server.Url(), "GET");
+    const std::string token = "&_orvo_token=" + TokenOfPage(page.body);
+    const std::map<std::string, std::string> typed = {{"e_code", "A1"},       {"e_title", "Zo\xC3\xAB"},
+                                                      {"e_count", "-7"},      {"e_price", "1500.50"},
+                                                      {"e_grade", "q"},       {"e_active", "on"},
+                                                      {"e_start", "18:30:15"}, {"e_born", "2040-12-31 23:59"}};
+    HttpAnswer answer = HttpRequest(server.Url(), "POST", EveryBody(Web(), typed, "Button Save") + token);
+    ASSERT_EQ(answer.status, 200) << answer.header << server.Explain();
+    EXPECT_NE(answer.body.find("The record is saved."), std::string::npos) << answer.body.substr(0, 300);
+    EXPECT_EQ(StoredKeyAndTitle(database), std::vector<std::string>{"A1|Zo\xC3\xAB|1899-12-30 18:30:15.000|2040-12-31 23:59:00.000"});
+    answer = HttpRequest(server.Url(), "POST", EveryBody(Web(), {{"e_code", "A1"}}, "Button Load") + token);
+    std::map<std::string, std::string> shown = typed;
+    shown["e_price"] = "1500.5";
+    for (const char* empty : {"e_note", "e_secret", "e_rank", "e_ratio"})
+        shown[empty] = "";
+    EXPECT_EQ(Shown(answer.body), shown) << answer.body.substr(0, 300);
 }
 
 } // namespace

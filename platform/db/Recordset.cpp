@@ -687,6 +687,50 @@ int CRecordset::GetBoundWidth(const void* pMember)
     return 0;
 }
 
+// The value a member holds when its column read NULL: 0, an empty text, no time.
+static Value NullReading(AfxFieldKind kind)
+{
+    Value v;
+    v.null = kind == AfxFieldKind::Date;
+    return v;
+}
+
+// Whether the field is to be written as NULL: marked so by SetFieldNull, or NULL as read by Edit
+// and its member still as a NULL reads (an edit of other columns keeps a NULL a NULL).
+bool CRecordset::WritesNull(size_t nField) const
+{
+    if (nField >= m_nullMarks.size() || !m_nullMarks[nField])
+        return false;
+    const Field& f = m_fields[nField];
+    const Kind kind = StorageKind(f.kind);
+    return m_nullMarks[nField] == kMarkedNull ||
+           SameValue(ValueFromMember(f.kind, f.pMember, f.nMaxLength, f.keepsNull), NullReading(f.kind), kind);
+}
+
+BOOL CRecordset::IsFieldNull(const void* pMember) const
+{
+    const Snapshot& s = *m_pSnapshot;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (m_fields[i].pMember != pMember)
+            continue;
+        if (m_nEditMode != noMode)
+            return WritesNull(i);
+        return s.HasCurrentRow() && s.IsNull((size_t)s.nCurrent * m_fields.size() + i);
+    }
+    return FALSE;
+}
+
+void CRecordset::SetFieldNull(const void* pMember, BOOL bNull)
+{
+    if (m_nEditMode == noMode)
+        AfxThrowDBLayerException(AFX_SQL_ERROR_ILLEGAL_MODE, "SetFieldNull without AddNew or Edit.");
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i].pMember == pMember) {
+            m_nullMarks.resize(m_fields.size(), 0);
+            m_nullMarks[i] = bNull ? kMarkedNull : 0;
+        }
+}
+
 void CRecordset::RunExchange(UINT nOperation)
 {
     if (nOperation == CFieldExchange::Name) {
@@ -926,6 +970,7 @@ void CRecordset::AddNew()
         s.saved.push_back(ValueFromMember(f.kind, f.pMember, 0, f.keepsNull));
     for (size_t i = 0; i < m_fields.size() && i < s.initial.size(); ++i)
         MemberFromValue(m_fields[i].kind, m_fields[i].pMember, s.initial[i], m_fields[i].keepsNull);
+    m_nullMarks.clear();
     m_nEditMode = addnew;
 }
 
@@ -936,6 +981,12 @@ void CRecordset::Edit()
         CancelUpdate();
     if (!m_pSnapshot->HasCurrentRow() || IsDeleted() || m_bEOF == TRUE)
         AfxThrowDBLayerException(AFX_SQL_ERROR_NO_CURRENT_RECORD, "The record set has no current row to edit.");
+    // The columns that hold NULL stay NULL unless their members are given values.
+    const Snapshot& s = *m_pSnapshot;
+    m_nullMarks.assign(m_fields.size(), 0);
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        if (s.IsNull((size_t)s.nCurrent * m_fields.size() + i))
+            m_nullMarks[i] = kReadNull;
     m_nEditMode = edit;
 }
 
@@ -967,8 +1018,13 @@ BOOL CRecordset::Update()
     Snapshot& s = *m_pSnapshot;
     std::vector<Value> values;
     values.reserve(m_fields.size());
-    for (const Field& f : m_fields) {
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        const Field& f = m_fields[i];
         values.push_back(ValueFromMember(f.kind, f.pMember, f.nMaxLength, f.keepsNull));
+        if (WritesNull(i)) {
+            values.back() = Value();
+            values.back().null = true;
+        }
         const Value& v = values.back();
         if (f.kind == AfxFieldKind::Text && TextCutNotifier() && !v.null &&
             v.text.size() < (size_t)static_cast<const CString*>(f.pMember)->GetLength())
@@ -1059,6 +1115,7 @@ BOOL CRecordset::Update()
         for (size_t i = 0; i < m_fields.size(); ++i)
             s.Set(rowStart + i, StorageKind(m_fields[i].kind), values[i]);
     }
+    m_nullMarks.clear();
     m_nEditMode = noMode;
     return TRUE;
 }
@@ -1099,6 +1156,7 @@ void CRecordset::CancelUpdate()
     } else if (m_nEditMode == edit) {
         LoadCurrentRow();
     }
+    m_nullMarks.clear();
     m_nEditMode = noMode;
 }
 

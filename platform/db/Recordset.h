@@ -86,6 +86,16 @@ public:
     // been asked yet. Never throws: a failure leaves the key at -1.
     void SettleInsertedKey();
 
+    // Whether the column bound to a member holds NULL: in the current row as read, or, between
+    // AddNew or Edit and Update, as it will be written (marked by SetFieldNull, or NULL as read and
+    // its member not given a value since). FALSE for a member bound to no column. An Edit keeps a
+    // NULL column NULL while its member holds what a NULL reads as (0, an empty text).
+    BOOL IsFieldNull(const void* pMember) const;
+    // Between AddNew or Edit and Update: marks the column bound to a member to be written as NULL
+    // (bNull FALSE takes the mark back, and the member's value is written). The marks end with
+    // Update or CancelUpdate.
+    void SetFieldNull(const void* pMember, BOOL bNull = TRUE);
+
     // The characters the text column bound to a member of this set holds: the width its
     // DoFieldExchange gives (0: no bound; also for a member that is no text or is bound to no
     // column). Learned from the exchange alone: the set need not be open.
@@ -170,6 +180,11 @@ private:
     long ReadLastInsertedKey();
 
     std::vector<Field> m_fields;
+    // By field, between AddNew or Edit and Update: a column SetFieldNull marked to be written as
+    // NULL, or one that Edit read as NULL.
+    enum : char { kReadNull = 1, kMarkedNull = 2 };
+    std::vector<char> m_nullMarks;
+    bool WritesNull(size_t nField) const;
     CString m_strTable; // the default SQL (or Open's SQL): the table the rows come from
     bool m_bFetched = false;
     // The rows read at Open, the members' initial values and the copies AddNew keeps.

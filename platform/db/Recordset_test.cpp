@@ -272,6 +272,46 @@ TEST_F(RecordsetTest, EveryKindIsStoredAndReadBack)
     EXPECT_EQ(Count("Stamp IS NULL"), 1);
 }
 
+// A column marked NULL is written as NULL on insert and on edit, whatever its member holds, and
+// reads back as NULL; a mark taken back, or one of an earlier write, writes the member's value.
+TEST_F(RecordsetTest, AColumnMarkedNullIsWrittenAsNullAndReadsBackAsNull)
+{
+    CSampleSet set(&m_db);
+    set.Open();
+    set.AddNew();
+    set.m_Long_Value = 7;
+    set.m_Amount = 1.5;
+    set.m_Name = "kept";
+    for (const void* member : {(const void*)&set.m_Long_Value, (const void*)&set.m_Amount, (const void*)&set.m_Name})
+        set.SetFieldNull(member);
+    set.SetFieldNull(&set.m_Name, FALSE);
+    EXPECT_TRUE(set.IsFieldNull(&set.m_Long_Value));
+    set.Update();
+    EXPECT_EQ(Count("[Long Value] IS NULL AND Amount IS NULL AND Name = 'kept'"), 1);
+    {
+        CSampleSet read(&m_db);
+        read.Open();
+        EXPECT_TRUE(read.IsFieldNull(&read.m_Long_Value));
+        EXPECT_TRUE(read.IsFieldNull(&read.m_Amount));
+        EXPECT_FALSE(read.IsFieldNull(&read.m_Name));
+        EXPECT_EQ(read.m_Long_Value, 0);
+        // An edit writes the values again; then a column made NULL by an edit.
+        read.Edit();
+        read.m_Long_Value = 9;
+        read.Update();
+        EXPECT_FALSE(read.IsFieldNull(&read.m_Long_Value));
+        read.Edit();
+        read.SetFieldNull(&read.m_Name);
+        read.Update();
+    }
+    EXPECT_EQ(Count("[Long Value] = 9 AND Amount IS NULL AND Name IS NULL"), 1);
+    // A mark is for one write only.
+    set.AddNew();
+    set.m_Long_Value = 3;
+    set.Update();
+    EXPECT_EQ(Count("[Long Value] = 3"), 1);
+}
+
 TEST_F(RecordsetTest, UpdateWritesOnlyTheColumnsThatChanged)
 {
     AddSample(m_db, "first", 1);
