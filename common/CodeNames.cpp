@@ -1018,7 +1018,9 @@ std::vector<CCodeNameElement> FileOwnersOfModel(long leftOut)
     row.Open();
     for (; !row.IsEOF(); row.MoveNext()) {
         const BOOL root = !members.count(row.m_Matter_ID);
-        if (row.m_Matter_ID == leftOut || (!root && !IsDatabaseTable(row.m_Data_Type)))
+        // A captured page's elements stand alone and name no file of their own.
+        if (row.m_Matter_ID == leftOut || (!root && !IsDatabaseTable(row.m_Data_Type)) ||
+            StartsWith(row.m_Data_Type, "Web Element"))
             continue;
         CCodeNameElement e;
         e.id = row.m_Matter_ID;

@@ -145,8 +145,10 @@ CString CodeNameClashText(const CCodeNameElement& first, const CCodeNameElement&
 // ---- Where a name is typed: the element's place read from the model ----
 
 // The error that refuses the name typed for an object in the first object that holds it (or as a
-// root object), or "" when the name can become code there and would be one with none of that
-// object's other members (FindCodeNameClashes).
+// root object), or "" when the name can become code there, would be one with none of that
+// object's other members and processes (FindCodeNameClashes), and, for a root object or a table,
+// names no file that another root object's or table's file would be, letter case aside
+// ("<name>.h", "<table>Set.h").
 CString TypedObjectNameRefusal(long matterId, const CString& name, const CString& programmingName,
                                const CString& dataType);
 
@@ -158,6 +160,7 @@ CString TypedObjectNameRefusal(long matterId, const CString& name, const CString
 std::vector<CString> TypedNewObjectNameRefusals(long ownerId, const std::vector<CString>& names,
                                                 const CString& dataType);
 
-// The same for a process's name, in the first object the process is linked to.
+// The same for a process's name, in the first object the process is linked to (or of the process
+// whose workflow calls it), beside that object's members and its other processes.
 CString TypedProcessNameRefusal(long processId, const CString& name, const CString& programmingName,
                                 const CString& category);
