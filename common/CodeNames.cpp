@@ -292,13 +292,15 @@ CString CodeForm(CString programmingName)
 }
 
 // Whether the name is one of a table the database keeps for itself or the program's framework
-// makes: SQLite refuses a table named "sqlite_..." in any letter case, and the framework's tables
-// are made before the designer's.
+// makes: SQLite refuses a table named "sqlite_..." in any letter case, and so an index named so:
+// the index of a table "SQLite" on its key "Code" would be "SQLite_Key_Code". The framework's
+// tables are made before the designer's.
 BOOL IsDatabaseOwnTableName(const CString& name)
 {
     const std::string_view text(name.GetString(), (size_t)name.GetLength());
     const std::string_view start(kDatabaseOwnTablesStart);
     return SameFolded(text.substr(0, std::min(text.size(), start.size())), start) ||
+           SameFolded(text, start.substr(0, start.size() - 1)) ||
            std::any_of(std::begin(kFrameworkTables), std::end(kFrameworkTables),
                        [&](const char* table) { return SameFolded(text, table); });
 }

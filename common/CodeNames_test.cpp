@@ -220,6 +220,8 @@ TEST(CodeNames, WhatTheGeneratedProgramWritesForItselfJudgesNames)
         {Element("SQLITE_master", "Database Table", nullptr), ECodeNameFault::SystemTable},
         {Element("_FormFile_UsedBy_Actor", "Database Table", "Object"), ECodeNameFault::SystemTable},
         {Element("SqliteLog", "Database Table", "Object"), ECodeNameFault::None},
+        {Element("SQLite", "Database Table", "Object"), ECodeNameFault::SystemTable},
+        {Element("SQLite", "Text", "Database Table"), ECodeNameFault::None},
         {Element("Sqlite_Log", "Text", "Database Table"), ECodeNameFault::None},
         {Element("_ExtRecord", "Database Table", "Object"), ECodeNameFault::SystemHeader},
         {Element("StdAfx", "Object", nullptr), ECodeNameFault::SystemHeader},
