@@ -7,6 +7,7 @@
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
 #include "platform/core/ReplacementFile.h"
+#include "platform/db/SqlQuote.h"
 
 #include <algorithm>
 #include <cctype>
@@ -41,6 +42,13 @@ const char* const kKeywords[] = {
 // by the build from the compiler's view of the precompiled header (tools/ReservedNames.cpp).
 const char* const kProgramNames[] = {
 #include "ReservedNames.inc"
+};
+
+// Every name declared at global scope in what the generated program includes (listed by the same
+// build step), the C and C++ libraries' too ("FILE", "tm", "size_t", "time", the namespace "std"): a
+// root class is declared there, where a class of such a name meets the name's own declaration.
+const char* const kGlobalNames[] = {
+#include "GlobalNames.inc"
 };
 
 // The system headers that the generated program includes by their names alone (listed by the same
@@ -235,6 +243,20 @@ BOOL IsGeneratedLocalName(const CString& name)
     return BeginsAsGeneratedLocal(name);
 }
 
+BOOL IsGlobalName(const CString& name)
+{
+    static const std::unordered_set<std::string_view> names(std::begin(kGlobalNames), std::end(kGlobalNames));
+    return names.count(std::string_view(name.GetString(), (size_t)name.GetLength())) > 0;
+}
+
+// The macros the generator writes into the program's Resource.h for the pictures of its buttons and
+// its icons ("IDR_RESOURCE__SAVE__ICON", "IDR_RESOURCE__<PROJECT>__ICON"): every source includes
+// them, and a name of that form would be turned into a number.
+BOOL IsResourceMacroForm(const CString& name)
+{
+    return StartsWith(name, "IDR_RESOURCE__");
+}
+
 // Whether a file "<name>.h" would be taken for a system header the program includes. Letter case
 // does not count: the build links each project header under its name in small letters, and the
 // Windows file systems the project files are also written for ignore it.
@@ -270,13 +292,15 @@ CString CodeForm(CString programmingName)
 }
 
 // Whether the name is one of a table the database keeps for itself or the program's framework
-// makes: SQLite refuses a table named "sqlite_..." in any letter case, and the framework's tables
-// are made before the designer's.
+// makes: SQLite refuses a table named "sqlite_..." in any letter case, and so an index named so:
+// the index of a table "SQLite" on its key "Code" would be "SQLite_Key_Code". The framework's
+// tables are made before the designer's.
 BOOL IsDatabaseOwnTableName(const CString& name)
 {
     const std::string_view text(name.GetString(), (size_t)name.GetLength());
     const std::string_view start(kDatabaseOwnTablesStart);
     return SameFolded(text.substr(0, std::min(text.size(), start.size())), start) ||
+           SameFolded(text, start.substr(0, start.size() - 1)) ||
            std::any_of(std::begin(kFrameworkTables), std::end(kFrameworkTables),
                        [&](const char* table) { return SameFolded(text, table); });
 }
@@ -599,7 +623,15 @@ BOOL IsTableClassMemberName(const CString& name)
 BOOL IsFrameClassName(const CString& name)
 {
     static const std::unordered_set<std::string_view> names(std::begin(kFrameClasses), std::end(kFrameClasses));
-    return names.count(std::string_view(name.GetString(), (size_t)name.GetLength())) > 0;
+    const std::string_view text(name.GetString(), (size_t)name.GetLength());
+    if (names.count(text))
+        return TRUE;
+    // A class the frames name by an element's id, listed as "WebButton_#": "WebButton_31".
+    size_t digits = text.size();
+    while (digits > 0 && text[digits - 1] >= '0' && text[digits - 1] <= '9')
+        --digits;
+    return digits < text.size() && digits > 0 && text[digits - 1] == '_' &&
+           names.count(std::string(text.substr(0, digits)) + "#");
 }
 
 BOOL BecomesClassMember(const CString& dataType)
@@ -651,7 +683,8 @@ ECodeNameFault JudgeCodeName(const CCodeNameElement& element)
     if (root && IsTakenMacro(HeaderGuardOf(name)))
         return ECodeNameFault::HeaderGuard;
     if (IsReservedProgrammingName(name) || IsGeneratedLocalName(name) || IsTakenMacro(name) ||
-        IsObjectClassOrInstanceName(name) || (root && (IsFrameClassName(name) || IsFrameworkSetName(name))) ||
+        IsObjectClassOrInstanceName(name) || IsResourceMacroForm(name) ||
+        (root && (IsFrameClassName(name) || IsFrameworkSetName(name) || IsGlobalName(name))) ||
         (!element.ownerClassName.IsEmpty() && name == CodeForm(element.ownerClassName)) ||
         (IsDatabaseTable(element.ownerDataType) && (IsTableClassMemberName(name) || IsRecordSetClassOf(name, element))) ||
         (element.isProcess && IsWorkflowMethodLocal(name, element)))
@@ -889,8 +922,11 @@ CString Refusal(const CCodeNameElement& element)
 }
 
 // The members of the object that the place names, as the clash search takes them: those declared
-// in its class, each in that place, the object with the id leftOut aside (the one being renamed).
-std::vector<CCodeNameElement> DeclaredMembersOf(const CCodeNameElement& place, long leftOut)
+// in its class, each in that place, the object with the id leftOut aside (the one being renamed),
+// and the processes linked to it that become its class's methods under a programming name of one
+// of the typed elements (only they can meet one), the process with the id leftOutProcess aside.
+std::vector<CCodeNameElement> DeclaredMembersOf(const CCodeNameElement& place, long leftOut, long leftOutProcess,
+                                                const std::vector<CCodeNameElement>& typed)
 {
     std::vector<CCodeNameElement> members;
     if (place.ownerId < 0)
@@ -909,32 +945,158 @@ std::vector<CCodeNameElement> DeclaredMembersOf(const CCodeNameElement& place, l
             if (member.programmingName.IsEmpty() && !HasDoubleByteChars(row.m_Name))
                 MakeObjectProgrammingName(row.m_Name, member.programmingName);
             member.dataType = row.m_Data_Type;
+            member.isProcess = FALSE;
             member.declared = TRUE;
             if (!member.programmingName.IsEmpty())
                 members.push_back(member);
         }
         row.Close();
     }
+    CString codeNames;
+    for (const CCodeNameElement& e : typed)
+        if (!e.programmingName.IsEmpty())
+            codeNames += (codeNames.IsEmpty() ? "'" : ", '") + SqlQuote(CodeForm(e.programmingName)) + "'";
+    if (codeNames.IsEmpty())
+        return members;
+    // A process's name in code: its programming name, or its name where it has none.
+    CProcessSet process(theModelDatabase.m_pDatabase);
+    process.m_strFilter = "Process_ID IN (SELECT Process_ID FROM PROCESS_MATTER WHERE Matter_ID = " +
+                          IntToText(place.ownerId) + ") AND Process_ID <> " + IntToText(leftOutProcess) +
+                          " AND (REPLACE(TRIM(COALESCE(Programming_Name, '')), ' ', '_') IN (" + codeNames +
+                          ") OR (TRIM(COALESCE(Programming_Name, '')) = '' AND REPLACE(TRIM(Name), ' ', '_') IN (" +
+                          codeNames + ")))";
+    process.Open();
+    for (; !process.IsEOF(); process.MoveNext()) {
+        const long id = process.m_Process_ID;
+        if (BecomesProcessMethod(process.m_Process_Category) &&
+            !IsProcessNameFree(process.m_Process_Category, process.m_Name) && process.m_Name.Find("::") < 0) {
+            CCodeNameElement method = place;
+            method.id = id;
+            method.name = process.m_Name;
+            method.programmingName = process.m_Programming_Name;
+            method.programmingName.Trim();
+            if (method.programmingName.IsEmpty())
+                method.programmingName = process.m_Name;
+            method.dataType.Empty();
+            method.isProcess = TRUE;
+            method.declared = TRUE;
+            if (!method.programmingName.IsEmpty() && !HasDoubleByteChars(method.programmingName))
+                members.push_back(method);
+        }
+    }
+    process.Close();
     return members;
 }
 
+// The files that an element's name names by itself: a root object's class "<name>.h", a table's
+// record set "<name>Set.h" (the sources beside them are named alike).
+std::vector<CString> OwnFileStems(const CCodeNameElement& e)
+{
+    std::vector<CString> stems;
+    if (e.isProcess || e.programmingName.IsEmpty() || IsObjectNameFree(e.dataType))
+        return stems;
+    const CString code = CodeForm(e.programmingName);
+    if (e.ownerId < 0)
+        stems.push_back(code);
+    if (IsDatabaseTable(e.dataType))
+        stems.push_back(code + "Set");
+    return stems;
+}
+
+// The model's root objects and tables, each as an element with its own files, the object with the
+// id leftOut aside.
+std::vector<CCodeNameElement> FileOwnersOfModel(long leftOut)
+{
+    std::unordered_set<long> members;
+    {
+        CMatterSubMatterSet links(theModelDatabase.m_pDatabase);
+        links.Open();
+        for (; !links.IsEOF(); links.MoveNext())
+            members.insert(links.m_SubMatter_ID);
+        links.Close();
+    }
+    std::vector<CCodeNameElement> owners;
+    CMatterSet row(theModelDatabase.m_pDatabase);
+    row.Open();
+    for (; !row.IsEOF(); row.MoveNext()) {
+        const BOOL root = !members.count(row.m_Matter_ID);
+        // A captured page's elements stand alone and name no file of their own.
+        if (row.m_Matter_ID == leftOut || (!root && !IsDatabaseTable(row.m_Data_Type)) ||
+            StartsWith(row.m_Data_Type, "Web Element"))
+            continue;
+        CCodeNameElement e;
+        e.id = row.m_Matter_ID;
+        e.name = row.m_Name;
+        e.programmingName = row.m_Programming_Object_Name;
+        e.programmingName.Trim();
+        if (e.programmingName.IsEmpty() && !HasDoubleByteChars(row.m_Name))
+            MakeObjectProgrammingName(row.m_Name, e.programmingName);
+        e.dataType = row.m_Data_Type;
+        e.ownerId = root ? -1 : 0;
+        if (!OwnFileStems(e).empty())
+            owners.push_back(e);
+    }
+    row.Close();
+    return owners;
+}
+
+// The refusal of a typed element whose own file would be that of another (letter case does not
+// count in file names: the Windows file systems the project is written for ignore it).
+CString FileClashText(const CCodeNameElement& typed, const CString& file, const CCodeNameElement& other,
+                      const CString& otherFile)
+{
+    const BOOL native = NativeLanguageMode != 0;
+    const CString what = ElementInMessage(typed, native);
+    const CString kind = IsDatabaseTable(other.dataType) ? (native ? "表格" : "the table")
+                                                          : (native ? "根物件" : "the root object");
+    const CString whose = kind + " " + NameInMessage(other, native);
+    if (native)
+        return "出错! " + what + " 命名文件 '" + file + "', 它会是" + whose + " 的文件 '" + otherFile +
+               "' (文件名不分字母大小写).\n请另起一个名字.";
+    return "Error! The name of " + what + " names the file '" + file + "', which would be the file '" + otherFile +
+           "' of " + whose + " (letter case does not count in file names).\nPlease give it another name.";
+}
+
 // The errors of typed elements that stand in one place: the fault of each, then every clash that
-// one of them has with the owner's other members or with another of them.
-std::vector<CString> TypedRefusals(const std::vector<CCodeNameElement>& typed, long leftOut)
+// one of them has with the owner's other members or with another of them, and every file of a root
+// object or table that another root object's or table's file would be.
+std::vector<CString> TypedRefusals(const std::vector<CCodeNameElement>& typed, long leftOut, long leftOutProcess = -1)
 {
     std::vector<CString> refusals;
     if (typed.empty())
         return refusals;
-    std::vector<CCodeNameElement> declared = DeclaredMembersOf(typed.front(), leftOut);
+    std::vector<CCodeNameElement> declared = DeclaredMembersOf(typed.front(), leftOut, leftOutProcess, typed);
     const size_t members = declared.size();
+    std::vector<const CCodeNameElement*> fit;
     for (const CCodeNameElement& element : typed) {
         const CString refusal = JudgeCodeNameInPlaces({element}, declared);
         if (!refusal.IsEmpty())
             refusals.push_back(refusal);
+        else
+            fit.push_back(&element);
     }
     for (const CCodeNameClash& clash : FindCodeNameClashes(declared))
         if (clash.second >= members)
             refusals.push_back(CodeNameClashText(declared[clash.first], declared[clash.second], clash.letterCase));
+    const BOOL ownsFiles = std::any_of(fit.begin(), fit.end(), [](const CCodeNameElement* e) { return !OwnFileStems(*e).empty(); });
+    if (!ownsFiles)
+        return refusals;
+    // Each file in small letters, with the element that writes it: the model's first, then the
+    // typed ones, each against those before it.
+    std::vector<CCodeNameElement> owners = FileOwnersOfModel(leftOut);
+    std::unordered_map<std::string, std::pair<const CCodeNameElement*, CString>> files;
+    for (const CCodeNameElement& owner : owners)
+        for (const CString& stem : OwnFileStems(owner))
+            files.emplace(FoldedName(stem).Str(), std::make_pair(&owner, stem + ".h"));
+    for (const CCodeNameElement* element : fit) {
+        for (const CString& stem : OwnFileStems(*element)) {
+            const auto [at, added] = files.emplace(FoldedName(stem).Str(), std::make_pair(element, stem + ".h"));
+            if (!added) {
+                refusals.push_back(FileClashText(*element, stem + ".h", *at->second.first, at->second.second));
+                break;
+            }
+        }
+    }
     return refusals;
 }
 
@@ -1021,5 +1183,8 @@ CString TypedProcessNameRefusal(long processId, const CString& name, const CStri
         callers.Close();
     }
     PlaceIn(element, objectId);
-    return Refusal(element);
+    // A method of the class meets the object's other members and methods.
+    const std::vector<CString> refusals =
+        element.declared ? TypedRefusals({element}, -1, processId) : std::vector<CString>{Refusal(element)};
+    return refusals.empty() ? CString() : refusals.front();
 }

@@ -103,11 +103,13 @@ struct CCodeNameElement
 // class, nor, for a member or process of a database table, that of one of the table class's own
 // members; a root object's name may not be that of a system header the program includes (its
 // class's header is named by it) nor that of a class of the frames, nor make its header's guard
-// a macro of what the program includes ("Convert": "__CONVERT_H__"); the name of a table or of one
+// a macro of what the program includes ("Convert": "__CONVERT_H__"), nor be a name declared at
+// global scope there, the C and C++ libraries' among them ("FILE", "std"); the name of a table or of one
 // of its items also becomes the name of a table or column in the code, and an item may not be
 // named as the database's row id nor a table as one the database or the framework keeps for
 // itself. A declared name may not be a macro of the frames ("IDR_MAINFRAME") nor of the form of
-// the generated classes and objects ("C<name>__<id>"), an item of a table not its record set's
+// the generated classes and objects ("C<name>__<id>") or of the pictures' resources
+// ("IDR_RESOURCE__..."), an item of a table not its record set's
 // class, a process not a variable of the workflow method that calls it. No member that the name
 // becomes may meet a member of its generated class's base, and no file it names may be longer than
 // a file name may be, nor stand in for a header the program includes.
@@ -143,8 +145,10 @@ CString CodeNameClashText(const CCodeNameElement& first, const CCodeNameElement&
 // ---- Where a name is typed: the element's place read from the model ----
 
 // The error that refuses the name typed for an object in the first object that holds it (or as a
-// root object), or "" when the name can become code there and would be one with none of that
-// object's other members (FindCodeNameClashes).
+// root object), or "" when the name can become code there, would be one with none of that
+// object's other members and processes (FindCodeNameClashes), and, for a root object or a table,
+// names no file that another root object's or table's file would be, letter case aside
+// ("<name>.h", "<table>Set.h").
 CString TypedObjectNameRefusal(long matterId, const CString& name, const CString& programmingName,
                                const CString& dataType);
 
@@ -156,6 +160,7 @@ CString TypedObjectNameRefusal(long matterId, const CString& name, const CString
 std::vector<CString> TypedNewObjectNameRefusals(long ownerId, const std::vector<CString>& names,
                                                 const CString& dataType);
 
-// The same for a process's name, in the first object the process is linked to.
+// The same for a process's name, in the first object the process is linked to (or of the process
+// whose workflow calls it), beside that object's members and its other processes.
 CString TypedProcessNameRefusal(long processId, const CString& name, const CString& programmingName,
                                 const CString& category);

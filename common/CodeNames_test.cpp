@@ -111,6 +111,49 @@ TEST(CodeNames, BaseClassMembersFrameClassesAndFileLengthsJudgeNames)
         EXPECT_EQ((int)JudgeCodeName(c.element), (int)c.fault) << c.element.name << " of " << c.element.ownerDataType;
 }
 
+// A name is judged against what is declared where it lands: a root class at global scope, where
+// the C and C++ libraries declare their types, functions and namespace (harvested with the
+// platform's); a member or method in its class, where none of them is declared. The resources the
+// generator writes into Resource.h for the pictures are macros wherever they land, and the web
+// form's own types and its buttons' classes are classes beside a root class.
+TEST(CodeNames, EachPlaceIsJudgedAgainstWhatIsDeclaredWhereItsNameLands)
+{
+    const char* const libraryNames[] = {"FILE",   "tm",        "time_t",    "clock_t",   "div_t",    "fpos_t",
+                                        "va_list", "timespec", "timeval",   "lconv",     "pthread_t", "pid_t",
+                                        "off_t",  "wint_t",    "mbstate_t", "max_align_t", "int8_t",  "uint32_t",
+                                        "intptr_t", "ptrdiff_t", "locale_t", "size_t",    "std",      "index"};
+    for (const char* name : libraryNames) {
+        EXPECT_EQ((int)JudgeCodeName(Element(name, "Object", nullptr)), (int)ECodeNameFault::Reserved) << name;
+        EXPECT_EQ((int)JudgeCodeName(Element(name, "Database", nullptr)), (int)ECodeNameFault::Reserved) << name;
+        EXPECT_EQ((int)JudgeCodeName(Element(name, "Text", "Database Table")), (int)ECodeNameFault::None) << name;
+        EXPECT_EQ((int)JudgeCodeName(Element(name, "Process", "Object", TRUE)), (int)ECodeNameFault::None) << name;
+    }
+    struct Case
+    {
+        CCodeNameElement element;
+        ECodeNameFault fault;
+    };
+    const Case cases[] = {
+        {Element("count", "Text", "Database Table"), ECodeNameFault::None},
+        {Element("count", "Object", nullptr), ECodeNameFault::None},
+        {Element("SqlQuoteName", "Text", "Database Table"), ECodeNameFault::None},
+        {Element("SqlQuoteName", "Process", "Database Table", TRUE), ECodeNameFault::None},
+        {Element("AfxMessageBox", "Data Assignment", "Object", TRUE), ECodeNameFault::None},
+        {Element("SqlQuoteName", "Object", nullptr), ECodeNameFault::Reserved},
+        {Element("IDR_RESOURCE__SAVE__ICON", "Text", "Database Table"), ECodeNameFault::Reserved},
+        {Element("IDR_RESOURCE__FORMDIALOG__ICON", "Process", "Object", TRUE), ECodeNameFault::Reserved},
+        {Element("IDR_RESOURCE__NAMES__ICON", "Database Table", "Object"), ECodeNameFault::Reserved},
+        {Element("IDR_RESOURCE__TOOLBAR__BITMAP", "Object", nullptr), ECodeNameFault::Reserved},
+        {Element("IDR_RESOURCE", "Text", "Object"), ECodeNameFault::None},
+        {Element("WebButtonFunction", "Database", nullptr), ECodeNameFault::Reserved},
+        {Element("WebButton_31", "Database", nullptr), ECodeNameFault::Reserved},
+        {Element("WebButton_", "Database", nullptr), ECodeNameFault::None},
+        {Element("WebButton_31", "Text", "Database Table"), ECodeNameFault::None},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ((int)JudgeCodeName(c.element), (int)c.fault) << c.element.name << " of " << c.element.ownerDataType;
+}
+
 // Both refusals say what the name becomes and what to do, in the interface language.
 TEST(CodeNames, BaseMemberAndTooLongRefusalsSayWhatTheNameBecomes)
 {
@@ -177,6 +220,8 @@ TEST(CodeNames, WhatTheGeneratedProgramWritesForItselfJudgesNames)
         {Element("SQLITE_master", "Database Table", nullptr), ECodeNameFault::SystemTable},
         {Element("_FormFile_UsedBy_Actor", "Database Table", "Object"), ECodeNameFault::SystemTable},
         {Element("SqliteLog", "Database Table", "Object"), ECodeNameFault::None},
+        {Element("SQLite", "Database Table", "Object"), ECodeNameFault::SystemTable},
+        {Element("SQLite", "Text", "Database Table"), ECodeNameFault::None},
         {Element("Sqlite_Log", "Text", "Database Table"), ECodeNameFault::None},
         {Element("_ExtRecord", "Database Table", "Object"), ECodeNameFault::SystemHeader},
         {Element("StdAfx", "Object", nullptr), ECodeNameFault::SystemHeader},

@@ -397,8 +397,10 @@ TEST_F(DirectoryAddingTest, ThePressChecksWhereTheNewObjectMayGo)
 
 // The name typed for a new object is judged at the click that places it, as the Object Definition
 // Form judges it where it now stands, in the interface language: a word of C++ under a table, at the
-// root or on a form, and a name that would be one column with a field of the table, are refused
-// before any row is made; the same name with a capital letter is placed.
+// root or on a form, a type of the C library at the root, a root whose files would be another
+// root's in other letters, and a name that would be one column with a field of the table, are
+// refused before any row is made; the same name with a capital letter is placed, and the C
+// library's type as a field.
 TEST_F(DirectoryAddingTest, ANameThatCannotBecomeCodeWhereItGoesIsRefusedAtTheClick)
 {
     CTreeView* view = Open(1);
@@ -432,6 +434,13 @@ TEST_F(DirectoryAddingTest, ANameThatCannotBecomeCodeWhereItGoesIsRefusedAtTheCl
              ") 和 'customer name' (程序名 'customer_name') 只有字母大小写不同: 表格的数据库把它们当作同一列.\n"
              "请给其中一个另起名字."},
         {"Class", ids.table, 0, ""},
+        {"FILE", 0, 0, "Error! The name of the root object 'FILE'" + reserved},
+        {"FILE", ids.table, 0, ""},
+        {"shop database", 0, 0,
+         "Error! The name of the root object 'shop database' (programming name 'shop_database') names the file "
+         "'shop_database.h', which would be the file 'Shop_Database.h' of the root object 'Shop Database' "
+         "(programming name 'Shop_Database', ID = " + Id(ids.database) +
+             ") (letter case does not count in file names).\nPlease give it another name."},
     };
     for (const Case& c : cases) {
         NativeLanguageMode = c.native;

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,35 +44,46 @@ void InsertRows(const CString& head, const std::vector<CString>& rows)
     }
 }
 
-// The first number after the mark in the text, -1 for none.
-long NumberAfter(const CString& text, const char* mark)
+// The ids that a refusal names ("(ID = n)" or "(id= n)"), in its order.
+std::vector<long> IdsIn(const CString& refusal)
 {
-    const int at = text.Find(mark);
-    if (at < 0)
-        return -1;
-    long number = -1;
-    TryTextToLong(text.Mid(at + (int)strlen(mark)).SpanIncluding("0123456789"), number);
-    return number;
+    std::vector<long> ids;
+    for (const char* mark : {"ID = ", "(id= "})
+        for (int at = refusal.Find(mark); at >= 0; at = refusal.Find(mark, at + 1)) {
+            long id = -1;
+            if (TryTextToLong(refusal.Mid(at + (int)strlen(mark)).SpanIncluding("0123456789"), id))
+                ids.push_back(id);
+        }
+    return ids;
 }
 
-// The ids of the elements whose own name the preparation refused: a name judged alone ("(ID = n)"
-// after it) or a file or class of it that meets one of the frame, the project or a fixed set ("(id=
-// n)"). Two of the model's names that would be one are left aside: the many names put in one place
-// here meet each other ("Add" and "ADD"), which no designer typing one name meets.
-std::set<long> RefusedIds(const std::vector<CString>& refusals)
+// What the preparation's refusals say of the sweep's names: the ids of the elements whose own name
+// it refused (a name judged alone, "Error! The name of ..." with its id, or one that meets one of
+// the fixture's names or the frame's, the project's or a fixed set's files and classes: the only
+// one of the sweep's ids it names), and every refusal that names none of the sweep's ids. Two of
+// the sweep's names that would be one are left aside: the many names put in one place here meet
+// each other ("Add" and "ADD"), which no designer typing one name meets.
+struct CReadRefusals
 {
     std::set<long> ids;
+    std::vector<std::string> unread;
+};
+
+CReadRefusals ReadRefusals(const std::vector<CString>& refusals, long firstId)
+{
+    CReadRefusals read;
     for (const CString& refusal : refusals) {
-        if (refusal.Find("Error! The name of ") == 0) {
-            ids.insert(NumberAfter(refusal, "ID = "));
-            continue;
-        }
-        for (const char* fixed : {"of the project's frame", "of the project '", "of the fixed set '"})
-            if (refusal.Find("Error ! the ") == 0 && (refusal.Find(CString("over the file ") + fixed) >= 0 ||
-                                                      refusal.Find(CString("beside the class ") + fixed) >= 0))
-                ids.insert(NumberAfter(refusal, "(id= "));
+        const std::vector<long> ids = IdsIn(refusal);
+        std::vector<long> sweep;
+        std::copy_if(ids.begin(), ids.end(), std::back_inserter(sweep), [&](long id) { return id >= firstId; });
+        if (refusal.Find("Error! The name of ") == 0 && !ids.empty())
+            read.ids.insert(ids.front());
+        else if (sweep.size() == 1)
+            read.ids.insert(sweep.front());
+        else if (sweep.empty())
+            read.unread.push_back(refusal.Str());
     }
-    return ids;
+    return read;
 }
 
 // A place where a designer names an object: its data type and the object that holds it (-1: a
@@ -93,8 +106,8 @@ const CObjectSlot kObjectSlots[] = {
 
 const long kFirstId = 100000;
 
-// The ids of the names that the preparation's one box of refused names refused.
-std::set<long> GenerateRefusedIds(const GeneratorFixture& model)
+// What the preparation's one box of refused names says of the sweep's names.
+CReadRefusals GenerateRefusals(const GeneratorFixture& model)
 {
     std::vector<CString> refusals;
     for (const CString& box : model.BoxTexts()) {
@@ -106,7 +119,23 @@ std::set<long> GenerateRefusedIds(const GeneratorFixture& model)
             at = next;
         }
     }
-    return RefusedIds(refusals);
+    return ReadRefusals(refusals, kFirstId);
+}
+
+// The names that the preparation refused and the place did not where they were typed; every
+// refusal must name one of the sweep's names, and some of the sweep's names (its words of C++)
+// are refused in every place.
+std::vector<std::string> OnlyAtGenerate(const GeneratorFixture& model, const std::vector<CString>& names,
+                                        const std::set<std::string>& refusedTyped, const char* what)
+{
+    const CReadRefusals read = GenerateRefusals(model);
+    EXPECT_TRUE(read.unread.empty()) << what << ": " << ::testing::PrintToString(read.unread);
+    EXPECT_FALSE(read.ids.empty()) << what << ": no refusal read";
+    std::vector<std::string> only;
+    for (long id : read.ids)
+        if (id >= kFirstId && id - kFirstId < (long)names.size() && !refusedTyped.count(names[(size_t)(id - kFirstId)].Str()))
+            only.push_back(names[(size_t)(id - kFirstId)].Str());
+    return only;
 }
 
 class NameSweepTest : public OrvoTest
@@ -146,10 +175,7 @@ TEST_F(NameSweepTest, EveryObjectNameThatGenerateRefusesIsRefusedWhereItIsTyped)
         InsertRows("INSERT INTO Matter_SubMatter (Matter_ID, SubMatter_ID) VALUES ", members);
         model.ClearBoxes();
         auto generator = model.Prepare("Sweep");
-        std::vector<std::string> onlyAtGenerate;
-        for (long id : GenerateRefusedIds(model))
-            if (id >= kFirstId && !refusedTyped.count(names[(size_t)(id - kFirstId)].Str()))
-                onlyAtGenerate.push_back(names[(size_t)(id - kFirstId)].Str());
+        const std::vector<std::string> onlyAtGenerate = OnlyAtGenerate(model, names, refusedTyped, slot.what);
         EXPECT_TRUE(onlyAtGenerate.empty()) << slot.what << ": " << ::testing::PrintToString(onlyAtGenerate);
     }
 }
@@ -190,10 +216,7 @@ TEST_F(NameSweepTest, EveryProcessAndProjectNameThatGenerateRefusesIsRefusedWher
                 refusedTyped.insert(names[i].Str());
         model.ClearBoxes();
         auto generator = model.Prepare("Sweep");
-        std::vector<std::string> onlyAtGenerate;
-        for (long id : GenerateRefusedIds(model))
-            if (id >= kFirstId && !refusedTyped.count(names[(size_t)(id - kFirstId)].Str()))
-                onlyAtGenerate.push_back(names[(size_t)(id - kFirstId)].Str());
+        const std::vector<std::string> onlyAtGenerate = OnlyAtGenerate(model, names, refusedTyped, category);
         EXPECT_TRUE(onlyAtGenerate.empty()) << category << ": " << ::testing::PrintToString(onlyAtGenerate);
     }
 
@@ -208,7 +231,8 @@ TEST_F(NameSweepTest, EveryProcessAndProjectNameThatGenerateRefusesIsRefusedWher
             continue;
         model.ClearBoxes();
         auto generator = model.Prepare(name);
-        if (!GenerateRefusedIds(model).empty() || generator->m_bDataError)
+        const CReadRefusals read = GenerateRefusals(model);
+        if (!read.ids.empty() || !read.unread.empty() || generator->m_bDataError)
             onlyAtGenerate.push_back(name.Str());
     }
     for (const CString& name : {CString("CONVERT"), CString('P', 240), CString('P', 250)})

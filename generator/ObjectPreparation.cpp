@@ -627,7 +627,7 @@ void CCodeGenerator::BuildKeyFilterTexts()
             long kind = member->m_nNumber9;
             if (kind != 1 && kind != 2 && kind != 4 && kind != 32 && kind != 64)
                 continue;
-            CString opening = hasKey ? " + \" AND  \" + SqlQuoteName(\"" : "SqlQuoteName(\"";
+            CString opening = hasKey ? " + \" AND  \" + ::SqlQuoteName(\"" : "::SqlQuoteName(\"";
             hasKey = TRUE;
             CString middle, closing = ")";
             if (kind == 1) {

@@ -1,7 +1,8 @@
 // Build-time tool: lists the names that a generated program already uses for itself, so that the
 // generator can refuse a designer's name that would collide with one of them.
 //
-//     orvo_reserved_names <preprocessed source> <output list> <header list> <folder>... --roots <folder>...
+//     orvo_reserved_names <preprocessed source> <output list> <header list> <folder>... --globals <global list>
+//                         --roots <folder>...
 //                         --members <member list> <class>... --frames <frame class list> <frame macro list>
 //                         <pattern folder> --written <local list> <workflow source> <framework source>...
 //
@@ -14,6 +15,11 @@
 // member of that name hides it from the class's own code. One name a line, as a C++ string
 // literal and a comma, sorted; each file is only rewritten when its list changed.
 //
+// The global list holds, in the same form, every name declared at global scope by any file seen
+// there, the system's headers among them: types, functions, variables, enumerators, namespaces
+// ("std") and the names that using-declarations bring there. A root class is declared at global
+// scope, where a class of such a name would meet them ("FILE", "tm", "time").
+//
 // The header list holds, in the same form, the names (without ".h") of the headers seen there
 // that lie directly in one of the compiler's own include folders (the roots): the generated
 // project's folder is searched before those, so that a file the project writes under such a name
@@ -25,10 +31,11 @@
 // named after the designer's names, and such a member would hide the base's from the code the
 // patterns write into them. One line a member: {"<class>", "<member>", "<class that declares it>"}.
 //
-// The frame class list holds the classes that the pattern files under the pattern folder define or
-// declare at the start of a line under a name of their own (no pattern parameter in it): the frame
-// classes every program has (CMainFrame, CChildFrame, ...), which a root class of that name would
-// define a second time. The frame macro list holds the macros they define so, the guards of the
+// The frame class list holds the classes and types that the pattern files under the pattern folder
+// define or declare at the start of a line under a name of their own (no pattern parameter in it;
+// "typedef" lines too): the frame classes every program has (CMainFrame, CChildFrame, ...) and the
+// web form's types (WebButtonFunction), which a root class of that name would define a second
+// time; a class named by a button's id ("struct WebButton_$#ID#") is listed as "WebButton_#". The frame macro list holds the macros they define so, the guards of the
 // frames' headers among them ("__CONVERT_H__"), which a root class's header guard would meet.
 // The headers that the pattern files include by a name of their own ("_ExtRecordset.h",
 // "StdAfx.h") join the header list: a file of the project named so (letter case aside) would
@@ -85,13 +92,17 @@ struct ClassRecord
 class DeclarationScanner
 {
 public:
-    DeclarationScanner(std::set<std::string>& names, std::map<std::string, ClassRecord>& classes)
-        : m_names(names), m_classes(classes)
+    DeclarationScanner(std::set<std::string>& names, std::set<std::string>& globals,
+                       std::map<std::string, ClassRecord>& classes)
+        : m_names(names), m_globals(globals), m_classes(classes)
     {
     }
 
     void Add(const Token& token)
     {
+        // "__extension__ typedef ..." is the typedef.
+        if (token.text == "__extension__" && m_statement.empty())
+            return;
         // "public:" and its kin set the access of the members after them.
         if (token.text == ":" && m_statement.size() == 1 && InClass() && AccessWord(m_statement[0].text)) {
             m_frames.back().access = *AccessWord(m_statement[0].text);
@@ -195,6 +206,40 @@ private:
     {
         if (!name.empty() && !m_statement.empty() && m_statement[0].listed)
             m_names.insert(name);
+        RecordGlobal(name);
+    }
+
+    // A name declared at global scope by any header, the system's among them.
+    void RecordGlobal(const std::string& name)
+    {
+        if (!name.empty() && name != "operator")
+            m_globals.insert(name);
+    }
+
+    // The name of the function that a declaration or definition at global scope declares: the name
+    // before its first parenthesis outside attributes, or "" for none ("operator" functions and
+    // static assertions declare no name a class could meet).
+    std::string FunctionName() const
+    {
+        int depth = 0;
+        for (size_t i = BodyStart(); i < m_statement.size(); ++i) {
+            const Token& t = m_statement[i];
+            if (t.text == "operator" && depth == 0)
+                return std::string();
+            if (t.text == "(") {
+                if (depth == 0 && i > 0 && m_statement[i - 1].identifier) {
+                    const std::string& name = m_statement[i - 1].text;
+                    if (name != "__attribute__" && name != "__declspec" && name != "decltype" && name != "alignas" &&
+                        name != "noexcept" && name != "static_assert" && name != "__typeof__" && name != "throw" &&
+                        name != "__asm__" && name != "asm")
+                        return name;
+                }
+                ++depth;
+            } else if (t.text == ")") {
+                --depth;
+            }
+        }
+        return std::string();
     }
 
     void AddMember(const std::string& name)
@@ -256,6 +301,15 @@ private:
         else if (classHead)
             frame.scope = Scope::Class;
 
+        if (frame.scope == Scope::Namespace && AtGlobalScope()) {
+            // "namespace std {", "inline namespace __cxx11 {".
+            const size_t name = m_statement[0].text == "inline" ? 2 : 1;
+            if (name < m_statement.size() && m_statement[name].identifier)
+                RecordGlobal(m_statement[name].text);
+        } else if (frame.scope == Scope::Other && AtGlobalScope() && HasParenthesis()) {
+            // An inline function's definition.
+            RecordGlobal(FunctionName());
+        }
         if (frame.scope == Scope::Class || frame.scope == Scope::Enum) {
             if (AtGlobalScope())
                 Record(ClassHeadName(true));
@@ -305,8 +359,10 @@ private:
             return;
         Frame frame = std::move(m_frames.back());
         m_frames.pop_back();
-        // An unscoped enumeration's enumerators are members of the class around it.
-        if (frame.scope == Scope::Enum && !frame.scopedEnum && InClass()) {
+        // An unscoped enumeration's enumerators are members of the class around it, or global
+        // names at global scope.
+        const bool global = AtGlobalScope();
+        if (frame.scope == Scope::Enum && !frame.scopedEnum && (InClass() || global)) {
             bool first = true;
             int depth = 0;
             for (const Token& t : m_statement) {
@@ -317,7 +373,10 @@ private:
                 else if (t.text == "," && depth == 0)
                     first = true;
                 else if (first && t.identifier) {
-                    AddMember(t.text);
+                    if (global)
+                        RecordGlobal(t.text);
+                    else
+                        AddMember(t.text);
                     first = false;
                 }
             }
@@ -490,11 +549,17 @@ private:
                 Record(DeclaredName(1));
             else if (BodyStart() < m_statement.size() && IsClassKey(m_statement[BodyStart()].text))
                 Record(ClassHeadName(false));
+            else if (first == "using" && m_statement.size() > 1 && m_statement[1].text != "namespace" &&
+                     m_statement.back().identifier)
+                RecordGlobal(m_statement.back().text); // "using std::abs;" brings abs to global scope
+            else if (first != "static_assert" && first != "namespace" && first != "using")
+                RecordGlobal(HasParenthesis() && !FunctionName().empty() ? FunctionName() : DeclaredName(0));
         }
         m_statement.clear();
     }
 
     std::set<std::string>& m_names;
+    std::set<std::string>& m_globals;
     std::map<std::string, ClassRecord>& m_classes;
     std::vector<Frame> m_frames;
     std::vector<Token> m_statement;
@@ -636,9 +701,42 @@ void FrameNames(const std::string& folder, std::set<std::string>& classes, std::
         while (std::getline(in, line)) {
             std::string name;
             if (line.rfind("class ", 0) == 0 || line.rfind("struct ", 0) == 0) {
-                name = WholeNameAt(line, line.find(' '));
+                const size_t at = line.find_first_not_of(' ', line.find(' '));
+                name = WholeNameAt(line, at);
                 if (!name.empty())
                     classes.insert(name);
+                // "struct WebButton_$#ID# : ...": a class of each button's id, listed as
+                // "WebButton_#".
+                size_t end = at;
+                while (end < line.size() && IsNameChar(line[end]))
+                    ++end;
+                if (at != std::string::npos && end > at && IsNameStart(line[at]) && line[end - 1] == '_' &&
+                    line.compare(end, 5, "$#ID#") == 0)
+                    classes.insert(line.substr(at, end - at) + "#");
+            } else if (line.rfind("typedef ", 0) == 0) {
+                // "typedef void (*WebButtonFunction)(...);" or "typedef long LONG;": a type of that
+                // name at global scope.
+                const size_t pointer = line.find("(*");
+                size_t at = pointer;
+                if (pointer != std::string::npos) {
+                    at = pointer + 2;
+                } else {
+                    at = line.find(';');
+                    while (at != std::string::npos && at > 0 && IsNameChar(line[at - 1]))
+                        --at;
+                }
+                if (at != std::string::npos) {
+                    name = WholeNameAt(line, at);
+                    if (name.empty() && at < line.size()) {
+                        size_t end = at;
+                        while (end < line.size() && IsNameChar(line[end]))
+                            ++end;
+                        if (end > at && IsNameStart(line[at]))
+                            name = line.substr(at, end - at);
+                    }
+                    if (!name.empty())
+                        classes.insert(name);
+                }
             } else if (line.rfind("#define ", 0) == 0) {
                 name = WholeNameAt(line, 8);
                 if (!name.empty())
@@ -772,15 +870,16 @@ std::string RootHeaderName(const std::string& file, const std::vector<std::strin
 int main(int argc, char** argv)
 {
     const auto mark = [&](const char* word) { return std::find(argv + 1, argv + argc, std::string(word)); };
+    char** const globalsMark = mark("--globals");
     char** const rootsMark = mark("--roots");
     char** const membersMark = mark("--members");
     char** const framesMark = mark("--frames");
     char** const writtenMark = mark("--written");
-    if (argc < 5 || rootsMark == argv + argc || membersMark == argv + argc || framesMark == argv + argc ||
+    if (argc < 5 || globalsMark + 2 != rootsMark || rootsMark == argv + argc || membersMark == argv + argc || framesMark == argv + argc ||
         writtenMark == argv + argc || !(rootsMark < membersMark && membersMark < framesMark) ||
         membersMark + 1 == framesMark || framesMark + 4 != writtenMark || writtenMark + 2 >= argv + argc) {
         std::cerr << "usage: orvo_reserved_names <preprocessed source> <output list> <header list> <folder>... "
-                     "--roots <folder>... --members <member list> <class>... --frames <frame class list> "
+                     "--globals <global list> --roots <folder>... --members <member list> <class>... --frames <frame class list> "
                      "<frame macro list> <pattern folder> --written <local list> <workflow source> <framework source>...\n";
         return 2;
     }
@@ -789,7 +888,7 @@ int main(int argc, char** argv)
         std::cerr << argv[1] << ": cannot be read\n";
         return 1;
     }
-    const std::vector<std::string> folders(argv + 4, rootsMark);
+    const std::vector<std::string> folders(argv + 4, globalsMark);
     std::vector<std::string> roots;
     for (char** root = rootsMark + 1; root != membersMark; ++root) {
         std::string folder = *root;
@@ -799,9 +898,10 @@ int main(int argc, char** argv)
     }
     const std::vector<std::string> asked(membersMark + 2, framesMark);
     std::set<std::string> names;
+    std::set<std::string> globals;
     std::set<std::string> headers;
     std::map<std::string, ClassRecord> classes;
-    DeclarationScanner scanner(names, classes);
+    DeclarationScanner scanner(names, globals, classes);
     bool listed = false;
     std::string line;
     while (std::getline(in, line)) {
@@ -851,6 +951,12 @@ int main(int argc, char** argv)
     if (!WriteList(argv[2], names, "the names a generated program uses for itself."))
         return 1;
     if (!WriteList(argv[3], headers, "the headers a generated program includes by their names."))
+        return 1;
+    if (globals.count("std") == 0 || globals.count("FILE") == 0) {
+        std::cerr << "orvo_reserved_names: the global names of the C and C++ libraries were not found\n";
+        return 1;
+    }
+    if (!WriteList(globalsMark[1], globals, "the names declared at global scope."))
         return 1;
     if (!WriteMembers(membersMark[1], asked, classes))
         return 1;

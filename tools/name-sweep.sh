@@ -4,8 +4,11 @@
 # refused where it is typed whenever Generate refuses it (test_generator, NameSweepTest, which CI
 # runs whole), and every name accepted there builds with warnings as errors and stores its rows
 # (test_generated_designer_names_program, AcceptedNamesOfTheSweepBuildAndStore, which CI runs on a
-# sample; here on all of them, in programs of a few hundred names each). The test programs run
-# in a temporary environment of their own, as CTest runs them.
+# sample): here on all of them, as fields, roots, tables, members, workflow-called processes,
+# data assignments, forms and dialogs in programs of a few hundred names each, then one program
+# for each accepted project name. Every program is built; the run fails when any of them does not
+# build or store. The whole run takes hours. The test programs run in a temporary environment of
+# their own, as CTest runs them.
 #
 #     tools/name-sweep.sh [BUILD FOLDER]      (default: build)
 set -euo pipefail

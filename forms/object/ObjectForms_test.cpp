@@ -420,9 +420,11 @@ TEST_F(ObjectFormTest, AnObjectWithoutTypeGetsOneByItsNameMembersOrOwner)
 
 // An untyped root named "_www", "_WWW", "www" or "WWW" is the web server, and OK confirms it so:
 // the name as typed, the type stored, and a programming name that the generated code can declare
-// ("_www" begins as the generated code's own names do and is named "U_www" in code).
+// ("_www" begins as the generated code's own names do and is named "U_www" in code). Each is the
+// model's only web server: two roots "www" and "WWW" would write one file.
 TEST_F(ObjectFormTest, OkConfirmsAnUntypedWwwAsTheWebServer)
 {
+    ExecuteModelSql(CString("DELETE FROM Matter WHERE Matter_ID = ") + IdText(ids.webServer));
     const struct
     {
         const char* name;
@@ -441,6 +443,7 @@ TEST_F(ObjectFormTest, OkConfirmsAnUntypedWwwAsTheWebServer)
         EXPECT_EQ(MatterColumn(id, "Data_Type"), "Web Server") << c.name;
         EXPECT_EQ(MatterColumn(id, "Name"), c.name);
         EXPECT_EQ(MatterColumn(id, "Programming_Object_Name"), c.programmingName);
+        ExecuteModelSql(CString("DELETE FROM Matter WHERE Matter_ID = ") + IdText(id));
     }
 }
 

@@ -794,9 +794,9 @@ TEST_F(ProcessFormTest, OkChecksNamesStoresAndClosesWithTheWorkflowsToReload)
 }
 
 // A process name that its object's class could not declare as a method is refused where it is
-// typed, with the generator's message naming the object, and the loaded name comes back; with a
-// capital letter the name is stored. The name judged and stored is the one typed without what
-// shows nothing at its ends.
+// typed, with the generator's message naming the object, and the loaded name comes back: a word of
+// C++, and the name of another process of the object; with a capital letter the name is stored.
+// The name judged and stored is the one typed without what shows nothing at its ends.
 TEST_F(ProcessFormTest, OkRefusesANameItsObjectsClassCouldNotDeclare)
 {
     SavedValue<int> language(NativeLanguageMode);
@@ -817,6 +817,22 @@ TEST_F(ProcessFormTest, OkRefusesANameItsObjectsClassCouldNotDeclare)
                                         ") is a word that C++ or the generated program uses for itself (a keyword, a "
                                         "macro, a type or a member of the generated classes).\nPlease give it another "
                                         "name, for example one that begins with a capital letter.");
+    }
+    EXPECT_EQ(Form(), pForm);
+    EXPECT_EQ(Text(363), "Restock");
+    // Another process of the object's class has the name.
+    const long sell = model->AddProcess("Sell", -1, "Process");
+    theModelDatabase.m_pDatabase->ExecuteSQL("INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (" +
+                                             IntToText(sell) + ", " + IntToText(depot) + ")");
+    UserType(363, "Sell");
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES).Answer(IDOK);
+        UserClick(481);
+        EXPECT_EQ(boxes.LastText(), "Error! The process 'Sell' (ID = " + IntToText(sell) + ") and the process 'Sell' (ID = " +
+                                        IntToText(restock) + ") of the object 'Depot' (ID = " + IntToText(depot) +
+                                        ") have the same programming name 'Sell': its class cannot declare both.\n"
+                                        "Please give one of them another name.");
     }
     EXPECT_EQ(Form(), pForm);
     EXPECT_EQ(Text(363), "Restock");

@@ -1,6 +1,8 @@
 // A 'Data Assignment' process in a generated program: the fixture model without forms gets a sale
-// table (key, amount, paid) and the process Recalc on the order, which doubles the amount of the
-// sales not paid and saves them; the start workflow of Sell calls it. The program is generated,
+// table (key, amount, paid) and the process on the order, which doubles the amount of the sales
+// not paid and saves them; the start workflow of Sell calls it. The process is named
+// "AfxMessageBox" and the order has a member "AfxFormatString1": the functions that its code calls
+// to tell a table that cannot be saved, which the code names as the global functions they are. The program is generated,
 // built and run headless, and the rows are read back from its database with SQLite.
 
 #include "testing/OrvoTest.h"
@@ -32,20 +34,22 @@ protected:
             AddObjectRow(31, "Sale_No", "Database Key Text");
             AddObjectRow(32, "Amount", "Long");
             AddObjectRow(33, "Paid", "Text");
+            AddObjectRow(34, "AfxFormatString1", "Text");
+            AddMemberRow(12, 34);
             AddMemberRow(40, 30);
             for (long field : {31L, 32L, 33L})
                 AddMemberRow(30, field);
             ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");
             // A public table: the workflow that calls the process hands it on.
             ExecuteModelSql("UPDATE Matter SET Private_Type = 'public' WHERE Matter_ID = 30");
-            // Recalc doubles the amount of a sale that is not paid.
-            model.AddProcess(6, "Recalc", "Data Assignment", "Recalc");
+            // The process doubles the amount of a sale that is not paid.
+            model.AddProcess(6, "AfxMessageBox", "Data Assignment", "AfxMessageBox");
             model.AddProcessObject(6, 12);
             ExecuteModelSql("INSERT INTO PROCESS_SUBMATTER (Process_ID, SubMatter_ID, Preset_Reset_Ob_Group, "
                             "Equal_To_Data, Filter_Rule, ResetData) VALUES (6, 32, 1, -1, '', 'Amount:32 * 2')");
             ExecuteModelSql("INSERT INTO PROCESS_SUBMATTER (Process_ID, SubMatter_ID, Preset_Reset_Ob_Group, "
                             "Equal_To_Data, Filter_Rule, ResetData) VALUES (6, 33, 0, -1, '\"[Paid] = ''No''\"', '')");
-            // Sell starts at Start and calls Recalc.
+            // Sell starts at Start and calls the process.
             model.AddSubProcess(1, 6);
             model.AddState(100, 1, "Start");
             model.AddState(102, 1, "End");

@@ -24,6 +24,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "dialogs/NameInputDlg.h"
+#include "generator/CodeGenerator.h"
 #include "platform/core/Embedded.h"
 #include "platform/core/Path.h"
 #include "platform/ui/Resources.h"
@@ -181,6 +182,10 @@ TEST_F(DesignerNamesProgramTest, NamesThatCannotBecomeCodeStopTheRunBeforeAnythi
              m.AddProcessObject(7, 20);
          },
          "Error! The name of the process 'Load_CStaffSet' (ID = 7) of the table 'Staff' (ID = 20)" + kReserved},
+        {"a type of the C library", root("FILE"), "Error! The name of the root object 'FILE' (ID = 70)" + kReserved},
+        {"the C++ library's namespace", root("std"), "Error! The name of the root object 'std' (ID = 70)" + kReserved},
+        {"a picture's resource", [&](GeneratorFixture& m) { field(m, 60, "IDR_RESOURCE__SAVE__ICON", "IDR_RESOURCE__SAVE__ICON"); },
+         "Error! The name of the object 'IDR_RESOURCE__SAVE__ICON' (ID = 60) of the table 'Staff' (ID = 20)" + kReserved},
         {"the main frame's class", root("CMainFrame"),
          "Error! The name of the root object 'CMainFrame' (ID = 70)" + kReserved},
         {"the document windows' frame class", root("CChildFrame"),
@@ -230,6 +235,54 @@ TEST_F(DesignerNamesProgramTest, NamesThatCannotBecomeCodeStopTheRunBeforeAnythi
                   (std::vector<CString>{NameRefusalsBox({c.message}), "Data error can not create software !"}))
             << c.title;
     }
+}
+
+// Where it is typed, a name is judged beside the model's other names as Generate judges them: a
+// root object or a table whose files would be another's in other letters (the fixture's roots
+// Order and Depot, the table Staff), and a data assignment named like another process of its
+// object (Sell, of Order). Other letters of a field's name or another name are fit.
+TEST_F(DesignerNamesProgramTest, NamesTypedBesideTheModelsOthersAreJudgedAsGenerateJudgesThem)
+{
+    GeneratorFixture model;
+    AddFixtureWithoutForms(model);
+    const struct
+    {
+        long owner;
+        const char* name;
+        const char* dataType;
+        const char* refusal; // nullptr: fit
+    } objects[] = {
+        {-1, "order", "Object",
+         "Error! The name of the root object 'order' names the file 'order.h', which would be the file 'Order.h' of "
+         "the root object 'Order' (ID = 12) (letter case does not count in file names).\nPlease give it another "
+         "name."},
+        {-1, "DEPOT", "Object", ""},
+        {40, "STAFF", "Database Table",
+         "Error! The name of the object 'STAFF' of the object 'Depot' (ID = 40) names the file 'STAFFSet.h', which "
+         "would be the file 'StaffSet.h' of the table 'Staff' (ID = 20) (letter case does not count in file "
+         "names).\nPlease give it another name."},
+        {40, "staff", "Database Table", ""},
+        {-1, "Orders", "Object", nullptr},
+        {40, "Staff Card", "Database Table", nullptr},
+        {20, "HOURS", "Text", ""},
+        {20, "Hours Left", "Text", nullptr},
+    };
+    for (const auto& o : objects) {
+        const std::vector<CString> refusals = TypedNewObjectNameRefusals(o.owner, {o.name}, o.dataType);
+        if (!o.refusal)
+            EXPECT_TRUE(refusals.empty()) << o.name << ": " << ::testing::PrintToString(refusals);
+        else if (!*o.refusal)
+            EXPECT_EQ(refusals.size(), 1u) << o.name;
+        else
+            EXPECT_EQ(refusals, std::vector<CString>{o.refusal}) << o.name;
+    }
+    model.AddProcess(7, "Sell", "Data Assignment", "Sell");
+    model.AddProcessObject(7, 12);
+    EXPECT_EQ(TypedProcessNameRefusal(7, "Sell", "Sell", "Data Assignment"),
+              "Error! The process 'Sell' (ID = 1) and the process 'Sell' (ID = 7) of the object 'Order' (ID = 12) have "
+              "the same programming name 'Sell': its class cannot declare both.\nPlease give one of them another "
+              "name.");
+    EXPECT_EQ(TypedProcessNameRefusal(7, "Sell Again", "Sell Again", "Data Assignment"), "");
 }
 
 // A run tells every refusal of the model's names in one box, in the interface language, each name
@@ -345,11 +398,13 @@ TEST_F(DesignerNamesProgramTest, TheWebServersNamesAreWritten)
 // "Timer" with the member "time" (its header is no system header's stand-in). The member cards'
 // columns come near the record set's own members ("StrFilter", "Filter", "Sort Order") and the
 // table class's own locals ("_Set", "_Var1", members "U_Set" and "U_Var1"), and
-// their form has Save, Load, Save Existed, Delete Record and Login. The root classes "CAboutDlg"
+// their form has Save, Load, Save Existed, Delete Record and Login, beside the columns "count" and
+// "index" and "SqlQuoteName" (the function the table class's filters call, which the staff
+// table's process of that name meets too). The root classes "CAboutDlg"
 // and "Converter" are no class, file or header guard of the frames, and a root class's name of
 // 235 characters makes the longest file name that writing its source may make. The web server
 // "_www" has the class "U_www", and a label named in Chinese keeps its name in its control's
-// identifier.
+// identifier. The project is named "time", like the system's header <time.h>.
 const GeneratedProgram& NearMissProgram()
 {
     static const GeneratedProgram program = [] {
@@ -386,6 +441,9 @@ const GeneratedProgram& NearMissProgram()
             {95, "Pass Word", "Pass_Word", "Password", 90},
             {96, "_Set", "U_Set", "Text", 90},
             {97, "_Var1", "U_Var1", "Text", 90},
+            {98, "count", "count", "Text", 90},
+            {99, "index", "index", "Text", 90},
+            {89, "SqlQuoteName", "SqlQuoteName", "Text", 90},
             {80, "Card Form", "Card_Form", "Form On Menu", 12},
             {81, "Save", "Save", "Button Save", 80},
             {82, "Load", "Load", "Button Load", 80},
@@ -416,7 +474,7 @@ const GeneratedProgram& NearMissProgram()
         AddFormItemRow(30, 32, "Label");
         AddFormItemRow(30, 33, "Label");
         LayOutFormItems(30);
-        for (long field : {91L, 92L, 93L, 94L, 95L}) {
+        for (long field : {91L, 92L, 93L, 94L, 95L, 98L, 99L, 89L}) {
             AddFormItemRow(80, field, field == 95 ? "EditBoxPassword" : "EditBox");
             GeneratorFixture::SetFormItemColumn(80, field, "Database_TableID", "90");
         }
@@ -438,7 +496,12 @@ const GeneratedProgram& NearMissProgram()
             model.AddProcessObject(process, 12);
             model.AddSubProcess(1, process);
         }
-        return GenerateAndBuild(model, "Names", NormalizePath(AfxGetTempFolder() + "/designer names program"));
+        // A method of the table's class named like the function that quotes its columns, which the
+        // class's own filters call.
+        model.AddProcess(9, "SqlQuoteName", "Process", "SqlQuoteName");
+        model.AddProcessObject(9, 20);
+        // The project "time" writes time.h, which the system's <time.h> never finds.
+        return GenerateAndBuild(model, "time", NormalizePath(AfxGetTempFolder() + "/designer names program"));
     }();
     return program;
 }
@@ -485,7 +548,8 @@ TEST_F(DesignerNamesProgramTest, ColumnsNearTheRecordSetsMembersSaveLoadDeleteAn
     // "type" steps for the card, the three columns and the password; nullptr leaves a box empty.
     auto type = [&](std::vector<const char*> values) {
         const std::pair<const char*, long> boxes[] = {
-            {"CARD_ID", 91}, {"STRFILTER", 92}, {"FILTER", 93}, {"SORT_ORDER", 94}, {"PASS_WORD", 95}};
+            {"CARD_ID", 91}, {"STRFILTER", 92}, {"FILTER", 93},       {"SORT_ORDER", 94},
+            {"PASS_WORD", 95}, {"COUNT", 98},   {"INDEX", 99}, {"SQLQUOTENAME", 89}};
         std::string steps;
         for (size_t i = 0; i < values.size(); ++i)
             if (values[i])
@@ -498,25 +562,27 @@ TEST_F(DesignerNamesProgramTest, ColumnsNearTheRecordSetsMembersSaveLoadDeleteAn
     };
     auto twoCards = [&] {
         ExecuteOnDatabase(database, "DELETE FROM Member_Card");
-        const std::string values = "('C1', 's1', 'f1', 'o1', '" + KeptPassword("pw1") + "'), " +
-                                   "('C2', 's2', 'f2', 'o2', '" + KeptPassword("pw2") + "')";
-        ExecuteOnDatabase(database, ("INSERT INTO Member_Card ([Card ID], StrFilter, Filter, [Sort Order], [Pass Word]) "
-                                     "VALUES " + values)
+        const std::string values = "('C1', 's1', 'f1', 'o1', '" + KeptPassword("pw1") + "', 'n1', 'i1', 'q1'), " +
+                                   "('C2', 's2', 'f2', 'o2', '" + KeptPassword("pw2") + "', 'n2', 'i2', 'q2')";
+        ExecuteOnDatabase(database, ("INSERT INTO Member_Card ([Card ID], StrFilter, Filter, [Sort Order], [Pass Word], "
+                                     "count, [index], SqlQuoteName) VALUES " + values)
                                         .c_str());
     };
     auto rows = [&] {
         return RowsWithPasswordsShown(
-            QueryWithSqlite(database.c_str(), "SELECT [Card ID], StrFilter, Filter, [Sort Order], [Pass Word] "
-                                              "FROM Member_Card ORDER BY rowid"),
+            QueryWithSqlite(database.c_str(), "SELECT [Card ID], StrFilter, Filter, [Sort Order], [Pass Word], count, "
+                                              "[index], SqlQuoteName FROM Member_Card ORDER BY rowid"),
             4, {"pw3"});
     };
-    const std::vector<std::string> two = {"C1|s1|f1|o1|pw1", "C2|s2|f2|o2|pw2"};
+    const std::vector<std::string> two = {"C1|s1|f1|o1|pw1|n1|i1|q1", "C2|s2|f2|o2|pw2|n2|i2|q2"};
     std::string output;
 
     // Save stores a new card and refuses a card that is there.
     twoCards();
-    EXPECT_EQ(run(type({"C3", "s3", "f3", "o3", "pw3"}) + "answer ok\n" + click("SAVE", 81), output), 0) << output;
-    EXPECT_EQ(rows(), (std::vector<std::string>{two[0], two[1], "C3|s3|f3|o3|pw3"}));
+    EXPECT_EQ(run(type({"C3", "s3", "f3", "o3", "pw3", "n3", "i3", "q3"}) + "answer ok\n" + click("SAVE", 81), output),
+              0)
+        << output;
+    EXPECT_EQ(rows(), (std::vector<std::string>{two[0], two[1], "C3|s3|f3|o3|pw3|n3|i3|q3"}));
     twoCards();
     EXPECT_EQ(run(type({"C2", "x"}) + click("SAVE", 81), output), 1) << output;
     EXPECT_NE(output.find("unanswered message box: \"Nothing is stored: a record with 'Card ID' = 'C2' exists "
@@ -526,12 +592,13 @@ TEST_F(DesignerNamesProgramTest, ColumnsNearTheRecordSetsMembersSaveLoadDeleteAn
     EXPECT_EQ(rows(), two);
 
     // Load shows the second card, whose columns Save Existed then writes back with the one typed.
-    EXPECT_EQ(run(type({"C2"}) + click("LOAD", 82) + type({nullptr, nullptr, "new"}) + "answer ok\n" +
+    EXPECT_EQ(run(type({"C2"}) + click("LOAD", 82) +
+                      type({nullptr, nullptr, "new", nullptr, nullptr, "n9", nullptr, "q9"}) + "answer ok\n" +
                       click("KEEP", 83),
                   output),
               0)
         << output;
-    EXPECT_EQ(rows(), (std::vector<std::string>{two[0], "C2|s2|new|o2|pw2"}));
+    EXPECT_EQ(rows(), (std::vector<std::string>{two[0], "C2|s2|new|o2|pw2|n9|i2|q9"}));
 
     // Delete Record deletes the card typed and no other.
     for (const char* card : {"C2", "C1"}) {
@@ -675,21 +742,59 @@ TEST_F(DesignerNamesProgramTest, ShownNamesWithQuotesAndBackslashesAreShownAsTyp
 
 namespace {
 
+// The fixture's own names, in small letters: the sweep's names are never one of them.
+const std::set<std::string> kFixtureNames = {"user_name", "hours", "order", "staff", "depot", "sell",
+                                             "add_ann",   "add_bob", "sweep"};
+
+CString Folded(CString name)
+{
+    name.MakeLower();
+    return name;
+}
+
 // The names of the sweep that the place takes where they are typed ("A New Object" on the owner,
 // -1 for a root), one of each spelling letter case aside (the database and the file system take
 // such names for one) and none of the fixture's own.
 std::vector<CString> AcceptedNames(const std::vector<CString>& names, long owner, const char* dataType)
 {
-    std::set<std::string> taken = {"user_name", "hours", "order", "staff", "depot", "sell", "add_ann", "add_bob",
-                                   "sweep"};
+    std::set<std::string> taken = kFixtureNames;
     std::vector<CString> accepted;
     for (const CString& name : names) {
-        CString folded = name;
-        folded.MakeLower();
-        if (taken.count(folded.Str()) || !TypedNewObjectNameRefusals(owner, {name}, dataType).empty())
+        const std::string folded = Folded(name).Str();
+        if (taken.count(folded) || !TypedNewObjectNameRefusals(owner, {name}, dataType).empty())
             continue;
-        taken.insert(folded.Str());
+        taken.insert(folded);
         accepted.push_back(name);
+    }
+    return accepted;
+}
+
+// The names of the sweep that the process form takes for a process of the category where the
+// building half puts it: a process called from the start workflow of Sell, a data assignment
+// linked to Order. Judged on the fixture model with all of them in it, as the process form judges a
+// process that exists.
+std::vector<CString> AcceptedProcessNames(const std::vector<CString>& names, const char* category)
+{
+    GeneratorFixture model;
+    AddStartWorkflowFixture(model);
+    const BOOL called = CString(category) == "Process";
+    const long first = 100000;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const long id = first + (long)i;
+        model.AddProcess(id, names[i], category, names[i]);
+        if (called)
+            model.AddSubProcess(1, id);
+        else
+            model.AddProcessObject(id, 12);
+    }
+    std::set<std::string> taken = kFixtureNames;
+    std::vector<CString> accepted;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string folded = Folded(names[i]).Str();
+        if (taken.count(folded) || !TypedProcessNameRefusal(first + (long)i, names[i], names[i], category).IsEmpty())
+            continue;
+        taken.insert(folded);
+        accepted.push_back(names[i]);
     }
     return accepted;
 }
@@ -697,88 +802,120 @@ std::vector<CString> AcceptedNames(const std::vector<CString>& names, long owner
 } // namespace
 
 // The building half of the sweep (NameSweepTest judges every name): the names of what a generated
-// program writes for itself that are accepted where they are typed, as fields of the table Staff,
-// root objects, members and processes of Order called from the start workflow, forms and dialogs,
-// build a program with warnings as errors whose start workflow stores its rows through the table's
-// class. CI builds a sample of each place; with ORVO_NAME_SWEEP_WHOLE=1 (tools/name-sweep.sh)
-// every accepted name is built, in programs of a few hundred names each.
+// program writes for itself that are accepted where they are typed build a program with warnings
+// as errors whose start workflow stores its rows through the table's class: as fields of the table
+// Staff, root objects, tables of the database Depot, members of Order, processes that the start
+// workflow calls, data assignments of Order, forms and dialogs, and as the project's name. CI
+// builds one program with a sample of each place; with ORVO_NAME_SWEEP_WHOLE=1
+// (tools/name-sweep.sh) every accepted name is built, in programs of a few hundred names each and
+// one program for each project name. Every program is built, and each one that does not build or
+// store is told.
 TEST_F(DesignerNamesProgramTest, AcceptedNamesOfTheSweepBuildAndStore)
 {
     const BOOL whole = getenv("ORVO_NAME_SWEEP_WHOLE") != nullptr;
-    std::vector<CString> fields, roots, members, processes, forms;
+    std::vector<CString> fields, roots, tables, members, processes, assignments, forms, projects;
     {
         // Harvested first: the harvest makes a model of its own.
         const std::vector<CString>& names = HarvestedGeneratedNames();
+        processes = AcceptedProcessNames(names, "Process");
+        assignments = AcceptedProcessNames(names, "Data Assignment");
         GeneratorFixture model;
         AddStartWorkflowFixture(model);
         fields = AcceptedNames(names, 20, "Text");
         roots = AcceptedNames(names, -1, "Object");
+        tables = AcceptedNames(names, 40, "Database Table");
         members = AcceptedNames(names, 12, "Text");
         forms = AcceptedNames(names, 12, "Form On Menu");
-        for (const CString& name : members)
-            processes.push_back(name);
+        for (const CString& name : names)
+            if (!kFixtureNames.count(Folded(name).Str()) && CCodeGenerator::ProjectNameRefusal(name).IsEmpty())
+                projects.push_back(name);
     }
-    // A sample spread over the sorted names, or all of them; each program takes `batch` of each.
+    // A sample spread over the sorted names, or all of them; each program takes `batch` names of
+    // each place (fewer tables, forms and dialogs: each is several sources).
     const size_t step = whole ? 1 : 40;
     const size_t batch = whole ? 300 : 1000;
+    const size_t fewer = whole ? 15 : 3;
     auto pick = [&](const std::vector<CString>& all, size_t from, size_t count) {
         std::vector<CString> picked;
         for (size_t i = from * step; i < all.size() && picked.size() < count; i += step)
             picked.push_back(all[i]);
         return picked;
     };
-    const size_t programs = whole ? (std::max({fields.size(), roots.size(), members.size()}) + batch - 1) / batch : 1;
+    auto programsFor = [&](const std::vector<CString>& all, size_t each) { return (all.size() + each - 1) / each; };
+    const size_t programs =
+        whole ? std::max({programsFor(fields, batch), programsFor(roots, batch), programsFor(members, batch),
+                          programsFor(processes, batch), programsFor(assignments, batch), programsFor(tables, fewer),
+                          programsFor(forms, fewer)})
+              : 1;
+    // As "A New Object" names them: the programming name made of the name.
+    auto programmingName = [](const CString& name) {
+        CString made;
+        MakeObjectProgrammingName(name, made);
+        return made;
+    };
+    auto buildAndStore = [&](GeneratorFixture& model, const CString& project, const std::string& what) {
+        const GeneratedProgram program =
+            GenerateAndBuild(model, project, NormalizePath(AfxGetTempFolder() + "/sweep program " + what.c_str()));
+        EXPECT_TRUE(program.built) << what << ": " << program.Explain();
+        if (!program.built)
+            return;
+        EXPECT_EQ(program.nFlagged, 0) << what << ": " << program.Explain();
+        EXPECT_EQ(QueryWithSqlite(program.releaseFolder + "/db/Depot.mdb",
+                                  "SELECT User_Name, Hours FROM Staff ORDER BY User_Name"),
+                  (std::vector<std::string>{"Ann|1", "Bob|2"}))
+            << what;
+    };
     for (size_t p = 0; p < programs; ++p) {
         GeneratorFixture model;
         AddStartWorkflowFixture(model);
         long id = 100000;
-        // As "A New Object" names them: the programming name made of the name.
-        auto programmingName = [](const CString& name) {
-            CString made;
-            MakeObjectProgrammingName(name, made);
-            return made;
-        };
         for (const CString& name : pick(fields, p * batch, batch)) {
             model.AddObject(++id, name, "Text", programmingName(name));
             AddMemberRow(20, id);
         }
         for (const CString& name : pick(roots, p * batch, batch))
             model.AddObject(++id, name, "Object", programmingName(name));
-        const std::vector<CString> ofOrder = pick(members, p * batch, batch);
-        for (size_t i = 0; i < ofOrder.size(); ++i) {
-            // Half of them members of Order, the other half processes its workflow calls: a member
-            // and a process of one class may not share a name.
-            if (i % 2 == 0) {
-                model.AddObject(++id, ofOrder[i], "Text", programmingName(ofOrder[i]));
+        for (const CString& name : pick(tables, p * fewer, fewer)) {
+            model.AddObject(++id, name, "Database Table", programmingName(name));
+            AddMemberRow(40, id);
+            model.AddObject(++id, "Code", "Database Key Text", "Code");
+            AddMemberRow(id - 1, id);
+        }
+        // The members, processes, data assignments, forms and dialogs of Order: none takes a name
+        // of another of them (a member and a process of one class may not share a name, nor two
+        // files their names in other letter cases).
+        std::set<std::string> ofOrder;
+        auto fresh = [&](const CString& name) { return ofOrder.insert(Folded(name).Str()).second; };
+        for (const CString& name : pick(members, p * batch, batch))
+            if (fresh(name)) {
+                model.AddObject(++id, name, "Text", programmingName(name));
                 AddMemberRow(12, id);
-            } else {
-                model.AddProcess(++id, ofOrder[i], "Process", ofOrder[i]);
+            }
+        for (const CString& name : pick(processes, p * batch, batch))
+            if (fresh(name)) {
+                model.AddProcess(++id, name, "Process", name);
                 model.AddSubProcess(1, id);
                 model.AddWorkflowCall(id, 1, id);
             }
-        }
-        // The forms and dialogs are members of Order too: none takes a name of its other members.
-        std::set<std::string> ofOrderFolded;
-        for (CString name : ofOrder) {
-            name.MakeLower();
-            ofOrderFolded.insert(name.Str());
-        }
-        for (const CString& name : pick(forms, p * (whole ? batch / 20 : 1), whole ? batch / 20 : 4)) {
-            CString folded = name;
-            folded.MakeLower();
-            if (ofOrderFolded.count(folded.Str()))
-                continue;
-            ++id;
-            model.AddObject(id, name, id % 2 ? "Form On Menu" : "Dialog", programmingName(name));
-            AddMemberRow(12, id);
-        }
-        const GeneratedProgram program = GenerateAndBuild(
-            model, "Sweep", NormalizePath(AfxGetTempFolder() + "/sweep program " + std::to_string(p).c_str()));
-        ASSERT_TRUE(program.built) << "program " << p << ": " << program.Explain();
-        EXPECT_EQ(program.nFlagged, 0) << program.Explain();
-        EXPECT_EQ(QueryWithSqlite(program.releaseFolder + "/db/Depot.mdb",
-                                  "SELECT User_Name, Hours FROM Staff ORDER BY User_Name"),
-                  (std::vector<std::string>{"Ann|1", "Bob|2"}))
-            << "program " << p;
+        for (const CString& name : pick(assignments, p * batch, batch))
+            if (fresh(name)) {
+                model.AddProcess(++id, name, "Data Assignment", name);
+                model.AddProcessObject(id, 12);
+            }
+        for (const CString& name : pick(forms, p * fewer, fewer))
+            if (fresh(name)) {
+                ++id;
+                model.AddObject(id, name, id % 2 ? "Form On Menu" : "Dialog", programmingName(name));
+                AddMemberRow(12, id);
+            }
+        // The sample's program takes one of the project names; the whole sweep builds each below.
+        const CString project = whole || projects.empty() ? CString("Sweep") : projects[projects.size() / 2];
+        buildAndStore(model, project, "program " + std::to_string(p) + " (project " + project.Str() + ")");
     }
+    if (whole)
+        for (const CString& project : projects) {
+            GeneratorFixture model;
+            AddStartWorkflowFixture(model);
+            buildAndStore(model, project, "project " + project.Str());
+        }
 }

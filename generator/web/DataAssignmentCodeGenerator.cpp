@@ -359,8 +359,8 @@ BOOL CDataAssignmentCodeGenerator::GenerateDataAssignmentCode(long processId, CS
         saveText += "\tif(!_Var" + IntToText(k + N + 1) + "->Save_" + setClass +
                     "(1,1)) {//save new and save existed\n";
         saveText += "\t    CString sMsg;\n";
-        saveText += "\t    AfxFormatString1(sMsg, IDS_MSG_TABLE_CAN_NOT_SAVE, \"" + setClass + "\");\n";
-        saveText += "\t    AfxMessageBox(sMsg);\n";
+        saveText += "\t    ::AfxFormatString1(sMsg, IDS_MSG_TABLE_CAN_NOT_SAVE, \"" + setClass + "\");\n";
+        saveText += "\t    ::AfxMessageBox(sMsg);\n";
         saveText += "\t    return FALSE;\n";
         saveText += "\t}\n";
     }
