@@ -93,22 +93,6 @@ void CWebCaptureSink::RefuseWebProgramFieldName(const CString& name)
                     "', 这是生成的网页程序为自己写进网页的隐藏字段的名字. 这个框不被采用; 请在网页的源文件里给它另起一个名字.");
 }
 
-// The program names each box in string literals and in the pattern data the generator expands, in
-// which a double quote or a backslash would end or change the literal and a semicolon ends an entry.
-BOOL CWebCaptureSink::RefuseUnwritableFieldName(const CString& name)
-{
-    if (name.FindOneOf("\"\\;") < 0)
-        return FALSE;
-    if (NativeLanguageMode == 0)
-        ShowMessage("Caution! A box of the web page is named '" + name +
-                    "': a name with a double quote, a backslash or a semicolon cannot become a field of the "
-                    "program. The box is left out; please give it another name in the web page source.");
-    else
-        ShowMessage("注意, 网页的一个框名叫 '" + name +
-                    "': 含有双引号, 反斜杠或分号的名字不能成为程序的字段. 这个框不被采用; 请在网页的源文件里给它另起一个名字.");
-    return TRUE;
-}
-
 CString CWebCaptureSink::EscapeReservedWord(CString& word)
 {
     if (IsReserved(word))
@@ -143,10 +127,6 @@ HRESULT CWebCaptureSink::CheckReservedWords(CString, IHTMLElement* pElement, CSt
         if (IsWebProgramField(*pName)) {
             if (pType->CompareNoCase("hidden") != 0)
                 RefuseWebProgramFieldName(*pName);
-            pName->Empty();
-            return S_FALSE;
-        }
-        if (RefuseUnwritableFieldName(*pName)) {
             pName->Empty();
             return S_FALSE;
         }
@@ -209,10 +189,6 @@ HRESULT CWebCaptureSink::CheckReservedWords(CString, IHTMLElement* pElement, CSt
                 ReadFormName(pOption, pFormName);
                 pOption->Release();
                 EscapeReservedWord(*pName);
-                if (RefuseUnwritableFieldName(*pName)) {
-                    pName->Empty();
-                    return S_FALSE;
-                }
             }
         }
         ReadText(pElement, &IHTMLElement::get_id, pId);
@@ -229,10 +205,6 @@ HRESULT CWebCaptureSink::CheckReservedWords(CString, IHTMLElement* pElement, CSt
             pName->Empty();
             return S_FALSE;
         }
-        if (RefuseUnwritableFieldName(*pName)) {
-            pName->Empty();
-            return S_FALSE;
-        }
         ReadText(pElement, &IHTMLElement::get_id, pId);
         ReadText(pElement, &IHTMLElement::get_className, pClass);
     } else if (tag == "SELECT") {
@@ -244,10 +216,6 @@ HRESULT CWebCaptureSink::CheckReservedWords(CString, IHTMLElement* pElement, CSt
         }
         if (IsWebProgramField(*pName)) {
             RefuseWebProgramFieldName(*pName);
-            pName->Empty();
-            return S_FALSE;
-        }
-        if (RefuseUnwritableFieldName(*pName)) {
             pName->Empty();
             return S_FALSE;
         }

@@ -171,9 +171,6 @@ public:
     // Tells that a box of the page is named as a generated web program's own hidden field, and is
     // left out.
     void RefuseWebProgramFieldName(const CString& name);
-    // A box whose name cannot be written into the program's source (a double quote, a backslash or
-    // a semicolon in it): the user is told and TRUE returned, and the box is left out.
-    BOOL RefuseUnwritableFieldName(const CString& name);
     // The rule that the page's rule list gives for an item of that type, checked; "" when none.
     CString CheckFormRules(CString name1, CString name2, CString itemType, long formId);
 
