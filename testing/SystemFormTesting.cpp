@@ -214,6 +214,16 @@ std::string ResourceIdOf(const GeneratedProgram& program, const std::string& nam
     return "0";
 }
 
+int RunFormHeadless(const GeneratedProgram& program, const char* menuName, const char* dialogSymbol,
+                    const std::string& steps, std::string& output)
+{
+    const std::string menu = std::string("menu Form/") + menuName + "\n";
+    const std::string script = dialogSymbol ? "dialog " + ResourceIdOf(program, dialogSymbol) + "\n" + steps +
+                                                  "key 27\nend\n" + menu
+                                            : menu + steps;
+    return RunProgramHeadless(program.program, script, output);
+}
+
 void AddGuestBookTable(GeneratorFixture& model)
 {
     model.AddObject(150, "Guest Book", "Database Table", "Guest_Book");

@@ -64,6 +64,13 @@ void AddCustomerTable(bool withReferrer);
 // is not there.
 std::string ResourceIdOf(const GeneratedProgram& program, const std::string& name);
 
+// Runs a generated program with a form opened from its Form menu (menuName) and the steps taken on
+// it: a dialog (its template's symbol in dialogSymbol) waits for its template, takes the steps and
+// is closed with Esc; a form view (dialogSymbol null) takes them in its window. The exit code and
+// what the program wrote.
+int RunFormHeadless(const GeneratedProgram& program, const char* menuName, const char* dialogSymbol,
+                    const std::string& steps, std::string& output);
+
 // The generated program's database, beside it in the release folder.
 inline std::string DepotDatabaseOf(const GeneratedProgram& program)
 {

@@ -339,11 +339,7 @@ public:
 
     static int Run(size_t form, const std::string& steps, std::string& output)
     {
-        const std::string menu = std::string("menu Form/") + kForms[form].name + "\n";
-        const std::string script = kForms[form].dialog ? "dialog " + ResourceIdOf(Program(), kForms[form].dialog) +
-                                                             "\n" + steps + "key 27\nend\n" + menu
-                                                       : menu + steps;
-        return RunProgramHeadless(Program().program, script, output);
+        return RunFormHeadless(Program(), kForms[form].name, kForms[form].dialog, steps, output);
     }
     static void Run(size_t form, const std::string& steps)
     {
