@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -742,8 +743,40 @@ TEST_F(TwoProgramsTest, TheSecondUserOfASharedFolderIsToldAndNothingIsLost)
     const passwd* second = ::getpwnam("nobody");
     if (::geteuid() != 0 || !second)
         ORVO_CANNOT_RUN_HERE("two users can be made only by root, with a user \"nobody\"");
-    TempFolder folder;
-    const std::string top = folder.Path().Str(), shared = top + "/shared", model = shared + "/shop.mdb";
+    // The folders lie in the system's temporary folder: the second user must reach them, and this
+    // test's own temporary folder may lie below a folder only its owner may enter (a checkout made
+    // in a private folder).
+    char made[] = "/tmp/orvo-two-users-XXXXXX";
+    ASSERT_NE(::mkdtemp(made), nullptr);
+    const std::string top = made, shared = top + "/shared", model = shared + "/shop.mdb";
+    struct Removed
+    {
+        std::string path;
+        ~Removed()
+        {
+            std::error_code error;
+            fs::remove_all(path, error);
+        }
+    } removed{top};
+    // The second user runs this program where it lies, as users of an installed program do: a folder
+    // above the program folder that others may not enter (a checkout made in a private folder) is
+    // opened to them for the search alone while the test runs, and closed again after it.
+    struct OpenedToOthers
+    {
+        std::vector<std::pair<std::string, mode_t>> changed;
+        ~OpenedToOthers()
+        {
+            for (const auto& [path, mode] : changed)
+                ::chmod(path.c_str(), mode);
+        }
+    } opened;
+    for (fs::path p = NormalizePath(GetProgramDirectory()).GetString(); p.has_relative_path(); p = p.parent_path()) {
+        struct stat status;
+        if (::stat(p.c_str(), &status) == 0 && !(status.st_mode & S_IXOTH)) {
+            opened.changed.emplace_back(p.string(), status.st_mode & 07777);
+            ASSERT_EQ(::chmod(p.c_str(), (status.st_mode & 07777) | S_IXOTH), 0) << p;
+        }
+    }
     fs::create_directories(shared);
     ASSERT_EQ(::chmod(top.c_str(), 0755), 0);
     ASSERT_EQ(::chown(shared.c_str(), 0, second->pw_gid), 0);
