@@ -1,6 +1,16 @@
 #include "testing/SystemFormTesting.h"
 
 #include "common/Globals.h"
+#include "designer/DesignerGlobals.h"
+#include "designer/FormingMatterView.h"
+#include "dialogs/FormItemDefinitionDlg.h"
+#include "dialogs/NewMultiExistedDlg.h"
+#include "formrules/FormSubMatterObject.h"
+#include "platform/gdi/DC.h"
+#include "platform/ui/PaintDC.h"
+#include "platform/ui/UserActions.h"
+#include "common/TextConversions.h"
+#include "testing/DialogScript.h"
 #include "common/ModelTables.h"
 #include "common/ModelDatabase.h"
 #include "formrules/FormStore.h"
@@ -275,4 +285,48 @@ void LayOutFormItems(long form)
     const int rows = *std::max_element(std::begin(count), std::end(count));
     sql.Format("UPDATE Matter SET X = 520, Y = %d WHERE Matter_ID = %ld", -(40 * rows + 40), form);
     ExecuteModelSql(sql);
+}
+
+CPoint DesignerClientPoint(CFormingMatterView* pView, int x, int y)
+{
+    CClientDC dc(pView);
+    pView->OnPrepareDC(&dc);
+    CPoint p(x, y);
+    dc.LPtoDP(&p);
+    return p;
+}
+
+void ClickInDesigner(CFormingMatterView* pView, int x, int y)
+{
+    const CPoint p = DesignerClientPoint(pView, x, y);
+    UserMouse(pView->m_hWnd, WM_LBUTTONDOWN, p);
+    UserMouse(pView->m_hWnd, WM_LBUTTONUP, p);
+}
+
+void PickInTheChooser(DialogScript& dialogs, long id, const CString& name)
+{
+    dialogs.Add<CNewMultiExistedDlg>([id, name](CNewMultiExistedDlg& dlg) {
+        PickedElementCount = 1;
+        PickedElementIds[0] = id;
+        PickedElementNames[0] = name;
+        dlg.m_strResultName = name;
+        dlg.m_nResultID = id;
+        dlg.m_strIdText = IntToText((int)id);
+        dlg.EndDialog(IDOK);
+    });
+}
+
+void RetypeInDesigner(CFormingMatterView* pView, const CFormSubMatterObject& item, const char* itemType)
+{
+    DialogScript dialogs;
+    dialogs.Add<CFormItemDefinitionDlg>([itemType](CFormItemDefinitionDlg& dlg) {
+        const int index = (int)dlg.GetDlgItem(CFormItemDefinitionDlg::IDC_ITEM_TYPE)
+                              ->SendMessage(CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)itemType);
+        ASSERT_GE(index, 0) << itemType;
+        UserSelect(CFormItemDefinitionDlg::IDC_ITEM_TYPE, index);
+        UserClick(IDOK);
+    });
+    const CPoint p = DesignerClientPoint(pView, (item.X1 + item.X2) / 2, (item.Y1 + item.Y2) / 2);
+    for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+        UserMouse(pView->m_hWnd, message, p);
 }

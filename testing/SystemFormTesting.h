@@ -9,6 +9,7 @@
 
 #include "generator/PatternRecording.h"
 #include "platform/core/String.h"
+#include "platform/gdi/Geometry.h"
 #include "testing/SqliteQuery.h"
 #include "testing/SystemGeneratedProgram.h"
 
@@ -18,6 +19,10 @@
 #include <set>
 #include <string>
 #include <vector>
+
+class CFormingMatterView;
+class CFormSubMatterObject;
+class DialogScript;
 
 // The button kinds of the customer form; "Button Process" stands for every kind without a
 // pattern of its own.
@@ -63,6 +68,16 @@ void AddCustomerTable(bool withReferrer);
 // The value of a #define of the generated project's resource header; a failure and "0" when it
 // is not there.
 std::string ResourceIdOf(const GeneratedProgram& program, const std::string& name);
+
+// The form designer as a user drives it, for the tests that make a form before they generate it:
+// a point in form units as the designer's client point; a click there; the chooser of a box
+// answered with one element picked (a table's key, whose table's other fields the designer then
+// offers); an item of the form given another item type in its definition dialog, opened by a
+// double-click on it.
+CPoint DesignerClientPoint(CFormingMatterView* pView, int x, int y);
+void ClickInDesigner(CFormingMatterView* pView, int x, int y);
+void PickInTheChooser(DialogScript& dialogs, long id, const CString& name);
+void RetypeInDesigner(CFormingMatterView* pView, const CFormSubMatterObject& item, const char* itemType);
 
 // Runs a generated program with a form opened from its Form menu (menuName) and the steps taken on
 // it: a dialog (its template's symbol in dialogSymbol) waits for its template, takes the steps and

@@ -99,37 +99,11 @@ const DesignedForm kForms[] = {
     {"form view", 700, "Customer Form", "Form On Menu", 0, "IDC_CUSTOMER_FORM_700VIEW_FORM_", nullptr},
 };
 
-// The designer's client point of a point in form units.
-CPoint ClientPoint(CFormingMatterView* pView, int x, int y)
-{
-    CClientDC dc(pView);
-    pView->OnPrepareDC(&dc);
-    CPoint p(x, y);
-    dc.LPtoDP(&p);
-    return p;
-}
-
-// A click at a point in form units, as the tests of the designer click.
-void ClickAt(CFormingMatterView* pView, int x, int y)
-{
-    const CPoint p = ClientPoint(pView, x, y);
-    UserMouse(pView->m_hWnd, WM_LBUTTONDOWN, p);
-    UserMouse(pView->m_hWnd, WM_LBUTTONUP, p);
-}
-
 // The chooser of the boxes: a table's key picked from the table (the designer then offers the
 // table's other fields, which the fixture's Yes takes); the customer's key unless told.
 void PickTheKeyInTheChooser(DialogScript& dialogs, long key = kCustomerNo, const char* name = "Customer No")
 {
-    dialogs.Add<CNewMultiExistedDlg>([key, name](CNewMultiExistedDlg& dlg) {
-        PickedElementCount = 1;
-        PickedElementIds[0] = key;
-        PickedElementNames[0] = name;
-        dlg.m_strResultName = name;
-        dlg.m_nResultID = key;
-        dlg.m_strIdText = IntToText((int)key);
-        dlg.EndDialog(IDOK);
-    });
+    PickInTheChooser(dialogs, key, name);
 }
 
 // The item of that kind on the designer's form; nullptr when there is none.
@@ -159,7 +133,7 @@ void DesignForm(CMainFrame* pFrame, const DesignedForm& form, bool webForm = fal
     pView->UpdateWindow();
     auto place = [&](UINT command, int x, int y) {
         ASSERT_TRUE(UserCommand(command)) << form.title << " " << command;
-        ClickAt(pView, x, y);
+        ClickInDesigner(pView, x, y);
         pView->UpdateWindow();
     };
     if (!webForm || saveExisted)
@@ -179,19 +153,7 @@ void DesignForm(CMainFrame* pFrame, const DesignedForm& form, bool webForm = fal
     // in its definition.
     const CFormSubMatterObject* pDelete = ItemOfKind(pView, "Button Delete");
     ASSERT_NE(pDelete, nullptr) << form.title;
-    {
-        DialogScript dialogs;
-        dialogs.Add<CFormItemDefinitionDlg>([](CFormItemDefinitionDlg& dlg) {
-            const int index = (int)dlg.GetDlgItem(CFormItemDefinitionDlg::IDC_ITEM_TYPE)
-                                  ->SendMessage(CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM) "Button Delete Record");
-            ASSERT_GE(index, 0);
-            UserSelect(CFormItemDefinitionDlg::IDC_ITEM_TYPE, index);
-            UserClick(IDOK);
-        });
-        const CPoint p = ClientPoint(pView, (pDelete->X1 + pDelete->X2) / 2, (pDelete->Y1 + pDelete->Y2) / 2);
-        for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
-            UserMouse(pView->m_hWnd, message, p);
-    }
+    RetypeInDesigner(pView, *pDelete, "Button Delete Record");
     place(ID_DESIGNER_ADD_SELECT_BUTTON, 40, -330);
     pFrame->CloseAllChildren();
 }

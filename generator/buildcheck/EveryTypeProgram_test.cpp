@@ -149,15 +149,6 @@ const DesignedForm kForms[] = {
     {"form view", 700, "Customer View", "Form On Menu", 0, "IDC_CUSTOMER_VIEW_700VIEW_FORM_", nullptr},
 };
 
-CPoint ClientPoint(CFormingMatterView* pView, int x, int y)
-{
-    CClientDC dc(pView);
-    pView->OnPrepareDC(&dc);
-    CPoint p(x, y);
-    dc.LPtoDP(&p);
-    return p;
-}
-
 // The form designed as a user designs it: opened new in the designer (its default buttons), a
 // Save Existed button, Edit-Box + Label of the key picked in the chooser (the designer then places
 // the table's other fields, which the Yes takes), a Select button.
@@ -170,23 +161,13 @@ void DesignForm(CMainFrame* pFrame, const DesignedForm& form, long keyId, long c
     pView->UpdateWindow();
     auto place = [&](UINT command, int x, int y) {
         ASSERT_TRUE(UserCommand(command)) << form.title << " " << command;
-        const CPoint p = ClientPoint(pView, x, y);
-        UserMouse(pView->m_hWnd, WM_LBUTTONDOWN, p);
-        UserMouse(pView->m_hWnd, WM_LBUTTONUP, p);
+        ClickInDesigner(pView, x, y);
         pView->UpdateWindow();
     };
     place(ID_DESIGNER_ADD_SAVE_EXISTED_BUTTON, 40, -260);
     {
         DialogScript dialogs;
-        dialogs.Add<CNewMultiExistedDlg>([keyId](CNewMultiExistedDlg& dlg) {
-            PickedElementCount = 1;
-            PickedElementIds[0] = keyId;
-            PickedElementNames[0] = kFields[0].name;
-            dlg.m_strResultName = kFields[0].name;
-            dlg.m_nResultID = keyId;
-            dlg.m_strIdText = IntToText((int)keyId);
-            dlg.EndDialog(IDOK);
-        });
+        PickInTheChooser(dialogs, keyId, kFields[0].name);
         place(ID_DESIGNER_ADD_EDIT_BOX_AND_LABEL, 200, -60);
     }
     place(ID_DESIGNER_ADD_SELECT_BUTTON, 40, -330);
@@ -200,17 +181,7 @@ void DesignForm(CMainFrame* pFrame, const DesignedForm& form, long keyId, long c
                 pBox = pItem;
         }
         ASSERT_NE(pBox, nullptr) << form.title;
-        DialogScript dialogs;
-        dialogs.Add<CFormItemDefinitionDlg>([](CFormItemDefinitionDlg& dlg) {
-            const int index = (int)dlg.GetDlgItem(CFormItemDefinitionDlg::IDC_ITEM_TYPE)
-                                  ->SendMessage(CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM) "CheckBox");
-            ASSERT_GE(index, 0);
-            UserSelect(CFormItemDefinitionDlg::IDC_ITEM_TYPE, index);
-            UserClick(IDOK);
-        });
-        const CPoint p = ClientPoint(pView, (pBox->X1 + pBox->X2) / 2, (pBox->Y1 + pBox->Y2) / 2);
-        for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
-            UserMouse(pView->m_hWnd, message, p);
+        RetypeInDesigner(pView, *pBox, "CheckBox");
     }
     pFrame->CloseAllChildren();
 }
