@@ -76,16 +76,62 @@ function(orvo_embed_resources target folder)
   add_dependencies(${target} ${target}_check)
 endfunction()
 
-# Registers one test program with CTest, with an environment of its own: a data-source file,
-# configuration, data and temporary folders, a working folder and a fixed time zone, so that
-# test programs never touch the user's files and can run side by side.
-function(orvo_register_test name)
+# Where the tests' temporary folders lie. The test programs save models thousands of times, and
+# every commit waits for the disk (the database syncs its journal and its file): on a disk that
+# takes a millisecond a sync, test_designer waits 130 of its 140 seconds. Where the machine has a
+# memory file system with room (/dev/shm, at least 1 GB free when the build is configured), the
+# temporary folders lie there: the syncs are made all the same and return at once. The tests that
+# need a file system of another kind mount their own (testing/Unprivileged). ORVO_TEST_SCRATCH
+# names a folder of one's choice; everything else of a test's environment stays in the build folder.
+set(ORVO_TEST_SCRATCH "" CACHE PATH "Folder that holds the tests' temporary folders (empty: /dev/shm where it has room, else the build folder)")
+set(ORVO_TEST_SCRATCH_BASE "${ORVO_TEST_SCRATCH}")
+if(NOT ORVO_TEST_SCRATCH_BASE AND IS_DIRECTORY /dev/shm)
+  execute_process(COMMAND stat -f -c %T /dev/shm OUTPUT_VARIABLE shm_type OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  execute_process(COMMAND df -P -m /dev/shm OUTPUT_VARIABLE shm_df ERROR_QUIET)
+  string(REGEX MATCH "\n[^ ]+ +[0-9]+ +[0-9]+ +([0-9]+)" shm_line "${shm_df}")
+  if(shm_type STREQUAL "tmpfs" AND CMAKE_MATCH_1 GREATER_EQUAL 1024)
+    string(MD5 build_hash "${CMAKE_BINARY_DIR}")
+    string(SUBSTRING "${build_hash}" 0 12 build_hash)
+    set(ORVO_TEST_SCRATCH_BASE /dev/shm/orvo-tests-${build_hash})
+  endif()
+endif()
+if(ORVO_TEST_SCRATCH_BASE)
+  message(STATUS "The tests' temporary folders: ${ORVO_TEST_SCRATCH_BASE}")
+endif()
+
+# Sets `out` to the environment of the test program `name`: a data-source file, configuration,
+# data and temporary folders of its own and a fixed time zone, so that test programs never touch
+# the user's files and can run side by side; `folder` to its folder (with work/ for its working
+# folder). The temporary folder is made anew before the tests run (orvo_add_test_scratch_setup).
+function(orvo_test_environment name out folder)
   set(env ${CMAKE_BINARY_DIR}/testenv/${name})
-  file(MAKE_DIRECTORY ${env}/work ${env}/config ${env}/data ${env}/tmp)
+  if(ORVO_TEST_SCRATCH_BASE)
+    set(tmp ${ORVO_TEST_SCRATCH_BASE}/${name})
+  else()
+    set(tmp ${env}/tmp)
+  endif()
+  file(MAKE_DIRECTORY ${env}/work ${env}/config ${env}/data ${tmp})
+  set_property(GLOBAL APPEND PROPERTY ORVO_TEST_TMP_FOLDERS ${tmp})
+  set(${out} "ODBCINI=${env}/odbc.ini;XDG_CONFIG_HOME=${env}/config;XDG_DATA_HOME=${env}/data;TMP=${tmp};TMPDIR=${tmp};TZ=UTC" PARENT_SCOPE)
+  set(${folder} ${env} PARENT_SCOPE)
+endfunction()
+
+# The test that makes every test's temporary folder before the others run (a memory file system
+# is empty after a restart), called once every test is known.
+function(orvo_add_test_scratch_setup)
+  get_property(folders GLOBAL PROPERTY ORVO_TEST_TMP_FOLDERS)
+  add_test(NAME orvo_test_scratch COMMAND ${CMAKE_COMMAND} -E make_directory ${folders})
+  set_tests_properties(orvo_test_scratch PROPERTIES FIXTURES_SETUP orvo_test_scratch)
+endfunction()
+
+# Registers one test program with CTest, with the environment of orvo_test_environment.
+function(orvo_register_test name)
+  orvo_test_environment(${name} environment env)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${env}/work)
   set_tests_properties(${name} PROPERTIES
     TIMEOUT 600
-    ENVIRONMENT "ODBCINI=${env}/odbc.ini;XDG_CONFIG_HOME=${env}/config;XDG_DATA_HOME=${env}/data;TMP=${env}/tmp;TMPDIR=${env}/tmp;TZ=UTC;CI=$ENV{CI}")
+    ENVIRONMENT "${environment};CI=$ENV{CI}"
+    FIXTURES_REQUIRED orvo_test_scratch)
 endfunction()
 
 # One test program per folder of the system, from the folder's *_test.cpp files. A folder's

@@ -141,13 +141,13 @@ target_compile_definitions(test_generated_blank_names_program PRIVATE ORVO_SCREE
 # the generated program on screen and takes its pictures; its headless runs keep no display.
 find_program(ORVO_XVFB_RUN xvfb-run)
 if(ORVO_XVFB_RUN)
-  set(env ${CMAKE_BINARY_DIR}/testenv/test_generated_blank_names_program)
-  file(MAKE_DIRECTORY ${env}/work ${env}/config ${env}/data ${env}/tmp)
+  orvo_test_environment(test_generated_blank_names_program environment env)
   add_test(NAME test_generated_blank_names_program
     COMMAND ${ORVO_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:test_generated_blank_names_program>
     WORKING_DIRECTORY ${env}/work)
   set_tests_properties(test_generated_blank_names_program PROPERTIES TIMEOUT 600
-    ENVIRONMENT "ODBCINI=${env}/odbc.ini;XDG_CONFIG_HOME=${env}/config;XDG_DATA_HOME=${env}/data;TMP=${env}/tmp;TMPDIR=${env}/tmp;TZ=UTC;CI=$ENV{CI};ORVO_UNDER_XVFB=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/qt/LeakSuppressions.txt:print_suppressions=0"
+    FIXTURES_REQUIRED orvo_test_scratch
+    ENVIRONMENT "${environment};CI=$ENV{CI};ORVO_UNDER_XVFB=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/qt/LeakSuppressions.txt:print_suppressions=0"
     ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::intercept_strndup=0")
 else()
   orvo_register_test(test_generated_blank_names_program)

@@ -23,18 +23,18 @@ ExternalProject_Add(halvane
   DEPENDS orvo_platform orvo_qt orvo_entry orvo_rccheck)
 
 # The sample's tests, with the environment every test program gets.
-set(env ${CMAKE_BINARY_DIR}/testenv/test_halvane)
-file(MAKE_DIRECTORY ${env}/work ${env}/config ${env}/data ${env}/tmp)
+orvo_test_environment(test_halvane environment env)
 add_test(NAME test_halvane COMMAND ${ORVO_SAMPLE_DIR}/test_halvane WORKING_DIRECTORY ${env}/work)
 set_tests_properties(test_halvane PROPERTIES TIMEOUT 600
-  ENVIRONMENT "ODBCINI=${env}/odbc.ini;XDG_CONFIG_HOME=${env}/config;XDG_DATA_HOME=${env}/data;TMP=${env}/tmp;TMPDIR=${env}/tmp;TZ=UTC;QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/qt/LeakSuppressions.txt:print_suppressions=0")
+  FIXTURES_REQUIRED orvo_test_scratch
+  ENVIRONMENT "${environment};QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/qt/LeakSuppressions.txt:print_suppressions=0")
 
 # The sample's frame on screen, with the Qt front end offscreen.
-set(env ${CMAKE_BINARY_DIR}/testenv/test_halvane_screen)
-file(MAKE_DIRECTORY ${env}/work ${env}/config ${env}/data ${env}/tmp)
+orvo_test_environment(test_halvane_screen environment env)
 add_test(NAME test_halvane_screen COMMAND ${ORVO_SAMPLE_DIR}/test_halvane_screen WORKING_DIRECTORY ${env}/work)
 set_tests_properties(test_halvane_screen PROPERTIES TIMEOUT 300
-  ENVIRONMENT "ODBCINI=${env}/odbc.ini;XDG_CONFIG_HOME=${env}/config;XDG_DATA_HOME=${env}/data;TMP=${env}/tmp;TMPDIR=${env}/tmp;TZ=UTC;QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/qt/LeakSuppressions.txt:print_suppressions=0")
+  FIXTURES_REQUIRED orvo_test_scratch
+  ENVIRONMENT "${environment};QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/qt/LeakSuppressions.txt:print_suppressions=0")
 
 # The package: the sample configured and built in a fresh folder against the build tree's export,
 # and against the package installed into a prefix of its own.
