@@ -33,7 +33,9 @@ inline void WriteBenchmarkModelFile(const CString& plainPath, const CString& mod
 // folder again.
 inline int RunBenchmarksInFolderOfTheirOwn(int argc, char** argv, const char* name, CString& folder)
 {
-    std::string pattern = std::string("/tmp/orvo-") + name + "-benchmark.XXXXXX";
+    // In the temporary folder the run was given (TMPDIR), else in /tmp.
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/orvo-" + name + "-benchmark.XXXXXX";
     if (!mkdtemp(pattern.data()))
         return 1;
     folder = pattern.c_str();

@@ -127,7 +127,13 @@ void Prepare()
     g_changed = false;
     g_model = std::make_unique<ModelFixture>("Bench");
     MakeModel();
+    // The preparation's progress bar pauses five seconds in all for the user to see it: a pause of
+    // the bar, not work of the directory, left out on the manual clock (the setting is kept, as a
+    // benchmark may have set it).
+    const bool manual = AfxIsManualTickClock();
+    AfxUseManualTickClock(true);
     theApp.PrepareOpenedModel();
+    AfxUseManualTickClock(manual);
     g_frame = new CMainFrame;
     g_frame->LoadFrame(IDR_MAINFRAME);
     theApp.m_pMainWnd = g_frame;
