@@ -282,12 +282,14 @@ TEST_F(DirectoryEditingTest, ANewTableAsksForItsFieldsAndTheirKey)
     const std::string code = theApp.GuessDataTypeFromName("Code Text", className).GetString();
     ASSERT_EQ(className, "CString");
     const std::string remark = theApp.GuessDataTypeFromName("Remark Text", className).GetString();
+    const std::string chinese = theApp.GuessDataTypeFromName("客户", className).GetString();
     const Case cases[] = {
         {"three names, the second marked", {"First Name", "Code Text", "Remark Text"}, 1, false,
          {{"First Name", first}, {"Code Text", "Database Key Text"}, {"Remark Text", remark}}},
         {"three names, none marked", {"First Name", "Code Text", "Remark Text"}, -1, false,
          {{"T1_ID", "Database Auto Key Long"}, {"First Name", first}, {"Code Text", code}, {"Remark Text", remark}}},
-        {"a mark past the names", {"First Name"}, 2, false, {{"T2_ID", "Database Auto Key Long"}, {"First Name", first}}},
+        {"a mark past the names, one of them Chinese", {"First Name", "客户"}, 2, false,
+         {{"T2_ID", "Database Auto Key Long"}, {"First Name", first}, {"客户", chinese}}},
         {"Cancel", {"First Name"}, -1, true, {}},
         {"first name empty", {"", "Code Text"}, -1, false, {{"T4_ID", "Database Auto Key Long"}}},
     };
@@ -326,6 +328,11 @@ TEST_F(DirectoryEditingTest, ANewTableAsksForItsFieldsAndTheirKey)
                                                ? CString("As auto key for creating new records.")
                                                : CString())
                 << k.what << " " << field.m_FormShow_Name;
+            // A name of Chinese characters has no programming name of its own: the field is named
+            // by its id, which no field of another run of the list has.
+            if (field.m_FormShow_Name == "客户") {
+                EXPECT_EQ(field.m_Name, "Object__" + Id(field.m_Matter_ID)) << k.what;
+            }
             field.Close();
         }
         links.Close();
