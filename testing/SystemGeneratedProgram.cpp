@@ -194,8 +194,12 @@ ClangSyntaxCheck CheckWithClangSyntaxOnly(const CString& projectFolder)
     const std::string configure = "env OrvoPlatform_ROOT=" + Quote(ProgramPlatformPackage().GetString()) +
                                   " cmake -S " + Quote(source) + " -B " + Quote(binary) +
                                   " -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_COMPILER_LAUNCHER=" + Quote(launcher);
-    std::string targets;
-    if (RunAndKeepOutput(configure + " >/dev/null", check.output) == 0 &&
+    // CMake's own lines are kept only when it fails.
+    std::string configured, targets;
+    const BOOL bConfigured = RunAndKeepOutput(configure, configured) == 0;
+    if (!bConfigured)
+        check.output = configured;
+    if (bConfigured &&
         RunAndKeepOutput("ninja -C " + Quote(binary) + " -t targets all | sed -n 's/^\\(.*\\.o\\): .*/\\1/p'", targets) ==
             0) {
         // The objects alone: the compiles, with the precompiled header and the generated sources they
