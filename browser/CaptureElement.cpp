@@ -12,6 +12,8 @@
 #include "formrules/WebProgramFields.h"
 #include "model/ModelService.h"
 
+#include <algorithm>
+
 using capture::IsSubmitKind;
 
 namespace {
@@ -91,6 +93,24 @@ void CWebCaptureSink::RefuseWebProgramFieldName(const CString& name)
     else
         ShowMessage("注意, 网页的一个框名叫 '" + name +
                     "', 这是生成的网页程序为自己写进网页的隐藏字段的名字. 这个框不被采用; 请在网页的源文件里给它另起一个名字.");
+}
+
+BOOL CWebCaptureSink::RefuseUnwritableFieldName(const CString& name)
+{
+    if (name.FindOneOf("\"\\;") < 0)
+        return FALSE;
+    std::vector<CString>& told = m_scan.unwritableNames;
+    if (std::find(told.begin(), told.end(), name) != told.end())
+        return TRUE;
+    told.push_back(name);
+    if (NativeLanguageMode == 0)
+        ShowMessage("Caution! A box of the web page is named '" + name +
+                    "': a name with a double quote, a backslash or a semicolon cannot become a field of the "
+                    "program. The box is left out; please give it another name in the web page source.");
+    else
+        ShowMessage("注意, 网页的一个框名叫 '" + name +
+                    "': 含有双引号, 反斜杠或分号的名字不能成为程序的字段. 这个框不被采用; 请在网页的源文件里给它另起一个名字.");
+    return TRUE;
 }
 
 CString CWebCaptureSink::EscapeReservedWord(CString& word)

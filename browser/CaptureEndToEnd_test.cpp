@@ -22,6 +22,7 @@
 #include "model/UserCalculationLibrary.h"
 #include "platform/html/HtmlDom.h"
 #include "platform/core/Path.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinThread.h"
 #include "resource.h"
@@ -163,7 +164,10 @@ TEST_F(CaptureEndToEndTest, APageIsCapturedAndAClickSelectsItsKeyBox)
 // the code names each with a "U" before it. The page was saved from one a generated web program
 // served: the program's own hidden fields (the form's id and token) are left out, in the form and
 // outside it, and the program written from the page writes its own. A box the page shows under one
-// of their names (a text box, a text area, a list) is refused with a message and left out too.
+// of their names (a text box, a text area, a list) is refused with a message and left out too, and
+// so is a data box whose name holds what the program's source and the capture's lists cannot (a
+// double quote, a backslash, a semicolon), in the form or outside it, told once at each reading;
+// a name ending in ";" stays left out without a word, as before.
 TEST_F(CaptureEndToEndTest, HiddenFieldsNamedLikeGeneratedLocalsAreCapturedAndGenerated)
 {
     TempFolder pages;
@@ -177,9 +181,14 @@ TEST_F(CaptureEndToEndTest, HiddenFieldsNamedLikeGeneratedLocalsAreCapturedAndGe
                                                   "<input type='text' name='_orvo_token'>"
                                                   "<textarea name='_orvo_form'></textarea>"
                                                   "<select name='_orvo_token'><option>A</option></select>"
+                                                  "<input type='text' name='Ci\"ty'>"
+                                                  "<textarea name='Note\\s'></textarea>"
+                                                  "<select name='Size;Kind'><option>S</option></select>"
+                                                  "<input type='checkbox' name='Gift;Wrap'>"
+                                                  "<input type='text' name='Remark;'>"
                                                   "<input type='submit' name='Save' id='Save' value='Save'>" +
                                                       programFields + "</form>" + programFields +
-                                                      "</body></html>");
+                                                      "<input type='text' name='Free;Box'></body></html>");
     theOrderPageKind = "new";
     WebPageDesignStage = 1;
     std::vector<CString> boxes;
@@ -217,6 +226,19 @@ TEST_F(CaptureEndToEndTest, HiddenFieldsNamedLikeGeneratedLocalsAreCapturedAndGe
     const long formBoxes = std::count(boxes.begin(), boxes.end(), refusal(kWebFormIdField));
     EXPECT_GT(formBoxes, 0);
     EXPECT_EQ(tokenBoxes, 2 * formBoxes);
+    // A box whose name the program's source cannot hold is told once at each reading, as often as
+    // the program's own field names are, and nothing of it is written.
+    for (const char* field : {"Ci\"ty", "Note\\s", "Size;Kind", "Gift;Wrap", "Free;Box"}) {
+        const CString told = "Caution! A box of the web page is named '" + CString(field) +
+                             "': a name with a double quote, a backslash or a semicolon cannot become a field of the "
+                             "program. The box is left out; please give it another name in the web page source.";
+        EXPECT_EQ(std::count(boxes.begin(), boxes.end(), told), formBoxes) << field;
+        EXPECT_EQ(Rows("Matter", "Name = '" + SqlQuote(field) + "'"), 0) << field;
+    }
+    for (const char* cleaned : {"Ci_ty", "Note_s", "Size_Kind", "Gift_Wrap", "Free_Box", "Remark_", "Remark"})
+        EXPECT_EQ(Rows("Matter", "Name = '" + CString(cleaned) + "'"), 0) << cleaned;
+    for (const CString& box : boxes)
+        EXPECT_LT(box.Find("Remark"), 0) << box;
 
     // The user calculation library's remainders, which start-up writes, go into the project.
     ConvertUserCalculationLibrary();

@@ -351,6 +351,26 @@ TEST_F(CaptureFixture, RadiosTwinSubmitsAndKeysOfOneForm)
     EXPECT_EQ(m_boxes.Texts(), (std::vector<CString>{"This is not an data!\nIt locates in an area with TAG 'INPUT',"}));
 }
 
+// A data box whose name holds a double quote, a backslash or a semicolon is told in the interface
+// language, once a scan, and left out; the buttons and the other boxes are captured.
+TEST_F(CaptureFixture, ABoxNamedWithAQuoteABackslashOrASemicolonIsToldInChineseAndLeftOut)
+{
+    NativeLanguageMode = 1;
+    CWebCaptureSink& sink = Show("<form name='f'><input name='Price'><input name='a\"b'><textarea name='c\\d'>"
+                                 "</textarea><input name='e;f'><input type='submit' name='Go' value='Go'></form>");
+    for (int n = 0; n < 3; ++n)
+        m_boxes.Answer(IDOK);
+    Scan();
+    const auto told = [](const char* name) {
+        return "注意, 网页的一个框名叫 '" + CString(name) +
+               "': 含有双引号, 反斜杠或分号的名字不能成为程序的字段. 这个框不被采用; 请在网页的源文件里给它另起一个名字.";
+    };
+    EXPECT_EQ(m_boxes.Texts(), (std::vector<CString>{told("a\"b"), told("c\\d"), told("e;f")}));
+    ASSERT_EQ(sink.m_scan.formSlots.size(), 1u);
+    EXPECT_EQ(BoxNames(sink.m_scan.formSlots[0]), (std::vector<CString>{"Price", "Go"}));
+    EXPECT_EQ(sink.m_strPageDataList, "Price");
+}
+
 TEST_F(CaptureFixture, LinksInputsAndGridsOfTheSecondScan)
 {
     CWebCaptureSink& sink = ShowFile("links.html");

@@ -306,6 +306,8 @@ void CWebCaptureSink::ScanFormWalk(IHTMLElementCollection* pAll, long nCount)
         if (name.IsEmpty() || (!rawName.IsEmpty() && (rawName[rawName.GetLength() - 1] == ';' ||
                                                       rawName[rawName.GetLength() - 1] == ',')))
             continue;
+        if (isBox && !IsSubmitKind(type) && RefuseUnwritableFieldName(rawName))
+            continue;
         int e = -1;
         for (int i = 0; i < (int)seen.size(); ++i)
             if (seen[i].name == name) {
@@ -488,7 +490,12 @@ void CWebCaptureSink::ScanSecondPass(IHTMLElementCollection* pAll, long nCount)
             }
             // A generated web program's own hidden fields are left out here as the form walk
             // leaves them out (CheckReservedWords).
-            if (!name.IsEmpty() && !IsWebProgramField(name) && (int)scan.pageInputNames.size() < kInputNames)
+            // A box whose name the program cannot hold is refused here too, told once a scan; a name
+            // ending in ";" or "," is none of the page's data (ScanFreeInputsAndGrids leaves it out).
+            const BOOL bListEnd =
+                !name.IsEmpty() && (name[name.GetLength() - 1] == ';' || name[name.GetLength() - 1] == ',');
+            if (!name.IsEmpty() && !IsWebProgramField(name) && (bListEnd || !RefuseUnwritableFieldName(name)) &&
+                (int)scan.pageInputNames.size() < kInputNames)
                 scan.pageInputNames.push_back(name);
         } else if (tag == "TABLE") {
             if (m_nCurrentTable + 1 >= kTables) {

@@ -54,6 +54,9 @@ struct CPageScan
     std::vector<CPageScanSlot> formSlots;
     std::vector<CString> linkNames, linkHrefs;
     std::vector<CString> pageInputNames;
+    // The names of the boxes this scan refused for what they hold (RefuseUnwritableFieldName),
+    // each told once.
+    std::vector<CString> unwritableNames;
     BOOL bSlotsRefused = FALSE;
     BOOL bBoxesRefused = FALSE;
     // What the source button hands over: the source form's item the page's data equals (-1 and
@@ -171,6 +174,11 @@ public:
     // Tells that a box of the page is named as a generated web program's own hidden field, and is
     // left out.
     void RefuseWebProgramFieldName(const CString& name);
+    // A data box whose name holds a double quote, a backslash or a semicolon cannot become a field
+    // of the generated web program, which writes the name into its C++ strings and its pattern
+    // data, nor an entry of the capture's own lists: TRUE for such a name, and the first time in
+    // a scan the user is told and the box is left out.
+    BOOL RefuseUnwritableFieldName(const CString& name);
     // The rule that the page's rule list gives for an item of that type, checked; "" when none.
     CString CheckFormRules(CString name1, CString name2, CString itemType, long formId);
 

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -319,8 +320,11 @@ BOOL IsFrameworkSetName(const CString& name)
 }
 
 // The names the generated program gives the classes and objects of the model's non-root objects:
-// "C<name>__<id>" and "O<name>__<id>". A designer's name of that form would meet one of them.
-BOOL IsObjectClassOrInstanceName(const CString& name)
+// "C<name>__<id>" and "O<name>__<id>". A designer's name of that form would meet one of them,
+// unless the id is the element's own: the object of that id is the element itself, whose own
+// class and object are named after its whole name. So an element the model names by its id
+// ("Object__12", as a name of Chinese characters is named) meets none.
+BOOL IsObjectClassOrInstanceName(const CString& name, long ownId)
 {
     const std::string_view text(name.GetString(), (size_t)name.GetLength());
     if (text.size() < 5 || (text[0] != 'C' && text[0] != 'O'))
@@ -328,7 +332,9 @@ BOOL IsObjectClassOrInstanceName(const CString& name)
     size_t digits = text.size();
     while (digits > 0 && text[digits - 1] >= '0' && text[digits - 1] <= '9')
         --digits;
-    return digits < text.size() && digits >= 4 && text.substr(digits - 2, 2) == "__";
+    if (!(digits < text.size() && digits >= 4 && text.substr(digits - 2, 2) == "__"))
+        return FALSE;
+    return ownId < 0 || text.substr(digits) != std::to_string(ownId);
 }
 
 // Whether the name is the record set of the table that holds the element, "C<table>Set": the
@@ -683,7 +689,7 @@ ECodeNameFault JudgeCodeName(const CCodeNameElement& element)
     if (root && IsTakenMacro(HeaderGuardOf(name)))
         return ECodeNameFault::HeaderGuard;
     if (IsReservedProgrammingName(name) || IsGeneratedLocalName(name) || IsTakenMacro(name) ||
-        IsObjectClassOrInstanceName(name) || IsResourceMacroForm(name) ||
+        IsObjectClassOrInstanceName(name, element.id) || IsResourceMacroForm(name) ||
         (root && (IsFrameClassName(name) || IsFrameworkSetName(name) || IsGlobalName(name))) ||
         (!element.ownerClassName.IsEmpty() && name == CodeForm(element.ownerClassName)) ||
         (IsDatabaseTable(element.ownerDataType) && (IsTableClassMemberName(name) || IsRecordSetClassOf(name, element))) ||

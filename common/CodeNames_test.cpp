@@ -208,7 +208,20 @@ TEST(CodeNames, WhatTheGeneratedProgramWritesForItselfJudgesNames)
         CCodeNameElement element;
         ECodeNameFault fault;
     };
+    // An element named by its own id (a name of Chinese characters is): the object of that id is
+    // the element itself.
+    auto withId = [](const char* name, const char* dataType, const char* ownerDataType, long id) {
+        CCodeNameElement e = Element(name, dataType, ownerDataType);
+        e.id = id;
+        return e;
+    };
     const Case cases[] = {
+        {withId("Object__12", "Text", "Database Table", 12), ECodeNameFault::None},
+        {withId("Object__12", "Object", nullptr, 12), ECodeNameFault::None},
+        {withId("CStaff__20", "Object", nullptr, 20), ECodeNameFault::None},
+        {withId("Object__12", "Text", "Database Table", 13), ECodeNameFault::Reserved},
+        {withId("Object__012", "Text", "Database Table", 12), ECodeNameFault::Reserved},
+        {Element("Object__12", "Text", "Database Table"), ECodeNameFault::Reserved},
         {Element("rowid", "Text", "Database Table"), ECodeNameFault::RowId},
         {Element("RowId", "Long", "Database Table"), ECodeNameFault::RowId},
         {Element("OID", "Text", "Database Table"), ECodeNameFault::RowId},

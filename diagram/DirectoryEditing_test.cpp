@@ -8,6 +8,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "designer/FormingMatterView.h"
+#include "generator/CodeGenerator.h"
 #include "model/ModelService.h"
 #include "platform/ui/Beeps.h"
 #include "platform/ui/CmdUI.h"
@@ -282,12 +283,14 @@ TEST_F(DirectoryEditingTest, ANewTableAsksForItsFieldsAndTheirKey)
     const std::string code = theApp.GuessDataTypeFromName("Code Text", className).GetString();
     ASSERT_EQ(className, "CString");
     const std::string remark = theApp.GuessDataTypeFromName("Remark Text", className).GetString();
+    const std::string chinese = theApp.GuessDataTypeFromName("客户", className).GetString();
     const Case cases[] = {
         {"three names, the second marked", {"First Name", "Code Text", "Remark Text"}, 1, false,
          {{"First Name", first}, {"Code Text", "Database Key Text"}, {"Remark Text", remark}}},
         {"three names, none marked", {"First Name", "Code Text", "Remark Text"}, -1, false,
          {{"T1_ID", "Database Auto Key Long"}, {"First Name", first}, {"Code Text", code}, {"Remark Text", remark}}},
-        {"a mark past the names", {"First Name"}, 2, false, {{"T2_ID", "Database Auto Key Long"}, {"First Name", first}}},
+        {"a mark past the names, one of them Chinese", {"First Name", "客户"}, 2, false,
+         {{"T2_ID", "Database Auto Key Long"}, {"First Name", first}, {"客户", chinese}}},
         {"Cancel", {"First Name"}, -1, true, {}},
         {"first name empty", {"", "Code Text"}, -1, false, {{"T4_ID", "Database Auto Key Long"}}},
     };
@@ -326,11 +329,55 @@ TEST_F(DirectoryEditingTest, ANewTableAsksForItsFieldsAndTheirKey)
                                                ? CString("As auto key for creating new records.")
                                                : CString())
                 << k.what << " " << field.m_FormShow_Name;
+            // A name of Chinese characters has no programming name of its own: the field is named
+            // by its id, which no field of another run of the list has.
+            if (field.m_FormShow_Name == "客户") {
+                EXPECT_EQ(field.m_Name, "Object__" + Id(field.m_Matter_ID)) << k.what;
+            }
             field.Close();
         }
         links.Close();
         ++i;
     }
+}
+
+// Two runs of the field list, each with a name of one Chinese character, which has no programming
+// name of its own: each field is named by its id, no "Error In Convert" box is shown, and the
+// preparation of Generate refuses none of the model's names.
+TEST_F(DirectoryEditingTest, ChineseFieldsOfTwoRunsOfTheListAreNamedByTheirIdsAndGenerateTakesThem)
+{
+    CTreeView* view = Open(1);
+    MessageBoxScript boxes;
+    std::vector<CString> names;
+    for (int run = 0; run < 2; ++run) {
+        DialogScript dialogs;
+        dialogs.Add<CFieldNameListDlg>([&](CFieldNameListDlg&) {
+            UserType(IDC_FIELD_NAME_FIRST, run == 0 ? "货" : "价");
+            boxes.Answer(IDYES);
+            UserClick(IDOK);
+        });
+        ReleaseAfterPlacing(view, tables[run]);
+        CMatterSet field(theModelDatabase.m_pDatabase);
+        field.m_strFilter = CString("FormShow_Name = '") + (run == 0 ? "货" : "价") + "'";
+        field.Open();
+        ASSERT_FALSE(field.IsEOF()) << run;
+        EXPECT_EQ(field.m_Name, "Object__" + Id(field.m_Matter_ID)) << run;
+        EXPECT_EQ(field.m_Database_TableID, tables[run]) << run;
+        names.push_back(field.m_Name);
+        field.Close();
+    }
+    EXPECT_NE(names[0], names[1]);
+    for (const CString& box : boxes.Texts())
+        EXPECT_LT(box.Find("Error In Convert"), 0) << box;
+    std::vector<CString> told;
+    CMessageBoxService::Instance().SetPresenter([&](const MessageBoxRecord& box) {
+        told.push_back(box.text);
+        return IDOK;
+    });
+    CCodeGenerator generator("Shop", -1);
+    CMessageBoxService::Instance().SetPresenter(nullptr);
+    for (const CString& box : told)
+        EXPECT_LT(box.Find("cannot become the program's code"), 0) << box;
 }
 
 // The field list is one edit: a field the database refuses half-way (a trigger stands in for a

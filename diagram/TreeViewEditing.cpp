@@ -407,7 +407,9 @@ void CTreeView::CreateTableFields(CGraphicsObject* pTable)
     std::vector<Field> fields;
     BOOL keyCreated = FALSE;
     for (int i = keyRow ? 1 : 0; i <= count; ++i) {
-        const CString programmingName = HasDoubleByteChars(names[i]) ? "Object_" + IntToText(i) : names[i];
+        // A name with Chinese characters has no programming name of its own: the member service
+        // names the field by its id (Object__<id>), which no other field of any run of the list has.
+        const CString programmingName = HasDoubleByteChars(names[i]) ? CString() : names[i];
         CString dataType;
         if (i == 0) {
             dataType = "Database Auto Key Long";

@@ -331,11 +331,18 @@ void CNewMultiExistedDlg::CreateMultiNewMembers()
     const BOOL written = CModelObject::WriteInTransaction([&] {
         for (int i = 0; i < names.m_nFieldCount; ++i) {
             const CString name = names.m_strFieldNames[i];
-            CString identifier = HasDoubleByteChars(name) ? "Object_" + IntToText(i) : name;
             CString className;
             const CString dataType = theApp.GuessDataTypeFromName(name, className);
             long id = -1;
-            if (theModelService.SaveMemberObject(1, parentId, &id, &identifier, name, dataType, "", 0))
+            // A name with Chinese characters has no programming name of its own: the member
+            // service names the member by its id (Object__<id>), which no member of another run
+            // of the list has.
+            CString identifier = HasDoubleByteChars(name) ? CString() : name;
+            const BOOL saved =
+                identifier.IsEmpty()
+                    ? theModelService.FindOrCreateMember(1, nullptr, parentId, &id, &identifier, name, dataType, "", 0)
+                    : theModelService.SaveMemberObject(1, parentId, &id, &identifier, name, dataType, "", 0);
+            if (saved)
                 created.emplace_back(id, name);
         }
     });

@@ -7,6 +7,7 @@
 #include "dialogs/DialogTestSupport_test.h"
 #include "dialogs/FieldNameListDlg.h"
 #include "common/ModelTables.h"
+#include "generator/CodeGenerator.h"
 #include "common/TextConversions.h"
 #include "platform/core/StringList.h"
 #include "platform/gdi/SysColor.h"
@@ -654,7 +655,7 @@ TEST_F(NewMultiExistedTest, MultiNewCreatesAMemberObjectForEachListedName)
     };
     const Expected expected[] = {{"Ship Date", "Ship Date", "Date"},
                                  {"Remark Text", "Remark Text", "Text"},
-                                 {"Object_2", chinese, "Long"}};
+                                 {"Object__" + Id(PickedElementIds[2]), chinese, "Long"}};
     for (int i = 0; i < 3; ++i) {
         CMatterSet set(theModelDatabase.m_pDatabase);
         set.m_strFilter = "Matter_ID = " + Id(PickedElementIds[i]);
@@ -668,6 +669,63 @@ TEST_F(NewMultiExistedTest, MultiNewCreatesAMemberObjectForEachListedName)
                                                            Id(PickedElementIds[i])),
                   1);
     }
+}
+
+// Two runs of the list on one database table, each with a name of one Chinese character, which has
+// no programming name of its own: each member is named by its id, so that the table's two columns
+// have two names, no "Error In Convert" box is shown, and Generate takes the table.
+TEST_F(NewMultiExistedTest, ChineseNamesOfTwoRunsOfTheListAreNamedByTheirIds)
+{
+    const long depot = model->AddObject("Depot", "Database");
+    const long stock = model->AddObject("Stock", "Database Table", depot);
+    model->OpenDirectories();
+    MessageBoxScript boxes;
+    std::vector<long> made;
+    for (const char* name : {"货", "价"}) {
+        DialogScript dialogs;
+        dialogs.Add<CFieldNameListDlg>([&](CFieldNameListDlg&) {
+            UserType(IDC_FIELD_NAME_FIRST, name);
+            boxes.Answer(IDYES);
+            UserClick(IDOK);
+        });
+        dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
+            UserClick(IDC_NME_EXISTING_RADIO);
+            TreeOf(dlg)->SelectItem(ItemOf(dlg, date));
+            UserClick(IDC_NME_ACCEPT);
+        });
+        PickedElementCount = 0;
+        CNewMultiExistedDlg dlg(1);
+        dlg.m_bMultiNew = 1;
+        dlg.m_nParentID = stock;
+        EXPECT_EQ(dlg.DoModal(), IDOK) << name;
+        ASSERT_EQ(PickedElementCount, 1) << name;
+        made.push_back(PickedElementIds[0]);
+    }
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_NE(made[0], made[1]);
+    for (long id : made) {
+        CMatterSet set(theModelDatabase.m_pDatabase);
+        set.m_strFilter = "Matter_ID = " + Id(id);
+        set.Open();
+        ASSERT_FALSE(set.IsEOF());
+        EXPECT_EQ(set.m_Name, "Object__" + Id(id));
+        EXPECT_EQ(set.m_Programming_Object_Name, "Object__" + Id(id));
+        set.Close();
+        EXPECT_EQ(model->CountRows("Matter_SubMatter", "Matter_ID = " + Id(stock) + " AND SubMatter_ID = " + Id(id)),
+                  1);
+    }
+    for (const CString& box : boxes.Texts())
+        EXPECT_LT(box.Find("Error In Convert"), 0) << box;
+    // The preparation of Generate judges the model's names: it refuses none of them.
+    std::vector<CString> told;
+    CMessageBoxService::Instance().SetPresenter([&](const MessageBoxRecord& box) {
+        told.push_back(box.text);
+        return IDOK;
+    });
+    CCodeGenerator generator("Names", -1);
+    CMessageBoxService::Instance().SetPresenter(nullptr);
+    for (const CString& box : told)
+        EXPECT_LT(box.Find("cannot become the program's code"), 0) << box;
 }
 
 TEST_F(NewMultiExistedTest, ColoursFollowTheDirectoryShown)

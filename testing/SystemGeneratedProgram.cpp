@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -134,6 +135,92 @@ ClangBuilds::ClangBuilds()
 ClangBuilds::~ClangBuilds()
 {
     --g_clangBuilds;
+}
+
+namespace {
+
+// A command's exit status, its output and errors appended to `output`.
+int RunAndKeepOutput(const std::string& command, std::string& output)
+{
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe)
+        return -1;
+    char buffer[4096];
+    size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output.append(buffer, read);
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+double ChildrenCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return (double)usage.ru_utime.tv_sec + (double)usage.ru_stime.tv_sec +
+           ((double)usage.ru_utime.tv_usec + (double)usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The compiler launcher of the check: the precompiled header is made as the build makes it, every
+// other source is compiled for its diagnostics alone.
+const char* const kSyntaxOnlyLauncher = "#!/bin/sh\n"
+                                        "out=; prev=\n"
+                                        "for a in \"$@\"; do [ \"$prev\" = -o ] && out=$a; prev=$a; done\n"
+                                        "case \"$out\" in *.pch|*.gch) exec \"$@\";; esac\n"
+                                        "exec \"$@\" -fsyntax-only\n";
+
+} // namespace
+
+ClangSyntaxCheck CheckWithClangSyntaxOnly(const CString& projectFolder)
+{
+    ClangSyntaxCheck check;
+    const double before = ChildrenCpuSeconds();
+    const std::string source = NormalizePath(projectFolder).GetString();
+    const std::string build = NormalizePath(AfxGetTempFolder() + "/clang syntax check").GetString();
+    std::error_code ignored;
+    std::filesystem::remove_all(build, ignored);
+    std::filesystem::create_directories(build, ignored);
+    const std::string launcher = build + "/syntax-only.sh";
+    if (FILE* file = std::fopen(launcher.c_str(), "w")) {
+        std::fputs(kSyntaxOnlyLauncher, file);
+        std::fclose(file);
+    }
+    std::filesystem::permissions(launcher, std::filesystem::perms::owner_all, ignored);
+    {
+        ClangBuilds clang;
+        SetBuildEnvironment();
+    }
+    const std::string binary = build + "/build";
+    const std::string configure = "env OrvoPlatform_ROOT=" + Quote(ProgramPlatformPackage().GetString()) +
+                                  " cmake -S " + Quote(source) + " -B " + Quote(binary) +
+                                  " -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_COMPILER_LAUNCHER=" + Quote(launcher);
+    // CMake's own lines are kept only when it fails.
+    std::string configured, targets;
+    const BOOL bConfigured = RunAndKeepOutput(configure, configured) == 0;
+    if (!bConfigured)
+        check.output = configured;
+    if (bConfigured &&
+        RunAndKeepOutput("ninja -C " + Quote(binary) + " -t targets all | sed -n 's/^\\(.*\\.o\\): .*/\\1/p'", targets) ==
+            0) {
+        // The objects alone: the compiles, with the precompiled header and the generated sources they
+        // need, and no link.
+        std::string objects;
+        size_t start = 0;
+        for (size_t end; (end = targets.find('\n', start)) != std::string::npos; start = end + 1)
+            objects += " " + Quote(targets.substr(start, end - start));
+        check.clean = !objects.empty() &&
+                      RunAndKeepOutput("ninja -C " + Quote(binary) + " -k 0 --quiet" + objects, check.output) == 0;
+    }
+    SetBuildEnvironment();
+    check.cpuSeconds = ChildrenCpuSeconds() - before;
+    return check;
+}
+
+void ExpectCleanUnderClang(const CString& projectFolder)
+{
+    const ClangSyntaxCheck check = CheckWithClangSyntaxOnly(projectFolder);
+    EXPECT_TRUE(check.clean) << projectFolder.GetString() << "\n" << check.output;
+    std::printf("clang -fsyntax-only of %s: %.1f s of processor time\n", projectFolder.GetString(), check.cpuSeconds);
 }
 
 GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projectName, const CString& outputFolder)

@@ -70,6 +70,23 @@ public:
     ClangBuilds& operator=(const ClangBuilds&) = delete;
 };
 
+// What clang says of a generated project's sources (ClangSyntaxCheck).
+struct ClangSyntaxCheck
+{
+    bool clean = false;     // CMake configured the project and every source compiled without a diagnostic
+    std::string output;     // what CMake and clang wrote
+    double cpuSeconds = 0;  // the processor time of the check, its compilers' included
+};
+
+// Compiles a generated project (its folder as the run wrote it) with clang++ for its diagnostics
+// alone: CMake configures it as its build does with clang (the package's include paths and
+// defines, the build's flags with warnings errors, the precompiled header, the unity batches), the
+// precompiled header is made and every source is compiled with -fsyntax-only; nothing is linked.
+// The full clang builds of the other generated-program tests cover the linking.
+ClangSyntaxCheck CheckWithClangSyntaxOnly(const CString& projectFolder);
+// Expects that check to find nothing in the project, and prints its processor time.
+void ExpectCleanUnderClang(const CString& projectFolder);
+
 // Runs Window Software on the model in the fixture: the project name, the output folder (made
 // when missing), Yes/No answered No. The model must be in the fixture already.
 GeneratedProgram GenerateAndBuild(GeneratorFixture& model, const CString& projectName, const CString& outputFolder);

@@ -113,6 +113,7 @@ WebProgram GenerateAndBuildWebProgram(GeneratorFixture& model, int serverKind, c
     TheWebProjectBuilder = [&](CCodeGenerator* pGenerator, CString& programPath) {
         if (beforeBuild)
             beforeBuild(pGenerator->m_strOutputFolder);
+        result.projectFolder = NormalizePath(pGenerator->m_strOutputFolder);
         const int built = theApp.BuildGeneratedProject(pGenerator, programPath);
         result.nFlagged = pGenerator->m_bDataError;
         // The build's log stays in the project folder.

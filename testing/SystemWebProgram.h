@@ -19,6 +19,7 @@
 struct WebProgram
 {
     CString folder;  // the release folder
+    CString projectFolder; // the folder the project was generated into
     CString program; // the CGI program in it
     BOOL built = FALSE;
     int nFlagged = 0;

@@ -636,4 +636,14 @@ TEST_F(BlankNamesProgramTest, EveryButtonKindOfTheWebFormWorksOnTheColumnsWithBl
     }
 }
 
+// The desktop and the web program of the names with blanks compile clean with clang too, warnings
+// errors, as a designer with that compiler builds them.
+TEST_F(BlankNamesProgramTest, TheProgramsCompileCleanWithClang)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    ExpectCleanUnderClang(Program().outputFolder);
+    ASSERT_TRUE(GuestWebProgram().built) << GuestWebProgram().Explain();
+    ExpectCleanUnderClang(GuestWebProgram().projectFolder);
+}
+
 } // namespace

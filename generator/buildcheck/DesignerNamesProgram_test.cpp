@@ -514,6 +514,7 @@ TEST_F(DesignerNamesProgramTest, EveryNameThatPassesBuildsAndRuns)
     ASSERT_TRUE(program.built) << program.Explain();
     EXPECT_EQ(program.nFlagged, 0) << program.Explain();
     EXPECT_TRUE(AfxIsRegularFile(program.outputFolder + "/" + CString('L', 235) + ".cpp"));
+    ExpectCleanUnderClang(program.outputFolder);
     for (const CString& box : program.boxes)
         EXPECT_LT(box.Find("Error In Convert"), 0) << box;
     EXPECT_FALSE(ResourceIdOf(program, "IDC_STAFF_FORM_30VIEW_FORM_备注_33").empty());
@@ -668,6 +669,7 @@ TEST_F(DesignerNamesProgramTest, ShownNamesWithQuotesAndBackslashesAreShownAsTyp
     const GeneratedProgram program =
         GenerateAndBuild(model, "Quotes", NormalizePath(AfxGetTempFolder() + "/quoted names program"));
     ASSERT_TRUE(program.built) << program.Explain();
+    ExpectCleanUnderClang(program.outputFolder);
     const std::string script = ReadText((program.outputFolder + "/Quotes.rc").GetString());
     for (const char* line : {"MENUITEM \"Say \"\"Hi\"\" C:\\\\Temp\"", "CAPTION \"Dialog \"\"Two\"\" \\\\ D\"",
                              "PUSHBUTTON      \"Keep \"\"it\"\" \\\\ now\"", "LTEXT           \"Name \"\"of\"\" staff\""})
@@ -860,6 +862,7 @@ TEST_F(DesignerNamesProgramTest, AcceptedNamesOfTheSweepBuildAndStore)
         if (!program.built)
             return;
         EXPECT_EQ(program.nFlagged, 0) << what << ": " << program.Explain();
+        ExpectCleanUnderClang(program.outputFolder);
         EXPECT_EQ(QueryWithSqlite(program.releaseFolder + "/db/Depot.mdb",
                                   "SELECT User_Name, Hours FROM Staff ORDER BY User_Name"),
                   (std::vector<std::string>{"Ann|1", "Bob|2"}))

@@ -233,4 +233,14 @@ TEST_F(KeywordNamesProgramTest, TheWebProgramSavesLoadsUpdatesAndDeletesItsOrder
     }
 }
 
+// The desktop and the web program of the keyword names compile clean with clang too, warnings
+// errors, as a designer with that compiler builds them.
+TEST_F(KeywordNamesProgramTest, TheProgramsCompileCleanWithClang)
+{
+    ASSERT_TRUE(OrderProgram().built) << OrderProgram().Explain();
+    ExpectCleanUnderClang(OrderProgram().outputFolder);
+    ASSERT_TRUE(OrderWebProgram().built) << OrderWebProgram().Explain();
+    ExpectCleanUnderClang(OrderWebProgram().projectFolder);
+}
+
 } // namespace
