@@ -196,13 +196,13 @@ struct KeyTable
     DesignedForm form;
     std::vector<Value> keys; // typed and as sqlite3 quotes them; an automatic key is typed by nobody
 };
-bool IsAutoKey(const KeyTable& t) { return std::string(t.keyType).rfind("Database Auto Key", 0) == 0; }
+bool IsEveryTypeAutoKey(const KeyTable& t) { return std::string(t.keyType).rfind("Database Auto Key", 0) == 0; }
 
 // Keys at the length of their columns, each with an apostrophe.
-const std::string kMemoKey = std::string(150, 'm') + "'" + std::string(149, 'n'); // 300 characters
-const std::string kMemoKeyStored = "'" + std::string(150, 'm') + "''" + std::string(149, 'n') + "'";
-const std::string kFullTextKey = std::string(254, 'k') + "'";
-const std::string kFullTextKeyStored = "'" + std::string(254, 'k') + "'''";
+const std::string kEveryTypeMemoKey = std::string(150, 'm') + "'" + std::string(149, 'n'); // 300 characters
+const std::string kEveryTypeMemoKeyStored = "'" + std::string(150, 'm') + "''" + std::string(149, 'n') + "'";
+const std::string kEveryTypeWideKey = std::string(254, 'k') + "'";
+const std::string kEveryTypeWideKeyStored = "'" + std::string(254, 'k') + "'''";
 
 const KeyTable kKeyTables[] = {
     {"Database Key", "Database Key Text", 510, "PlainKeyed", "PlainKeyed Code", "PlainKeyed Text",
@@ -212,15 +212,15 @@ const KeyTable kKeyTables[] = {
     {"Database Key Text255", "Database Key Text", 511, "WideKeyed", "WideKeyed Code", "WideKeyed Text",
      {"Text255 key dialog", 611, "WideKeyed Card", "Dialog On Menu", 1, "IDC_WIDEKEYED_CARD_611DLG_FORM_",
       "IDD_WIDEKEYED_CARD_611DLG_DIALOG"},
-     {{kFullTextKey.c_str(), kFullTextKeyStored.c_str()}, {"D'Arcy", "'D''Arcy'"}}},
+     {{kEveryTypeWideKey.c_str(), kEveryTypeWideKeyStored.c_str()}, {"D'Arcy", "'D''Arcy'"}}},
     {"Database Key Memo", "Database Key Text", 512, "MemoKeyed", "MemoKeyed Code", "MemoKeyed Text",
      {"memo key dialog", 612, "MemoKeyed Card", "Dialog On Menu", 1, "IDC_MEMOKEYED_CARD_612DLG_FORM_",
       "IDD_MEMOKEYED_CARD_612DLG_DIALOG"},
-     {{kMemoKey.c_str(), kMemoKeyStored.c_str()}, {"O'Neil", "'O''Neil'"}}},
+     {{kEveryTypeMemoKey.c_str(), kEveryTypeMemoKeyStored.c_str()}, {"O'Neil", "'O''Neil'"}}},
     {"Database Key TextMemo", "Database Key Text", 513, "NoteKeyed", "NoteKeyed Code", "NoteKeyed Text",
      {"TextMemo key dialog", 613, "NoteKeyed Card", "Dialog On Menu", 1, "IDC_NOTEKEYED_CARD_613DLG_FORM_",
       "IDD_NOTEKEYED_CARD_613DLG_DIALOG"},
-     {{kMemoKey.c_str(), kMemoKeyStored.c_str()}, {"O'Neil", "'O''Neil'"}}},
+     {{kEveryTypeMemoKey.c_str(), kEveryTypeMemoKeyStored.c_str()}, {"O'Neil", "'O''Neil'"}}},
     {"Database Key Long", "Database Key Long", 514, "LongKeyed", "LongKeyed Long", "LongKeyed Text",
      {"Long key dialog", 614, "LongKeyed Card", "Dialog On Menu", 1, "IDC_LONGKEYED_CARD_614DLG_FORM_",
       "IDD_LONGKEYED_CARD_614DLG_DIALOG"},
@@ -239,15 +239,15 @@ const KeyTable kKeyTables[] = {
      {{nullptr, "1"}, {nullptr, "2"}}},
 };
 
-std::vector<std::string> ModelRows(GeneratorFixture& model, const std::string& sql)
+std::vector<std::string> EveryTypeModelRows(GeneratorFixture& model, const std::string& sql)
 {
     return QueryWithSqlite(model.Model().ModelPath(), sql.c_str());
 }
 
-long FieldIdByName(GeneratorFixture& model, const char* name)
+long EveryTypeFieldId(GeneratorFixture& model, const char* name)
 {
     const std::vector<std::string> rows =
-        ModelRows(model, "SELECT Matter_ID FROM Matter WHERE Name = '" + std::string(name) + "'");
+        EveryTypeModelRows(model, "SELECT Matter_ID FROM Matter WHERE Name = '" + std::string(name) + "'");
     return rows.empty() ? 0 : std::stol(rows[0]);
 }
 
@@ -309,7 +309,7 @@ public:
                 m.fieldIds.push_back(FieldId(model, f));
             auto button = [&](long form, const char* kind) {
                 const std::vector<std::string> rows =
-                    ModelRows(model, "SELECT SubMatter_ID FROM FORM_SUBMATTER WHERE FormingMatter_ID = " +
+                    EveryTypeModelRows(model, "SELECT SubMatter_ID FROM FORM_SUBMATTER WHERE FormingMatter_ID = " +
                                          std::to_string(form) + " AND Item_Type = '" + kind + "'");
                 return rows.empty() ? 0L : std::stol(rows[0]);
             };
@@ -322,19 +322,19 @@ public:
             }
             for (const KeyTable& t : kKeyTables) {
                 EveryTypeProgram::KeyForm k;
-                if (IsAutoKey(t))
+                if (IsEveryTypeAutoKey(t))
                     MakeFieldsInTheFieldList(pFrame, t.table, {t.titleName}, -1);
                 else
                     MakeFieldsInTheFieldList(pFrame, t.table, {t.keyName, t.titleName}, 0);
-                k.key = FieldIdByName(model, t.keyName);
-                k.title = FieldIdByName(model, t.titleName);
+                k.key = EveryTypeFieldId(model, t.keyName);
+                k.title = EveryTypeFieldId(model, t.titleName);
                 const std::vector<std::string> made =
-                    ModelRows(model, "SELECT Data_Type FROM Matter WHERE Matter_ID = " + std::to_string(k.key));
+                    EveryTypeModelRows(model, "SELECT Data_Type FROM Matter WHERE Matter_ID = " + std::to_string(k.key));
                 EXPECT_EQ(made, std::vector<std::string>{t.madeAs}) << t.keyName;
                 if (std::string(t.madeAs) != t.keyType)
                     RetypeInTheDefinitionForm(pFrame, k.key, t.keyType);
                 const std::vector<std::string> type =
-                    ModelRows(model, "SELECT Data_Type FROM Matter WHERE Matter_ID = " + std::to_string(k.key));
+                    EveryTypeModelRows(model, "SELECT Data_Type FROM Matter WHERE Matter_ID = " + std::to_string(k.key));
                 k.keyType = type.empty() ? "" : type[0];
                 DesignForm(pFrame, t.form, k.key, t.keyName, 0, true);
                 k.save = button(t.form.id, "Button Save");
@@ -628,7 +628,7 @@ TEST_F(EveryTypeProgramTest, AKeyOfEveryKeyTypeIsStoredFoundChangedAndDeleted)
         const KeyTable& t = kKeyTables[n];
         const EveryTypeProgram::KeyForm& k = Made().keyForms[n];
         EXPECT_EQ(k.keyType, t.keyType);
-        const bool automatic = IsAutoKey(t);
+        const bool automatic = IsEveryTypeAutoKey(t);
         const bool number = automatic || k.keyType.find("Long") != std::string::npos ||
                             k.keyType.find("Integer") != std::string::npos;
         const std::string table = std::string("[") + t.tableName + "]";
