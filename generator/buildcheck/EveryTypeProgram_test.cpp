@@ -182,7 +182,7 @@ struct Value
 };
 
 // A table for each key type but the customer's text key, each with its key and a text field and
-// a dialog on them. The key is made by the field list (its row marked, or none marked for the
+// a dialog on them (and, for a whole-number key and an automatic one, a form view). The key is made by the field list (its row marked, or none marked for the
 // list's own automatic key "<table>_ID"); where the field list gives another type (madeAs), the
 // key is given its type in its definition form.
 struct KeyTable
@@ -194,6 +194,7 @@ struct KeyTable
     const char* keyName; // as the field list is given it, or the automatic key's name
     const char* titleName;
     DesignedForm form;
+    DesignedForm view; // a form view of the table too where its id is not 0
     std::vector<Value> keys; // typed and as sqlite3 quotes them; an automatic key is typed by nobody
 };
 bool IsEveryTypeAutoKey(const KeyTable& t) { return std::string(t.keyType).rfind("Database Auto Key", 0) == 0; }
@@ -208,34 +209,42 @@ const KeyTable kKeyTables[] = {
     {"Database Key", "Database Key Text", 510, "PlainKeyed", "PlainKeyed Code", "PlainKeyed Text",
      {"plain key dialog", 610, "PlainKeyed Card", "Dialog On Menu", 1, "IDC_PLAINKEYED_CARD_610DLG_FORM_",
       "IDD_PLAINKEYED_CARD_610DLG_DIALOG"},
+     {},
      {{"O'Neil", "'O''Neil'"}, {"k 2", "'k 2'"}}},
     {"Database Key Text255", "Database Key Text", 511, "WideKeyed", "WideKeyed Code", "WideKeyed Text",
      {"Text255 key dialog", 611, "WideKeyed Card", "Dialog On Menu", 1, "IDC_WIDEKEYED_CARD_611DLG_FORM_",
       "IDD_WIDEKEYED_CARD_611DLG_DIALOG"},
+     {},
      {{kEveryTypeWideKey.c_str(), kEveryTypeWideKeyStored.c_str()}, {"D'Arcy", "'D''Arcy'"}}},
     {"Database Key Memo", "Database Key Text", 512, "MemoKeyed", "MemoKeyed Code", "MemoKeyed Text",
      {"memo key dialog", 612, "MemoKeyed Card", "Dialog On Menu", 1, "IDC_MEMOKEYED_CARD_612DLG_FORM_",
       "IDD_MEMOKEYED_CARD_612DLG_DIALOG"},
+     {},
      {{kEveryTypeMemoKey.c_str(), kEveryTypeMemoKeyStored.c_str()}, {"O'Neil", "'O''Neil'"}}},
     {"Database Key TextMemo", "Database Key Text", 513, "NoteKeyed", "NoteKeyed Code", "NoteKeyed Text",
      {"TextMemo key dialog", 613, "NoteKeyed Card", "Dialog On Menu", 1, "IDC_NOTEKEYED_CARD_613DLG_FORM_",
       "IDD_NOTEKEYED_CARD_613DLG_DIALOG"},
+     {},
      {{kEveryTypeMemoKey.c_str(), kEveryTypeMemoKeyStored.c_str()}, {"O'Neil", "'O''Neil'"}}},
     {"Database Key Long", "Database Key Long", 514, "LongKeyed", "LongKeyed Long", "LongKeyed Text",
      {"Long key dialog", 614, "LongKeyed Card", "Dialog On Menu", 1, "IDC_LONGKEYED_CARD_614DLG_FORM_",
       "IDD_LONGKEYED_CARD_614DLG_DIALOG"},
+     {},
      {{"2147483647", "2147483647"}, {"-1", "-1"}}},
     {"Database Key Integer", "Database Key Long", 515, "WholeKeyed", "WholeKeyed Long", "WholeKeyed Text",
      {"Integer key dialog", 615, "WholeKeyed Card", "Dialog On Menu", 1, "IDC_WHOLEKEYED_CARD_615DLG_FORM_",
       "IDD_WHOLEKEYED_CARD_615DLG_DIALOG"},
+     {"Integer key form view", 715, "WholeKeyed View", "Form On Menu", 0, "IDC_WHOLEKEYED_VIEW_715VIEW_FORM_", nullptr},
      {{"-2147483648", "-2147483648"}, {"0", "0"}}},
     {"Database Auto Key", "Database Auto Key Long", 516, "AutoKeyed", "AutoKeyed_ID", "AutoKeyed Text",
      {"auto key dialog", 616, "AutoKeyed Card", "Dialog On Menu", 1, "IDC_AUTOKEYED_CARD_616DLG_FORM_",
       "IDD_AUTOKEYED_CARD_616DLG_DIALOG"},
+     {},
      {{nullptr, "1"}, {nullptr, "2"}}},
     {"Database Auto Key Long", "Database Auto Key Long", 517, "CountKeyed", "CountKeyed_ID", "CountKeyed Text",
      {"Auto Key Long dialog", 617, "CountKeyed Card", "Dialog On Menu", 1, "IDC_COUNTKEYED_CARD_617DLG_FORM_",
       "IDD_COUNTKEYED_CARD_617DLG_DIALOG"},
+     {"Auto Key Long form view", 717, "CountKeyed View", "Form On Menu", 0, "IDC_COUNTKEYED_VIEW_717VIEW_FORM_", nullptr},
      {{nullptr, "1"}, {nullptr, "2"}}},
 };
 
@@ -258,13 +267,18 @@ struct EveryTypeProgram
     std::vector<std::string> types;
     std::vector<long> fieldIds;
     std::vector<long> saveExisted, select, save, load; // each form's buttons
-    // Each key table's key and text field, the key's type as the model keeps it and its dialog's
-    // buttons.
+    // Each key table's key and text field, the key's type as the model keeps it and the buttons
+    // of its dialog and of its form view.
+    struct KeyButtons
+    {
+        const DesignedForm* form = nullptr;
+        long save = 0, load = 0, saveExisted = 0, select = 0, deleteRecord = 0;
+    };
     struct KeyForm
     {
         long key = 0, title = 0;
         std::string keyType;
-        long save = 0, load = 0, saveExisted = 0, select = 0, deleteRecord = 0;
+        std::vector<KeyButtons> forms;
     };
     std::vector<KeyForm> keyForms;
 };
@@ -290,6 +304,8 @@ public:
                 model.AddObject(t.table, t.tableName, "Database Table", t.tableName);
                 AddMemberRow(40, t.table);
                 forms.push_back(t.form);
+                if (t.view.id)
+                    forms.push_back(t.view);
             }
             for (const DesignedForm& form : forms) {
                 CString programmingName = form.name;
@@ -336,12 +352,14 @@ public:
                 const std::vector<std::string> type =
                     EveryTypeModelRows(model, "SELECT Data_Type FROM Matter WHERE Matter_ID = " + std::to_string(k.key));
                 k.keyType = type.empty() ? "" : type[0];
-                DesignForm(pFrame, t.form, k.key, t.keyName, 0, true);
-                k.save = button(t.form.id, "Button Save");
-                k.load = button(t.form.id, "Button Load");
-                k.saveExisted = button(t.form.id, "Button Save Existed");
-                k.select = button(t.form.id, "Button Select");
-                k.deleteRecord = button(t.form.id, "Button Delete Record");
+                for (const DesignedForm* form : {&t.form, &t.view}) {
+                    if (!form->id)
+                        continue;
+                    DesignForm(pFrame, *form, k.key, t.keyName, 0, true);
+                    k.forms.push_back({form, button(form->id, "Button Save"), button(form->id, "Button Load"),
+                                       button(form->id, "Button Save Existed"), button(form->id, "Button Select"),
+                                       button(form->id, "Button Delete Record")});
+                }
                 m.keyForms.push_back(k);
             }
             m.program = GenerateAndBuild(model, "EveryType", NormalizePath(AfxGetTempFolder() + "/every type program"));
@@ -411,6 +429,11 @@ public:
             EXPECT_EQ(shown[f], expected[f]) << what << ": " << kFields[f].name;
         ExecuteOnDatabase(Database(), "DELETE FROM Customer WHERE [Customer Code] = 'Z9'");
     }
+
+    // The keys of the table typed into one of its forms: stored by Save, found by Load and
+    // Select, changed by Save Existed, deleted by Delete Record.
+    static void ExpectTheKeysStoredFoundChangedAndDeleted(const KeyTable& t, const EveryTypeProgram::KeyForm& k,
+                                                          const EveryTypeProgram::KeyButtons& b);
 
     static int Run(size_t form, const std::string& steps, std::string& output)
     {
@@ -616,7 +639,7 @@ TEST_F(EveryTypeProgramTest, MomentsAsTypedAndTextsThatAreNoValue)
     }
 }
 
-// A key of each key type on a dialog: Save stores the key typed exactly (an automatic key the
+// A key of each key type on a dialog (and on a form view): Save stores the key typed exactly (an automatic key the
 // number the database gives, which the dialog then holds: Save Existed right after Save changes
 // that record); Load and Select by the key show its record (what they show, stored under another
 // key by Save, is the record's); Save Existed changes the record of the key shown and Delete
@@ -628,6 +651,16 @@ TEST_F(EveryTypeProgramTest, AKeyOfEveryKeyTypeIsStoredFoundChangedAndDeleted)
         const KeyTable& t = kKeyTables[n];
         const EveryTypeProgram::KeyForm& k = Made().keyForms[n];
         EXPECT_EQ(k.keyType, t.keyType);
+        for (const EveryTypeProgram::KeyButtons& b : k.forms)
+            ExpectTheKeysStoredFoundChangedAndDeleted(t, k, b);
+    }
+}
+
+void EveryTypeProgramTest::ExpectTheKeysStoredFoundChangedAndDeleted(const KeyTable& t, const EveryTypeProgram::KeyForm& k,
+                                                                     const EveryTypeProgram::KeyButtons& b)
+{
+    {
+        const DesignedForm& form = *b.form;
         const bool automatic = IsEveryTypeAutoKey(t);
         const bool number = automatic || k.keyType.find("Long") != std::string::npos ||
                             k.keyType.find("Integer") != std::string::npos;
@@ -635,53 +668,56 @@ TEST_F(EveryTypeProgramTest, AKeyOfEveryKeyTypeIsStoredFoundChangedAndDeleted)
         const std::string rowsSql = std::string("SELECT quote([") + t.keyName + "]) || '|' || quote([" + t.titleName +
                                     "]) FROM " + table + " ORDER BY rowid";
         auto rows = [&] { return QueryWithSqlite(Database().c_str(), rowsSql.c_str()); };
-        auto box = [&](long id) { return ControlOn(t.form, id); };
+        auto box = [&](long id) { return ControlOn(form, id); };
         auto run = [&](const std::string& steps, const std::string& what) {
             std::string output;
-            EXPECT_EQ(RunFormHeadless(Program(), t.form.name, t.form.dialog, steps, output), 0)
-                << t.keyType << " " << what << "\n" << steps.substr(0, 1000) << "\n" << output;
+            EXPECT_EQ(RunFormHeadless(Program(), form.name, form.dialog, steps, output), 0)
+                << t.keyType << " " << form.title << " " << what << "\n" << steps.substr(0, 1000) << "\n" << output;
         };
         auto type = [&](long id, const std::string& text) { return "type " + box(id) + " \"" + text + "\"\n"; };
         auto click = [&](long id) { return "click " + box(id) + "\n"; };
         auto typeKey = [&](const Value& key) { return type(k.key, key.typed ? key.typed : key.stored); };
 
-        ExecuteOnDatabase(Database(), ("DELETE FROM " + table).c_str());
+        // The database numbers an automatic key from 1 again.
+        ExecuteOnDatabase(Database(), ("DELETE FROM " + table + "; DELETE FROM sqlite_sequence WHERE name = '" +
+                                       t.tableName + "'")
+                                          .c_str());
         std::vector<std::string> expected;
         for (size_t i = 0; i < t.keys.size(); ++i) {
             const Value& key = t.keys[i];
             const std::string title = "Title " + std::to_string(i);
             std::string steps = (key.typed ? typeKey(key) : std::string()) + type(k.title, title) + "answer ok\n" +
-                                click(k.save);
+                                click(b.save);
             if (automatic)
-                steps += type(k.title, "Given " + std::to_string(i)) + "answer ok\n" + click(k.saveExisted);
+                steps += type(k.title, "Given " + std::to_string(i)) + "answer ok\n" + click(b.saveExisted);
             run(steps, "Save " + title);
             expected.push_back(std::string(key.stored) + "|'" + (automatic ? "Given " : "Title ") + std::to_string(i) + "'");
-            EXPECT_EQ(rows(), expected) << t.keyType << " Save";
+            EXPECT_EQ(rows(), expected) << t.keyType << " " << form.title << " Save";
         }
         for (size_t i = 0; i < t.keys.size(); ++i) {
             const std::string shown = expected[i].substr(expected[i].find('|') + 1);
-            for (long finder : {k.load, k.select}) {
-                const char* what = finder == k.load ? "Load" : "Select";
+            for (long finder : {b.load, b.select}) {
+                const char* what = finder == b.load ? "Load" : "Select";
                 // Save stores what the dialog shows as a new record (a key the database numbers
                 // is numbered anew).
                 run(typeKey(t.keys[i]) + click(finder) + (automatic ? "" : type(k.key, number ? "7" : "Z9")) +
-                        "answer ok\n" + click(k.save),
+                        "answer ok\n" + click(b.save),
                     what);
                 const std::vector<std::string> after = rows();
-                ASSERT_EQ(after.size(), expected.size() + 1) << t.keyType << " " << what;
-                EXPECT_EQ(after.back().substr(after.back().find('|') + 1), shown) << t.keyType << " " << what;
+                ASSERT_EQ(after.size(), expected.size() + 1) << t.keyType << " " << form.title << " " << what;
+                EXPECT_EQ(after.back().substr(after.back().find('|') + 1), shown) << t.keyType << " " << form.title << " " << what;
                 ExecuteOnDatabase(Database(), ("DELETE FROM " + table + " WHERE rowid = (SELECT max(rowid) FROM " +
                                                table + ")")
                                                   .c_str());
             }
-            run(typeKey(t.keys[i]) + click(k.load) + type(k.title, "Changed " + std::to_string(i)) + "answer ok\n" +
-                    click(k.saveExisted),
+            run(typeKey(t.keys[i]) + click(b.load) + type(k.title, "Changed " + std::to_string(i)) + "answer ok\n" +
+                    click(b.saveExisted),
                 "Save Existed");
             expected[i] = std::string(t.keys[i].stored) + "|'Changed " + std::to_string(i) + "'";
-            EXPECT_EQ(rows(), expected) << t.keyType << " Save Existed";
+            EXPECT_EQ(rows(), expected) << t.keyType << " " << form.title << " Save Existed";
         }
-        run(typeKey(t.keys[0]) + click(k.load) + "answer yes\nanswer ok\n" + click(k.deleteRecord), "Delete Record");
+        run(typeKey(t.keys[0]) + click(b.load) + "answer yes\nanswer ok\n" + click(b.deleteRecord), "Delete Record");
         expected.erase(expected.begin());
-        EXPECT_EQ(rows(), expected) << t.keyType << " Delete Record";
+        EXPECT_EQ(rows(), expected) << t.keyType << " " << form.title << " Delete Record";
     }
 }
