@@ -1,4 +1,11 @@
 #include "testing/SystemFormTesting.h"
+#include "app/MainFrame.h"
+#include "diagram/GraphicsContainer.h"
+#include "diagram/TreeView.h"
+#include "dialogs/FieldNameListDlg.h"
+#include "platform/ui/ComboBox.h"
+#include "resource.h"
+#include "testing/MessageBoxScript.h"
 
 #include "common/Globals.h"
 #include "designer/DesignerGlobals.h"
@@ -329,4 +336,50 @@ void RetypeInDesigner(CFormingMatterView* pView, const CFormSubMatterObject& ite
     const CPoint p = DesignerClientPoint(pView, (item.X1 + item.X2) / 2, (item.Y1 + item.Y2) / 2);
     for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
         UserMouse(pView->m_hWnd, message, p);
+}
+
+void MakeFieldsInTheFieldList(CMainFrame* pFrame, long table, const std::vector<const char*>& names, int keyRow)
+{
+    pFrame->OnObjectDirectory();
+    CMDIChildWnd* child = pFrame->MDIGetActive();
+    auto* view = child ? dynamic_cast<CTreeView*>(child->GetActiveView()) : nullptr;
+    ASSERT_NE(view, nullptr);
+    CGraphicsContainer* pObjects = view->GetContainer();
+    auto node = [&](long id) { return DYNAMIC_DOWNCAST(CGraphicsTreeNode, pObjects->FindNode(IntToText((int)id))); };
+    ASSERT_TRUE(node(40) && node(table)) << table;
+    node(40)->m_bOpened = 1;
+    CPoint at;
+    {
+        CClientDC dc(view);
+        view->OnPrepareDC(&dc);
+        view->OnDraw(&dc);
+        at = node(table)->m_rectNormal.CenterPoint();
+        dc.LPtoDP(&at);
+    }
+    MessageBoxScript boxes;
+    DialogScript dialogs;
+    dialogs.Add<CFieldNameListDlg>([&](CFieldNameListDlg&) {
+        for (size_t n = 0; n < names.size(); ++n)
+            UserType(IDC_FIELD_NAME_FIRST + (int)n, names[n]);
+        if (keyRow >= 0)
+            UserClick(IDC_FIELD_NO_DUPLICATE_FIRST + keyRow);
+        boxes.Answer(IDYES);
+        UserClick(IDOK);
+    });
+    UserMouse(view->m_hWnd, WM_LBUTTONDOWN, at, MK_LBUTTON);
+    UserMouse(view->m_hWnd, WM_LBUTTONUP, at, MK_CONTROL);
+    pFrame->CloseAllChildren();
+}
+
+void RetypeInTheDefinitionForm(CMainFrame* pFrame, long field, const char* dataType)
+{
+    MessageBoxScript boxes;
+    ASSERT_NE(pFrame->OpenObjectForm(field), nullptr) << dataType;
+    auto* pCombo = static_cast<CComboBox*>(CWnd::FromHandle(AfxFindUserControl(323)));
+    const int index = pCombo ? pCombo->FindStringExact(-1, dataType) : -1;
+    ASSERT_GE(index, 0) << dataType;
+    UserSelect(323, index);
+    UserClick(481); // OK
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{}) << dataType;
+    pFrame->CloseAllChildren();
 }

@@ -21,6 +21,7 @@
 #include <vector>
 
 class CFormingMatterView;
+class CMainFrame;
 class CFormSubMatterObject;
 class DialogScript;
 
@@ -78,6 +79,14 @@ CPoint DesignerClientPoint(CFormingMatterView* pView, int x, int y);
 void ClickInDesigner(CFormingMatterView* pView, int x, int y);
 void PickInTheChooser(DialogScript& dialogs, long id, const CString& name);
 void RetypeInDesigner(CFormingMatterView* pView, const CFormSubMatterObject& item, const char* itemType);
+
+// A database table's fields as the object directory makes them: a Ctrl release on the table's
+// node (the database 40 opened), the names typed into its field list, the key's row marked (-1
+// marks none: the list adds its own automatic key "<table>_ID"), OK and Yes. A field given
+// another data type in its definition form, opened as the directory's Its Simple Description
+// opens it: the type picked in its type box, and OK; no message box is shown.
+void MakeFieldsInTheFieldList(CMainFrame* pFrame, long table, const std::vector<const char*>& names, int keyRow);
+void RetypeInTheDefinitionForm(CMainFrame* pFrame, long field, const char* dataType);
 
 // Runs a generated program with a form opened from its Form menu (menuName) and the steps taken on
 // it: a dialog (its template's symbol in dialogSymbol) waits for its template, takes the steps and

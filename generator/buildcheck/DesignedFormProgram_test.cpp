@@ -423,6 +423,10 @@ struct DesignedWeb
     std::map<std::string, std::string> buttons;
     // The kind and show name of each button of the form, in the order they stand.
     std::vector<std::string> shownButtons;
+    // Of each key table on the form of every type: its key's type as the model keeps it, its
+    // key's and its text's ids.
+    std::vector<std::string> keyTypes;
+    std::vector<std::pair<long, long>> keyFields;
 };
 
 std::string CustomerPage(const std::map<std::string, std::string>& buttons)
@@ -594,6 +598,124 @@ void AddEveryTypeTable(GeneratorFixture& model)
                     "AND 912");
 }
 
+// Beside it on the same web form, a table for each key type but Code's text key, each of its key
+// and a text, made by the field list (the key's row marked, or none for the list's own automatic
+// key "<table>_ID") and, where the list gives another type (madeAs), the key given its type in its
+// definition form; their boxes are the page's text boxes "<page>_key" and "<page>_text" (elements
+// from 6000). A Save New stores a record in each table, so every post gives each typed key one
+// (defaultKey unless the test types another).
+struct WebKeyTable
+{
+    const char* keyType;
+    const char* madeAs;
+    long table;
+    const char* tableName;
+    const char* keyName;
+    const char* titleName;
+    const char* page;
+    const char* defaultKey; // "" for a number the database gives
+    std::vector<std::pair<std::string, std::string>> keys; // typed ("" for a number the database gives), stored
+};
+bool IsWebAutoKey(const WebKeyTable& t) { return std::string(t.keyType).rfind("Database Auto Key", 0) == 0; }
+
+std::string WebKeySqlQuoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    return quoted + "'";
+}
+// Keys at the length of their columns, each with an apostrophe.
+const std::string kWebMemoKey = std::string(200, 'm') + "'" + std::string(99, 'n'); // 300 characters
+const std::string kWebWideKey = std::string(254, 'w') + "'";
+
+const WebKeyTable kWebKeyTables[] = {
+    {"Database Key", "Database Key Text", 5510, "PlainWeb", "PlainWeb Code", "PlainWeb Text", "k_plain", "d",
+     {{"O'Neil", "'O''Neil'"}, {"k 2", "'k 2'"}}},
+    {"Database Key Text255", "Database Key Text", 5511, "WideWeb", "WideWeb Code", "WideWeb Text", "k_wide", "d",
+     {{kWebWideKey, WebKeySqlQuoted(kWebWideKey)}, {"D'Arcy", "'D''Arcy'"}}},
+    {"Database Key Memo", "Database Key Text", 5512, "MemoWeb", "MemoWeb Code", "MemoWeb Text", "k_memo", "d",
+     {{kWebMemoKey, WebKeySqlQuoted(kWebMemoKey)}, {"O'Neil", "'O''Neil'"}}},
+    {"Database Key TextMemo", "Database Key Text", 5513, "NoteWeb", "NoteWeb Code", "NoteWeb Text", "k_note", "d",
+     {{"O'Neil", "'O''Neil'"}, {kWebMemoKey, WebKeySqlQuoted(kWebMemoKey)}}},
+    {"Database Key Long", "Database Key Long", 5514, "LongWeb", "LongWeb Long", "LongWeb Text", "k_long", "5",
+     {{"2147483647", "2147483647"}, {"-1", "-1"}}},
+    {"Database Key Integer", "Database Key Long", 5515, "WholeWeb", "WholeWeb Long", "WholeWeb Text", "k_whole", "5",
+     {{"-2147483648", "-2147483648"}, {"0", "0"}}},
+    {"Database Auto Key", "Database Auto Key Long", 5516, "AutoWeb", "AutoWeb_ID", "AutoWeb Text", "k_auto", "",
+     {{"", "1"}, {"", "2"}}},
+    {"Database Auto Key Long", "Database Auto Key Long", 5517, "CountWeb", "CountWeb_ID", "CountWeb Text", "k_count", "",
+     {{"", "1"}, {"", "2"}}},
+};
+std::string WebKeyElement(const WebKeyTable& t) { return std::string(t.page) + "_key"; }
+std::string WebTextElement(const WebKeyTable& t) { return std::string(t.page) + "_text"; }
+
+long WebFieldId(GeneratorFixture& model, const char* name)
+{
+    const std::vector<std::string> rows = QueryWithSqlite(
+        model.Model().ModelPath(), ("SELECT Matter_ID FROM Matter WHERE Name = '" + std::string(name) + "'").c_str());
+    return rows.empty() ? 0 : std::stol(rows[0]);
+}
+
+std::string WebDataType(GeneratorFixture& model, long id)
+{
+    const std::vector<std::string> rows = QueryWithSqlite(
+        model.Model().ModelPath(), ("SELECT Data_Type FROM Matter WHERE Matter_ID = " + std::to_string(id)).c_str());
+    return rows.empty() ? "" : rows[0];
+}
+
+// The key tables and their fields, made in the designer's session; their key types as the model
+// keeps them and their key's and text's ids into made.
+void AddWebKeyTables(GeneratorFixture& model, DesignerSession& session, DesignedWeb& made)
+{
+    for (const WebKeyTable& t : kWebKeyTables) {
+        model.AddObject(t.table, t.tableName, "Database Table", t.tableName);
+        AddMemberRow(40, t.table);
+    }
+    theApp.PrepareOpenedModel();
+    for (const WebKeyTable& t : kWebKeyTables) {
+        if (IsWebAutoKey(t))
+            MakeFieldsInTheFieldList(session.pFrame, t.table, {t.titleName}, -1);
+        else
+            MakeFieldsInTheFieldList(session.pFrame, t.table, {t.keyName, t.titleName}, 0);
+        const long key = WebFieldId(model, t.keyName), title = WebFieldId(model, t.titleName);
+        EXPECT_EQ(WebDataType(model, key), t.madeAs) << t.keyName;
+        if (std::string(t.madeAs) != t.keyType)
+            RetypeInTheDefinitionForm(session.pFrame, key, t.keyType);
+        made.keyTypes.push_back(WebDataType(model, key));
+        made.keyFields.push_back({key, title});
+    }
+}
+
+// The key tables' boxes placed on the web form with the designer's Edit-Box + Label, each table
+// picked by its key in the chooser, in two columns to the right of the every-type boxes.
+void PlaceWebKeyTables(CFormingMatterView* pView, const DesignedWeb& made)
+{
+    for (size_t n = 0; n < std::size(kWebKeyTables); ++n) {
+        DialogScript dialogs;
+        PickInTheChooser(dialogs, made.keyFields[n].first, kWebKeyTables[n].keyName);
+        ASSERT_TRUE(UserCommand(ID_DESIGNER_ADD_EDIT_BOX_AND_LABEL)) << kWebKeyTables[n].keyName;
+        // Beside the boxes of every type (to x 350), the second column below the default buttons.
+        const int x = n < 4 ? 460 : 640, y = n < 4 ? -60 - 100 * (int)n : -190 - 100 * (int)(n - 4);
+        ClickInDesigner(pView, x, y);
+        pView->UpdateWindow();
+    }
+}
+
+// What the page captures of the key tables' boxes: each box to its element.
+void CaptureWebKeyElements(GeneratorFixture& model, const DesignedWeb& made)
+{
+    for (size_t n = 0; n < std::size(kWebKeyTables); ++n) {
+        const std::string element[] = {WebKeyElement(kWebKeyTables[n]), WebTextElement(kWebKeyTables[n])};
+        const long fields[] = {made.keyFields[n].first, made.keyFields[n].second};
+        for (int i = 0; i < 2; ++i) {
+            const long id = 6000 + 2 * (long)n + i;
+            model.AddObject(id, element[i].c_str(), "Web Element", element[i].c_str());
+            GeneratorFixture::SetFormItemColumn(kEveryWebForm.id, fields[i], "Web_SubMatter_ID", IntToText((int)id));
+        }
+    }
+}
+
 std::string EveryTypePage(const std::map<std::string, std::string>& buttons)
 {
     std::string page = "<html><head><title>Every type</title></head><body>\n<form name=\"every\" action=\"x\">\n";
@@ -601,6 +723,9 @@ std::string EveryTypePage(const std::map<std::string, std::string>& buttons)
         page += std::string(field.control) == "textarea"
                     ? std::string("<textarea name=\"") + field.element + "\"></textarea>\n"
                     : std::string("<input type=\"") + field.control + "\" name=\"" + field.element + "\">\n";
+    for (const WebKeyTable& t : kWebKeyTables)
+        page += "<input type=\"text\" name=\"" + WebKeyElement(t) + "\">\n<input type=\"text\" name=\"" +
+                WebTextElement(t) + "\">\n";
     for (const auto& [kind, name] : buttons)
         page += "<input type=\"submit\" name=\"" + name + "\" value=\"" + kind + "\">\n";
     return page + "</form>\n</body></html>\n";
@@ -617,8 +742,11 @@ DesignedWeb MakeEveryTypeWeb(bool clang)
         DesignerSession session(model);
         AddEveryTypeTable(model);
         DesignerSession::AddForm(model, kEveryWebForm);
-        DesignForm(session.pFrame, kEveryWebForm, true, 901, "Code", true);
+        AddWebKeyTables(model, session, made);
+        DesignForm(session.pFrame, kEveryWebForm, true, 901, "Code", true,
+                   [&](CFormingMatterView* pView) { PlaceWebKeyTables(pView, made); });
     }
+    CaptureWebKeyElements(model, made);
     for (size_t i = 0; i < std::size(kTypedFields); ++i) {
         const long element = 3000 + (long)i;
         model.AddObject(element, kTypedFields[i].element, "Web Element", kTypedFields[i].element);
@@ -677,6 +805,11 @@ std::string EveryBody(const DesignedWeb& web, const std::map<std::string, std::s
         }
         body += std::string(field.element) + "=" + (value == typed.end() ? "" : Sent(value->second)) + "&";
     }
+    for (const WebKeyTable& t : kWebKeyTables) {
+        const auto key = typed.find(WebKeyElement(t)), text = typed.find(WebTextElement(t));
+        body += WebKeyElement(t) + "=" + Sent(key == typed.end() ? t.defaultKey : key->second) + "&" + WebTextElement(t) +
+                "=" + (text == typed.end() ? "" : Sent(text->second)) + "&";
+    }
     const auto button = web.buttons.find(kind);
     EXPECT_NE(button, web.buttons.end()) << kind;
     return button == web.buttons.end() ? body : body + button->second + "=x";
@@ -726,7 +859,15 @@ protected:
         request.environment = "TZ=UTC0";
         return RunCgiRequest(Web().program.program, request);
     }
-    static void Clear() { ExecuteOnDatabase(EveryDatabase(Web()), "DELETE FROM Every_Type"); }
+    static void Clear()
+    {
+        ExecuteOnDatabase(EveryDatabase(Web()), "DELETE FROM Every_Type");
+        // The database numbers an automatic key from 1 again.
+        for (const WebKeyTable& t : kWebKeyTables)
+            ExecuteOnDatabase(EveryDatabase(Web()), (std::string("DELETE FROM [") + t.tableName +
+                                                     "]; DELETE FROM sqlite_sequence WHERE name = '" + t.tableName + "'")
+                                                        .c_str());
+    }
 };
 
 // Every value typed as a user types it is stored exactly, shown again exactly by Search (the
@@ -824,6 +965,64 @@ TEST_F(EveryTypeWebTest, AValueThatDoesNotParseIsRefusedNamingItsFieldAndNothing
     }
 }
 
+// A key of each key type on the web form: Save New stores each key typed exactly (a key the
+// database numbers: the number it gives, which the page then shows), Search by the keys shows each
+// table's record and Save Existed changes each record of its key, that record alone.
+TEST_F(EveryTypeWebTest, AKeyOfEveryKeyTypeIsStoredFoundAndChanged)
+{
+    ASSERT_TRUE(Web().program.built) << Web().program.Explain() << Web().program.buildLog;
+    ASSERT_EQ(Web().keyTypes.size(), std::size(kWebKeyTables));
+    for (size_t n = 0; n < std::size(kWebKeyTables); ++n)
+        EXPECT_EQ(Web().keyTypes[n], kWebKeyTables[n].keyType);
+    const std::string database = EveryDatabase(Web());
+    auto rows = [&](const WebKeyTable& t) {
+        return QueryWithSqlite(database.c_str(), (std::string("SELECT quote([") + t.keyName + "]) || '|' || quote([" +
+                                                  t.titleName + "]) FROM [" + t.tableName + "] ORDER BY rowid")
+                                                     .c_str());
+    };
+    auto shown = [&](const CgiAnswer& answer, const std::string& element) {
+        const ParsedPage page = Parse(answer.body);
+        const ParsedControl* control = page.forms.empty() ? nullptr : ControlNamed(page.forms.back(), element);
+        return control ? control->value : std::string("(no control)");
+    };
+    // The keys of the i-th record of every table (the number given for a key the database numbers)
+    // and a text for each.
+    auto typed = [&](size_t i, const std::string& text, bool given) {
+        std::map<std::string, std::string> values{{"e_code", "W" + std::to_string(i)}};
+        for (const WebKeyTable& t : kWebKeyTables) {
+            values[WebKeyElement(t)] = !t.keys[i].first.empty() ? t.keys[i].first : given ? t.keys[i].second : "";
+            values[WebTextElement(t)] = text;
+        }
+        return values;
+    };
+    Clear();
+    std::vector<std::vector<std::string>> expected(std::size(kWebKeyTables));
+    for (size_t i = 0; i < 2; ++i) {
+        const std::string title = "Title " + std::to_string(i);
+        const CgiAnswer answer = Post(typed(i, title, false), "Button Save");
+        EXPECT_NE(PageText(answer).find("The record is saved."), std::string::npos) << PageText(answer).substr(0, 600);
+        for (size_t n = 0; n < std::size(kWebKeyTables); ++n) {
+            const WebKeyTable& t = kWebKeyTables[n];
+            expected[n].push_back(t.keys[i].second + "|'" + title + "'");
+            EXPECT_EQ(rows(t), expected[n]) << t.keyType << " Save";
+            EXPECT_EQ(shown(answer, WebKeyElement(t)), t.keys[i].first.empty() ? t.keys[i].second : t.keys[i].first)
+                << t.keyType << " Save";
+        }
+    }
+    for (size_t i = 0; i < 2; ++i) {
+        CgiAnswer answer = Post(typed(i, "", true), "Button Load");
+        for (const WebKeyTable& t : kWebKeyTables)
+            EXPECT_EQ(shown(answer, WebTextElement(t)), "Title " + std::to_string(i)) << t.keyType << " Search " << i;
+        const std::string changed = "Changed " + std::to_string(i);
+        answer = Post(typed(i, changed, true), "Button Save Existed");
+        EXPECT_NE(PageText(answer).find("The record is saved."), std::string::npos) << PageText(answer).substr(0, 600);
+        for (size_t n = 0; n < std::size(kWebKeyTables); ++n) {
+            expected[n][i] = kWebKeyTables[n].keys[i].second + "|'" + changed + "'";
+            EXPECT_EQ(rows(kWebKeyTables[n]), expected[n]) << kWebKeyTables[n].keyType << " Save Existed";
+        }
+    }
+}
+
 // The same form built with clang (warnings are errors) answers alike; and the program built with
 // GCC, served by Apache as deployed, stores what a browser sends and shows it again at Search.
 TEST_F(EveryTypeWebTest, ClangBuildsTheFormAndApacheServesIt)
@@ -833,6 +1032,8 @@ TEST_F(EveryTypeWebTest, ClangBuildsTheFormAndApacheServesIt)
     EXPECT_EQ(clang.program.nFlagged, 0) << clang.program.Explain();
     EXPECT_NE(clang.program.buildLog.find("clang"), std::string::npos) << clang.program.buildLog;
     ExecuteOnDatabase(EveryDatabase(clang), "DELETE FROM Every_Type");
+    for (const WebKeyTable& t : kWebKeyTables)
+        ExecuteOnDatabase(EveryDatabase(clang), (std::string("DELETE FROM [") + t.tableName + "]").c_str());
     CgiRequest request;
     request.method = "POST";
     request.environment = "TZ=UTC0";

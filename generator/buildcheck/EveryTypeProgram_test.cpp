@@ -30,6 +30,7 @@
 #include "formrules/FormSubMatterObject.h"
 #include "model/MatterObject.h"
 #include "platform/core/Path.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/UserActions.h"
@@ -80,38 +81,13 @@ std::string Column(size_t field)
     return std::string("[") + kFields[field].name + "]";
 }
 
-// The table's fields made through its field list in the object directory: a Ctrl release on the
-// table, the names typed, the key marked, OK and Yes.
+// The customer's fields made through its field list, the key marked.
 void MakeTheFieldsInTheFieldList(CMainFrame* pFrame)
 {
-    pFrame->OnObjectDirectory();
-    CMDIChildWnd* child = pFrame->MDIGetActive();
-    auto* view = child ? dynamic_cast<CTreeView*>(child->GetActiveView()) : nullptr;
-    ASSERT_NE(view, nullptr);
-    CGraphicsContainer* pObjects = view->GetContainer();
-    auto node = [&](long id) { return DYNAMIC_DOWNCAST(CGraphicsTreeNode, pObjects->FindNode(IntToText((int)id))); };
-    ASSERT_TRUE(node(40) && node(kCustomer));
-    node(40)->m_bOpened = 1;
-    CPoint at;
-    {
-        CClientDC dc(view);
-        view->OnPrepareDC(&dc);
-        view->OnDraw(&dc);
-        at = node(kCustomer)->m_rectNormal.CenterPoint();
-        dc.LPtoDP(&at);
-    }
-    MessageBoxScript boxes;
-    DialogScript dialogs;
-    dialogs.Add<CFieldNameListDlg>([&](CFieldNameListDlg&) {
-        for (size_t n = 0; n < kFieldCount; ++n)
-            UserType(IDC_FIELD_NAME_FIRST + (int)n, kFields[n].name);
-        UserClick(IDC_FIELD_NO_DUPLICATE_FIRST);
-        boxes.Answer(IDYES);
-        UserClick(IDOK);
-    });
-    UserMouse(view->m_hWnd, WM_LBUTTONDOWN, at, MK_LBUTTON);
-    UserMouse(view->m_hWnd, WM_LBUTTONUP, at, MK_CONTROL);
-    pFrame->CloseAllChildren();
+    std::vector<const char*> names;
+    for (const Field& field : kFields)
+        names.push_back(field.name);
+    MakeFieldsInTheFieldList(pFrame, kCustomer, names, 0);
 }
 
 // The types the fields were made with, in the order of kFields.
@@ -152,7 +128,8 @@ const DesignedForm kForms[] = {
 // The form designed as a user designs it: opened new in the designer (its default buttons), a
 // Save Existed button, Edit-Box + Label of the key picked in the chooser (the designer then places
 // the table's other fields, which the Yes takes), a Select button.
-void DesignForm(CMainFrame* pFrame, const DesignedForm& form, long keyId, long checkBoxId)
+void DesignForm(CMainFrame* pFrame, const DesignedForm& form, long keyId, const char* keyName, long checkBoxId,
+                bool deleteRecord = false)
 {
     long formId = form.id;
     CFormingMatterView* pView = dynamic_cast<CFormingMatterView*>(
@@ -167,8 +144,19 @@ void DesignForm(CMainFrame* pFrame, const DesignedForm& form, long keyId, long c
     place(ID_DESIGNER_ADD_SAVE_EXISTED_BUTTON, 40, -260);
     {
         DialogScript dialogs;
-        PickInTheChooser(dialogs, keyId, kFields[0].name);
+        PickInTheChooser(dialogs, keyId, keyName);
         place(ID_DESIGNER_ADD_EDIT_BOX_AND_LABEL, 200, -60);
+    }
+    if (deleteRecord) {
+        // The default Delete button becomes a Delete Record button in its definition.
+        CObList& items = pView->GetDocument()->m_listItems;
+        for (POSITION pos = items.GetHeadPosition(); pos;) {
+            auto* pItem = static_cast<CFormSubMatterObject*>(items.GetNext(pos));
+            if (pItem->Item_Type == "Button Delete") {
+                RetypeInDesigner(pView, *pItem, "Button Delete Record");
+                break;
+            }
+        }
     }
     place(ID_DESIGNER_ADD_SELECT_BUTTON, 40, -330);
     if (checkBoxId) {
@@ -186,6 +174,92 @@ void DesignForm(CMainFrame* pFrame, const DesignedForm& form, long keyId, long c
     pFrame->CloseAllChildren();
 }
 
+// What a user types into a box and what the column keeps, as sqlite3 quotes it.
+struct Value
+{
+    const char* typed;
+    const char* stored;
+};
+
+// A table for each key type but the customer's text key, each with its key and a text field and
+// a dialog on them (and, for a whole-number key and an automatic one, a form view). The key is made by the field list (its row marked, or none marked for the
+// list's own automatic key "<table>_ID"); where the field list gives another type (madeAs), the
+// key is given its type in its definition form.
+struct KeyTable
+{
+    const char* keyType;
+    const char* madeAs;
+    long table;
+    const char* tableName;
+    const char* keyName; // as the field list is given it, or the automatic key's name
+    const char* titleName;
+    DesignedForm form;
+    DesignedForm view; // a form view of the table too where its id is not 0
+    std::vector<Value> keys; // typed and as sqlite3 quotes them; an automatic key is typed by nobody
+};
+bool IsEveryTypeAutoKey(const KeyTable& t) { return std::string(t.keyType).rfind("Database Auto Key", 0) == 0; }
+
+// Keys at the length of their columns, each with an apostrophe.
+const std::string kEveryTypeMemoKey = std::string(150, 'm') + "'" + std::string(149, 'n'); // 300 characters
+const std::string kEveryTypeMemoKeyStored = "'" + std::string(150, 'm') + "''" + std::string(149, 'n') + "'";
+const std::string kEveryTypeWideKey = std::string(254, 'k') + "'";
+const std::string kEveryTypeWideKeyStored = "'" + std::string(254, 'k') + "'''";
+
+const KeyTable kKeyTables[] = {
+    {"Database Key", "Database Key Text", 510, "PlainKeyed", "PlainKeyed Code", "PlainKeyed Text",
+     {"plain key dialog", 610, "PlainKeyed Card", "Dialog On Menu", 1, "IDC_PLAINKEYED_CARD_610DLG_FORM_",
+      "IDD_PLAINKEYED_CARD_610DLG_DIALOG"},
+     {},
+     {{"O'Neil", "'O''Neil'"}, {"k 2", "'k 2'"}}},
+    {"Database Key Text255", "Database Key Text", 511, "WideKeyed", "WideKeyed Code", "WideKeyed Text",
+     {"Text255 key dialog", 611, "WideKeyed Card", "Dialog On Menu", 1, "IDC_WIDEKEYED_CARD_611DLG_FORM_",
+      "IDD_WIDEKEYED_CARD_611DLG_DIALOG"},
+     {},
+     {{kEveryTypeWideKey.c_str(), kEveryTypeWideKeyStored.c_str()}, {"D'Arcy", "'D''Arcy'"}}},
+    {"Database Key Memo", "Database Key Text", 512, "MemoKeyed", "MemoKeyed Code", "MemoKeyed Text",
+     {"memo key dialog", 612, "MemoKeyed Card", "Dialog On Menu", 1, "IDC_MEMOKEYED_CARD_612DLG_FORM_",
+      "IDD_MEMOKEYED_CARD_612DLG_DIALOG"},
+     {},
+     {{kEveryTypeMemoKey.c_str(), kEveryTypeMemoKeyStored.c_str()}, {"O'Neil", "'O''Neil'"}}},
+    {"Database Key TextMemo", "Database Key Text", 513, "NoteKeyed", "NoteKeyed Code", "NoteKeyed Text",
+     {"TextMemo key dialog", 613, "NoteKeyed Card", "Dialog On Menu", 1, "IDC_NOTEKEYED_CARD_613DLG_FORM_",
+      "IDD_NOTEKEYED_CARD_613DLG_DIALOG"},
+     {},
+     {{kEveryTypeMemoKey.c_str(), kEveryTypeMemoKeyStored.c_str()}, {"O'Neil", "'O''Neil'"}}},
+    {"Database Key Long", "Database Key Long", 514, "LongKeyed", "LongKeyed Long", "LongKeyed Text",
+     {"Long key dialog", 614, "LongKeyed Card", "Dialog On Menu", 1, "IDC_LONGKEYED_CARD_614DLG_FORM_",
+      "IDD_LONGKEYED_CARD_614DLG_DIALOG"},
+     {},
+     {{"2147483647", "2147483647"}, {"-1", "-1"}}},
+    {"Database Key Integer", "Database Key Long", 515, "WholeKeyed", "WholeKeyed Long", "WholeKeyed Text",
+     {"Integer key dialog", 615, "WholeKeyed Card", "Dialog On Menu", 1, "IDC_WHOLEKEYED_CARD_615DLG_FORM_",
+      "IDD_WHOLEKEYED_CARD_615DLG_DIALOG"},
+     {"Integer key form view", 715, "WholeKeyed View", "Form On Menu", 0, "IDC_WHOLEKEYED_VIEW_715VIEW_FORM_", nullptr},
+     {{"-2147483648", "-2147483648"}, {"0", "0"}}},
+    {"Database Auto Key", "Database Auto Key Long", 516, "AutoKeyed", "AutoKeyed_ID", "AutoKeyed Text",
+     {"auto key dialog", 616, "AutoKeyed Card", "Dialog On Menu", 1, "IDC_AUTOKEYED_CARD_616DLG_FORM_",
+      "IDD_AUTOKEYED_CARD_616DLG_DIALOG"},
+     {},
+     {{nullptr, "1"}, {nullptr, "2"}}},
+    {"Database Auto Key Long", "Database Auto Key Long", 517, "CountKeyed", "CountKeyed_ID", "CountKeyed Text",
+     {"Auto Key Long dialog", 617, "CountKeyed Card", "Dialog On Menu", 1, "IDC_COUNTKEYED_CARD_617DLG_FORM_",
+      "IDD_COUNTKEYED_CARD_617DLG_DIALOG"},
+     {"Auto Key Long form view", 717, "CountKeyed View", "Form On Menu", 0, "IDC_COUNTKEYED_VIEW_717VIEW_FORM_", nullptr},
+     {{nullptr, "1"}, {nullptr, "2"}}},
+};
+
+std::vector<std::string> EveryTypeModelRows(GeneratorFixture& model, const std::string& sql)
+{
+    return QueryWithSqlite(model.Model().ModelPath(), sql.c_str());
+}
+
+long EveryTypeFieldId(GeneratorFixture& model, const char* name)
+{
+    const std::vector<std::string> rows =
+        EveryTypeModelRows(model, "SELECT Matter_ID FROM Matter WHERE Name = '" + std::string(name) + "'");
+    return rows.empty() ? 0 : std::stol(rows[0]);
+}
+
 struct EveryTypeProgram
 {
     GeneratedProgram program;
@@ -193,6 +267,20 @@ struct EveryTypeProgram
     std::vector<std::string> types;
     std::vector<long> fieldIds;
     std::vector<long> saveExisted, select, save, load; // each form's buttons
+    // Each key table's key and text field, the key's type as the model keeps it and the buttons
+    // of its dialog and of its form view.
+    struct KeyButtons
+    {
+        const DesignedForm* form = nullptr;
+        long save = 0, load = 0, saveExisted = 0, select = 0, deleteRecord = 0;
+    };
+    struct KeyForm
+    {
+        long key = 0, title = 0;
+        std::string keyType;
+        std::vector<KeyButtons> forms;
+    };
+    std::vector<KeyForm> keyForms;
 };
 
 class EveryTypeProgramTest : public OrvoTest
@@ -211,7 +299,15 @@ public:
             AddFixtureWithoutForms(model);
             model.AddObject(kCustomer, "Customer", "Database Table", "Customer");
             AddMemberRow(40, kCustomer);
-            for (const DesignedForm& form : kForms) {
+            std::vector<DesignedForm> forms(std::begin(kForms), std::end(kForms));
+            for (const KeyTable& t : kKeyTables) {
+                model.AddObject(t.table, t.tableName, "Database Table", t.tableName);
+                AddMemberRow(40, t.table);
+                forms.push_back(t.form);
+                if (t.view.id)
+                    forms.push_back(t.view);
+            }
+            for (const DesignedForm& form : forms) {
                 CString programmingName = form.name;
                 programmingName.Replace(' ', '_');
                 model.AddObject(form.id, form.name, form.kind, programmingName);
@@ -227,19 +323,44 @@ public:
             m.types = FieldTypes(model);
             for (size_t f = 0; f < kFieldCount; ++f)
                 m.fieldIds.push_back(FieldId(model, f));
+            auto button = [&](long form, const char* kind) {
+                const std::vector<std::string> rows =
+                    EveryTypeModelRows(model, "SELECT SubMatter_ID FROM FORM_SUBMATTER WHERE FormingMatter_ID = " +
+                                         std::to_string(form) + " AND Item_Type = '" + kind + "'");
+                return rows.empty() ? 0L : std::stol(rows[0]);
+            };
             for (const DesignedForm& form : kForms) {
-                DesignForm(pFrame, form, m.fieldIds[0], form.designerKind == 0 ? m.fieldIds[kBoolean] : 0);
-                auto button = [&](const char* kind) {
-                    const std::vector<std::string> rows = QueryWithSqlite(
-                        model.Model().ModelPath(), ("SELECT SubMatter_ID FROM FORM_SUBMATTER WHERE FormingMatter_ID = " +
-                                                    std::to_string(form.id) + " AND Item_Type = '" + kind + "'")
-                                                       .c_str());
-                    return rows.empty() ? 0L : std::stol(rows[0]);
-                };
-                m.save.push_back(button("Button Save"));
-                m.load.push_back(button("Button Load"));
-                m.saveExisted.push_back(button("Button Save Existed"));
-                m.select.push_back(button("Button Select"));
+                DesignForm(pFrame, form, m.fieldIds[0], kFields[0].name, form.designerKind == 0 ? m.fieldIds[kBoolean] : 0);
+                m.save.push_back(button(form.id, "Button Save"));
+                m.load.push_back(button(form.id, "Button Load"));
+                m.saveExisted.push_back(button(form.id, "Button Save Existed"));
+                m.select.push_back(button(form.id, "Button Select"));
+            }
+            for (const KeyTable& t : kKeyTables) {
+                EveryTypeProgram::KeyForm k;
+                if (IsEveryTypeAutoKey(t))
+                    MakeFieldsInTheFieldList(pFrame, t.table, {t.titleName}, -1);
+                else
+                    MakeFieldsInTheFieldList(pFrame, t.table, {t.keyName, t.titleName}, 0);
+                k.key = EveryTypeFieldId(model, t.keyName);
+                k.title = EveryTypeFieldId(model, t.titleName);
+                const std::vector<std::string> made =
+                    EveryTypeModelRows(model, "SELECT Data_Type FROM Matter WHERE Matter_ID = " + std::to_string(k.key));
+                EXPECT_EQ(made, std::vector<std::string>{t.madeAs}) << t.keyName;
+                if (std::string(t.madeAs) != t.keyType)
+                    RetypeInTheDefinitionForm(pFrame, k.key, t.keyType);
+                const std::vector<std::string> type =
+                    EveryTypeModelRows(model, "SELECT Data_Type FROM Matter WHERE Matter_ID = " + std::to_string(k.key));
+                k.keyType = type.empty() ? "" : type[0];
+                for (const DesignedForm* form : {&t.form, &t.view}) {
+                    if (!form->id)
+                        continue;
+                    DesignForm(pFrame, *form, k.key, t.keyName, 0, true);
+                    k.forms.push_back({form, button(form->id, "Button Save"), button(form->id, "Button Load"),
+                                       button(form->id, "Button Save Existed"), button(form->id, "Button Select"),
+                                       button(form->id, "Button Delete Record")});
+                }
+                m.keyForms.push_back(k);
             }
             m.program = GenerateAndBuild(model, "EveryType", NormalizePath(AfxGetTempFolder() + "/every type program"));
             {
@@ -255,19 +376,20 @@ public:
 
     // The control of an object on the form: the define of the resource header that begins with the
     // form's prefix and ends with the object's id.
-    static std::string Control(size_t form, long id)
+    static std::string ControlOn(const DesignedForm& form, long id)
     {
         std::ifstream header((Program().outputFolder + "/Resource.h").GetString());
-        const std::regex define("#define\\s+(" + std::string(kForms[form].controls) + "\\w*_" + std::to_string(id) +
+        const std::regex define("#define\\s+(" + std::string(form.controls) + "\\w*_" + std::to_string(id) +
                                 ")\\s+(\\d+)");
         std::string line;
         std::smatch match;
         while (std::getline(header, line))
             if (std::regex_search(line, match, define))
                 return match[2];
-        ADD_FAILURE() << "no control of " << id << " on the " << kForms[form].title;
+        ADD_FAILURE() << "no control of " << id << " on the " << form.title;
         return "0";
     }
+    static std::string Control(size_t form, long id) { return ControlOn(kForms[form], id); }
     // The form view shows the yes/no field as a check box.
     static bool IsCheckBox(size_t form) { return kForms[form].designerKind == 0; }
     static std::string Box(size_t form, size_t field) { return Control(form, Made().fieldIds[field]); }
@@ -308,6 +430,11 @@ public:
         ExecuteOnDatabase(Database(), "DELETE FROM Customer WHERE [Customer Code] = 'Z9'");
     }
 
+    // The keys of the table typed into one of its forms: stored by Save, found by Load and
+    // Select, changed by Save Existed, deleted by Delete Record.
+    static void ExpectTheKeysStoredFoundChangedAndDeleted(const KeyTable& t, const EveryTypeProgram::KeyForm& k,
+                                                          const EveryTypeProgram::KeyButtons& b);
+
     static int Run(size_t form, const std::string& steps, std::string& output)
     {
         return RunFormHeadless(Program(), kForms[form].name, kForms[form].dialog, steps, output);
@@ -340,11 +467,6 @@ public:
 
 // What a user types into each box and what the column keeps, as sqlite3 quotes it (nullptr: the
 // password's hash, not checked here).
-struct Value
-{
-    const char* typed;
-    const char* stored;
-};
 const Value kFirst[kFieldCount] = {
     {"C7", "'C7'"},
     {"Ann O'Neil", "'Ann O''Neil'"},
@@ -514,5 +636,88 @@ TEST_F(EveryTypeProgramTest, MomentsAsTypedAndTextsThatAreNoValue)
             Run(form, Type(form, typed) + Type(form, {"C9"}) + "answer ok\n" + Click(form, Made().save));
             EXPECT_TRUE(Rows().empty()) << kForms[form].title << " " << r.typed;
         }
+    }
+}
+
+// A key of each key type on a dialog (and on a form view): Save stores the key typed exactly (an automatic key the
+// number the database gives, which the dialog then holds: Save Existed right after Save changes
+// that record); Load and Select by the key show its record (what they show, stored under another
+// key by Save, is the record's); Save Existed changes the record of the key shown and Delete
+// Record deletes it, each that record alone.
+TEST_F(EveryTypeProgramTest, AKeyOfEveryKeyTypeIsStoredFoundChangedAndDeleted)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    for (size_t n = 0; n < std::size(kKeyTables); ++n) {
+        const KeyTable& t = kKeyTables[n];
+        const EveryTypeProgram::KeyForm& k = Made().keyForms[n];
+        EXPECT_EQ(k.keyType, t.keyType);
+        for (const EveryTypeProgram::KeyButtons& b : k.forms)
+            ExpectTheKeysStoredFoundChangedAndDeleted(t, k, b);
+    }
+}
+
+void EveryTypeProgramTest::ExpectTheKeysStoredFoundChangedAndDeleted(const KeyTable& t, const EveryTypeProgram::KeyForm& k,
+                                                                     const EveryTypeProgram::KeyButtons& b)
+{
+    {
+        const DesignedForm& form = *b.form;
+        const bool automatic = IsEveryTypeAutoKey(t);
+        const bool number = automatic || k.keyType.find("Long") != std::string::npos ||
+                            k.keyType.find("Integer") != std::string::npos;
+        const std::string table = std::string("[") + t.tableName + "]";
+        const std::string rowsSql = std::string("SELECT quote([") + t.keyName + "]) || '|' || quote([" + t.titleName +
+                                    "]) FROM " + table + " ORDER BY rowid";
+        auto rows = [&] { return QueryWithSqlite(Database().c_str(), rowsSql.c_str()); };
+        auto box = [&](long id) { return ControlOn(form, id); };
+        auto run = [&](const std::string& steps, const std::string& what) {
+            std::string output;
+            EXPECT_EQ(RunFormHeadless(Program(), form.name, form.dialog, steps, output), 0)
+                << t.keyType << " " << form.title << " " << what << "\n" << steps.substr(0, 1000) << "\n" << output;
+        };
+        auto type = [&](long id, const std::string& text) { return "type " + box(id) + " \"" + text + "\"\n"; };
+        auto click = [&](long id) { return "click " + box(id) + "\n"; };
+        auto typeKey = [&](const Value& key) { return type(k.key, key.typed ? key.typed : key.stored); };
+
+        // The database numbers an automatic key from 1 again.
+        ExecuteOnDatabase(Database(), ("DELETE FROM " + table + "; DELETE FROM sqlite_sequence WHERE name = '" +
+                                       t.tableName + "'")
+                                          .c_str());
+        std::vector<std::string> expected;
+        for (size_t i = 0; i < t.keys.size(); ++i) {
+            const Value& key = t.keys[i];
+            const std::string title = "Title " + std::to_string(i);
+            std::string steps = (key.typed ? typeKey(key) : std::string()) + type(k.title, title) + "answer ok\n" +
+                                click(b.save);
+            if (automatic)
+                steps += type(k.title, "Given " + std::to_string(i)) + "answer ok\n" + click(b.saveExisted);
+            run(steps, "Save " + title);
+            expected.push_back(std::string(key.stored) + "|'" + (automatic ? "Given " : "Title ") + std::to_string(i) + "'");
+            EXPECT_EQ(rows(), expected) << t.keyType << " " << form.title << " Save";
+        }
+        for (size_t i = 0; i < t.keys.size(); ++i) {
+            const std::string shown = expected[i].substr(expected[i].find('|') + 1);
+            for (long finder : {b.load, b.select}) {
+                const char* what = finder == b.load ? "Load" : "Select";
+                // Save stores what the dialog shows as a new record (a key the database numbers
+                // is numbered anew).
+                run(typeKey(t.keys[i]) + click(finder) + (automatic ? "" : type(k.key, number ? "7" : "Z9")) +
+                        "answer ok\n" + click(b.save),
+                    what);
+                const std::vector<std::string> after = rows();
+                ASSERT_EQ(after.size(), expected.size() + 1) << t.keyType << " " << form.title << " " << what;
+                EXPECT_EQ(after.back().substr(after.back().find('|') + 1), shown) << t.keyType << " " << form.title << " " << what;
+                ExecuteOnDatabase(Database(), ("DELETE FROM " + table + " WHERE rowid = (SELECT max(rowid) FROM " +
+                                               table + ")")
+                                                  .c_str());
+            }
+            run(typeKey(t.keys[i]) + click(b.load) + type(k.title, "Changed " + std::to_string(i)) + "answer ok\n" +
+                    click(b.saveExisted),
+                "Save Existed");
+            expected[i] = std::string(t.keys[i].stored) + "|'Changed " + std::to_string(i) + "'";
+            EXPECT_EQ(rows(), expected) << t.keyType << " " << form.title << " Save Existed";
+        }
+        run(typeKey(t.keys[0]) + click(b.load) + "answer yes\nanswer ok\n" + click(b.deleteRecord), "Delete Record");
+        expected.erase(expected.begin());
+        EXPECT_EQ(rows(), expected) << t.keyType << " " << form.title << " Delete Record";
     }
 }
