@@ -103,7 +103,7 @@ endfunction()
 # other. Whether each header compiles on its own is shown by cmake/OrvoHeaderCheck.cmake, not by
 # the library sources. -DORVO_UNITY_LIBRARIES=OFF compiles every source on its own again.
 option(ORVO_UNITY_LIBRARIES "Compile the libraries' sources in batches (unity build)" ON)
-set(ORVO_UNITY_BATCH_SIZE 16 CACHE STRING "How many library sources one unity source includes")
+set(ORVO_UNITY_BATCH_SIZE 32 CACHE STRING "How many library sources one unity source includes")
 set(ORVO_UNITY_LIBRARY_TARGETS orvo_platform orvo_html orvo_qt orvo_qt_web orvo_system)
 
 function(orvo_unity_libraries)
