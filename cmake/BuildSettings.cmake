@@ -104,7 +104,8 @@ endfunction()
 # the library sources. -DORVO_UNITY_LIBRARIES=OFF compiles every source on its own again.
 option(ORVO_UNITY_LIBRARIES "Compile the libraries' sources in batches (unity build)" ON)
 set(ORVO_UNITY_BATCH_SIZE 32 CACHE STRING "How many library sources one unity source includes")
-set(ORVO_UNITY_LIBRARY_TARGETS orvo_platform orvo_html orvo_qt orvo_qt_web orvo_system)
+# (orvo_qt_web has a single source of its own besides Qt's generated one: no batch to make.)
+set(ORVO_UNITY_LIBRARY_TARGETS orvo_platform orvo_html orvo_qt orvo_system)
 
 function(orvo_unity_libraries)
   if(NOT ORVO_UNITY_LIBRARIES)
