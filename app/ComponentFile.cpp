@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const kLineEnd = "\r\n";
+const char* const kComponentFileLineEnd = "\r\n";
 
 CString TrimmedEnd(CString text)
 {
@@ -24,7 +24,7 @@ CString Plain(const CString& value)
     return value + ";";
 }
 
-CString Number(long value)
+CString ComponentFileNumber(long value)
 {
     CString text;
     text.Format("%ld;", value);
@@ -78,7 +78,7 @@ CString ElementLine(const CComponentElement& e)
     return Plain(e.m_strIdText) + Plain(e.m_strName) + Plain(e.m_strProgrammingName) + Plain(e.m_strShowName) +
            Plain(e.m_strDataType) + Braced(TrimmedEnd(e.m_strDescription)) + Plain(e.m_strPrivateType) +
            Plain(e.m_strObjectStorage) + Plain(e.m_strAttribute) + Plain(e.m_strX) + Plain(e.m_strY) +
-           Plain(e.m_strSpecialInitialValue) + Plain(e.m_strNodeOpened) + kLineEnd;
+           Plain(e.m_strSpecialInitialValue) + Plain(e.m_strNodeOpened) + kComponentFileLineEnd;
 }
 
 // An actor list with display names, or empty when it names an actor that may not travel.
@@ -107,7 +107,7 @@ CString RunList(CString text)
         if (piece.Find("::") >= 0)
             continue;
         if (!first)
-            result += kLineEnd;
+            result += kComponentFileLineEnd;
         result += piece + ";";
         first = FALSE;
     }
@@ -117,9 +117,9 @@ CString RunList(CString text)
 CString FormSection(BOOL numbered, long formId, const CString& idText, const CString& allowedActors)
 {
     CString section = "[[CFormAndTransferSet & CFormSubMatterSet]]";
-    section += kLineEnd;
+    section += kComponentFileLineEnd;
     if (!numbered)
-        return section + kLineEnd;
+        return section + kComponentFileLineEnd;
     const CString filter = "FormingMatter_ID = " + IntToText((int)formId);
     {
         CFormAndTransferSet set(theModelDatabase.m_pDatabase);
@@ -129,30 +129,30 @@ CString FormSection(BOOL numbered, long formId, const CString& idText, const CSt
             section += Plain(idText) + Braced(theModelService.RefreshIdListNames(set.m_Dialog_Return_Variables)) +
                        Braced(set.m_Reset_Program) + Braced(set.m_Condition_Of_Unable) +
                        Braced(ActorList(set.m_Used_By, allowedActors)) + Braced(set.m_Discription) +
-                       Number(set.m_Form_Use_Database) + Number(set.m_RowCharNo) + Number(set.m_Line_Number);
+                       ComponentFileNumber(set.m_Form_Use_Database) + ComponentFileNumber(set.m_RowCharNo) + ComponentFileNumber(set.m_Line_Number);
         set.Close();
     }
     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
     set.m_strFilter = filter;
     set.Open();
     for (; !set.IsEOF(); set.MoveNext()) {
-        section += Number(set.m_SubMatter_ID) + Number(set.m_Web_SubMatter_ID) + Plain(set.m_Item_Type) +
-                   Number(set.m_RowCharNo) + Number(set.m_Line_Number) + Number(set.m_Align_Text) +
+        section += ComponentFileNumber(set.m_SubMatter_ID) + ComponentFileNumber(set.m_Web_SubMatter_ID) + Plain(set.m_Item_Type) +
+                   ComponentFileNumber(set.m_RowCharNo) + ComponentFileNumber(set.m_Line_Number) + ComponentFileNumber(set.m_Align_Text) +
                    Flag(set.m_Manually_Set_Filter) + Braced(set.m_Condition_Of_Hiding) +
-                   Braced(set.m_Condition_Of_Unable) + Number(set.m_Equal_To_Data) + Braced(set.m_ResetData) +
+                   Braced(set.m_Condition_Of_Unable) + ComponentFileNumber(set.m_Equal_To_Data) + Braced(set.m_ResetData) +
                    Braced(set.m_Filter_Rule) + Braced(set.m_Styles) + Braced(set.m_Same_Database_Data) +
                    Flag(set.m_Allow_Change_Value) + Flag(set.m_Allow_Empty_Value) + Braced(set.m_Button_Attribute) +
                    Braced(ActorList(set.m_Button_Used_By, allowedActors)) +
-                   Braced(RunList(set.m_Run_Process_Form_Dialog)) + Number(set.m_Run_A_Dialog_Form) +
-                   Braced(set.m_Form_Special) + Number(set.m_X1) + Number(set.m_X2) + Number(set.m_Y1) +
-                   Number(set.m_Y2) + Plain(set.m_Form_Color) + Plain(set.m_Form_Picture) + Number(set.m_Form_PageNo) +
-                   Plain(set.m_Item_Function) + Plain(set.m_Form_Font) + kLineEnd;
-        section += Number(set.m_Database_TableID) + Number(set.m_Wide_No) + Number(set.m_High_No) +
-                   Number(set.m_Para_Var) + Braced(set.m_Button_Attribute1) + Braced(set.m_Button_Attribute2) +
+                   Braced(RunList(set.m_Run_Process_Form_Dialog)) + ComponentFileNumber(set.m_Run_A_Dialog_Form) +
+                   Braced(set.m_Form_Special) + ComponentFileNumber(set.m_X1) + ComponentFileNumber(set.m_X2) + ComponentFileNumber(set.m_Y1) +
+                   ComponentFileNumber(set.m_Y2) + Plain(set.m_Form_Color) + Plain(set.m_Form_Picture) + ComponentFileNumber(set.m_Form_PageNo) +
+                   Plain(set.m_Item_Function) + Plain(set.m_Form_Font) + kComponentFileLineEnd;
+        section += ComponentFileNumber(set.m_Database_TableID) + ComponentFileNumber(set.m_Wide_No) + ComponentFileNumber(set.m_High_No) +
+                   ComponentFileNumber(set.m_Para_Var) + Braced(set.m_Button_Attribute1) + Braced(set.m_Button_Attribute2) +
                    Braced(set.m_Group_ID);
     }
     set.Close();
-    return section + kLineEnd;
+    return section + kComponentFileLineEnd;
 }
 
 } // namespace
@@ -180,15 +180,15 @@ CComponentElement ReadComponentElement(const CString& idText)
 CString BuildComponentText(const std::vector<CComponentElement>& elements, const CString& allowedActors)
 {
     CString text = "[[Description]]";
-    text += kLineEnd;
+    text += kComponentFileLineEnd;
     text += "Build up a comnponent by the following tables and forms:";
-    text += kLineEnd;
+    text += kComponentFileLineEnd;
     for (const CComponentElement& element : elements)
-        text += element.m_strProgrammingName + kLineEnd;
-    text += kLineEnd;
+        text += element.m_strProgrammingName + kComponentFileLineEnd;
+    text += kComponentFileLineEnd;
 
     for (const CComponentElement& element : elements) {
-        text += "[[" + element.m_strDataType + "]]" + kLineEnd;
+        text += "[[" + element.m_strDataType + "]]" + kComponentFileLineEnd;
         text += ElementLine(element);
         long id = 0;
         const BOOL numbered = TryTextToLong(element.m_strIdText, id);
@@ -207,7 +207,7 @@ CString BuildComponentText(const std::vector<CComponentElement>& elements, const
             if (ReadElementRow(part, row))
                 text += ElementLine(row);
         }
-        text += kLineEnd;
+        text += kComponentFileLineEnd;
         if (IsComponentFormType(element.m_strDataType))
             text += FormSection(numbered, id, element.m_strIdText, allowedActors);
     }

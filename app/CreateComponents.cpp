@@ -30,7 +30,7 @@ CString AllowedActorNames()
 }
 
 // The id texts of the list's entries, in order; FALSE when a non-empty entry has no ":".
-BOOL ListedIdTexts(CString list, std::vector<CString>& ids)
+BOOL CreateComponentsListedIdTexts(CString list, std::vector<CString>& ids)
 {
     list += ";";
     for (int cut = list.Find(';'); cut >= 0; cut = list.Find(';')) {
@@ -78,7 +78,7 @@ void CMainFrame::OnCreateComponents()
         return;
 
     std::vector<CString> ids;
-    if (!ListedIdTexts(list.m_strList, ids) || ids.empty())
+    if (!CreateComponentsListedIdTexts(list.m_strList, ids) || ids.empty())
         return;
     std::vector<CComponentElement> elements;
     for (const CString& id : ids)

@@ -40,7 +40,7 @@
 
 namespace {
 
-CString LoadText(UINT nID)
+CString ModelWindowsLoadText(UINT nID)
 {
     CString text;
     text.LoadString(nID);
@@ -52,14 +52,14 @@ CString EnglishText(UINT nID)
 {
     const int saved = NativeLanguageMode;
     NativeLanguageMode = 0;
-    CString text = LoadText(nID);
+    CString text = ModelWindowsLoadText(nID);
     NativeLanguageMode = saved;
     return text;
 }
 
-void ShowMessage(UINT nID)
+void ModelWindowsShowMessage(UINT nID)
 {
-    AfxMessageBox(LoadText(nID), MB_OK);
+    AfxMessageBox(ModelWindowsLoadText(nID), MB_OK);
 }
 
 int ClientWidth(CMainFrame* pFrame)
@@ -143,7 +143,7 @@ void OpenDirectory(CMainFrame* pFrame, CMultiDocTemplate* pTemplate, int kind, C
     ResetDialogIdTable();
     auto* pDoc = static_cast<CTreeDoc*>(pTemplate->CreateNewDocument());
     if (!pDoc) {
-        ShowMessage(IDS_CANNOT_OPEN_TREE);
+        ModelWindowsShowMessage(IDS_CANNOT_OPEN_TREE);
         return;
     }
     pDoc->SetTitle(title);
@@ -227,7 +227,7 @@ int PickRelationType(long& id)
         const BOOL bUsed = !uses.IsEOF();
         uses.Close();
         if (bUsed) {
-            ShowMessage(IDS_RELATION_IN_USE);
+            ModelWindowsShowMessage(IDS_RELATION_IN_USE);
             return;
         }
         if (!ConfirmDelete(name))
@@ -288,7 +288,7 @@ int PickModelElement(int kind, long& id)
     if (!pTree)
         return 0;
     CProcessDirectoryDlg dlg;
-    dlg.m_strTitle = GetElementKindName(kind - 1) + LoadText(IDS_DEFINITION_LIST);
+    dlg.m_strTitle = GetElementKindName(kind - 1) + ModelWindowsLoadText(IDS_DEFINITION_LIST);
     dlg.m_pTree = pTree;
     dlg.m_bShowNewDelete = TRUE;
     const PickerAnswer answer = RunPicker(dlg);
@@ -448,19 +448,19 @@ void CMainFrame::OnSimpleProcessDirectory()
 {
     CModelItemTree* pTree = CProcessObject::BuildProcessTree();
     CProcessDirectoryDlg dlg;
-    dlg.m_strTitle = LoadText(IDS_PROCESS_FLOW_CHART_LIST);
+    dlg.m_strTitle = ModelWindowsLoadText(IDS_PROCESS_FLOW_CHART_LIST);
     dlg.m_pTree = pTree;
     const int result = (int)dlg.DoModal();
     long id = dlg.m_pSelectedItem ? dlg.m_pSelectedItem->m_nID : -1;
     delete pTree;
     if (result == IDC_LIST_NEW || result == IDC_LIST_DELETE) {
-        ShowMessage(IDS_NO_NEW_DELETE_IN_DIAGRAM);
+        ModelWindowsShowMessage(IDS_NO_NEW_DELETE_IN_DIAGRAM);
         return;
     }
     if (result == IDCANCEL)
         return;
     if (id == -1) {
-        ShowMessage(IDS_NO_OBJECT_SELECTED);
+        ModelWindowsShowMessage(IDS_NO_OBJECT_SELECTED);
         return;
     }
     if (CProcessObject* pProcess = CProcessObject::LoadOrCreate(id))
@@ -497,7 +497,7 @@ void CMainFrame::OpenProcessWorkflow(CProcessObject* pProcess, long nSelect)
     auto* pDoc = static_cast<CWorkflowDoc*>(pTemplate->CreateNewDocument());
     if (!pDoc) {
         delete pProcess;
-        ShowMessage(IDS_CANNOT_OPEN_STATE_DIAGRAM);
+        ModelWindowsShowMessage(IDS_CANNOT_OPEN_STATE_DIAGRAM);
         return;
     }
     CString title;
@@ -526,7 +526,7 @@ CView* CMainFrame::OpenFormDesigner(int kind, CString text, CMatterObject* pForm
     auto* pDoc = static_cast<CFormingMatterDoc*>(pTemplate->CreateNewDocument());
     if (!pDoc) {
         delete pForm;
-        ShowMessage(IDS_CANNOT_OPEN_STATE_DIAGRAM);
+        ModelWindowsShowMessage(IDS_CANNOT_OPEN_STATE_DIAGRAM);
         return nullptr;
     }
     CString title;
@@ -554,7 +554,7 @@ void CMainFrame::OpenFormWebPage(CString address, CMatterObject* pForm, int nIte
     auto* pDoc = static_cast<CIEHtmlDoc*>(pTemplate->CreateNewDocument());
     if (!pDoc) {
         delete pForm;
-        ShowMessage(IDS_CANNOT_OPEN_STATE_DIAGRAM);
+        ModelWindowsShowMessage(IDS_CANNOT_OPEN_STATE_DIAGRAM);
         return;
     }
     pDoc->m_bCaptureAllowed = nMode;
@@ -600,7 +600,7 @@ void CMainFrame::OpenCalculationView(CProcessObject* pProcess, CMatterObject* pF
     if (!pDoc) {
         delete pProcess;
         delete pForm;
-        ShowMessage(IDS_CANNOT_OPEN_STATE_DIAGRAM);
+        ModelWindowsShowMessage(IDS_CANNOT_OPEN_STATE_DIAGRAM);
         return;
     }
     pDoc->SetTitle(CalculationTitle(pProcess ? pProcess->m_nProcessID : -1,

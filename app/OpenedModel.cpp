@@ -51,7 +51,7 @@ template <class Holder> BOOL MakeDirectory(CDirectoryDiagram*& pMember)
     return pMember->LoadFromModel() != 0;
 }
 
-BOOL Contains(const CString& text, LPCTSTR part)
+BOOL OpenedModelContains(const CString& text, LPCTSTR part)
 {
     return text.Find(part) >= 0;
 }
@@ -138,10 +138,10 @@ void ReportObjectsInNoTable()
 
 CString UserFunctionCategory(const CString& returnClass, const CString& paramClasses)
 {
-    if (Contains(returnClass, "ObList") || Contains(returnClass, "Object List") || Contains(paramClasses, "ObList") ||
-        Contains(paramClasses, "Object List"))
+    if (OpenedModelContains(returnClass, "ObList") || OpenedModelContains(returnClass, "Object List") || OpenedModelContains(paramClasses, "ObList") ||
+        OpenedModelContains(paramClasses, "Object List"))
         return "List";
-    if (Contains(returnClass, "String") || Contains(paramClasses, "String"))
+    if (OpenedModelContains(returnClass, "String") || OpenedModelContains(paramClasses, "String"))
         return "String";
     return "Mathematics";
 }

@@ -41,7 +41,7 @@
 
 namespace {
 
-const char kDataSourcesKey[] = "SOFTWARE\\ODBC\\odbc.ini\\";
+const char kProjectFilesDataSourcesKey[] = "SOFTWARE\\ODBC\\odbc.ini\\";
 
 // The position of the last "\" or "/" of a path; -1 without either.
 int LastSeparator(const CString& path)
@@ -54,7 +54,7 @@ int LastSeparator(const CString& path)
 // Points the data source at the working copy again (DBQ).
 void WriteWorkingCopyDbq()
 {
-    SetRegString(HKEY_CURRENT_USER, CString(kDataSourcesKey) + ModelDataSourceName, "DBQ",
+    SetRegString(HKEY_CURRENT_USER, CString(kProjectFilesDataSourcesKey) + ModelDataSourceName, "DBQ",
                  theApp.m_strWorkingCopyPath);
     // A run killed from here on leaves work that the next start keeps beside this model.
     NoteWorkingCopyModel(theApp.m_strWorkingCopyPath, theApp.m_strModelPath);
@@ -192,7 +192,7 @@ void AddFailure(CString& failures, const CString& failure)
 }
 
 // The string resource in the interface's language.
-UINT InLanguage(UINT nID)
+UINT ProjectFilesInLanguage(UINT nID)
 {
     return NativeLanguageMode == 1 ? nID + 10000 : nID;
 }
@@ -215,9 +215,9 @@ BOOL LockModelOrTell(CModelLock& lock, const CString& modelPath)
     // left unwritten, the model held under another name) is another program.
     CString text;
     if (holder.IsEmpty())
-        AfxFormatString1(text, InLanguage(IDS_MODEL_IN_USE_UNNAMED), NormalizePath(modelPath));
+        AfxFormatString1(text, ProjectFilesInLanguage(IDS_MODEL_IN_USE_UNNAMED), NormalizePath(modelPath));
     else
-        AfxFormatString2(text, InLanguage(IDS_MODEL_IN_USE), NormalizePath(modelPath), holder);
+        AfxFormatString2(text, ProjectFilesInLanguage(IDS_MODEL_IN_USE), NormalizePath(modelPath), holder);
     TellUser(text, MB_OK);
     return FALSE;
 }
@@ -231,7 +231,7 @@ BOOL IsRegularFileOrTell(const CString& path)
     if (::stat(NormalizePath(path), &st) != 0 || S_ISREG(st.st_mode))
         return TRUE;
     CString text;
-    AfxFormatString1(text, InLanguage(IDS_NOT_A_REGULAR_FILE), NormalizePath(path));
+    AfxFormatString1(text, ProjectFilesInLanguage(IDS_NOT_A_REGULAR_FILE), NormalizePath(path));
     TellUser(text, MB_OK);
     return FALSE;
 }
@@ -295,7 +295,7 @@ CString COrvoApp::RecoveryAdvice(const CString& modelPath)
     const auto journals = NewestFirst(folder, [&](const std::string& file) { return file.rfind(aside, 0) == 0; });
     if (!journals.empty()) {
         CString text;
-        AfxFormatString2(text, InLanguage(IDS_SET_ASIDE_JOURNAL_NOTE), CString(journals.front().string().c_str()),
+        AfxFormatString2(text, ProjectFilesInLanguage(IDS_SET_ASIDE_JOURNAL_NOTE), CString(journals.front().string().c_str()),
                          CString(name.c_str()) + "-journal");
         advice += "\n\n" + text;
     }
@@ -322,11 +322,11 @@ CString COrvoApp::RecoveryAdvice(const CString& modelPath)
     }
     CString text;
     if (!whole.IsEmpty())
-        AfxFormatString1(text, InLanguage(IDS_NEWEST_WHOLE_BACKUP), whole);
+        AfxFormatString1(text, ProjectFilesInLanguage(IDS_NEWEST_WHOLE_BACKUP), whole);
     else if (!unchecked.IsEmpty())
-        AfxFormatString2(text, InLanguage(IDS_BACKUPS_NOT_CHECKED), unchecked, why);
+        AfxFormatString2(text, ProjectFilesInLanguage(IDS_BACKUPS_NOT_CHECKED), unchecked, why);
     else
-        text.LoadString(InLanguage(IDS_NO_WHOLE_BACKUP));
+        text.LoadString(ProjectFilesInLanguage(IDS_NO_WHOLE_BACKUP));
     return advice + "\n\n" + text;
 }
 
@@ -602,7 +602,7 @@ BOOL COrvoApp::OpenDocumentFile(LPCTSTR lpszFileName)
         }
         if (!problem.IsEmpty()) {
             CString text;
-            AfxFormatString2(text, InLanguage(IDS_MODEL_NOT_WHOLE), m_strModelPath, problem);
+            AfxFormatString2(text, ProjectFilesInLanguage(IDS_MODEL_NOT_WHOLE), m_strModelPath, problem);
             WriteLog(text);
             TellUser(text + RecoveryAdvice(m_strModelPath), MB_OK);
             continue;

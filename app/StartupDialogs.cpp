@@ -31,7 +31,7 @@ const PhaseButton kPhaseButtons[6] = {{IDC_WP_DESIGNING, 2},  {IDC_WP_TECH_SPEC,
 
 const char kTimeFormat[] = "%d %b %Y %I:%M:%S %p";
 
-CString NumberText(long n)
+CString StartupDialogsNumberText(long n)
 {
     CString text;
     text.Format("%ld", n);
@@ -161,17 +161,17 @@ CString CProjectInfoDlg::StartStateText(long nTag)
     CString text;
     try {
         CWorkflowStateSet state(theModelDatabase.m_pDatabase);
-        state.m_strFilter = "Tag = " + NumberText(nTag);
+        state.m_strFilter = "Tag = " + StartupDialogsNumberText(nTag);
         if (!state.Open() || state.IsEOF())
             return CString();
-        text = state.m_Workflow_State_Name + ":" + NumberText(nTag);
+        text = state.m_Workflow_State_Name + ":" + StartupDialogsNumberText(nTag);
         long nProcess = state.m_WorkflowProcess_ID;
         state.Close();
         if (nProcess > 0) {
             CProcessSet process(theModelDatabase.m_pDatabase);
-            process.m_strFilter = "Process_ID = " + NumberText(nProcess);
+            process.m_strFilter = "Process_ID = " + StartupDialogsNumberText(nProcess);
             if (process.Open() && !process.IsEOF())
-                text += "  of  " + process.m_Name + ":" + NumberText(nProcess);
+                text += "  of  " + process.m_Name + ":" + StartupDialogsNumberText(nProcess);
         }
     } catch (CDBException* e) {
         e->Delete();

@@ -125,7 +125,7 @@ CGraphicsContainer* DirectoryOf(CDirectoryDiagram* pDiagram)
 }
 
 // Gives the directory node of an element its two labels; a missing node is made.
-void RelabelDirectoryNode(CGraphicsContainer* pDirectory, long id, const CString& label, const CString& nativeLabel,
+void WebProgramCommandsRelabelDirectoryNode(CGraphicsContainer* pDirectory, long id, const CString& label, const CString& nativeLabel,
                           LPCTSTR kind)
 {
     if (!pDirectory)
@@ -500,7 +500,7 @@ void COrvoApp::PrepareWebGeneration()
             object.m_Programming_Object_Name = "Button_Save" + idText;
             object.m_FormShow_Name = "Button Save";
             object.Update();
-            RelabelDirectoryNode(pObjects, button.id, "Button Save" + idText, "Button Save", "Matter");
+            WebProgramCommandsRelabelDirectoryNode(pObjects, button.id, "Button Save" + idText, "Button Save", "Matter");
         }
         object.Close();
     }
@@ -520,7 +520,7 @@ void COrvoApp::PrepareWebGeneration()
                 processes.m_Name = name;
                 processes.m_Programming_Name = name;
                 processes.Update();
-                RelabelDirectoryNode(pProcesses, processes.m_Process_ID, name, button.prefix + "Button Save",
+                WebProgramCommandsRelabelDirectoryNode(pProcesses, processes.m_Process_ID, name, button.prefix + "Button Save",
                                      "Process");
                 break;
             }

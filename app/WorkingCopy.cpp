@@ -29,10 +29,10 @@
 namespace {
 
 const char kModelDataSourceBase[] = "Marlo Model";
-const char kDataSourcesKey[] = "SOFTWARE\\ODBC\\odbc.ini\\";
+const char kWorkingCopyDataSourcesKey[] = "SOFTWARE\\ODBC\\odbc.ini\\";
 const char kDataSourceList[] = "SOFTWARE\\ODBC\\odbc.ini\\ODBC Data Sources";
 
-CString NumberText(int n)
+CString WorkingCopyNumberText(int n)
 {
     CString text;
     text.Format("%d", n);
@@ -208,7 +208,7 @@ void DeleteStaleCopies(const CString& folder, int kept)
         ::closedir(dir);
     }
     for (int n : numbers)
-        DeleteStaleCopy(folder + "/http" + NumberText(n), WorkingCopyDataSourceName(n));
+        DeleteStaleCopy(folder + "/http" + WorkingCopyNumberText(n), WorkingCopyDataSourceName(n));
 }
 
 // The folder "recyclebin" of the temporary folder, made private to its owner; empty when it is
@@ -248,7 +248,7 @@ bool CreateExclusively(const CString& path)
 
 CString WorkingCopyDataSourceName(int n)
 {
-    return CString(kModelDataSourceBase) + "  (" + NumberText(n) + ")";
+    return CString(kModelDataSourceBase) + "  (" + WorkingCopyNumberText(n) + ")";
 }
 
 void RemoveDatabaseCompanions(const CString& path)
@@ -297,7 +297,7 @@ BOOL SettleDatabaseFile(const CString& path, CString& problem)
 
 void RemoveModelDataSource(const CString& name)
 {
-    RegDeleteKey(HKEY_CURRENT_USER, CString(kDataSourcesKey) + name);
+    RegDeleteKey(HKEY_CURRENT_USER, CString(kWorkingCopyDataSourcesKey) + name);
     DeleteRegValue(HKEY_CURRENT_USER, kDataSourceList, name);
 }
 
@@ -391,11 +391,11 @@ void COrvoApp::ChooseWorkingCopy()
         CString prefix = folder + "/http";
         // The temporary-name rule: the lowest number from 2 whose file does not exist.
         int n = 2;
-        while (AfxFileExists(prefix + NumberText(n)))
+        while (AfxFileExists(prefix + WorkingCopyNumberText(n)))
             ++n;
         auto deleteRange = [&](int from, int to) {
             for (int m = from; m <= to; ++m)
-                DeleteStaleCopy(prefix + NumberText(m), WorkingCopyDataSourceName(m));
+                DeleteStaleCopy(prefix + WorkingCopyNumberText(m), WorkingCopyDataSourceName(m));
         };
         int chosen = n;
         if (n == 2) {
@@ -413,7 +413,7 @@ void COrvoApp::ChooseWorkingCopy()
             int number = m == 1 ? chosen : m;
             if (m > 1 && m == chosen)
                 continue;
-            CString path = prefix + NumberText(number);
+            CString path = prefix + WorkingCopyNumberText(number);
             int fd = LockWorkingCopy(path);
             if (fd < 0)
                 continue;
@@ -433,7 +433,7 @@ void COrvoApp::ChooseWorkingCopy()
     // from an earlier day that no instance holds is deleted.
     struct tm today = AfxLocalTime(AfxGetCurrentTime());
     for (int k = 0;; ++k) {
-        ModelDataSourceName = CString(kModelDataSourceBase) + NumberText(k);
+        ModelDataSourceName = CString(kModelDataSourceBase) + WorkingCopyNumberText(k);
         CString path = m_strProgramFolder + "~~" + ModelDataSourceName + ".mdb";
         if (k > 100) {
             CString text;
@@ -471,7 +471,7 @@ void COrvoApp::RegisterModelDsn()
 {
     CreateWorkingCopy();
     ModelConnectString = "ODBC;DSN=" + ModelDataSourceName;
-    const CString key = CString(kDataSourcesKey) + ModelDataSourceName;
+    const CString key = CString(kWorkingCopyDataSourcesKey) + ModelDataSourceName;
     const CString engines = key + "\\Engines";
     const CString jet = engines + "\\Jet";
     SetRegString(HKEY_CURRENT_USER, key, "", "");

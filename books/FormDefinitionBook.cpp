@@ -23,11 +23,11 @@
 
 namespace {
 
-const char* const kDocumentMarker = "//## Document ##//";
+const char* const kFormDefinitionBookDocumentMarker = "//## Document ##//";
 // The bound width of the Description column.
 const int kDescriptionLimit = 32000;
 
-CString Decimal(long value)
+CString FormDefinitionBookDecimal(long value)
 {
     CString text;
     text.Format("%ld", value);
@@ -67,7 +67,7 @@ template <typename Visit>
 void ForEachItemRow(long nFormID, Visit visit)
 {
     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "FormingMatter_ID = " + Decimal(nFormID);
+    set.m_strFilter = "FormingMatter_ID = " + FormDefinitionBookDecimal(nFormID);
     set.Open(-1, 0, 0);
     while (!set.IsEOF()) {
         visit(set);
@@ -107,10 +107,10 @@ std::vector<CString> SplitResetParts(const CString& strReset)
 CString ReplaceDocument(const CString& strDescription, const CString& strDocument, BOOL* pCut)
 {
     CString strKept = strDescription;
-    int nMarker = strDescription.Find(kDocumentMarker);
+    int nMarker = strDescription.Find(kFormDefinitionBookDocumentMarker);
     if (nMarker >= 0)
         strKept = TrimRightWhite(strDescription.Left(nMarker));
-    CString strHead = strKept + "\r\n\r\n" + kDocumentMarker + "\r\n\r\n";
+    CString strHead = strKept + "\r\n\r\n" + kFormDefinitionBookDocumentMarker + "\r\n\r\n";
     CString strDoc = strDocument;
     if (pCut)
         *pCut = FALSE;
@@ -147,7 +147,7 @@ CString ComposeFormDefinitionSummary(long nFormID, BOOL bChinese)
         CString N, strDataType;
         {
             CMatterSet matter(theModelDatabase.m_pDatabase);
-            matter.m_strFilter = "Matter_ID = " + Decimal(row.m_SubMatter_ID);
+            matter.m_strFilter = "Matter_ID = " + FormDefinitionBookDecimal(row.m_SubMatter_ID);
             matter.Open(-1, 0, 0);
             if (!matter.IsEOF()) {
                 N = matter.m_FormShow_Name;
@@ -158,10 +158,10 @@ CString ComposeFormDefinitionSummary(long nFormID, BOOL bChinese)
         const CString strResetData = TrimRightWhite(row.m_ResetData);
         const CString strFormSpecial = TrimRightWhite(row.m_Form_Special);
         const CString& strType = row.m_Item_Type;
-        const CString I = Decimal(row.m_SubMatter_ID);
-        const CString T = Decimal(row.m_Database_TableID);
-        const CString E = Decimal(row.m_Equal_To_Data);
-        const CString F = Decimal(row.m_Run_A_Dialog_Form);
+        const CString I = FormDefinitionBookDecimal(row.m_SubMatter_ID);
+        const CString T = FormDefinitionBookDecimal(row.m_Database_TableID);
+        const CString E = FormDefinitionBookDecimal(row.m_Equal_To_Data);
+        const CString F = FormDefinitionBookDecimal(row.m_Run_A_Dialog_Form);
 
         // 1. Constants a data item is given when the form opens.
         if (!row.m_Button_Attribute.IsEmpty() && strType.Left(6) != "Button")
@@ -206,7 +206,7 @@ CString ComposeFormDefinitionSummary(long nFormID, BOOL bChinese)
             for (const EqualToEntry& entry : equalTo) {
                 if (entry.nEqualTo == row.m_SubMatter_ID && entry.strItemType == "Directory Tree") {
                     strTree += "  *[Receive a Data]:  (" + N + ":" + I + ")\r\n" + "\tfrom an 'Directory Tree' (id = " +
-                               Decimal(entry.nItemID) + ")\r\n";
+                               FormDefinitionBookDecimal(entry.nItemID) + ")\r\n";
                     break;
                 }
             }
@@ -284,7 +284,7 @@ void CModelService::WriteFormDialogDefinitionBook(int, CString formName, long fo
     if (summarySwitch >= 0) {
         dlg.m_strText = strDocument;
         CMatterSet matter(theModelDatabase.m_pDatabase);
-        matter.m_strFilter = "Matter_ID = " + Decimal(formId);
+        matter.m_strFilter = "Matter_ID = " + FormDefinitionBookDecimal(formId);
         matter.Open(-1, 0, 0);
         if (!matter.IsEOF()) {
             matter.Edit();
@@ -292,7 +292,7 @@ void CModelService::WriteFormDialogDefinitionBook(int, CString formName, long fo
             matter.m_Description = ReplaceDocument(matter.m_Description, strDocument, &bCut);
             matter.Update();
             if (bCut)
-                theApp.WriteLog("The document of the form (id = " + Decimal(formId) +
+                theApp.WriteLog("The document of the form (id = " + FormDefinitionBookDecimal(formId) +
                                 ") does not fit into its description and is kept there shortened; its "
                                 "\".doc\" file holds it whole.");
         }
@@ -309,7 +309,7 @@ void CModelService::WriteFormDialogDefinitionBook(int, CString formName, long fo
         if (!AfxFileExists(strFolder))
             AfxCreateDirectory(strFolder);
         // The form's name names a file, never a folder.
-        const CString strPath = strFolder + "\\" + BookPageName(formName) + "_" + Decimal(formId) + ".doc";
+        const CString strPath = strFolder + "\\" + BookPageName(formName) + "_" + FormDefinitionBookDecimal(formId) + ".doc";
         if (FILE* pFile = AfxFopen(strPath, "a+b")) {
             WriteTextToFile(dlg.m_strText, pFile);
             std::fclose(pFile);

@@ -38,7 +38,7 @@
 namespace {
 
 // The entry of the dialog-template table that names the book's template.
-const int kDialogIdEntry = 21;
+const int kHtmlBookDialogIdEntry = 21;
 
 // What differs between the kinds of the book.
 struct BookKind
@@ -50,7 +50,7 @@ struct BookKind
     LPCTSTR lpszHeaderWord;    // the element pages' header
 };
 
-const BookKind* KindOf(int nKind)
+const BookKind* HtmlBookKindOf(int nKind)
 {
     static const BookKind kinds[] = {
         {"ObjectForms", "ObjectFormsFrame.html", "ObjectFormDirectory.html", IDS_BOOK_OBJECT_FORMS,
@@ -63,7 +63,7 @@ const BookKind* KindOf(int nKind)
     return nKind >= 1 && nKind <= 3 ? &kinds[nKind - 1] : nullptr;
 }
 
-CString IdText(long nID)
+CString HtmlBookIdText(long nID)
 {
     CString text;
     text.Format("%ld", nID);
@@ -126,7 +126,7 @@ CObList* ListElements(int nKind)
 }
 
 // The kind's containment rows that the filter picks, opened; the caller closes and frees them.
-_CExtRecordset* OpenLinks(int nKind, const CString& strFilter)
+_CExtRecordset* HtmlBookOpenLinks(int nKind, const CString& strFilter)
 {
     std::unique_ptr<_CExtRecordset> pSet;
     if (nKind == 1)
@@ -264,7 +264,7 @@ BEGIN_MESSAGE_MAP(CHtmlBookDlg, CDialog)
     ON_BN_CLICKED(IDC_HTML_BOOK_BROWSE, OnBrowse)
 END_MESSAGE_MAP()
 
-CHtmlBookDlg::CHtmlBookDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kDialogIdEntry], pParent)
+CHtmlBookDlg::CHtmlBookDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kHtmlBookDialogIdEntry], pParent)
 {
     ResetDialogIdTable();
 }
@@ -351,9 +351,9 @@ BOOL CHtmlBookDlg::WriteBook(CString strRoot)
         for (int nKind = 1; nKind <= 3; ++nKind) {
             if (!pLinker->RegisterLinks(m_strRootDir, nKind))
                 continue;
-            AfxCreateDirectory(m_strRootDir + KindOf(nKind)->lpszFolder);
+            AfxCreateDirectory(m_strRootDir + HtmlBookKindOf(nKind)->lpszFolder);
             if (nKind != 3)
-                AfxCreateDirectory(m_strRootDir + KindOf(nKind)->lpszFolder + "/State Diagrams");
+                AfxCreateDirectory(m_strRootDir + HtmlBookKindOf(nKind)->lpszFolder + "/State Diagrams");
         }
     }
 
@@ -394,7 +394,7 @@ BOOL CHtmlBookDlg::WriteBook(CString strRoot)
         CObList* pList = ListElements(nKind);
         if (pList == nullptr)
             continue;
-        const BookKind* pKind = KindOf(nKind);
+        const BookKind* pKind = HtmlBookKindOf(nKind);
         main.Write("<TD><A HREF=\"" + CString(pKind->lpszFrame) + "\">" + LoadResString(pKind->nHeading) +
                    "</A></TD>" + "<BR>");
         main.NewLine();
@@ -414,7 +414,7 @@ BOOL CHtmlBookDlg::WriteBook(CString strRoot)
 
 void CHtmlBookDlg::WriteFramePage(int nKind, const CString& strTitle)
 {
-    const BookKind* pKind = KindOf(nKind);
+    const BookKind* pKind = HtmlBookKindOf(nKind);
     const CString strPath = m_strBookDir + "/" + pKind->lpszFrame;
     CReplacementFile file;
     FILE* pFile = OpenPage(file, strPath, strPath, TRUE);
@@ -501,7 +501,7 @@ void CHtmlBookDlg::WriteDirectoryPage(int nKind)
         "-->",
         "</SCRIPT>",
     };
-    const BookKind* pKind = KindOf(nKind);
+    const BookKind* pKind = HtmlBookKindOf(nKind);
     const CString strPath = m_strBookDir + "/" + pKind->lpszDirectory;
     CReplacementFile file;
     FILE* pFile = OpenPage(file, strPath, strPath, TRUE);
@@ -555,7 +555,7 @@ void CHtmlBookDlg::WriteDirectoryPage(int nKind)
 
 void CHtmlBookDlg::WriteTreePages(int nKind, CHtmlWriter* pWriter)
 {
-    if (KindOf(nKind) == nullptr)
+    if (HtmlBookKindOf(nKind) == nullptr)
         return;
     std::unique_ptr<CObList> pList(ListElements(nKind));
     if (pList == nullptr)
@@ -565,7 +565,7 @@ void CHtmlBookDlg::WriteTreePages(int nKind, CHtmlWriter* pWriter)
         const auto* pItem = static_cast<const CModelItem*>(pList->GetNext(pos));
         if (pItem->m_nID <= 0)
             continue;
-        std::unique_ptr<_CExtRecordset> pLinks(OpenLinks(nKind, ChildColumn(nKind) + IdText(pItem->m_nID)));
+        std::unique_ptr<_CExtRecordset> pLinks(HtmlBookOpenLinks(nKind, ChildColumn(nKind) + HtmlBookIdText(pItem->m_nID)));
         BOOL bChild = !pLinks->IsEOF();
         pLinks->Close();
         if (!bChild)
@@ -586,16 +586,16 @@ void CHtmlBookDlg::WriteTreePages(int nKind, CHtmlWriter* pWriter)
 
 void CHtmlBookDlg::WriteTreeNode(int nKind, long nID, BOOL bHasChildren, CHtmlWriter* pWriter, int nDepth)
 {
-    const BookKind* pKind = KindOf(nKind);
+    const BookKind* pKind = HtmlBookKindOf(nKind);
     if (pKind == nullptr || pWriter == nullptr)
         return;
     LoadedElement element = LoadElement(nKind, nID);
     if (element.pObject == nullptr)
         return;
     if (element.strPageFile.IsEmpty() || element.strPageFile == "none")
-        element.strPageFile = m_strBookDir + "/" + pKind->lpszFolder + "/" + element.strName + "_" + IdText(nID) + ".html";
+        element.strPageFile = m_strBookDir + "/" + pKind->lpszFolder + "/" + element.strName + "_" + HtmlBookIdText(nID) + ".html";
     if (m_pFileTitle != nullptr)
-        m_pFileTitle->SetWindowText(element.strName + "_" + IdText(nID) + ".html");
+        m_pFileTitle->SetWindowText(element.strName + "_" + HtmlBookIdText(nID) + ".html");
 
     if (nKind == 1 && (element.strDataType == "Label" || element.strDataType == "GroupBox"))
         return;
@@ -618,7 +618,7 @@ void CHtmlBookDlg::WriteTreeNode(int nKind, long nID, BOOL bHasChildren, CHtmlWr
         strIndent += "<img Src=\"Image/sline.bmp\">\n";
     if (nDepth >= 1)
         strIndent += "<img Src=\"Image/line.bmp\">\n";
-    const CString strID = IdText(nID);
+    const CString strID = HtmlBookIdText(nID);
     const CString strFolderID = strID + "Folder";
     const CString strLink = "<A HREF=\"" + names.m_strLink + "\" TARGET=\"def_show\"><FONT SIZE=2>" + strLabel + "</A>";
     if (bHasChildren) {
@@ -672,7 +672,7 @@ void CHtmlBookDlg::WriteTreeNode(int nKind, long nID, BOOL bHasChildren, CHtmlWr
     m_path.push_back(nID);
     std::vector<long> children;
     {
-        std::unique_ptr<_CExtRecordset> pLinks(OpenLinks(nKind, ParentColumn(nKind) + strID));
+        std::unique_ptr<_CExtRecordset> pLinks(HtmlBookOpenLinks(nKind, ParentColumn(nKind) + strID));
         while (!pLinks->IsEOF()) {
             long nParent = -1, nChild = -1;
             ReadLink(nKind, pLinks.get(), nParent, nChild);

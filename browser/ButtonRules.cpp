@@ -16,12 +16,12 @@ using capture::Id;
 
 namespace {
 
-BOOL IsKeyMatter(const CString& dataType)
+BOOL ButtonRulesIsKeyMatter(const CString& dataType)
 {
     return dataType.Left(12) == "Database Key" || dataType.Left(17) == "Database Auto Key";
 }
 
-BOOL Holds(const std::vector<long>& list, long id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+BOOL ButtonRulesHolds(const std::vector<long>& list, long id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
 // The members of the table that are key Matter, in Matter row order.
 std::vector<long> KeysOfTable(long tableId)
@@ -39,7 +39,7 @@ std::vector<long> KeysOfTable(long tableId)
     CMatterSet set(pDb);
     set.Open(-1, 0, 0);
     for (; !set.IsEOF(); set.MoveNext())
-        if (Holds(members, set.m_Matter_ID) && IsKeyMatter(set.m_Data_Type))
+        if (ButtonRulesHolds(members, set.m_Matter_ID) && ButtonRulesIsKeyMatter(set.m_Data_Type))
             keys.push_back(set.m_Matter_ID);
     set.Close();
     return keys;
@@ -69,7 +69,7 @@ void CWebCaptureSink::CheckButtonRules(int nSlot, const CPageScanBox& box)
             CMatterSet set(pDb);
             set.Open(-1, 0, 0);
             for (; !set.IsEOF(); set.MoveNext())
-                if (IsKeyMatter(set.m_Data_Type))
+                if (ButtonRulesIsKeyMatter(set.m_Data_Type))
                     modelKeys.push_back(set.m_Matter_ID);
             set.Close();
         }
@@ -84,7 +84,7 @@ void CWebCaptureSink::CheckButtonRules(int nSlot, const CPageScanBox& box)
                     bNoPlainItem = FALSE;
                 if (set.m_Item_Type == K)
                     F = set.m_Filter_Rule;
-                if (Holds(modelKeys, set.m_SubMatter_ID)) {
+                if (ButtonRulesHolds(modelKeys, set.m_SubMatter_ID)) {
                     bKeyItem = TRUE;
                     if (set.m_Equal_To_Data < 0) {
                         set.Edit();
@@ -138,7 +138,7 @@ void CWebCaptureSink::CheckButtonRules(int nSlot, const CPageScanBox& box)
             for (; !set.IsEOF(); set.MoveNext())
                 if (IsBound(set)) {
                     ++B;
-                    if (Holds(keys, set.m_SubMatter_ID))
+                    if (ButtonRulesHolds(keys, set.m_SubMatter_ID))
                         bKeyBound = TRUE;
                 }
             set.Close();
@@ -180,7 +180,7 @@ void CWebCaptureSink::CheckButtonRules(int nSlot, const CPageScanBox& box)
                 set.m_strFilter = formFilter;
                 set.Open(-1, 0, 0);
                 for (; !set.IsEOF(); set.MoveNext())
-                    if (Holds(keys, set.m_SubMatter_ID)) {
+                    if (ButtonRulesHolds(keys, set.m_SubMatter_ID)) {
                         set.Edit();
                         set.m_Equal_To_Data = set.m_SubMatter_ID;
                         set.Update();

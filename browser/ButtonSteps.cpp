@@ -29,7 +29,7 @@ BOOL IsKindText(const CString& text, const CString& kind)
     return text == kind || text == upper || text == lower;
 }
 
-CString Lower(CString text)
+CString ButtonStepsLower(CString text)
 {
     text.MakeLower();
     return text;
@@ -310,10 +310,10 @@ void CWebCaptureSink::LinkTransferStep(const CPageScanBox& box, long nItemId)
     CString name = box.strBoxName, value = box.strBoxValue;
     name.Trim();
     value.Trim();
-    const CString lowerList = Lower(theOrderArrowLines);
+    const CString lowerList = ButtonStepsLower(theOrderArrowLines);
     int at = -1;
     int keyLength = 0;
-    for (const CString& base : {Lower(";" + name + "-->"), Lower(";" + value + "-->")}) {
+    for (const CString& base : {ButtonStepsLower(";" + name + "-->"), ButtonStepsLower(";" + value + "-->")}) {
         CString underscored = base;
         underscored.Replace(" ", "_");
         CString blanked = underscored;

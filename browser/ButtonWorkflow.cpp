@@ -13,13 +13,13 @@ using capture::Id;
 
 namespace {
 
-struct Place
+struct ButtonWorkflowPlace
 {
     int x1, x2, y1, y2;
 };
 
 // Adds a box of the sub-process to the workflow; answers its Tag, -1 when it is not found.
-long AddBox(long flow, long sub, const Place& p)
+long AddBox(long flow, long sub, const ButtonWorkflowPlace& p)
 {
     AddModelRow<CWorkflowSubProcessSet>([&](CWorkflowSubProcessSet& set) {
         set.m_WorkflowProcess_ID = flow;
@@ -77,7 +77,7 @@ void CWebCaptureSink::DrawButtonWorkflow()
     long* boxTags = scan.nStepBoxTags;
     for (int s = 0; s < 5; ++s)
         boxTags[s] = -1;
-    static const Place places[5] = {{355, 562, -104, -153},
+    static const ButtonWorkflowPlace places[5] = {{355, 562, -104, -153},
                                     {361, 556, -267, -316},
                                     {51, 276, -596, -645},
                                     {369, 550, -596, -645},

@@ -31,7 +31,7 @@ using capture::OneOf;
 
 namespace {
 
-struct ElementRecord
+struct ClickCaptureElementRecord
 {
     CString tag, type, id, cls, name, rawName, value, href, action, inputName, inputRawName, inputValue, inputType,
         formName;
@@ -110,7 +110,7 @@ void ReadItemRow(const CString& filter, CFormSubMatterObject& item)
     set.Close();
 }
 
-BOOL Holds(const std::vector<long>& ids, long id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+BOOL ClickCaptureHolds(const std::vector<long>& ids, long id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 // Gives a process a new name; FALSE when its row is missing. The change is written to the error
 // log with both names.
@@ -179,7 +179,7 @@ CFormSubMatterObject ClickedItem(const ClickFound& f)
     return item;
 }
 
-CString ItemRowFilter(const ClickFound& f)
+CString ClickCaptureItemRowFilter(const ClickFound& f)
 {
     return "FormingMatter_ID = " + Id(f.nFormId) + " AND Web_SubMatter_ID = " + Id(f.nNameItemId);
 }
@@ -223,7 +223,7 @@ long FindSubmitTarget(CWebCaptureSink& sink, const ClickFound& f, BOOL& bEnd)
         set.m_strFilter = "Name = '" + SqlQuote(target) + "'";
         set.Open(-1, 0, 0);
         for (; !set.IsEOF() && nTarget == -1; set.MoveNext())
-            if (Holds(processes, set.m_Process_ID))
+            if (ClickCaptureHolds(processes, set.m_Process_ID))
                 nTarget = set.m_Process_ID;
         set.Close();
     }
@@ -275,7 +275,7 @@ long FindSubmitTarget(CWebCaptureSink& sink, const ClickFound& f, BOOL& bEnd)
             CProcessSet set(pDb);
             set.Open(-1, 0, 0);
             for (; !set.IsEOF(); set.MoveNext())
-                if (Holds(boundProcesses, set.m_Process_ID) && set.m_Name.Left(8) == "Process_")
+                if (ClickCaptureHolds(boundProcesses, set.m_Process_ID) && set.m_Name.Left(8) == "Process_")
                     nTarget = set.m_Process_ID;
             set.Close();
         }
@@ -329,7 +329,7 @@ HRESULT CWebCaptureSink::CaptureClick(BOOL bDoubleClick)
     const long nPageId = m_pPageObject ? m_pPageObject->m_nMatterID : -1;
     if (!m_pHtmlDoc)
         return E_FAIL;
-    auto read = [&](IHTMLElement* pElement, ElementRecord& r) {
+    auto read = [&](IHTMLElement* pElement, ClickCaptureElementRecord& r) {
         CString spare1, spare2, spare4;
         int spare3 = 0, spare5 = 0;
         r.tag = UpperTagOf(pElement);
@@ -341,7 +341,7 @@ HRESULT CWebCaptureSink::CaptureClick(BOOL bDoubleClick)
     HRESULT hr = m_pHtmlDoc->get_activeElement(&pActive);
     if (FAILED(hr) || !pActive)
         return FAILED(hr) ? hr : E_FAIL;
-    ElementRecord clicked;
+    ClickCaptureElementRecord clicked;
     read(pActive, clicked);
     pActive->Release();
     if (clicked.name.IsEmpty())
@@ -399,7 +399,7 @@ HRESULT CWebCaptureSink::CaptureClick(BOOL bDoubleClick)
                 pChild->Release();
                 if (!pElement)
                     continue;
-                ElementRecord r;
+                ClickCaptureElementRecord r;
                 read(pElement, r);
                 pElement->Release();
                 // An element without a name (a BUTTON) is passed over, as the scan passes it.
@@ -452,7 +452,7 @@ HRESULT CWebCaptureSink::CaptureClick(BOOL bDoubleClick)
             set.m_strFilter += " OR Name = '" + SqlQuote(clicked.inputName) + "'";
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext())
-            if (Holds(members, set.m_Matter_ID)) {
+            if (ClickCaptureHolds(members, set.m_Matter_ID)) {
                 if (set.m_Name == clicked.name)
                     f.nNameItemId = set.m_Matter_ID;
                 if (!clicked.inputName.IsEmpty() && set.m_Name == clicked.inputName) {
@@ -472,7 +472,7 @@ HRESULT CWebCaptureSink::CaptureClick(BOOL bDoubleClick)
     delete pFormObject;
     if (!bResolved)
         return hr;
-    const CString filter = ItemRowFilter(f);
+    const CString filter = ClickCaptureItemRowFilter(f);
     if (IsSubmitKind(clicked.type)) {
         BOOL bEnd = FALSE;
         const long nTarget = FindSubmitTarget(*this, f, bEnd);
@@ -485,7 +485,7 @@ HRESULT CWebCaptureSink::CaptureClick(BOOL bDoubleClick)
                 theSelectedElementId = "-1";
             // A double click opens the process's workflow, once while the button stays selected.
             const BOOL bShown =
-                Holds(m_anOpenedWorkflowItems, f.nWebItemId) && theSelectedElementId == Id(f.nWebItemId);
+                ClickCaptureHolds(m_anOpenedWorkflowItems, f.nWebItemId) && theSelectedElementId == Id(f.nWebItemId);
             CShellServices* pFrame = Shell();
             long process = nTarget;
             if (bDoubleClick && !bShown && pFrame)

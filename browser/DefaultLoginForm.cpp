@@ -42,7 +42,7 @@ struct TableMember
     long id = -1;
 };
 
-BOOL EndsWithOneOf(const CString& text, std::initializer_list<const char*> words)
+BOOL DefaultLoginFormEndsWithOneOf(const CString& text, std::initializer_list<const char*> words)
 {
     for (const char* word : words) {
         const int length = (int)strlen(word);
@@ -54,14 +54,14 @@ BOOL EndsWithOneOf(const CString& text, std::initializer_list<const char*> words
 
 BOOL IsUserMember(const CString& name)
 {
-    return EndsWithOneOf(name, {"user name", "USER NAME", "User Name", "user_name", "USER_NAME", "User_Name",
+    return DefaultLoginFormEndsWithOneOf(name, {"user name", "USER NAME", "User Name", "user_name", "USER_NAME", "User_Name",
                                 "username", "USERNAME", "UserName", "Username"}) ||
            OneOf(name, {"user id", "USER ID", "User Id", "user_id", "USER_ID", "User_Id", "userid", "USERID", "UserId",
                         "Userid"});
 }
 
 // The members of the table in Matter row order; time and date members are left out.
-std::vector<TableMember> ReadTableMembers(long tableId)
+std::vector<TableMember> DefaultLoginFormReadTableMembers(long tableId)
 {
     std::vector<long> ids;
     ForEachModelRow<CMatterSubMatterSet>("Matter_ID = " + Id(tableId), [&](CMatterSubMatterSet& set) {
@@ -200,7 +200,7 @@ long CWebCaptureSink::CreateDefaultLoginForm()
         return -1;
     const CString tableIdText = Id(tableId);
     const long pageId = m_pPageObject ? m_pPageObject->m_nMatterID : -1;
-    const std::vector<TableMember> members = ReadTableMembers(tableId);
+    const std::vector<TableMember> members = DefaultLoginFormReadTableMembers(tableId);
     long keyByType = -1;
     for (const TableMember& member : members)
         if (member.dataType.Left(12) == "Database Key" || member.dataType.Left(17) == "Database Auto Key")
@@ -228,7 +228,7 @@ long CWebCaptureSink::CreateDefaultLoginForm()
                 namedKey = member.id;
             if (OneOf(member.name, {"position", "POSITION", "Position"}))
                 bPosition = TRUE;
-            if (EndsWithOneOf(member.name, {"password", "PASSWORD", "Password"}))
+            if (DefaultLoginFormEndsWithOneOf(member.name, {"password", "PASSWORD", "Password"}))
                 bPassword = TRUE;
             if (IsUserMember(member.name))
                 userEntry = (int)m;

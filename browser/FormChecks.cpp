@@ -18,14 +18,14 @@ using capture::IsSubmitKind;
 
 namespace {
 
-BOOL IsKeyMatter(const CString& dataType)
+BOOL FormChecksIsKeyMatter(const CString& dataType)
 {
     return dataType.Left(12) == "Database Key" || dataType.Left(17) == "Database Auto Key";
 }
 
-BOOL Holds(const std::vector<long>& list, long id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+BOOL FormChecksHolds(const std::vector<long>& list, long id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
-BOOL IsDataItem(const CFormSubMatterSet& set)
+BOOL FormChecksIsDataItem(const CFormSubMatterSet& set)
 {
     return set.m_Web_SubMatter_ID > 0 && set.m_SubMatter_ID != set.m_Web_SubMatter_ID &&
            set.m_Item_Type.Left(7) == "EditBox" && set.m_Filter_Rule.IsEmpty();
@@ -90,7 +90,7 @@ void CWebCaptureSink::CheckFormLevel(int nSlot)
         CMatterSet matter(pDb);
         matter.Open(-1, 0, 0);
         for (; !matter.IsEOF(); matter.MoveNext())
-            if (IsKeyMatter(matter.m_Data_Type))
+            if (FormChecksIsKeyMatter(matter.m_Data_Type))
                 keys.push_back(matter.m_Matter_ID);
         matter.Close();
     }
@@ -101,7 +101,7 @@ void CWebCaptureSink::CheckFormLevel(int nSlot)
         set.m_strFilter = formFilter;
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext())
-            if (IsDataItem(set) && (bAllWay || Holds(keys, set.m_SubMatter_ID) || set.m_SubMatter_ID == singleItem)) {
+            if (FormChecksIsDataItem(set) && (bAllWay || FormChecksHolds(keys, set.m_SubMatter_ID) || set.m_SubMatter_ID == singleItem)) {
                 set.Edit();
                 set.m_Equal_To_Data = set.m_SubMatter_ID;
                 set.Update();

@@ -24,18 +24,18 @@ namespace {
 
 const char* const NL = "\r\n";
 const char* const TAB = "\t";
-const char* const kMarker = "//## Document ##//";
+const char* const kFormIntroductionMarker = "//## Document ##//";
 
-CString Id(long id) { return IntToText((int)id); }
-CString Blanks(int n) { return CString(' ', n); }
+CString FormIntroductionId(long id) { return IntToText((int)id); }
+CString FormIntroductionBlanks(int n) { return CString(' ', n); }
 CString Repeat(char c, int n) { return CString(c, n); }
-CString TrimmedRight(CString text)
+CString FormIntroductionTrimmedRight(CString text)
 {
     text.TrimRight();
     return text;
 }
 
-BOOL OneOf(const CString& text, std::initializer_list<const char*> words)
+BOOL FormIntroductionOneOf(const CString& text, std::initializer_list<const char*> words)
 {
     return std::any_of(words.begin(), words.end(), [&](const char* w) { return text == w; });
 }
@@ -43,7 +43,7 @@ BOOL OneOf(const CString& text, std::initializer_list<const char*> words)
 BOOL InPreSendSet(const CString& t)
 {
     return t.Left(15) == "Button Transfer" || t.Left(11) == "Button Save" ||
-           OneOf(t, {"Button Output", "Button Store", "Button Store_Transfer", "Button Move", "Button Replace",
+           FormIntroductionOneOf(t, {"Button Output", "Button Store", "Button Store_Transfer", "Button Move", "Button Replace",
                      "Button OK", "Button Login", "Button Load", "Button Open", "Button Display All", "Button Create",
                      "Button Delete", "Button Delete Record", "Button Clean Database", "Button Send",
                      "Button Open Message", "Button Make Message", "Button Submit", "Button Search",
@@ -52,14 +52,14 @@ BOOL InPreSendSet(const CString& t)
 
 BOOL InFirstCrossSet(const CString& t)
 {
-    return OneOf(t, {"Button Add", "Button Change", "Button Select Changing", "Button Input", "Button Output",
+    return FormIntroductionOneOf(t, {"Button Add", "Button Change", "Button Select Changing", "Button Input", "Button Output",
                      "Button Web", "Button OK", "Button Create", "Button Move", "Button Replace", "Button Run",
                      "Button Open", "Button Make Message", "Button Open Message"});
 }
 
 BOOL InSecondCrossSet(const CString& t)
 {
-    return OneOf(t, {"Button Login", "Button Delete Record", "Button Close", "Button Save", "Button Save New",
+    return FormIntroductionOneOf(t, {"Button Login", "Button Delete Record", "Button Close", "Button Save", "Button Save New",
                      "Button Save Existed", "Button Load", "Button Select", "Button Select Deleting",
                      "Button Delete Record Deleting", "Button Clean Database"});
 }
@@ -107,7 +107,7 @@ CString KeyboardLine(const CString& attribute)
         keyText = key;
     else
         keyText += " " + (bModifier ? "with " + modifier + " " : CString()) + "do: ";
-    return Blanks(4) + keyText + "'" + action + "'" + NL;
+    return FormIntroductionBlanks(4) + keyText + "'" + action + "'" + NL;
 }
 
 class CFormIntroduction
@@ -134,7 +134,7 @@ private:
     CString Pick(const CString& english, const CString& native) const { return m_bNative ? native : english; }
     BOOL ContainsKey(const CString& column) const
     {
-        return SingleItem() && (TrimmedRight(column) + ";").Find(m_strClickedKey) >= 0;
+        return SingleItem() && (FormIntroductionTrimmedRight(column) + ";").Find(m_strClickedKey) >= 0;
     }
     BOOL ScanFindsKey(const CString& column) const;
     void UsedBy(BOOL bCondition, const CString& line)
@@ -163,7 +163,7 @@ private:
 void CFormIntroduction::ReadReturnKeys()
 {
     CString list;
-    ForEachModelRow<CFormAndTransferSet>("FormingMatter_ID = " + Id(m_formId), [&](CFormAndTransferSet& set) {
+    ForEachModelRow<CFormAndTransferSet>("FormingMatter_ID = " + FormIntroductionId(m_formId), [&](CFormAndTransferSet& set) {
         list = theModelService.RefreshIdListNames(set.m_Dialog_Return_Variables);
         return false;
     });
@@ -204,7 +204,7 @@ CString CFormIntroduction::DataLines(const CFormSubMatterObject& item, BOOL bOpe
     CString lines;
     if (!item.Same_Database_Data.IsEmpty())
         lines += Pick(CString(TAB) + "( send data 'm_Same_Database_Data' ) ",
-                      Blanks(10) + "( 操作之前先预送数据 'm_Same_Database_Data' ) ") +
+                      FormIntroductionBlanks(10) + "( 操作之前先预送数据 'm_Same_Database_Data' ) ") +
                  item.Same_Database_Data + NL;
     if (!item.Form_Special.IsEmpty())
         lines += Pick(CString(TAB) + "( receive data 'm_Form_Special' ) ",
@@ -215,7 +215,7 @@ CString CFormIntroduction::DataLines(const CFormSubMatterObject& item, BOOL bOpe
 
 CString CFormIntroduction::ItemText(CFormSubMatterObject& item)
 {
-    const CString id = Id(item.SubMatter_ID);
+    const CString id = FormIntroductionId(item.SubMatter_ID);
     const CString& type = item.Item_Type;
     const long target = item.Run_A_Dialog_Form;
     CString text = CString(NL) + Repeat('=', 40) + NL + NL;
@@ -224,17 +224,17 @@ CString CFormIntroduction::ItemText(CFormSubMatterObject& item)
     if (!item.Button_Attribute.IsEmpty()) {
         const CString lines = Pick("[Pre-Set Constants]:", "[预置常数序列]:") + NL + TAB + item.Button_Attribute + NL;
         text += lines;
-        m_beginning += Blanks(3) + lines;
+        m_beginning += FormIntroductionBlanks(3) + lines;
     }
     if (!item.Button_Attribute1.IsEmpty()) {
         const CString lines = Pick("[Pre-Set Database Values]:", "[预置如下数据表某字段名的序列值]:") + NL + TAB +
                               item.Button_Attribute1 + NL;
         text += lines;
-        m_beginning += Blanks(3) + lines;
+        m_beginning += FormIntroductionBlanks(3) + lines;
     }
     // 3: the search value.
     if (item.Equal_To_Data > -1) {
-        const CString eq = Id(item.Equal_To_Data);
+        const CString eq = FormIntroductionId(item.Equal_To_Data);
         const BOOL bItself = item.Equal_To_Data == item.SubMatter_ID;
         if (!m_bNative) {
             const CString from = bItself ? CString("from itself existed value on this form.")
@@ -243,7 +243,7 @@ CString CFormIntroduction::ItemText(CFormSubMatterObject& item)
             m_beginning += CString(TAB) + "[Equal-To-Value for opening a database]:  (" + item.Name + ":" + id + ")" + NL +
                            TAB + from + NL;
         } else {
-            const CString head = Blanks(3) + "[从数据库输入的每个记录，其中数据]:" + Blanks(4) + item.FormShow_Name + ":" +
+            const CString head = FormIntroductionBlanks(3) + "[从数据库输入的每个记录，其中数据]:" + FormIntroductionBlanks(4) + item.FormShow_Name + ":" +
                                  id + NL + TAB;
             if (bItself) {
                 text += CString(TAB) + "[从数据库输入的每个记录中，此数据]:" + NL + TAB + "必须与它在窗体上本身早已有的(指定)值相同." + NL;
@@ -259,7 +259,7 @@ CString CFormIntroduction::ItemText(CFormSubMatterObject& item)
             text += CString("[This item is a database table key word, but did not set 'Equle_To_Data']:  it may load all "
                             "records whan form/dialog is open.") +
                     NL;
-            m_beginning += Blanks(3) +
+            m_beginning += FormIntroductionBlanks(3) +
                            "[This item is a database table key word, but did not set 'Equle_To_Data']:  it will load all "
                            "records whan form/dialog is open." +
                            NL;
@@ -276,15 +276,15 @@ CString CFormIntroduction::ItemText(CFormSubMatterObject& item)
     // 5: a directory tree sends or receives.
     if (type == "Directory Tree") {
         if (item.Equal_To_Data > -1) {
-            text += CString("[Send Its Selected Data]:") + NL + TAB + "to an object (id = " + Id(item.Equal_To_Data) +
+            text += CString("[Send Its Selected Data]:") + NL + TAB + "to an object (id = " + FormIntroductionId(item.Equal_To_Data) +
                     ")" + NL;
         } else {
             m_equalTo.push_back({item.SubMatter_ID, item.Data_Type, item.Equal_To_Data});
             for (const EqualToRow& row : m_equalTo)
                 if (row.equalTo == item.SubMatter_ID && row.dataType == "Directory Tree") {
-                    const CString from = CString(TAB) + "from an 'Directory Tree' (id = " + Id(row.id) + ")" + NL;
+                    const CString from = CString(TAB) + "from an 'Directory Tree' (id = " + FormIntroductionId(row.id) + ")" + NL;
                     text += CString("[Receive a Data]:") + NL + from;
-                    m_receive += Blanks(2) + "*[Receive a Data]:  (" + item.Name + ":" + id + ")" + NL + from;
+                    m_receive += FormIntroductionBlanks(2) + "*[Receive a Data]:  (" + item.Name + ":" + id + ")" + NL + from;
                     break;
                 }
         }
@@ -302,14 +302,14 @@ CString CFormIntroduction::ItemText(CFormSubMatterObject& item)
             if (!bFirst)
                 part = "&&" + part;
             bFirst = FALSE;
-            UsedBy(ContainsKey(part), Blanks(2) + "In a reset value:  for item ( id = " + id + " )" + NL);
-            parts.push_back(TrimmedRight(part));
+            UsedBy(ContainsKey(part), FormIntroductionBlanks(2) + "In a reset value:  for item ( id = " + id + " )" + NL);
+            parts.push_back(FormIntroductionTrimmedRight(part));
         }
         CString lines;
         for (const CString& part : parts)
             lines += CString(TAB) + part + NL;
         text += Pick("[Reset value]:", "[重置值]:") + NL + lines;
-        m_resetLines += Blanks(3) + Pick("[Reset value]:  (", "[重置值]:  (") + item.FormShow_Name + ":" + id + ")  = " +
+        m_resetLines += FormIntroductionBlanks(3) + Pick("[Reset value]:  (", "[重置值]:  (") + item.FormShow_Name + ":" + id + ")  = " +
                         NL + lines;
     }
     // 7: allowed values.
@@ -328,15 +328,15 @@ CString CFormIntroduction::ItemText(CFormSubMatterObject& item)
     // 9: table rules.
     if (target > -1 && type == "Button Login") {
         CString table;
-        ReadFirstModelValue("Matter_ID = " + Id(target), &CMatterSet::m_Name, table);
+        ReadFirstModelValue("Matter_ID = " + FormIntroductionId(target), &CMatterSet::m_Name, table);
         text += CString("[User Password Message Is In The following Database Table]:") + NL + TAB + table + ":" +
-                Id(target) + NL + TAB + "[Its records own the same data] " + NL + TAB + Blanks(4) +
+                FormIntroductionId(target) + NL + TAB + "[Its records own the same data] " + NL + TAB + FormIntroductionBlanks(4) +
                 Names(item.Same_Database_Data) + NL;
     } else if (target > -1 && (type == "Button Select" || type == "Button Select Deleting")) {
         CString table;
-        ReadFirstModelValue("Matter_ID = " + Id(target), &CMatterSet::m_FormShow_Name, table);
+        ReadFirstModelValue("Matter_ID = " + FormIntroductionId(target), &CMatterSet::m_FormShow_Name, table);
         text += Pick("[Select Rule]: ( of Database table '", "[选择 规则]: ( of Database table '") + table + ":" +
-                Id(target) + "' )" + NL + TAB + Names(item.Filter_Rule) + NL;
+                FormIntroductionId(target) + "' )" + NL + TAB + Names(item.Filter_Rule) + NL;
     } else if (!item.Filter_Rule.IsEmpty()) {
         text += Pick("[Filter Rule]:", "[组成 按钮Load '读取/下载' 的一条筛选规则]:") + NL + TAB + Names(item.Filter_Rule) + NL;
         m_filterRules += CString(TAB) + Names(item.Filter_Rule) + NL;
@@ -360,16 +360,16 @@ CString CFormIntroduction::ItemText(CFormSubMatterObject& item)
             m_openForm += lines;
         }
     } else if (target > -1) {
-        if (OneOf(type, {"Button Add", "Button Change", "Button Run"})) {
+        if (FormIntroductionOneOf(type, {"Button Add", "Button Change", "Button Run"})) {
             if (target != item.FormingMatter_ID) {
                 const CString data = DataLines(item, TRUE);
-                text += Pick(CString("[This button to open]:") + NL + TAB + "a form/dialog with ( id = " + Id(target) + " )" + NL,
-                             CString(NL) + "[此按钮去打开]:" + NL + TAB + "一个窗体 (它的编号 = " + Id(target) + " )" + NL) +
+                text += Pick(CString("[This button to open]:") + NL + TAB + "a form/dialog with ( id = " + FormIntroductionId(target) + " )" + NL,
+                             CString(NL) + "[此按钮去打开]:" + NL + TAB + "一个窗体 (它的编号 = " + FormIntroductionId(target) + " )" + NL) +
                         data;
-                m_openForm += Pick(Blanks(2) + "*The button ( id = " + id + ") to open:" + TAB + "a form (its id = " +
-                                       Id(target) + " )" + NL,
+                m_openForm += Pick(FormIntroductionBlanks(2) + "*The button ( id = " + id + ") to open:" + TAB + "a form (its id = " +
+                                       FormIntroductionId(target) + " )" + NL,
                                    CString(NL) + TAB + "按钮【" + type + "】( 编号 = " + id + " )  去打开:" +
-                                       " 一个窗体 (它的编号 = " + Id(target) + " )" + NL) +
+                                       " 一个窗体 (它的编号 = " + FormIntroductionId(target) + " )" + NL) +
                               data;
             }
         } else if (InPreSendSet(type)) {
@@ -378,7 +378,7 @@ CString CFormIntroduction::ItemText(CFormSubMatterObject& item)
                 text += Pick(CString("[This button pre-send data or finally receive data]:") + NL,
                              CString(NL) + "[此按钮在同一窗体内操作之前先预送或结束时收到数据]:" + NL + NL) +
                         data;
-                m_ending += Pick(Blanks(2) + "button ( ID = " + id + " )",
+                m_ending += Pick(FormIntroductionBlanks(2) + "button ( ID = " + id + " )",
                                  CString(NL) + TAB + "按钮【" + type + "】( 编号 = " + id + " )" + NL) +
                             data;
             }
@@ -387,13 +387,13 @@ CString CFormIntroduction::ItemText(CFormSubMatterObject& item)
     // 14: the processes run last.
     if (type.Left(6) == "Button" && !item.Run_Process_Form_Dialog.IsEmpty()) {
         const CString& run = item.Run_Process_Form_Dialog;
-        UsedBy(ContainsKey(run), Blanks(2) + "In 'Run Process Form Dialog':  for item ( id = " + id + " )" + NL);
+        UsedBy(ContainsKey(run), FormIntroductionBlanks(2) + "In 'Run Process Form Dialog':  for item ( id = " + id + " )" + NL);
         CString indented = run;
         indented.Replace("\n", "\n\t");
         text += Pick(CString("[This button to run]:") + NL + TAB + indented + NL + NL,
                      CString("【此按钮最终执行】:") + NL + TAB + indented + NL);
-        m_lastRun += Pick(Blanks(2) + "*The button [" + type + "] ( id = " + id + ") to run processes:",
-                          Blanks(2) + "*按钮 [" + type + "] ( id = " + id + ") 执行进程:") +
+        m_lastRun += Pick(FormIntroductionBlanks(2) + "*The button [" + type + "] ( id = " + id + ") to run processes:",
+                          FormIntroductionBlanks(2) + "*按钮 [" + type + "] ( id = " + id + ") 执行进程:") +
                      NL + run + NL + NL;
     }
     // 15: what the kind adds.
@@ -405,25 +405,25 @@ CString CFormIntroduction::ItemText(CFormSubMatterObject& item)
     } else if (type.Left(7) == "EditBox" || type == "Edit Window") {
         if (!special.IsEmpty() && target > -1) {
             text += CString("[Set returned data]:") + NL;
-            const CString line = Blanks(2) + "In EditBox 'return data':  for item ( id = " + id + " )" + NL;
+            const CString line = FormIntroductionBlanks(2) + "In EditBox 'return data':  for item ( id = " + id + " )" + NL;
             UsedBy(ContainsKey(special), line);
             UsedBy(ScanFindsKey(special), line);
         }
         UsedBy(LabelListsShareId(m_strClickedKey, item.Condition_Of_Hiding),
-               Blanks(2) + Pick("In EditBox 'Condition of Hding':  for item ( id = " + id + " )",
+               FormIntroductionBlanks(2) + Pick("In EditBox 'Condition of Hding':  for item ( id = " + id + " )",
                                 "在编辑框项目(编号 = " + id + " ) 的隐藏条件”：") +
                    NL);
         UsedBy(LabelListsShareId(m_strClickedKey, item.Condition_Of_Unable),
-               Blanks(2) + Pick("In EditBox 'Condition of Unable':  for item ( id = " + id + " )",
+               FormIntroductionBlanks(2) + Pick("In EditBox 'Condition of Unable':  for item ( id = " + id + " )",
                                 "在编辑框项目(编号 = " + id + " ) 的不工作条件”：") +
                    NL);
     } else if (type == "Directory Tree") {
-        text += CString("[Send same data]:") + NL + "[Refering a database table (id ='" + Id(target) + "')]:" + NL;
-        const CString send = Blanks(2) + "In Directtory Tree 'send same data':  for item ( id = " + id + " )" + NL;
+        text += CString("[Send same data]:") + NL + "[Refering a database table (id ='" + FormIntroductionId(target) + "')]:" + NL;
+        const CString send = FormIntroductionBlanks(2) + "In Directtory Tree 'send same data':  for item ( id = " + id + " )" + NL;
         UsedBy(ContainsKey(item.Same_Database_Data) && item.SubMatter_ID != m_nClickedId, send);
         UsedBy(ScanFindsKey(item.Same_Database_Data), send);
         const CString refer =
-            Blanks(2) + "In Directtory Tree 'refering set data':  for item ( id = " + item.Name + ":" + id + " )" + NL;
+            FormIntroductionBlanks(2) + "In Directtory Tree 'refering set data':  for item ( id = " + item.Name + ":" + id + " )" + NL;
         UsedBy(ContainsKey(special), refer);
         UsedBy(ScanFindsKey(special), refer);
     } else if (type.Left(15) == "Button Transfer") {
@@ -435,7 +435,7 @@ CString CFormIntroduction::ItemText(CFormSubMatterObject& item)
         });
         text += CString("[Transfer To The following Web Form]:") + NL + TAB + address + NL;
         if (!sendList.IsEmpty())
-            text += CString(TAB) + "[carry to with the same data]" + NL + TAB + Blanks(4) + Names(sendList) + NL;
+            text += CString(TAB) + "[carry to with the same data]" + NL + TAB + FormIntroductionBlanks(4) + Names(sendList) + NL;
         else
             text += CString(TAB) + "(no any data being carried to.)";
     } else if (InFirstCrossSet(type) && !special.IsEmpty()) {
@@ -444,11 +444,11 @@ CString CFormIntroduction::ItemText(CFormSubMatterObject& item)
                     CString(TAB) + "在按键(编号=" + id + ") 定义的送数值里用到它.") +
                    NL);
         UsedBy(target == item.FormingMatter_ID && ScanFindsKey(item.Same_Database_Data),
-               Blanks(2) + "In button 'send data':  for item ( id = " + id + " )" + NL);
-        UsedBy(ContainsKey(special), Blanks(2) + Pick("In a button's 'return data':  to see item ( id = " + id + " )",
+               FormIntroductionBlanks(2) + "In button 'send data':  for item ( id = " + id + " )" + NL);
+        UsedBy(ContainsKey(special), FormIntroductionBlanks(2) + Pick("In a button's 'return data':  to see item ( id = " + id + " )",
                                                       "在按键 (它的编号 = " + id + " ) 定义的'返回值'里使用") +
                                          NL);
-        UsedBy(ScanFindsKey(special), Blanks(2) + "In button 'return data':  for item ( id = " + id + " )" + NL);
+        UsedBy(ScanFindsKey(special), FormIntroductionBlanks(2) + "In button 'return data':  for item ( id = " + id + " )" + NL);
     } else if (InSecondCrossSet(type) && !special.IsEmpty()) {
         UsedBy(ContainsKey(special),
                Pick(CString(TAB) + "In a button's 'finishing data':  to see item ( id = " + id + " )",
@@ -461,7 +461,7 @@ CString CFormIntroduction::ItemText(CFormSubMatterObject& item)
 CString CFormIntroduction::Build()
 {
     if (!m_clicked.Name.IsEmpty() && m_clicked.SubMatter_ID > -1) {
-        m_strClickedKey = ":" + Id(m_clicked.SubMatter_ID) + ";";
+        m_strClickedKey = ":" + FormIntroductionId(m_clicked.SubMatter_ID) + ";";
         m_nClickedId = m_clicked.SubMatter_ID;
     }
     ReadReturnKeys();
@@ -476,7 +476,7 @@ CString CFormIntroduction::Build()
         if (p->Equal_To_Data > -1 && !p->Filter_Rule.IsEmpty()) {
             const int close = p->Filter_Rule.Find(']');
             if (close >= 0 && p->Filter_Rule.Left(close).Find(':') < 0)
-                p->Filter_Rule = p->Filter_Rule.Left(close) + ":" + Id(p->SubMatter_ID) + p->Filter_Rule.Mid(close);
+                p->Filter_Rule = p->Filter_Rule.Left(close) + ":" + FormIntroductionId(p->SubMatter_ID) + p->Filter_Rule.Mid(close);
         }
         if (p->FormingMatter_ID == m_formId)
             formItems.push_back(p);
@@ -510,7 +510,7 @@ CString CFormIntroduction::Build()
         return m_strSelectedText;
     }
     CString doc;
-    doc += Blanks(14) + Pick("Summary Of Major Functions", "设计主要功能总结") + " " + NL;
+    doc += FormIntroductionBlanks(14) + Pick("Summary Of Major Functions", "设计主要功能总结") + " " + NL;
     doc += Repeat('*', 55) + NL + NL;
     doc += Pick("[form function introduction begin]", CString("【窗体各时刻操作情况介绍】") + NL);
     doc += CString(NL) + Pick("(1) At Beginning Time, do:", "(1)  在窗体打开时刻以及其后, 由指定值下载记录 :") + NL + m_beginning;
@@ -521,13 +521,13 @@ CString CFormIntroduction::Build()
     if (!m_openForm.IsEmpty()) {
         doc += CString(NL) + Pick("(4) After Ending, To Opem Form:", "(4) 在窗体关闭后:") + NL + m_openForm;
         if (!m_lastRun.IsEmpty())
-            doc += CString(NL) + TAB + Pick("(5) Last To Run Processes:", "(5) 整个结束后, 跳去执行进程:") + NL + Blanks(8) +
+            doc += CString(NL) + TAB + Pick("(5) Last To Run Processes:", "(5) 整个结束后, 跳去执行进程:") + NL + FormIntroductionBlanks(8) +
                    m_lastRun;
         if (!m_keyboard.IsEmpty())
             doc += CString(NL) + keyboard[2] + NL + m_keyboard;
     } else if (!m_lastRun.IsEmpty()) {
         doc += CString(NL) + Pick("(4) Last To Run Processes:", CString("(") + TAB + "4) 整个结束后, 跳去执行进程:") + NL +
-               Blanks(8) + m_lastRun;
+               FormIntroductionBlanks(8) + m_lastRun;
         if (!m_keyboard.IsEmpty())
             doc += CString(NL) + keyboard[1] + NL + m_keyboard;
     } else if (!m_keyboard.IsEmpty()) {
@@ -536,7 +536,7 @@ CString CFormIntroduction::Build()
     doc += Pick("[form function introduction end]", CString(NL) + "【介绍完毕】") + NL + NL;
     doc += Pick("[The following introdueces each item's properties]", CString("【下面开始介绍各个项的基本特性】") + NL);
     doc += Repeat('=', 55) + " " + NL + NL;
-    doc += CString(NL) + Blanks(15) + "Each Item Function" + " " + NL;
+    doc += CString(NL) + FormIntroductionBlanks(15) + "Each Item Function" + " " + NL;
     doc += m_itemPart;
     return doc;
 }
@@ -572,15 +572,15 @@ void CIEHtmlView::OnSetValueDocument()
         return;
     // The item's description keeps what stands before the marker.
     CString description = pSelected->Description;
-    const int marker = description.Find(kMarker);
+    const int marker = description.Find(kFormIntroductionMarker);
     if (marker >= 0) {
-        description = description.Left(marker + (int)strlen(kMarker)) + NL;
+        description = description.Left(marker + (int)strlen(kFormIntroductionMarker)) + NL;
     } else {
         description.TrimRight();
-        description += CString(NL) + NL + kMarker + NL;
+        description += CString(NL) + NL + kFormIntroductionMarker + NL;
     }
     description += text;
-    ForEachModelRow<CMatterSet>("Matter_ID = " + Id(clickedId), [&](CMatterSet& set) {
+    ForEachModelRow<CMatterSet>("Matter_ID = " + FormIntroductionId(clickedId), [&](CMatterSet& set) {
         set.Edit();
         set.m_Description = description;
         set.Update();

@@ -20,21 +20,21 @@
 
 namespace {
 
-CString Id(long id) { return IntToText((int)id); }
+CString HtmlDefinitionId(long id) { return IntToText((int)id); }
 
 BOOL IsSubmitType(const CString& type) { return type == "Submit" || type == "SUBMIT" || type == "submit"; }
 
-struct ElementRecord
+struct HtmlDefinitionElementRecord
 {
     CString tag, id, name, type, value, onSubmit, action, method;
     BOOL found = FALSE;
 };
 
-ElementRecord ReadElement(long pageId, long formId, long webId)
+HtmlDefinitionElementRecord ReadElement(long pageId, long formId, long webId)
 {
-    ElementRecord r;
-    ForEachModelRow<CSubmitFormSet>("Web_Page_Matter_ID = " + Id(pageId) + " AND Submit_Form_Matter_ID = " +
-                                        Id(formId) + " AND Submit_Sub_Matter_ID = " + Id(webId),
+    HtmlDefinitionElementRecord r;
+    ForEachModelRow<CSubmitFormSet>("Web_Page_Matter_ID = " + HtmlDefinitionId(pageId) + " AND Submit_Form_Matter_ID = " +
+                                        HtmlDefinitionId(formId) + " AND Submit_Sub_Matter_ID = " + HtmlDefinitionId(webId),
                                     [&](CSubmitFormSet& set) {
                                         r.tag = set.m_Tag;
                                         r.id = set.m_ID;
@@ -48,7 +48,7 @@ ElementRecord ReadElement(long pageId, long formId, long webId)
     return r;
 }
 
-void ShowElement(CWnd* pParent, const ElementRecord& r, const CString& name, const CString& dataObject,
+void ShowElement(CWnd* pParent, const HtmlDefinitionElementRecord& r, const CString& name, const CString& dataObject,
                  int bDatabaseData)
 {
     if (r.type.IsEmpty() && name.IsEmpty() && r.value.IsEmpty() && r.id.IsEmpty() && r.action.IsEmpty())
@@ -67,7 +67,7 @@ void ShowElement(CWnd* pParent, const ElementRecord& r, const CString& name, con
     dlg.DoModal();
 }
 
-CString LoadText(UINT english)
+CString HtmlDefinitionLoadText(UINT english)
 {
     CString text;
     text.LoadString(NativeLanguageMode == 1 ? english + 10000 : english);
@@ -88,11 +88,11 @@ void CIEHtmlView::OnItIsDatabaseData()
     const long P = pDoc->m_pPageObject ? pDoc->m_pPageObject->m_nMatterID : -1;
 
     CNewMultiExistedDlg chooser(1, nullptr);
-    chooser.m_strTitle = LoadText(1226);
+    chooser.m_strTitle = HtmlDefinitionLoadText(1226);
     const BOOL bNative = NativeLanguageMode == 1;
     chooser.m_strNameLabel = bNative ? "名字:" : "Name:";
     chooser.m_strDescriptionLabel = bNative ? "说明:" : "Description:";
-    const CString word = LoadText(1243);
+    const CString word = HtmlDefinitionLoadText(1243);
     AfxFormatString1(chooser.m_strNewRadioText, bNative ? 11255 : 1255, word);
     AfxFormatString1(chooser.m_strExistingRadioText, bNative ? 11254 : 1254, word);
     chooser.m_nChoice = 1;
@@ -110,9 +110,9 @@ void CIEHtmlView::OnItIsDatabaseData()
     const CString K = item.Item_Type;
     if (S >= 0 && S != O) {
         const long members[1] = {O};
-        if (!theModelService.CheckObjectUsedInForms(F, Id(O), F, members, 1))
+        if (!theModelService.CheckObjectUsedInForms(F, HtmlDefinitionId(O), F, members, 1))
             return;
-        if (!theModelService.CheckObjectUsedInReturnLists(Id(F), F, Id(O)))
+        if (!theModelService.CheckObjectUsedInReturnLists(HtmlDefinitionId(F), F, HtmlDefinitionId(O)))
             return;
     }
     if (S < 0)
@@ -129,14 +129,14 @@ void CIEHtmlView::OnItIsDatabaseData()
     }
     const CFormSubMatterObject docBefore = pDocItem ? *pDocItem : CFormSubMatterObject();
     const CFormSubMatterObject settingBefore = theSettingItem;
-    ElementRecord element;
+    HtmlDefinitionElementRecord element;
     BOOL bBegun = FALSE;
     try {
         if (S != W) {
             long owner = -1;
-            ReadFirstModelValue("SubMatter_ID = " + Id(S), &CMatterSubMatterSet::m_Matter_ID, owner);
+            ReadFirstModelValue("SubMatter_ID = " + HtmlDefinitionId(S), &CMatterSubMatterSet::m_Matter_ID, owner);
             CString ownerType;
-            ReadFirstModelValue("Matter_ID = " + Id(owner), &CMatterSet::m_Data_Type, ownerType);
+            ReadFirstModelValue("Matter_ID = " + HtmlDefinitionId(owner), &CMatterSet::m_Data_Type, ownerType);
             if (ownerType.Left(14) != "Database Table") {
                 AfxMessageBox("Wrong! you have chose a non-database data.", MB_OK);
                 return;
@@ -144,7 +144,7 @@ void CIEHtmlView::OnItIsDatabaseData()
             // The chosen object's type, and the questions, before anything is written.
             CString chosenName, chosenType;
             BOOL bRow = FALSE;
-            ForEachModelRow<CMatterSet>("Matter_ID = " + Id(S), [&](CMatterSet& set) {
+            ForEachModelRow<CMatterSet>("Matter_ID = " + HtmlDefinitionId(S), [&](CMatterSet& set) {
                 chosenName = set.m_Name;
                 chosenType = set.m_Data_Type;
                 bRow = TRUE;
@@ -185,7 +185,7 @@ void CIEHtmlView::OnItIsDatabaseData()
             pDb->BeginTrans();
             bBegun = TRUE;
             if (typeChange == Integer) {
-                ForEachModelRow<CMatterSet>("Matter_ID = " + Id(S), [](CMatterSet& set) {
+                ForEachModelRow<CMatterSet>("Matter_ID = " + HtmlDefinitionId(S), [](CMatterSet& set) {
                     set.Edit();
                     set.m_Data_Type = "Integer";
                     set.Update();
@@ -197,7 +197,7 @@ void CIEHtmlView::OnItIsDatabaseData()
                 item.Data_Type = T = chosenType;
             }
             if (bChanged)
-                ForEachModelRow<CMatterSet>("Matter_ID = " + Id(O), [&](CMatterSet& set) {
+                ForEachModelRow<CMatterSet>("Matter_ID = " + HtmlDefinitionId(O), [&](CMatterSet& set) {
                     set.Edit();
                     set.m_Data_Type = item.Data_Type;
                     set.Update();
@@ -213,7 +213,7 @@ void CIEHtmlView::OnItIsDatabaseData()
         }
         element = ReadElement(P, F, W);
         long B = -1;
-        ForEachModelRow<CFormSubMatterSet>("FormingMatter_ID = " + Id(F) + " AND Web_SubMatter_ID = " + Id(W),
+        ForEachModelRow<CFormSubMatterSet>("FormingMatter_ID = " + HtmlDefinitionId(F) + " AND Web_SubMatter_ID = " + HtmlDefinitionId(W),
                                            [&](CFormSubMatterSet& set) {
                                                B = set.m_SubMatter_ID;
                                                set.Edit();
@@ -228,7 +228,7 @@ void CIEHtmlView::OnItIsDatabaseData()
             pDocItem->Data_Type = T;
         }
         if (IsSubmitType(element.type))
-            ForEachModelRow<CWebSubmitSet>("Web_Page_Matter_ID = " + Id(P) + " AND Submit_Form_Matter_ID = " + Id(F),
+            ForEachModelRow<CWebSubmitSet>("Web_Page_Matter_ID = " + HtmlDefinitionId(P) + " AND Submit_Form_Matter_ID = " + HtmlDefinitionId(F),
                                            [&](CWebSubmitSet& set) {
                                                element.action = set.m_Submit_Form_Action;
                                                element.method = set.m_Submit_Form_Method;
@@ -237,12 +237,12 @@ void CIEHtmlView::OnItIsDatabaseData()
         // The return-value list: the old object's entry becomes the new one's, or the list is
         // made again from the form's web items.
         BOOL bHasRow = FALSE, bReplaced = FALSE;
-        ForEachModelRow<CFormAndTransferSet>("FormingMatter_ID = " + Id(F), [&](CFormAndTransferSet& set) {
+        ForEachModelRow<CFormAndTransferSet>("FormingMatter_ID = " + HtmlDefinitionId(F), [&](CFormAndTransferSet& set) {
             bHasRow = TRUE;
             CString list = set.m_Dialog_Return_Variables;
             list.Trim();
             list = ";" + list + ";";
-            if (list.Replace(";:" + Id(B) + ";", ";:" + Id(S) + ";") > 0) {
+            if (list.Replace(";:" + HtmlDefinitionId(B) + ";", ";:" + HtmlDefinitionId(S) + ";") > 0) {
                 bReplaced = TRUE;
                 set.Edit();
                 set.m_Dialog_Return_Variables = list.Mid(1, list.GetLength() - 2);
@@ -252,14 +252,14 @@ void CIEHtmlView::OnItIsDatabaseData()
         });
         if (!bReplaced) {
             CString rebuilt;
-            ForEachModelRow<CFormSubMatterSet>("FormingMatter_ID = " + Id(F), [&](CFormSubMatterSet& set) {
+            ForEachModelRow<CFormSubMatterSet>("FormingMatter_ID = " + HtmlDefinitionId(F), [&](CFormSubMatterSet& set) {
                 if (!rebuilt.IsEmpty())
                     rebuilt += ";";
-                rebuilt += Id(set.m_Web_SubMatter_ID);
+                rebuilt += HtmlDefinitionId(set.m_Web_SubMatter_ID);
                 return true;
             });
             if (bHasRow) {
-                ForEachModelRow<CFormAndTransferSet>("FormingMatter_ID = " + Id(F), [&](CFormAndTransferSet& set) {
+                ForEachModelRow<CFormAndTransferSet>("FormingMatter_ID = " + HtmlDefinitionId(F), [&](CFormAndTransferSet& set) {
                     set.Edit();
                     set.m_Dialog_Return_Variables = rebuilt;
                     set.Update();
@@ -280,13 +280,13 @@ void CIEHtmlView::OnItIsDatabaseData()
         theSettingItem = settingBefore;
         if (pDocItem)
             *pDocItem = docBefore;
-        AfxMessageBox("The item '" + clickedBefore.Name + ":" + Id(O) + "' could not be bound to its database data: " +
+        AfxMessageBox("The item '" + clickedBefore.Name + ":" + HtmlDefinitionId(O) + "' could not be bound to its database data: " +
                           e->m_strError + "\nNothing was changed.",
                       MB_OK);
         e->Delete();
         return;
     }
-    ShowElement(this, element, element.name, N + ":" + Id(S), 0);
+    ShowElement(this, element, element.name, N + ":" + HtmlDefinitionId(S), 0);
 }
 
 void CIEHtmlView::OnItIsNotDatabaseData()
@@ -298,7 +298,7 @@ void CIEHtmlView::OnItIsNotDatabaseData()
     CIEHtmlDoc* pDoc = GetDocument();
     if (O < 0 || W < 0 || !item.m_bFromDatabaseTable || !pDoc)
         return;
-    ForEachModelRow<CFormSubMatterSet>("FormingMatter_ID = " + Id(F) + " AND SubMatter_ID = " + Id(O),
+    ForEachModelRow<CFormSubMatterSet>("FormingMatter_ID = " + HtmlDefinitionId(F) + " AND SubMatter_ID = " + HtmlDefinitionId(O),
                                        [](CFormSubMatterSet& set) {
                                            set.Edit();
                                            set.m_SubMatter_ID = set.m_Web_SubMatter_ID;
@@ -313,11 +313,11 @@ void CIEHtmlView::OnItIsNotDatabaseData()
             break;
         }
     }
-    ForEachModelRow<CFormAndTransferSet>("FormingMatter_ID = " + Id(F), [&](CFormAndTransferSet& set) {
+    ForEachModelRow<CFormAndTransferSet>("FormingMatter_ID = " + HtmlDefinitionId(F), [&](CFormAndTransferSet& set) {
         CString list = set.m_Dialog_Return_Variables;
         list.Trim();
         list += ";";
-        list.Replace(":" + Id(O) + ";", ":" + Id(W) + ";");
+        list.Replace(":" + HtmlDefinitionId(O) + ";", ":" + HtmlDefinitionId(W) + ";");
         set.Edit();
         set.m_Dialog_Return_Variables = list.Left(list.GetLength() - 1);
         set.Update();
@@ -334,10 +334,10 @@ void CIEHtmlView::OnShowHtmlDefinition()
     if (!pDoc || F < 0 || W < 0)
         return;
     const long P = pDoc->m_pPageObject ? pDoc->m_pPageObject->m_nMatterID : -1;
-    ElementRecord element = ReadElement(P, F, W);
+    HtmlDefinitionElementRecord element = ReadElement(P, F, W);
     CString name;
     if (element.found)
-        name = element.name + ":" + Id(W);
+        name = element.name + ":" + HtmlDefinitionId(W);
     if (IsSubmitType(element.type))
         ForEachModelRow<CWebSubmitSet>("", [&](CWebSubmitSet& set) {
             if (set.m_Web_Page_Matter_ID == P && set.m_Submit_Form_Matter_ID == F) {
@@ -347,6 +347,6 @@ void CIEHtmlView::OnShowHtmlDefinition()
             return true;
         });
     CString objectName;
-    ReadFirstModelValue("Matter_ID = " + Id(item.SubMatter_ID), &CMatterSet::m_Name, objectName);
-    ShowElement(this, element, name, objectName + ":" + Id(item.SubMatter_ID), item.m_bFromDatabaseTable ? 1 : 0);
+    ReadFirstModelValue("Matter_ID = " + HtmlDefinitionId(item.SubMatter_ID), &CMatterSet::m_Name, objectName);
+    ShowElement(this, element, name, objectName + ":" + HtmlDefinitionId(item.SubMatter_ID), item.m_bFromDatabaseTable ? 1 : 0);
 }

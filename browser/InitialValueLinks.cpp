@@ -67,7 +67,7 @@ CString ClassNameOf(const CString& dataType)
 
 CString Label(const CFormSubMatterObject& item) { return item.Name + ":" + Id(item.SubMatter_ID); }
 
-BOOL AskYesNo(CWnd* pFrame, const CString& text)
+BOOL InitialValueLinksAskYesNo(CWnd* pFrame, const CString& text)
 {
     const BOOL bYes = AfxMessageBox(text, MB_YESNO) == IDYES;
     if (pFrame && pFrame->GetSafeHwnd())
@@ -86,7 +86,7 @@ void ClearPageInitialValue(long pageId)
     });
 }
 
-CFormSubMatterObject* FindDocumentItem(CIEHtmlDoc* pDoc, long id)
+CFormSubMatterObject* InitialValueLinksFindDocumentItem(CIEHtmlDoc* pDoc, long id)
 {
     if (!pDoc)
         return nullptr;
@@ -121,12 +121,12 @@ void CWebCaptureSink::LinkInitialValue()
     long codeItemForm = -1, codeItemId = -1;
     BOOL bTreeLink = FALSE;
     if (!bPriorData && prior.Item_Type == "Directory Tree" && last.Item_Type != "Directory Tree") {
-        if (!AskYesNo(m_pFrameWnd, "The '" + Label(prior) + "'  will send its value to " + Label(last) + "'"))
+        if (!InitialValueLinksAskYesNo(m_pFrameWnd, "The '" + Label(prior) + "'  will send its value to " + Label(last) + "'"))
             return;
         prior.Equal_To_Data = lastId;
         bTreeLink = TRUE;
     } else if (!bLastData && last.Item_Type == "Directory Tree" && prior.Item_Type != "Directory Tree") {
-        if (!AskYesNo(m_pFrameWnd, "The '" + Label(last) + "'  will send its value to " + Label(prior) + "'"))
+        if (!InitialValueLinksAskYesNo(m_pFrameWnd, "The '" + Label(last) + "'  will send its value to " + Label(prior) + "'"))
             return;
         last.Equal_To_Data = priorId;
         bTreeLink = TRUE;
@@ -164,21 +164,21 @@ void CWebCaptureSink::LinkInitialValue()
             return "The '" + Label(a) + "'  will get its initial value from '" + Label(b) + "'";
         };
         if (!bPriorData) {
-            if (!AskYesNo(m_pFrameWnd, getsFrom(last, prior)))
+            if (!InitialValueLinksAskYesNo(m_pFrameWnd, getsFrom(last, prior)))
                 return;
             last.Equal_To_Data = priorId;
             ClearPageInitialValue(pageId);
             codeItemForm = last.FormingMatter_ID;
             codeItemId = lastId;
         } else if (!bLastData) {
-            if (!AskYesNo(m_pFrameWnd, getsFrom(prior, last)))
+            if (!InitialValueLinksAskYesNo(m_pFrameWnd, getsFrom(prior, last)))
                 return;
             prior.Equal_To_Data = lastId;
             ClearPageInitialValue(pageId);
             codeItemForm = prior.FormingMatter_ID;
             codeItemId = priorId;
         } else {
-            if (!AskYesNo(m_pFrameWnd,
+            if (!InitialValueLinksAskYesNo(m_pFrameWnd,
                           "The '" + Label(prior) + "'  will be the same as " + Label(last) + "'"))
                 return;
             prior.Equal_To_Data = lastId;
@@ -193,7 +193,7 @@ void CWebCaptureSink::LinkInitialValue()
     }
 
     // The receiving item's link, in the page's items and in its rows.
-    if (CFormSubMatterObject* pItem = FindDocumentItem(m_pDoc, priorId))
+    if (CFormSubMatterObject* pItem = InitialValueLinksFindDocumentItem(m_pDoc, priorId))
         pItem->Equal_To_Data = lastId;
     ForEachModelRow<CFormSubMatterSet>(
         "FormingMatter_ID = " + Id(prior.FormingMatter_ID) + " AND SubMatter_ID = " + Id(priorId),
@@ -211,7 +211,7 @@ void CWebCaptureSink::BuildLinkFilterCode(long formId, long itemId)
 {
     if (itemId < 0)
         return;
-    CFormSubMatterObject* pItem = FindDocumentItem(m_pDoc, itemId);
+    CFormSubMatterObject* pItem = InitialValueLinksFindDocumentItem(m_pDoc, itemId);
     if (!pItem)
         return;
     const CString rowFilter = "FormingMatter_ID = " + Id(formId) + " AND SubMatter_ID = " + Id(itemId);

@@ -30,7 +30,7 @@ CFormSubMatterObject theSettingItem;
 
 namespace {
 
-CString Id(long id) { return IntToText((int)id); }
+CString ItemSettingsId(long id) { return IntToText((int)id); }
 
 long PageId(CIEHtmlDoc* pDoc) { return pDoc && pDoc->m_pPageObject ? pDoc->m_pPageObject->m_nMatterID : -1; }
 
@@ -60,9 +60,9 @@ BOOL EditFirstItemRow(const CString& filter, const std::function<void(CFormSubMa
     return bFound;
 }
 
-CString ItemRowFilter(long formId, long itemId)
+CString ItemSettingsItemRowFilter(long formId, long itemId)
 {
-    return "FormingMatter_ID = " + Id(formId) + " AND SubMatter_ID = " + Id(itemId);
+    return "FormingMatter_ID = " + ItemSettingsId(formId) + " AND SubMatter_ID = " + ItemSettingsId(itemId);
 }
 
 const char* const kNoObjectName = "The box in form you have choosen has not set its object name in 'Object Directory'\n";
@@ -83,15 +83,15 @@ void CIEHtmlView::OnUpdateAllowedDataEmpty(CCmdUI* pCmdUI)
     TakeClickedItemForSetting();
     // Without a row the column's default (allowed) shows.
     BOOL bAllowed = TRUE;
-    ReadFirstModelValue(ItemRowFilter(formId, item.SubMatter_ID), &CFormSubMatterSet::m_Allow_Empty_Value, bAllowed);
+    ReadFirstModelValue(ItemSettingsItemRowFilter(formId, item.SubMatter_ID), &CFormSubMatterSet::m_Allow_Empty_Value, bAllowed);
     pCmdUI->SetCheck(bAllowed != 0);
 }
 
 long CIEHtmlView::FindClickedItemForm()
 {
     long formId = -1;
-    ReadFirstModelValue("Web_Page_Matter_ID = " + Id(PageId(GetDocument())) +
-                            " AND Submit_Sub_Matter_ID = " + Id(theSelectedItem.Web_SubMatter_ID),
+    ReadFirstModelValue("Web_Page_Matter_ID = " + ItemSettingsId(PageId(GetDocument())) +
+                            " AND Submit_Sub_Matter_ID = " + ItemSettingsId(theSelectedItem.Web_SubMatter_ID),
                         &CSubmitFormSet::m_Submit_Form_Matter_ID, formId);
     return formId;
 }
@@ -161,8 +161,8 @@ void CIEHtmlView::StoreSettingItem()
     pItem->Run_A_Dialog_Form = from.Run_A_Dialog_Form;
     pItem->Run_Process_Form_Dialog = from.Run_Process_Form_Dialog;
     pItem->Same_Database_Data = from.Same_Database_Data;
-    EditFirstItemRow(ItemRowFilter(from.FormingMatter_ID, from.SubMatter_ID) + " AND Web_SubMatter_ID = " +
-                         Id(from.Web_SubMatter_ID),
+    EditFirstItemRow(ItemSettingsItemRowFilter(from.FormingMatter_ID, from.SubMatter_ID) + " AND Web_SubMatter_ID = " +
+                         ItemSettingsId(from.Web_SubMatter_ID),
                      [&](CFormSubMatterSet& set) {
                          set.m_Allow_Change_Value = from.Allow_Change_Value;
                          set.m_Allow_Empty_Value = from.Allow_Empty_Value;
@@ -194,8 +194,8 @@ void CIEHtmlView::OnEraseEqualTo()
         AfxMessageBox("Caution ! Your previous clicked box is not a edit text box. ", MB_OK);
         return;
     }
-    if (AfxMessageBox("The data  '" + prior.Name + ":" + Id(prior.SubMatter_ID) + "'  and the data " + last.Name +
-                          ":" + Id(last.SubMatter_ID) + "' will NOT be initial to each other.\n" +
+    if (AfxMessageBox("The data  '" + prior.Name + ":" + ItemSettingsId(prior.SubMatter_ID) + "'  and the data " + last.Name +
+                          ":" + ItemSettingsId(last.SubMatter_ID) + "' will NOT be initial to each other.\n" +
                           "(Be Aware! 'Not setting an initial value' will allow to load any-all database data)",
                       MB_YESNO) != IDYES)
         return;
@@ -210,7 +210,7 @@ void CIEHtmlView::OnEraseEqualTo()
             last.Equal_To_Data = pLast->Equal_To_Data;
     if (bSameItem) {
         last.Equal_To_Data = -1;
-        ForEachModelRow<CMatterSet>("Matter_ID = " + Id(pageId), [](CMatterSet& set) {
+        ForEachModelRow<CMatterSet>("Matter_ID = " + ItemSettingsId(pageId), [](CMatterSet& set) {
             set.Edit();
             set.m_Special_Initial_Value.Empty();
             set.Update();
@@ -230,7 +230,7 @@ void CIEHtmlView::OnEraseEqualTo()
     // The item's own form holds its row (the capture writes the form's id into it).
     const long formId = pErased->FormingMatter_ID >= 0 ? pErased->FormingMatter_ID : pageId;
     long changedId = -1;
-    ForEachModelRow<CFormSubMatterSet>(ItemRowFilter(formId, pErased->SubMatter_ID), [&](CFormSubMatterSet& set) {
+    ForEachModelRow<CFormSubMatterSet>(ItemSettingsItemRowFilter(formId, pErased->SubMatter_ID), [&](CFormSubMatterSet& set) {
         set.Edit();
         set.m_Equal_To_Data = -1;
         set.m_Filter_Rule.Empty();
@@ -261,7 +261,7 @@ void RunItemStatement(CIEHtmlView* pView, int kindCode, const CString& caption)
     pView->TakeClickedItemForSetting();
     const long itemId = theSelectedItem.SubMatter_ID;
     CString text;
-    ForEachModelRow<CFormSubMatterSet>(ItemRowFilter(formId, itemId), [&](CFormSubMatterSet& set) {
+    ForEachModelRow<CFormSubMatterSet>(ItemSettingsItemRowFilter(formId, itemId), [&](CFormSubMatterSet& set) {
         text = kindCode == -1 ? set.m_ResetData : set.m_Condition_Of_Unable;
         return false;
     });
@@ -282,7 +282,7 @@ void CIEHtmlView::OnAllowedDataEmpty()
 {
     const long formId = FindClickedItemForm();
     TakeClickedItemForSetting();
-    EditFirstItemRow(ItemRowFilter(formId, theSelectedItem.SubMatter_ID), [](CFormSubMatterSet& set) {
+    EditFirstItemRow(ItemSettingsItemRowFilter(formId, theSelectedItem.SubMatter_ID), [](CFormSubMatterSet& set) {
         set.m_Allow_Empty_Value = set.m_Allow_Empty_Value == 0 ? 1 : 0;
     });
 }
@@ -298,7 +298,7 @@ void CIEHtmlView::OnHidingCondition()
     // The row of the item's own form (the capture writes the form's id into it).
     const long formId =
         theSelectedItem.FormingMatter_ID >= 0 ? theSelectedItem.FormingMatter_ID : PageId(GetDocument());
-    const CString filter = ItemRowFilter(formId, theSelectedItem.SubMatter_ID);
+    const CString filter = ItemSettingsItemRowFilter(formId, theSelectedItem.SubMatter_ID);
     CExpressionFileDlg dlg(this);
     ReadFirstModelValue(filter, &CFormSubMatterSet::m_Condition_Of_Hiding, dlg.m_strText);
     if (dlg.DoModal() == IDCANCEL)
@@ -318,11 +318,11 @@ void CIEHtmlView::OnUsedByActor()
     CFormSubMatterObject& item = theSelectedItem;
     const BOOL bItem = m_bNoClickedItem == 0;
     CString list;
-    ReadFirstModelValue("Web_Page_Matter_ID = " + Id(pageId), &CWebSubmitSet::m_Page_Used_By, list);
+    ReadFirstModelValue("Web_Page_Matter_ID = " + ItemSettingsId(pageId), &CWebSubmitSet::m_Page_Used_By, list);
     list = theModelService.ExpandActorIds(2, list);
     if (bItem) {
         list.Empty();
-        ReadFirstModelValue("SubMatter_ID = " + Id(item.SubMatter_ID), &CFormSubMatterSet::m_Button_Used_By, list);
+        ReadFirstModelValue("SubMatter_ID = " + ItemSettingsId(item.SubMatter_ID), &CFormSubMatterSet::m_Button_Used_By, list);
         list = theModelService.ExpandActorIds(2, list);
     }
     TakeClickedItemForSetting();
@@ -347,7 +347,7 @@ void CIEHtmlView::OnUsedByActor()
         StoreSettingItem();
         if (CFormSubMatterObject* pItem = FindItemById(pDoc, item.SubMatter_ID))
             pItem->Button_Used_By = list;
-        EditFirstItemRow("SubMatter_ID = " + Id(item.SubMatter_ID),
+        EditFirstItemRow("SubMatter_ID = " + ItemSettingsId(item.SubMatter_ID),
                          [&](CFormSubMatterSet& set) { set.m_Button_Used_By = list; });
         return;
     }
@@ -355,14 +355,14 @@ void CIEHtmlView::OnUsedByActor()
     // The page: its own rows, then the buttons of other forms that lead to it.
     if (pDoc)
         pDoc->m_strUsedBy = list;
-    ForEachModelRow<CWebSubmitSet>("Web_Page_Matter_ID = " + Id(pageId), [&](CWebSubmitSet& set) {
+    ForEachModelRow<CWebSubmitSet>("Web_Page_Matter_ID = " + ItemSettingsId(pageId), [&](CWebSubmitSet& set) {
         set.Edit();
         set.m_Page_Used_By = list;
         set.Update();
         return true;
     });
     CString address;
-    ReadFirstModelValue("Matter_ID = " + Id(pageId), &CMatterSet::m_FormShow_Name, address);
+    ReadFirstModelValue("Matter_ID = " + ItemSettingsId(pageId), &CMatterSet::m_FormShow_Name, address);
     if (address.IsEmpty())
         return;
     std::vector<std::pair<long, long>> targets;  // form id, element id
@@ -373,7 +373,7 @@ void CIEHtmlView::OnUsedByActor()
     for (const auto& [formId, elementId] : targets) {
         if (elementId < 0)
             return;
-        const CString prefix = Id(elementId) + "::";
+        const CString prefix = ItemSettingsId(elementId) + "::";
         long processId = -1;
         ForEachModelRow<CProcessSet>("", [&](CProcessSet& set) {
             if (set.m_Name.Left(prefix.GetLength()) != prefix)
@@ -384,11 +384,11 @@ void CIEHtmlView::OnUsedByActor()
         if (processId < 0)
             return;
         long parentId = -1;
-        ReadFirstModelValue("Sub_ID = " + Id(processId), &CProcessSubProcessSet::m_Process_ID, parentId);
+        ReadFirstModelValue("Sub_ID = " + ItemSettingsId(processId), &CProcessSubProcessSet::m_Process_ID, parentId);
         if (parentId <= 0)
             return;
         CString parentName;
-        ReadFirstModelValue("Process_ID = " + Id(parentId), &CProcessSet::m_Name, parentName);
+        ReadFirstModelValue("Process_ID = " + ItemSettingsId(parentId), &CProcessSet::m_Name, parentName);
         const CString buttonName = parentName.GetLength() > 8 ? parentName.Mid(8) : CString();
         if (buttonName.IsEmpty())
             return;
@@ -400,13 +400,13 @@ void CIEHtmlView::OnUsedByActor()
         if (objectIds.empty())
             return;
         long buttonId = -1;
-        ForEachModelRow<CMatterSubMatterSet>("Matter_ID = " + Id(formId), [&](CMatterSubMatterSet& set) {
+        ForEachModelRow<CMatterSubMatterSet>("Matter_ID = " + ItemSettingsId(formId), [&](CMatterSubMatterSet& set) {
             if (std::find(objectIds.begin(), objectIds.end(), set.m_SubMatter_ID) != objectIds.end())
                 buttonId = set.m_SubMatter_ID;
             return true;
         });
         if (buttonId < 0)
             return;
-        EditFirstItemRow(ItemRowFilter(formId, buttonId), [&](CFormSubMatterSet& set) { set.m_Button_Used_By = list; });
+        EditFirstItemRow(ItemSettingsItemRowFilter(formId, buttonId), [&](CFormSubMatterSet& set) { set.m_Button_Used_By = list; });
     }
 }

@@ -50,7 +50,7 @@ CString UpperTag(IHTMLElement* pElement)
     return tag;
 }
 
-void AppendListEntry(CString& list, CString& classes, const CString& name, const CString& cls)
+void PageScanAppendListEntry(CString& list, CString& classes, const CString& name, const CString& cls)
 {
     const BOOL bFirst = list.IsEmpty();
     list += (bFirst ? "" : ";") + name;
@@ -318,7 +318,7 @@ void CWebCaptureSink::ScanFormWalk(IHTMLElementCollection* pAll, long nCount)
             if ((int)seen.size() < kSeenNames)
                 seen.push_back({name, id, value, cls});
             if (!IsSubmitKind(type) && !DataListHas(m_scan, m_strPageDataList, name))
-                AppendListEntry(m_strPageDataList, m_strPageDataClasses, name, cls);
+                PageScanAppendListEntry(m_strPageDataList, m_strPageDataClasses, name, cls);
         } else {
             const SeenName& first = seen[e];
             if (OneOf(type, {"checkbox", "CHECKBOX", "CheckBox", "Checkbox", "radio", "Radio", "RADIO"}) ||
@@ -570,7 +570,7 @@ void CWebCaptureSink::ScanFreeInputsAndGrids()
         const char last = inputName[inputName.GetLength() - 1];
         if (last == ';' || last == ',')
             continue;
-        AppendListEntry(m_strPageDataList, m_strPageDataClasses, inputName, "");
+        PageScanAppendListEntry(m_strPageDataList, m_strPageDataClasses, inputName, "");
     }
     for (int t = 0; t <= m_nCurrentTable; ++t) {
         if (m_abTableNotGrid[t] != 0 || m_anTableHeaderCount[t] != m_anTableCellCount[t])
@@ -578,7 +578,7 @@ void CWebCaptureSink::ScanFreeInputsAndGrids()
         CString headers = m_astrTableHeaders[t];
         if (!headers.IsEmpty() && headers[headers.GetLength() - 1] != ';' && headers[headers.GetLength() - 1] != ',') {
             headers.Remove('\n');
-            AppendListEntry(m_strPageDataList, m_strPageDataClasses, headers, m_astrTableHeaderClasses[t]);
+            PageScanAppendListEntry(m_strPageDataList, m_strPageDataClasses, headers, m_astrTableHeaderClasses[t]);
         }
         m_astrTableHeaders[t].Empty();
         m_astrTableHeaderClasses[t].Empty();

@@ -28,9 +28,9 @@
 
 namespace {
 
-const int kItemDialogEntry = 7;
+const int kShowSettingItemDialogEntry = 7;
 
-CString Id(long id) { return IntToText((int)id); }
+CString ShowSettingId(long id) { return IntToText((int)id); }
 
 struct DataItem
 {
@@ -64,14 +64,14 @@ std::vector<DataItem> DataItemsOf(CObList& items)
 std::vector<FormRow> FormRowsOf(long formId)
 {
     std::vector<FormRow> rows;
-    ForEachModelRow<CFormSubMatterSet>("FormingMatter_ID = " + Id(formId), [&](CFormSubMatterSet& set) {
+    ForEachModelRow<CFormSubMatterSet>("FormingMatter_ID = " + ShowSettingId(formId), [&](CFormSubMatterSet& set) {
         rows.push_back({set.m_SubMatter_ID, set.m_Item_Type, set.m_Filter_Rule});
         return true;
     });
     return rows;
 }
 
-CModelItem* AddChoice(CObList* pList, long id, const CString& name, const CString& native, long parent = -1,
+CModelItem* ShowSettingAddChoice(CObList* pList, long id, const CString& name, const CString& native, long parent = -1,
                       long flag = 0)
 {
     auto* p = new CModelItem();
@@ -84,12 +84,12 @@ CModelItem* AddChoice(CObList* pList, long id, const CString& name, const CStrin
     return p;
 }
 
-BOOL OneOf(const CString& text, std::initializer_list<const char*> words)
+BOOL ShowSettingOneOf(const CString& text, std::initializer_list<const char*> words)
 {
     return std::any_of(words.begin(), words.end(), [&](const char* w) { return text == w; });
 }
 
-CString AfterColon(const CString& text, BOOL bLast)
+CString ShowSettingAfterColon(const CString& text, BOOL bLast)
 {
     const int at = bLast ? text.ReverseFind(':') : text.Find(':');
     return at < 0 ? CString() : text.Mid(at + 1);
@@ -153,8 +153,8 @@ void CIEHtmlView::OnDefineClickedItem()
     CFormSubMatterObject* pItem = FindBySubMatter(pDoc->m_listItems, clicked.SubMatter_ID);
     if (pItem) {
         const CString& type = pItem->Item_Type;
-        const CString id = Id(pItem->SubMatter_ID);
-        if (OneOf(type, {"Button Add", "Button Change", "Button Web", "Button Move", "Button Replace", "Button Run",
+        const CString id = ShowSettingId(pItem->SubMatter_ID);
+        if (ShowSettingOneOf(type, {"Button Add", "Button Change", "Button Web", "Button Move", "Button Replace", "Button Run",
                          "Button Open", "Button Make Message", "Button Open Message"}) &&
             pItem->Run_A_Dialog_Form < 0 && pItem->Run_Process_Form_Dialog.IsEmpty())
             AfxMessageBox("Caution! your button ( its id = " + id + " ) " + "does nothing (not link to a dialog).", MB_OK);
@@ -239,7 +239,7 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
     const std::vector<DataItem> dataItems = DataItemsOf(pDoc->m_listItems);
     const std::vector<FormRow> formRows = FormRowsOf(formRowsId);
 
-    DialogIdTable[kItemDialogEntry] = NativeLanguageMode == 1 ? 13004 : 3004;
+    DialogIdTable[kShowSettingItemDialogEntry] = NativeLanguageMode == 1 ? 13004 : 3004;
     CFormItemDefinitionDlg dlg(this);
     dlg.m_strItemName = i.Name;
     if (!bGrouping)
@@ -285,7 +285,7 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
         if (i.Data_Type != "Button Create") {
             for (const DataItem& d : dataItems)
                 if (d.id == i.Equal_To_Data) {
-                    dlg.m_strEqualToObject = (d.showName.IsEmpty() ? d.name : d.showName) + ":" + Id(d.id);
+                    dlg.m_strEqualToObject = (d.showName.IsEmpty() ? d.name : d.showName) + ":" + ShowSettingId(d.id);
                     dlg.m_strResetData.Empty();
                     dlg.m_strResetDataCopy.Empty();
                     bFound = TRUE;
@@ -296,7 +296,7 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
             if (t != m_tableIds.end()) {
                 const size_t k = (size_t)(t - m_tableIds.begin());
                 dlg.m_strEqualToObject =
-                    (m_tableShowNames[k].IsEmpty() ? m_tableNames[k] : m_tableShowNames[k]) + ":" + Id(*t);
+                    (m_tableShowNames[k].IsEmpty() ? m_tableNames[k] : m_tableShowNames[k]) + ":" + ShowSettingId(*t);
                 bFound = TRUE;
             }
         }
@@ -322,20 +322,20 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
     // The form the item runs.
     const CString& type = dlg.m_strItemType;
     if (type == "Directory Tree") {
-    } else if (OneOf(type, {"Button Clean", "Button Cancel", "Button Close", "Button Exit"})) {
+    } else if (ShowSettingOneOf(type, {"Button Clean", "Button Cancel", "Button Close", "Button Exit"})) {
         i.Run_A_Dialog_Form = -1;
     } else if (type.Left(7) != "EditBox" && type.Left(7) != "ListBox" && type.Left(10) != "Grid Table" &&
                type.Left(8) != "ComboBox" && type.Left(6) != "Button" && type != "Edit Window") {
         i.Run_A_Dialog_Form = -1;
-    } else if (OneOf(type, {"Button Web", "Button OK", "Button Create", "Button Move", "Button Replace", "Button Run",
+    } else if (ShowSettingOneOf(type, {"Button Web", "Button OK", "Button Create", "Button Move", "Button Replace", "Button Run",
                             "Button Make Message", "Button Open Message"}) ||
                (!bGrouping && type.Left(11) == "Button Save")) {
         i.Run_A_Dialog_Form = i.FormingMatter_ID;
     }
     if (i.Run_A_Dialog_Form > -1) {
         CString shown;
-        if (ReadFirstModelValue("Matter_ID = " + Id(i.Run_A_Dialog_Form), &CMatterSet::m_FormShow_Name, shown))
-            dlg.m_strDialogForm = dlg.m_strInitialDialogForm = shown + ":" + Id(i.Run_A_Dialog_Form);
+        if (ReadFirstModelValue("Matter_ID = " + ShowSettingId(i.Run_A_Dialog_Form), &CMatterSet::m_FormShow_Name, shown))
+            dlg.m_strDialogForm = dlg.m_strInitialDialogForm = shown + ":" + ShowSettingId(i.Run_A_Dialog_Form);
     }
     dlg.m_nOwnerId = bGrouping ? nGroupOwner : i.Owner_Matter_ID;
     dlg.m_bOwnerIsTable = bGrouping ? FALSE : i.m_bFromDatabaseTable;
@@ -343,7 +343,7 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
     if (dlg.m_nOwnerId > -1) {
         CString ownerType, ownerShown;
         BOOL bRow = FALSE;
-        ForEachModelRow<CMatterSet>("Matter_ID = " + Id(dlg.m_nOwnerId), [&](CMatterSet& set) {
+        ForEachModelRow<CMatterSet>("Matter_ID = " + ShowSettingId(dlg.m_nOwnerId), [&](CMatterSet& set) {
             ownerType = set.m_Data_Type;
             ownerShown = set.m_FormShow_Name;
             bRow = TRUE;
@@ -353,12 +353,12 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
             dlg.m_strOwnerDataType = ownerType;
             if (ownerType.Left(14) == "Database Table") {
                 dlg.m_bOwnerIsTable = TRUE;
-                if (OneOf(type, {"Button Create", "Button Delete", "Button Delete Record", "Button Select Deleting",
+                if (ShowSettingOneOf(type, {"Button Create", "Button Delete", "Button Delete Record", "Button Select Deleting",
                                  "Button Select Changing", "Button Input", "Button Output", "Button Clean Database",
                                  "Button Login", "Button Make Message", "Directory Tree"}) ||
                     type.Left(13) == "Button Select") {
                     dlg.m_strOldDialogForm = dlg.m_strDialogForm;
-                    dlg.m_strDialogForm = ownerShown + ":" + Id(dlg.m_nOwnerId);
+                    dlg.m_strDialogForm = ownerShown + ":" + ShowSettingId(dlg.m_nOwnerId);
                 }
             } else {
                 dlg.m_bOwnerIsTable = FALSE;
@@ -375,30 +375,30 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
         i.Manually_Set_Filter = dlg.m_bManualFilter = FALSE;
 
     // Choice lists. The dialog owns every list's entries, so the radio buttons get copies.
-    AddChoice(dlg.m_pConditionTermList, -1, "TRUE", "TRUE");
-    AddChoice(dlg.m_pConditionTermList, -1, "FALSE", "");
+    ShowSettingAddChoice(dlg.m_pConditionTermList, -1, "TRUE", "TRUE");
+    ShowSettingAddChoice(dlg.m_pConditionTermList, -1, "FALSE", "");
     for (POSITION pos = pDoc->m_listItems.GetHeadPosition(); pos;) {
         auto* p = static_cast<CFormSubMatterObject*>(pDoc->m_listItems.GetNext(pos));
         if (p->Item_Type != "CheckBox" && p->Item_Type != "Radio Button" && p->Item_Type.Left(6) != "Button")
             continue;
-        const CString label = p->Name + ":" + Id(p->SubMatter_ID);
-        const CString native = p->FormShow_Name + ":" + Id(p->SubMatter_ID);
-        AddChoice(dlg.m_pConditionTermList, p->SubMatter_ID, label, native);
-        AddChoice(dlg.m_pConditionTermList, p->SubMatter_ID, "! (" + label + ")", "");
+        const CString label = p->Name + ":" + ShowSettingId(p->SubMatter_ID);
+        const CString native = p->FormShow_Name + ":" + ShowSettingId(p->SubMatter_ID);
+        ShowSettingAddChoice(dlg.m_pConditionTermList, p->SubMatter_ID, label, native);
+        ShowSettingAddChoice(dlg.m_pConditionTermList, p->SubMatter_ID, "! (" + label + ")", "");
         if (p->Item_Type == "Radio Button") {
-            AddChoice(dlg.m_pRadioButtonList, p->SubMatter_ID, label, native);
-            AddChoice(dlg.m_pRadioButtonList, p->SubMatter_ID, "! (" + label + ")", "");
+            ShowSettingAddChoice(dlg.m_pRadioButtonList, p->SubMatter_ID, label, native);
+            ShowSettingAddChoice(dlg.m_pRadioButtonList, p->SubMatter_ID, "! (" + label + ")", "");
         }
     }
     CObList* pValues = dlg.m_pDataItemList;
     for (size_t g = 0; g < m_groupTableIds.size(); ++g)
         for (size_t k = 0; k < m_groupItemIds[g].size(); ++k) {
-            const CString tail = ":" + Id(m_groupTableIds[g]) + "::    ";
-            AddChoice(pValues, m_groupItemIds[g][k],
+            const CString tail = ":" + ShowSettingId(m_groupTableIds[g]) + "::    ";
+            ShowSettingAddChoice(pValues, m_groupItemIds[g][k],
                       "(Database Table) " + m_groupTableNames[g] + tail + m_groupItemNames[g][k] + " :" +
-                          Id(m_groupItemIds[g][k]),
+                          ShowSettingId(m_groupItemIds[g][k]),
                       "(Database Table) " + m_groupTableShowNames[g] + tail + m_groupItemShowNames[g][k] + " :" +
-                          Id(m_groupItemIds[g][k]),
+                          ShowSettingId(m_groupItemIds[g][k]),
                       m_groupTableIds[g], m_groupItemTops[g][k]);
         }
     auto cached = [&](long id) -> int {
@@ -408,7 +408,7 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
     for (long id : m_freeItemIds) {
         const int k = cached(id);
         if (k >= 0)
-            AddChoice(pValues, id, m_matterNames[(size_t)k] + " :" + Id(id), m_matterShowNames[(size_t)k] + " :" + Id(id),
+            ShowSettingAddChoice(pValues, id, m_matterNames[(size_t)k] + " :" + ShowSettingId(id), m_matterShowNames[(size_t)k] + " :" + ShowSettingId(id),
                       -1, -1);
     }
     for (const FormRow& row : formRows) {
@@ -416,9 +416,9 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
         if (k < 0)
             continue;
         const CString head = "(" + row.type + ")    ::    ";
-        const CString id = " :" + Id(row.id);
-        AddChoice(pValues, row.id, head + m_matterNames[(size_t)k] + id, head + m_matterShowNames[(size_t)k] + id);
-        AddChoice(pValues, row.id, head + "! " + m_matterNames[(size_t)k] + id,
+        const CString id = " :" + ShowSettingId(row.id);
+        ShowSettingAddChoice(pValues, row.id, head + m_matterNames[(size_t)k] + id, head + m_matterShowNames[(size_t)k] + id);
+        ShowSettingAddChoice(pValues, row.id, head + "! " + m_matterNames[(size_t)k] + id,
                   head + "! " + m_matterShowNames[(size_t)k] + id);
     }
     for (POSITION pos = pValues->GetHeadPosition(); pos;) {
@@ -430,46 +430,46 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
         }
     }
     for (const char* constant : {"TRUE", "FALSE", "0", "1", "-1"})
-        AddChoice(pValues, 0, constant, "");
+        ShowSettingAddChoice(pValues, 0, constant, "");
 
     auto addTables = [&](CObList* pList) {
         for (size_t t = 0; t < m_tableIds.size(); ++t)
-            AddChoice(pList, m_tableIds[t], m_tableNames[t] + ":" + Id(m_tableIds[t]),
-                      m_tableShowNames[t] + ":" + Id(m_tableIds[t]));
+            ShowSettingAddChoice(pList, m_tableIds[t], m_tableNames[t] + ":" + ShowSettingId(m_tableIds[t]),
+                      m_tableShowNames[t] + ":" + ShowSettingId(m_tableIds[t]));
     };
     auto addGroups = [&](CObList* pList) {
         for (size_t g = 0; g < m_groupTableIds.size(); ++g)
-            AddChoice(pList, m_groupTableIds[g], m_groupTableNames[g] + ":" + Id(m_groupTableIds[g]),
-                      m_groupTableShowNames[g] + ":" + Id(m_groupTableIds[g]));
+            ShowSettingAddChoice(pList, m_groupTableIds[g], m_groupTableNames[g] + ":" + ShowSettingId(m_groupTableIds[g]),
+                      m_groupTableShowNames[g] + ":" + ShowSettingId(m_groupTableIds[g]));
     };
     auto addForms = [&](BOOL bDialogsOnly) {
         const long ownForm = pForm ? pForm->m_nMatterID : -1;
         for (size_t f = 0; f < m_formIds.size(); ++f) {
             if (bDialogsOnly && (m_formIsDialog[f] != 1 || m_formIds[f] == ownForm))
                 continue;
-            AddChoice(dlg.m_pTargetFormList, m_formIds[f], m_formNames[f] + ":" + Id(m_formIds[f]),
-                      m_formShowNames[f] + ":" + Id(m_formIds[f]));
+            ShowSettingAddChoice(dlg.m_pTargetFormList, m_formIds[f], m_formNames[f] + ":" + ShowSettingId(m_formIds[f]),
+                      m_formShowNames[f] + ":" + ShowSettingId(m_formIds[f]));
         }
     };
     if (!bGrouping) {
         if (type == "Directory Tree" || type.Left(8) == "ComboBox")
             addTables(dlg.m_pDatabaseTableList);
-        if (OneOf(type, {"Button Login", "Button Create", "Button Select", "Button Select Deleting",
+        if (ShowSettingOneOf(type, {"Button Login", "Button Create", "Button Select", "Button Select Deleting",
                          "Button Delete Record", "Button Clean Database", "Button Delete"}))
             addGroups(dlg.m_pFormTableList);
         else
-            addForms(OneOf(type, {"Button Add", "Button Open", "Button Change", "Button Select Changing", "Button OK",
+            addForms(ShowSettingOneOf(type, {"Button Add", "Button Open", "Button Change", "Button Select Changing", "Button OK",
                                   "Button Create", "Button Move", "Button Replace", "Button Run",
                                   "Button Make Message", "Button Open Message"}) ||
                      type.Left(15) == "Button Transfer");
     } else if (type == "Directory Tree") {
         addTables(dlg.m_pTargetFormList);
-    } else if (OneOf(type, {"Button Login", "Button Create", "Button Select Deleting", "Button Delete Record",
+    } else if (ShowSettingOneOf(type, {"Button Login", "Button Create", "Button Select Deleting", "Button Delete Record",
                             "Button Clean Database", "Button Delete"}) ||
                type.Left(13) == "Button Select") {
         addGroups(dlg.m_pTargetFormList);
     } else {
-        addForms(OneOf(type, {"Button Add", "Button Open", "Button Change", "Button Select Changing", "Button Input",
+        addForms(ShowSettingOneOf(type, {"Button Add", "Button Open", "Button Change", "Button Select Changing", "Button Input",
                               "Button Output", "Button Web", "Button OK", "Button Create", "Button Move",
                               "Button Replace", "Button Run", "Button Make Message", "Button Open Message"}) ||
                  type.Left(15) == "Button Transfer");
@@ -506,8 +506,8 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
         return;
     if (pBack->SubMatter_ID != dlg.m_nItemId) {
         // The dialog speaks of another item: nothing is written for either.
-        AfxMessageBox("The item definition came back for the item id " + Id(dlg.m_nItemId) + ", not for the item id " +
-                          Id(pBack->SubMatter_ID) + "; nothing was written.",
+        AfxMessageBox("The item definition came back for the item id " + ShowSettingId(dlg.m_nItemId) + ", not for the item id " +
+                          ShowSettingId(pBack->SubMatter_ID) + "; nothing was written.",
                       MB_OK);
         return;
     }
@@ -527,7 +527,7 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
     if (bGrouping) {
         if (dlg.m_bLimitedData) {
             const CString& object = dlg.m_strEqualToObject;
-            CString tail = object.Find(':') < 0 ? CString() : AfterColon(object, TRUE);
+            CString tail = object.Find(':') < 0 ? CString() : ShowSettingAfterColon(object, TRUE);
             tail.Trim();
             b.Equal_To_Data = IdOrNone(tail);
             if (tail.IsEmpty()) {
@@ -541,12 +541,12 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
         b.Equal_To_Data = -1;
     } else {
         const CString& object = dlg.m_strEqualToObject;
-        b.Equal_To_Data = IdOrNone(object.Find(':') < 0 ? object : AfterColon(object, FALSE));
+        b.Equal_To_Data = IdOrNone(object.Find(':') < 0 ? object : ShowSettingAfterColon(object, FALSE));
     }
     if (newType.Left(7) == "EditBox" || newType == "Edit Window" || (!bGrouping && newType == "Directory Tree") ||
         (dlg.m_bOwnerIsTable && bListKind))
         dlg.m_strDialogForm = dlg.m_strInitialDialogForm;
-    b.Run_A_Dialog_Form = dlg.m_strDialogForm.Find(':') < 0 ? -1 : IdOrNone(AfterColon(dlg.m_strDialogForm, FALSE));
+    b.Run_A_Dialog_Form = dlg.m_strDialogForm.Find(':') < 0 ? -1 : IdOrNone(ShowSettingAfterColon(dlg.m_strDialogForm, FALSE));
 
     // The top table: loaded whole when none of its items takes a first value.
     std::vector<long> topTables, topIds;
@@ -586,7 +586,7 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
                   "所以，这个窗体设计为'刚打开就已加载完整的数据'. 请查一下，这样设计是否有必要 ?\n"
             : "Note: This form's top position table items have no initial 'Eualt-To' value. \n" +
                   CString("So, this table items suppose to be loaded full data (not empty).\n") +
-                  "Please see the Matter definition form (id = " + Id(formId) + " ).";
+                  "Please see the Matter definition form (id = " + ShowSettingId(formId) + " ).";
     if (AfxMessageBox(question, MB_YESNO) == IDYES)
         return;
     for (POSITION pos = pDoc->m_listItems.GetHeadPosition(); pos;) {
@@ -597,7 +597,7 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
         // The item's own form holds its row.
         const long rowForm = p->FormingMatter_ID >= 0 ? p->FormingMatter_ID : formId;
         ForEachModelRow<CFormSubMatterSet>(
-            "FormingMatter_ID = " + Id(rowForm) + " AND SubMatter_ID = " + Id(p->SubMatter_ID),
+            "FormingMatter_ID = " + ShowSettingId(rowForm) + " AND SubMatter_ID = " + ShowSettingId(p->SubMatter_ID),
             [&](CFormSubMatterSet& set) {
                 set.Edit();
                 set.m_Equal_To_Data = p->SubMatter_ID;
@@ -613,7 +613,7 @@ void CIEHtmlView::RunFormDefinition()
     CMatterObject* pForm = pDoc ? pDoc->m_pPageObject : nullptr;
     if (!pForm)
         return;
-    DialogIdTable[kItemDialogEntry] = NativeLanguageMode == 1 ? 13004 : 3004;
+    DialogIdTable[kShowSettingItemDialogEntry] = NativeLanguageMode == 1 ? 13004 : 3004;
     CFormItemDefinitionDlg dlg(this);
     dlg.m_pFormObject = pForm;
     dlg.m_pItemList = &pDoc->m_listItems;
@@ -633,8 +633,8 @@ void CIEHtmlView::RunFormDefinition()
             continue;
         const size_t k = (size_t)(it - m_matterIds.begin());
         const CString head = "(" + row.type + ")    ::   ";
-        AddChoice(dlg.m_pDataItemList, row.id, head + m_matterNames[k] + " :" + Id(row.id),
-                  head + m_matterShowNames[k] + " :" + Id(row.id));
+        ShowSettingAddChoice(dlg.m_pDataItemList, row.id, head + m_matterNames[k] + " :" + ShowSettingId(row.id),
+                  head + m_matterShowNames[k] + " :" + ShowSettingId(row.id));
     }
     if (dlg.DoModal() == IDOK)
         pForm->m_strDataType = dlg.m_strItemType;

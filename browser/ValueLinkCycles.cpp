@@ -36,7 +36,7 @@ struct CLinkTable
     std::vector<long> links;  // the tables it takes values from
 };
 
-BOOL IsDataItem(const CString& type)
+BOOL ValueLinkCyclesIsDataItem(const CString& type)
 {
     return type.Left(6) != "Button" && type.Left(5) != "Label" && type.Left(7) != "Picture" && type != "GroupBox" &&
            type != "Directory Tree";
@@ -101,7 +101,7 @@ int CIEHtmlView::CheckValueLinkCycles(long formId, int& nFreeCount, std::vector<
     // The form's data items: their tables and the tables they take values from.
     std::vector<CLinkTable> tables;
     ForEachModelRow<CFormSubMatterSet>("FormingMatter_ID = " + IntToText((int)formId), [&](CFormSubMatterSet& set) {
-        if (!IsDataItem(set.m_Item_Type))
+        if (!ValueLinkCyclesIsDataItem(set.m_Item_Type))
             return true;
         const long table = firstTableOf(set.m_SubMatter_ID, -1);
         if (table < 0) {

@@ -16,7 +16,7 @@ const int kTokenBytes = 1023;
 const int kMaxDigits = 100;
 
 // The bytes of the character at p: a whole UTF-8 sequence, cut short at the text's end.
-int UnitLength(const char* p)
+int ConditionParserUnitLength(const char* p)
 {
     const unsigned char c = (unsigned char)*p;
     int n = 1;
@@ -42,7 +42,7 @@ bool IsAlnum(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-bool IsDigit(char c)
+bool ConditionParserIsDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
@@ -59,7 +59,7 @@ bool IsIdentifierStart(char c)
 }
 
 // What continues a word: the identifier's characters, "-" and ".".
-bool IsWordChar(char c)
+bool ConditionParserIsWordChar(char c)
 {
     return IsIdentifierStart(c) || c == '-' || c == '.';
 }
@@ -138,7 +138,7 @@ template <class TAccept> void CConditionParser::ReadInto(TAccept accept)
 {
     int nLength = 0;
     while (*m_pszCursor != '\0' && accept(*m_pszCursor, nLength)) {
-        const int nUnit = UnitLength(m_pszCursor);
+        const int nUnit = ConditionParserUnitLength(m_pszCursor);
         if (nLength + nUnit > kTokenBytes)
             break;
         memcpy(m_szToken + nLength, m_pszCursor, nUnit);
@@ -150,12 +150,12 @@ template <class TAccept> void CConditionParser::ReadInto(TAccept accept)
 
 void CConditionParser::ReadWord()
 {
-    ReadInto([](char c, int) { return IsWordChar(c); });
+    ReadInto([](char c, int) { return ConditionParserIsWordChar(c); });
 }
 
 void CConditionParser::ReadIdentifier(CString& strOut)
 {
-    ReadInto([](char c, int nLength) { return nLength > 0 ? IsWordChar(c) : IsIdentifierStart(c); });
+    ReadInto([](char c, int nLength) { return nLength > 0 ? ConditionParserIsWordChar(c) : IsIdentifierStart(c); });
     strOut = m_szToken;
 }
 
@@ -177,7 +177,7 @@ CString CConditionParser::ReadNumber()
 {
     SkipBlanks();
     CString strDigits;
-    for (int i = 0; i < kMaxDigits && IsDigit(*m_pszCursor); ++i)
+    for (int i = 0; i < kMaxDigits && ConditionParserIsDigit(*m_pszCursor); ++i)
         strDigits += *m_pszCursor++;
     return strDigits;
 }
@@ -191,7 +191,7 @@ void CConditionParser::ReadQualifiedName()
     if (*m_pszCursor == ':') {
         ++m_pszCursor;
         SkipBlanks();
-        if (IsDigit(*m_pszCursor))
+        if (ConditionParserIsDigit(*m_pszCursor))
             m_strIndex = ReadNumber();
     }
 }

@@ -35,14 +35,14 @@ const UINT kInvalidStateName = 1414;
 const char* const kTopAnchor = "ORVO Checking Report";
 const char* const kHeaderColour = "#ffff00";
 
-bool IsNameChar(char c)
+bool ModelCheckerIsNameChar(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
            (unsigned char)c > 127;
 }
 
 // The bytes of the UTF-8 character at p, cut short at the text's end.
-int UnitLength(const char* p)
+int ModelCheckerUnitLength(const char* p)
 {
     const unsigned char c = (unsigned char)*p;
     int n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
@@ -52,7 +52,7 @@ int UnitLength(const char* p)
     return n;
 }
 
-CString Decimal(long n)
+CString ModelCheckerDecimal(long n)
 {
     CString text;
     text.Format("%ld", n);
@@ -95,7 +95,7 @@ std::unordered_map<long, long> FirstOwners(const CObList& pairs)
     return owners;
 }
 
-long OwnerOf(long nMember, const std::unordered_map<long, long>& owners)
+long ModelCheckerOwnerOf(long nMember, const std::unordered_map<long, long>& owners)
 {
     const auto found = owners.find(nMember);
     return found == owners.end() ? 0 : found->second;
@@ -184,13 +184,13 @@ int ClassifyName(const CString& strText)
         ++p;
     if (*p == '\0')
         return 0;
-    if (!IsNameChar(*p))
+    if (!ModelCheckerIsNameChar(*p))
         return -1;
-    p += UnitLength(p);
+    p += ModelCheckerUnitLength(p);
     bool bAfterBlank = false;
     while (*p != '\0') {
         const char c = *p;
-        if (IsNameChar(c))
+        if (ModelCheckerIsNameChar(c))
             bAfterBlank = false;
         else if (c == '-' || c == ':')
             ;
@@ -201,7 +201,7 @@ int ClassifyName(const CString& strText)
             bAfterBlank = true;
         else
             return -1;
-        p += UnitLength(p);
+        p += ModelCheckerUnitLength(p);
     }
     return 1;
 }
@@ -259,7 +259,7 @@ void CModelChecker::SetItem(const CString& strName, long nID)
     m_strItemName = strName;
     m_pszItemName = m_strItemName.GetString();
     m_nItemId = nID;
-    m_strItemLabel = m_strItemName + " : " + Decimal(nID);
+    m_strItemLabel = m_strItemName + " : " + ModelCheckerDecimal(nID);
 }
 
 CString CModelChecker::FirstCell(LPCTSTR pszPlaceholder) const
@@ -466,8 +466,8 @@ void CModelChecker::ReportEmptyStateProcesses(const CItemIndex& processes, const
             continue;
         const long nObject = pSet->m_WorkflowProcess_ID;
         writer.BeginRow();
-        writer.WriteCell(NameOf(OwnerOf(nObject, owners), objects) + "/" + NameOf(nObject, objects) + ":" +
-                         Decimal(nObject));
+        writer.WriteCell(NameOf(ModelCheckerOwnerOf(nObject, owners), objects) + "/" + NameOf(nObject, objects) + ":" +
+                         ModelCheckerDecimal(nObject));
         writer.EndRow();
         writer.NewLine();
     }
@@ -484,8 +484,8 @@ void CModelChecker::ReportUndefinedProcessObjects(const CItemIndex& objects, con
         if (pSet->m_Matter_ID == 0 || objects.NameOf(pSet->m_Matter_ID))
             continue;
         const long nProcess = pSet->m_Process_ID;
-        const CString strProcess = NameOf(nProcess, processes) + ":" + Decimal(nProcess);
-        const CString strParent = NameOf(OwnerOf(nProcess, owners), processes);
+        const CString strProcess = NameOf(nProcess, processes) + ":" + ModelCheckerDecimal(nProcess);
+        const CString strParent = NameOf(ModelCheckerOwnerOf(nProcess, owners), processes);
         if (m_pResultFile)
             fprintf(m_pResultFile, "The Process '%s/%s' uses an object , but the object does not exist !\n",
                     strParent.GetString(), strProcess.GetString());
@@ -510,7 +510,7 @@ void CModelChecker::ReportUnusedRelationTypes(const CObList& relationTypes, cons
         if (usedTypes.count(pType->m_nID))
             continue;
         writer.BeginRow();
-        writer.WriteCell(pType->m_strName + ":" + Decimal(pType->m_nID));
+        writer.WriteCell(pType->m_strName + ":" + ModelCheckerDecimal(pType->m_nID));
         writer.EndRow();
         writer.NewLine();
     }
@@ -567,7 +567,7 @@ std::vector<CModelChecker::CCodeNameFinding> CModelChecker::FindCodeNameFaults(c
         if (!ownersOf.count(owner))
             e.ownerClassName = found->second.programmingName;
     };
-    auto label = [](const CCodeNameElement& e) { return e.name + " : " + Decimal(e.id); };
+    auto label = [](const CCodeNameElement& e) { return e.name + " : " + ModelCheckerDecimal(e.id); };
 
     std::vector<CCodeNameFinding> findings;
     std::vector<CCodeNameElement> declared;

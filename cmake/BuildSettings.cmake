@@ -96,8 +96,39 @@ function(orvo_shared_names var)
   set(${var} ${libs} PARENT_SCOPE)
 endfunction()
 
+# Unity build of the libraries: CMake compiles a library's sources a batch at a time as one
+# source that includes them, so the platform's and the model's headers are parsed once per batch
+# instead of once per source. The sources keep their file-scope names apart (a helper's name says
+# what it does in its file), so that a batch never turns two helpers into overloads of each
+# other. Whether each header compiles on its own is shown by cmake/OrvoHeaderCheck.cmake, not by
+# the library sources. -DORVO_UNITY_LIBRARIES=OFF compiles every source on its own again.
+option(ORVO_UNITY_LIBRARIES "Compile the libraries' sources in batches (unity build)" ON)
+set(ORVO_UNITY_BATCH_SIZE 32 CACHE STRING "How many library sources one unity source includes")
+# (orvo_qt_web has a single source of its own besides Qt's generated one: no batch to make.)
+set(ORVO_UNITY_LIBRARY_TARGETS orvo_platform orvo_html orvo_qt orvo_system)
+
+function(orvo_unity_libraries)
+  if(NOT ORVO_UNITY_LIBRARIES)
+    return()
+  endif()
+  foreach(lib ${ORVO_UNITY_LIBRARY_TARGETS})
+    set_target_properties(${lib} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORVO_UNITY_BATCH_SIZE})
+  endforeach()
+  # The ODBC calls are compiled without the platform's types in front of them (see the precompiled
+  # header below): in a batch, the sources before it would bring them in.
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/db/OdbcApi.cpp
+    TARGET_DIRECTORY orvo_platform PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  # These define a class declared in a header with a member of a type of their own anonymous
+  # namespace, which GCC accepts without a warning only in the source it compiles itself.
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/generator/GeneratorSetup.cpp
+    TARGET_DIRECTORY orvo_system PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/qt/QtFrontEnd.cpp
+    TARGET_DIRECTORY orvo_qt PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 function(orvo_finish_targets)
   orvo_targets_below(${CMAKE_SOURCE_DIR} targets)
+  orvo_unity_libraries()
   if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
     foreach(owner orvo_testing_pch orvo_testing_system_pch)
       set(source ${CMAKE_BINARY_DIR}/generated/${owner}.cpp)

@@ -27,7 +27,7 @@ bool IsSharedStorage(const CString& storage)
     return storage == StaticObjectStorageType || storage == GlobalObjectStorageType;
 }
 
-bool IsDatabaseTableType(const CString& dataType)
+bool AppUtilitiesIsDatabaseTableType(const CString& dataType)
 {
     return dataType.Left(14) == "Database Table";
 }
@@ -80,8 +80,8 @@ BOOL COrvoApp::CheckObjectUsableOnForm(long nObjectID)
         CMatterSet object(theModelDatabase.m_pDatabase);
         if (OpenMatterRow(object, nObjectID)) {
             if (object.m_Private_Type == "public" &&
-                (IsSharedStorage(object.m_Object_Storage) || IsDatabaseTableType(ownerType) ||
-                 IsDatabaseTableType(object.m_Data_Type) || IsSharedStorage(ownerStorage)))
+                (IsSharedStorage(object.m_Object_Storage) || AppUtilitiesIsDatabaseTableType(ownerType) ||
+                 AppUtilitiesIsDatabaseTableType(object.m_Data_Type) || IsSharedStorage(ownerStorage)))
                 return TRUE;
             dataType = object.m_Data_Type;
             object.Close();

@@ -46,7 +46,7 @@ std::vector<BracketPair> ReadBracketPairs(CString pairs)
 }
 
 // TRUE when the text at nPos begins with the item; an empty item never matches.
-BOOL ItemAt(const CString& text, int nPos, const CString& item)
+BOOL BracketScanItemAt(const CString& text, int nPos, const CString& item)
 {
     int n = item.GetLength();
     return n > 0 && nPos + n <= text.GetLength() && std::memcmp(text.GetString() + nPos, item.GetString(), (size_t)n) == 0;
@@ -83,8 +83,8 @@ int FindOutsideBrackets(CString text, CString pairs, CString target, int nStart,
         }
         for (int k = 0; k < (int)bracketPairs.size(); ++k) {
             const BracketPair& pair = bracketPairs[k];
-            BOOL opens = ItemAt(text, i, pair.open);
-            BOOL closes = ItemAt(text, i, pair.close);
+            BOOL opens = BracketScanItemAt(text, i, pair.open);
+            BOOL closes = BracketScanItemAt(text, i, pair.close);
             if (opens) {
                 if (stack.size() >= MAX_BRACKET_DEPTH)
                     return -1;

@@ -178,12 +178,12 @@ const std::unordered_set<std::string_view>& ReservedNames()
 
 // Compared byte by byte, without copying either end of the text: the starts and ends asked for
 // are plain ASCII, which a byte of a longer character never equals.
-BOOL StartsWith(const CString& text, const char* start)
+BOOL CodeNamesStartsWith(const CString& text, const char* start)
 {
     return std::string_view(text.GetString(), (size_t)text.GetLength()).starts_with(start);
 }
 
-BOOL EndsWith(const CString& text, const char* end)
+BOOL CodeNamesEndsWith(const CString& text, const char* end)
 {
     return std::string_view(text.GetString(), (size_t)text.GetLength()).ends_with(end);
 }
@@ -255,7 +255,7 @@ BOOL IsGlobalName(const CString& name)
 // them, and a name of that form would be turned into a number.
 BOOL IsResourceMacroForm(const CString& name)
 {
-    return StartsWith(name, "IDR_RESOURCE__");
+    return CodeNamesStartsWith(name, "IDR_RESOURCE__");
 }
 
 // Whether a file "<name>.h" would be taken for a system header the program includes. Letter case
@@ -272,9 +272,9 @@ BOOL IsSystemHeaderName(const CString& name)
     return headers.count(FoldedName(name).GetString()) > 0;
 }
 
-BOOL IsDatabaseTable(const CString& dataType)
+BOOL CodeNamesIsDatabaseTable(const CString& dataType)
 {
-    return StartsWith(dataType, "Database Table");
+    return CodeNamesStartsWith(dataType, "Database Table");
 }
 
 // The guard of a root class's header, "__<NAME>_H__", made as the class's files are written.
@@ -362,7 +362,7 @@ BOOL IsWorkflowMethodLocal(const CString& name, const CCodeNameElement& e)
     static const std::unordered_set<std::string_view> locals(std::begin(kWrittenLocals), std::end(kWrittenLocals));
     if (locals.count(std::string_view(name.GetString(), (size_t)name.GetLength())))
         return TRUE;
-    return EndsWith(name, "_loop") && !e.ownerClassName.IsEmpty() && name == CodeForm(e.ownerClassName) + "_loop";
+    return CodeNamesEndsWith(name, "_loop") && !e.ownerClassName.IsEmpty() && name == CodeForm(e.ownerClassName) + "_loop";
 }
 
 } // namespace
@@ -466,13 +466,13 @@ CLongestFile LongestFileOf(const CCodeNameElement& e)
 {
     if (e.isProcess)
         return {"", FALSE};
-    if (StartsWith(e.dataType, "Web Form"))
+    if (CodeNamesStartsWith(e.dataType, "Web Form"))
         return {"WebForm.cpp", TRUE};
-    if (StartsWith(e.dataType, "Form"))
+    if (CodeNamesStartsWith(e.dataType, "Form"))
         return {"View.cpp", TRUE};
-    if (StartsWith(e.dataType, "Dialog"))
+    if (CodeNamesStartsWith(e.dataType, "Dialog"))
         return {"Dlg.cpp", TRUE};
-    if (IsDatabaseTable(e.dataType))
+    if (CodeNamesIsDatabaseTable(e.dataType))
         return {"Set.cpp", FALSE};
     return {e.ownerId < 0 ? ".cpp" : "", FALSE};
 }
@@ -533,7 +533,7 @@ CMetBaseMember FindMetBaseMember(const CCodeNameElement& e, const CString& name)
         }
         return FALSE;
     };
-    const BOOL ofTable = IsDatabaseTable(e.ownerDataType);
+    const BOOL ofTable = CodeNamesIsDatabaseTable(e.ownerDataType);
     if (e.isProcess) {
         if (ofTable && e.declared)
             meet(kTableProcessMembers);
@@ -541,9 +541,9 @@ CMetBaseMember FindMetBaseMember(const CCodeNameElement& e, const CString& name)
     }
     if ((ofTable && e.declared && meet(kTableItemMembers)) || meet(kFormItemMembers))
         return met;
-    if (StartsWith(e.dataType, "Form"))
+    if (CodeNamesStartsWith(e.dataType, "Form"))
         meet(kFormViewMembers);
-    else if (StartsWith(e.dataType, "Dialog"))
+    else if (CodeNamesStartsWith(e.dataType, "Dialog"))
         meet(kDialogMembers);
     return met;
 }
@@ -564,10 +564,10 @@ CString OwnerInMessage(const CCodeNameElement& e, BOOL native)
     if (e.ownerId < 0)
         return CString();
     const CString& type = e.ownerDataType;
-    const char* kind = IsDatabaseTable(type)         ? (native ? "表格" : "the table")
-                       : StartsWith(type, "Web Form") ? (native ? "网页表单" : "the web form")
-                       : StartsWith(type, "Form")     ? (native ? "表单" : "the form")
-                       : StartsWith(type, "Dialog")   ? (native ? "对话框" : "the dialog")
+    const char* kind = CodeNamesIsDatabaseTable(type)         ? (native ? "表格" : "the table")
+                       : CodeNamesStartsWith(type, "Web Form") ? (native ? "网页表单" : "the web form")
+                       : CodeNamesStartsWith(type, "Form")     ? (native ? "表单" : "the form")
+                       : CodeNamesStartsWith(type, "Dialog")   ? (native ? "对话框" : "the dialog")
                                                       : (native ? "物件" : "the object");
     return CString(kind) + " '" + e.ownerName + "' (ID = " + IntToText(e.ownerId) + ")";
 }
@@ -623,7 +623,7 @@ BOOL IsTableClassMemberName(const CString& name)
             return TRUE;
     // Beside each member the class keeps the list "<member>_CObList", and it loads and saves
     // through its record set with "Load_C<table>Set" and "Save_C<table>Set".
-    return EndsWith(name, "_CObList") || ((StartsWith(name, "Load_C") || StartsWith(name, "Save_C")) && EndsWith(name, "Set"));
+    return CodeNamesEndsWith(name, "_CObList") || ((CodeNamesStartsWith(name, "Load_C") || CodeNamesStartsWith(name, "Save_C")) && CodeNamesEndsWith(name, "Set"));
 }
 
 BOOL IsFrameClassName(const CString& name)
@@ -642,13 +642,13 @@ BOOL IsFrameClassName(const CString& name)
 
 BOOL BecomesClassMember(const CString& dataType)
 {
-    return !(StartsWith(dataType, "Label") || dataType == "GroupBox" || StartsWith(dataType, "Button"));
+    return !(CodeNamesStartsWith(dataType, "Label") || dataType == "GroupBox" || CodeNamesStartsWith(dataType, "Button"));
 }
 
 BOOL BecomesProcessMethod(const CString& category)
 {
-    return !(category == "Program Command" || category == "Program Coding" || StartsWith(category, "Program Form") ||
-             StartsWith(category, "Program Dialog"));
+    return !(category == "Program Command" || category == "Program Coding" || CodeNamesStartsWith(category, "Program Form") ||
+             CodeNamesStartsWith(category, "Program Dialog"));
 }
 
 BOOL IsObjectNameFree(const CString& dataType)
@@ -668,8 +668,8 @@ ECodeNameFault JudgeCodeName(const CCodeNameElement& element)
     const CString name = CodeForm(element.programmingName);
     if (!IsFileOrTypeName(name))
         return ECodeNameFault::NotIdentifier;
-    const BOOL table = !element.isProcess && IsDatabaseTable(element.dataType);
-    const BOOL column = !element.isProcess && IsDatabaseTable(element.ownerDataType);
+    const BOOL table = !element.isProcess && CodeNamesIsDatabaseTable(element.dataType);
+    const BOOL column = !element.isProcess && CodeNamesIsDatabaseTable(element.ownerDataType);
     if ((table || column) && UnquotableInColumnAt(element.name) >= 0)
         return ECodeNameFault::ColumnCharacter;
     if (column && IsRowIdColumn(element.name))
@@ -692,7 +692,7 @@ ECodeNameFault JudgeCodeName(const CCodeNameElement& element)
         IsObjectClassOrInstanceName(name, element.id) || IsResourceMacroForm(name) ||
         (root && (IsFrameClassName(name) || IsFrameworkSetName(name) || IsGlobalName(name))) ||
         (!element.ownerClassName.IsEmpty() && name == CodeForm(element.ownerClassName)) ||
-        (IsDatabaseTable(element.ownerDataType) && (IsTableClassMemberName(name) || IsRecordSetClassOf(name, element))) ||
+        (CodeNamesIsDatabaseTable(element.ownerDataType) && (IsTableClassMemberName(name) || IsRecordSetClassOf(name, element))) ||
         (element.isProcess && IsWorkflowMethodLocal(name, element)))
         return ECodeNameFault::Reserved;
     return ECodeNameFault::None;
@@ -743,7 +743,7 @@ CString CodeNameFaultText(ECodeNameFault fault, const CCodeNameElement& element)
     }
     if (fault == ECodeNameFault::SystemHeader) {
         const CString file =
-            CodeForm(element.programmingName) + (IsDatabaseTable(element.dataType) ? "Set.h" : ".h");
+            CodeForm(element.programmingName) + (CodeNamesIsDatabaseTable(element.dataType) ? "Set.h" : ".h");
         if (native)
             return "出错! " + what + " 是它的类的文件名 '" + file + "', 它会顶替程序包含的头文件 <" +
                    FoldedName(file) + "> (文件名不分字母大小写).\n请另起一个名字.";
@@ -855,7 +855,7 @@ std::vector<CCodeNameClash> FindCodeNameClashes(const std::vector<CCodeNameEleme
             clashes.push_back(CCodeNameClash{named.first->second, i, FALSE});
             continue;
         }
-        if (e.isProcess || !IsDatabaseTable(e.ownerDataType))
+        if (e.isProcess || !CodeNamesIsDatabaseTable(e.ownerDataType))
             continue;
         auto column = byColumnName.emplace(COwnedName{e.ownerId, std::move(FoldedColumnName(e.name).Str())}, i);
         if (!column.second)
@@ -890,7 +890,7 @@ CString CodeNameClashText(const CCodeNameElement& first, const CCodeNameElement&
 namespace {
 
 // The first object that holds the member, -1 for none.
-long FirstOwner(long memberId)
+long CodeNamesFirstOwner(long memberId)
 {
     return theModelDatabase.GetOwnerMatterId(IntToText(memberId));
 }
@@ -916,7 +916,7 @@ void PlaceIn(CCodeNameElement& element, long ownerId)
         programmingName = CodeForm(programmingName);
         if (!programmingName.IsEmpty())
             element.ownerClassName =
-                FirstOwner(ownerId) < 0 ? programmingName : "C" + programmingName + "__" + IntToText(ownerId);
+                CodeNamesFirstOwner(ownerId) < 0 ? programmingName : "C" + programmingName + "__" + IntToText(ownerId);
     }
     owner.Close();
 }
@@ -1004,7 +1004,7 @@ std::vector<CString> OwnFileStems(const CCodeNameElement& e)
     const CString code = CodeForm(e.programmingName);
     if (e.ownerId < 0)
         stems.push_back(code);
-    if (IsDatabaseTable(e.dataType))
+    if (CodeNamesIsDatabaseTable(e.dataType))
         stems.push_back(code + "Set");
     return stems;
 }
@@ -1027,8 +1027,8 @@ std::vector<CCodeNameElement> FileOwnersOfModel(long leftOut)
     for (; !row.IsEOF(); row.MoveNext()) {
         const BOOL root = !members.count(row.m_Matter_ID);
         // A captured page's elements stand alone and name no file of their own.
-        if (row.m_Matter_ID == leftOut || (!root && !IsDatabaseTable(row.m_Data_Type)) ||
-            StartsWith(row.m_Data_Type, "Web Element"))
+        if (row.m_Matter_ID == leftOut || (!root && !CodeNamesIsDatabaseTable(row.m_Data_Type)) ||
+            CodeNamesStartsWith(row.m_Data_Type, "Web Element"))
             continue;
         CCodeNameElement e;
         e.id = row.m_Matter_ID;
@@ -1053,7 +1053,7 @@ CString FileClashText(const CCodeNameElement& typed, const CString& file, const 
 {
     const BOOL native = NativeLanguageMode != 0;
     const CString what = ElementInMessage(typed, native);
-    const CString kind = IsDatabaseTable(other.dataType) ? (native ? "表格" : "the table")
+    const CString kind = CodeNamesIsDatabaseTable(other.dataType) ? (native ? "表格" : "the table")
                                                           : (native ? "根物件" : "the root object");
     const CString whose = kind + " " + NameInMessage(other, native);
     if (native)
@@ -1127,7 +1127,7 @@ CString TypedObjectNameRefusal(long matterId, const CString& name, const CString
     element.programmingName = programmingName;
     element.dataType = dataType;
     element.declared = BecomesClassMember(dataType);
-    PlaceIn(element, FirstOwner(matterId));
+    PlaceIn(element, CodeNamesFirstOwner(matterId));
     const std::vector<CString> refusals = TypedRefusals({element}, matterId);
     return refusals.empty() ? CString() : refusals.front();
 }

@@ -27,7 +27,7 @@ BOOL ContainsOneOf(const CString& text, std::initializer_list<const char*> words
     return FALSE;
 }
 
-BOOL EndsWithOneOf(const CString& text, std::initializer_list<const char*> words)
+BOOL DataTypeGuessEndsWithOneOf(const CString& text, std::initializer_list<const char*> words)
 {
     for (const char* word : words) {
         int n = (int)std::strlen(word);
@@ -119,7 +119,7 @@ CString COrvoApp::GuessDataTypeFromName(CString name, CString& className)
 
     // "Date of Birth" is judged by "DATE"; otherwise only the first word of the prefix counts.
     if (prefix.GetLength() > 3) {
-        if (EndsWithOneOf(prefix, {" OF", "_OF", "-OF", " AT", "_AT", "-AT", " ON", "_ON", "-ON"})) {
+        if (DataTypeGuessEndsWithOneOf(prefix, {" OF", "_OF", "-OF", " AT", "_AT", "-AT", " ON", "_ON", "-ON"})) {
             prefix = prefix.Left(prefix.GetLength() - 3);
             TrimBlanksRight(prefix);
             lastWord.Empty();
@@ -142,19 +142,19 @@ CString COrvoApp::GuessDataTypeFromName(CString name, CString& className)
         } else if (prefix == "IS") {
             dataType = "Long";
             className = "long";
-        } else if (EndsWithOneOf(upper, {"TIME", "DATE"})) {
+        } else if (DataTypeGuessEndsWithOneOf(upper, {"TIME", "DATE"})) {
             dataType = "Time";
             className = "CTime";
-        } else if (EndsWithOneOf(upper, {"TEXT", "NAME"})) {
+        } else if (DataTypeGuessEndsWithOneOf(upper, {"TEXT", "NAME"})) {
             dataType = "Text";
             className = "CString";
-        } else if (EndsWithOneOf(upper, {"INTEGER"})) {
+        } else if (DataTypeGuessEndsWithOneOf(upper, {"INTEGER"})) {
             dataType = "Integer";
             className = "long";
-        } else if (EndsWithOneOf(upper, {"MONEY", "NUMBER"})) {
+        } else if (DataTypeGuessEndsWithOneOf(upper, {"MONEY", "NUMBER"})) {
             dataType = "Number";
             className = "double";
-        } else if (EndsWithOneOf(upper, {"ID", "IND", "TAG", "INT", "INDEX", "SUM"})) {
+        } else if (DataTypeGuessEndsWithOneOf(upper, {"ID", "IND", "TAG", "INT", "INDEX", "SUM"})) {
             dataType = "Integer";
             className = "long";
         } else {

@@ -15,7 +15,7 @@ namespace {
 
 const int kCopyBlockSize = 10240;
 
-struct FileCloser
+struct FileCopierFileCloser
 {
     void operator()(FILE* file) const { std::fclose(file); }
 };
@@ -54,7 +54,7 @@ BOOL CFileCopier::Copy(const CString& source, const CString& destination)
             return FALSE;
         }
     }
-    std::unique_ptr<FILE, FileCloser> in(opened);
+    std::unique_ptr<FILE, FileCopierFileCloser> in(opened);
 
     // Each failure names the file and the system's own reason: a full disk and a read-only
     // folder say so, in place of a word that leaves the user to guess which file and why.

@@ -26,7 +26,7 @@ const BYTE ScrambleStartByte = 0x5A;
 const char kScrambledMarker[] = "???";
 // Marker of model files of an older form, read like the current one.
 const char kOlderScrambledMarker[] = "MDL";
-const size_t kMarkerLength = 3;
+const size_t kFileUtilitiesMarkerLength = 3;
 
 // Seconds between the Windows file-time epoch (1601) and the Unix one (1970).
 const long long kFileTimeEpochOffset = 11644473600LL;
@@ -57,17 +57,17 @@ private:
     BYTE m_previous = ScrambleStartByte;
 };
 
-bool StartsWith(const char* bytes, size_t count, const char* marker)
+bool FileUtilitiesStartsWith(const char* bytes, size_t count, const char* marker)
 {
-    return count >= kMarkerLength && std::memcmp(bytes, marker, kMarkerLength) == 0;
+    return count >= kFileUtilitiesMarkerLength && std::memcmp(bytes, marker, kFileUtilitiesMarkerLength) == 0;
 }
 
 bool IsReadAsScrambled(const char* bytes, size_t count)
 {
-    return StartsWith(bytes, count, kScrambledMarker) || StartsWith(bytes, count, kOlderScrambledMarker);
+    return FileUtilitiesStartsWith(bytes, count, kScrambledMarker) || FileUtilitiesStartsWith(bytes, count, kOlderScrambledMarker);
 }
 
-struct FileCloser
+struct FileUtilitiesFileCloser
 {
     void operator()(FILE* file) const { std::fclose(file); }
 };
@@ -84,7 +84,7 @@ BOOL CopyModelFile(const CString& sourcePath, const CString& destinationPath, Mo
         std::printf("The file was not opened\n");
         return FALSE;
     }
-    std::unique_ptr<FILE, FileCloser> in(source);
+    std::unique_ptr<FILE, FileUtilitiesFileCloser> in(source);
     std::printf("The file was opened\n");
 
     CReplacementFile out;
@@ -97,13 +97,13 @@ BOOL CopyModelFile(const CString& sourcePath, const CString& destinationPath, Mo
     std::printf("The file was opened\n");
 
     std::vector<char> block(65536);
-    size_t count = std::fread(block.data(), 1, kMarkerLength, in.get());
+    size_t count = std::fread(block.data(), 1, kFileUtilitiesMarkerLength, in.get());
     bool unchanged;
     CByteScrambler scrambler;
     if (direction == ModelCopyDirection::ToModelFile) {
         // A source that is scrambled already is copied as it is.
-        unchanged = StartsWith(block.data(), count, kScrambledMarker);
-        if (!unchanged && std::fwrite(kScrambledMarker, 1, kMarkerLength, out.GetStream()) != kMarkerLength)
+        unchanged = FileUtilitiesStartsWith(block.data(), count, kScrambledMarker);
+        if (!unchanged && std::fwrite(kScrambledMarker, 1, kFileUtilitiesMarkerLength, out.GetStream()) != kFileUtilitiesMarkerLength)
             return FALSE;
     } else {
         unchanged = !IsReadAsScrambled(block.data(), count);
@@ -142,7 +142,7 @@ std::string LeadingBytes(const CString& path, size_t count)
     FILE* opened = AfxFopen(path, "rb");
     if (!opened)
         return std::string();
-    std::unique_ptr<FILE, FileCloser> file(opened);
+    std::unique_ptr<FILE, FileUtilitiesFileCloser> file(opened);
     std::string bytes(count, '\0');
     bytes.resize(std::fread(bytes.data(), 1, count, file.get()));
     return bytes;
@@ -155,7 +155,7 @@ CString FileFingerprint(const CString& path)
     FILE* opened = AfxFopen(path, "rb");
     if (!opened)
         return CString();
-    std::unique_ptr<FILE, FileCloser> file(opened);
+    std::unique_ptr<FILE, FileUtilitiesFileCloser> file(opened);
     unsigned long long hash = 14695981039346656037ULL, size = 0;
     std::vector<unsigned char> block(65536);
     for (size_t n; (n = std::fread(block.data(), 1, block.size(), file.get())) > 0; size += n)
@@ -426,12 +426,12 @@ BOOL COrvoApp::WriteComponentFile(const CString& text, FILE* file)
     if (!file)
         return FALSE;
     BOOL ok;
-    if (text.Left((int)kMarkerLength) == kScrambledMarker) {
+    if (text.Left((int)kFileUtilitiesMarkerLength) == kScrambledMarker) {
         ok = WriteTextToFile(text, file);
     } else {
         std::string stored = text.Str();
         CByteScrambler().Scramble(stored.data(), stored.size());
-        ok = std::fwrite(kScrambledMarker, 1, kMarkerLength, file) == kMarkerLength &&
+        ok = std::fwrite(kScrambledMarker, 1, kFileUtilitiesMarkerLength, file) == kFileUtilitiesMarkerLength &&
              WriteTextToFile(CString(std::move(stored)), file);
     }
     return (std::fclose(file) == 0) && ok;
@@ -449,7 +449,7 @@ BOOL COrvoApp::ReadComponentFile(CString& text, FILE* file)
     bool ok = !std::ferror(file);
     std::fclose(file);
     if (IsReadAsScrambled(bytes.data(), bytes.size())) {
-        bytes.erase(0, kMarkerLength);
+        bytes.erase(0, kFileUtilitiesMarkerLength);
         CByteScrambler().Unscramble(bytes.data(), bytes.size());
     }
     // The text never holds a NUL: such bytes add nothing, as they always did.

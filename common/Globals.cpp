@@ -130,3 +130,7 @@ CString& SelectedObjectId = CurrentObjectId;
 CString& SelectedObjectName = CurrentObjectName;
 CString& SelectedProcessId = CurrentProcessId;
 int WebPageDesignStage = 1;
+
+// The macros above are this source's own.
+#undef DIALOG_IDS_0_TO_30
+#undef DIALOG_IDS_32_TO_60

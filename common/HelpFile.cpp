@@ -19,7 +19,7 @@
 namespace {
 
 // The working phase in which help texts are written.
-const int kTechnicalSpecificationPhase = 32;
+const int kHelpFileTechnicalSpecificationPhase = 32;
 
 } // namespace
 
@@ -61,7 +61,7 @@ void COrvoApp::EditHelpFile(CString fileName)
         TellUser("Can't open the help file");
         return;
     }
-    const BOOL bReadOnly = (m_nWorkingPhase & kTechnicalSpecificationPhase) ? FALSE : TRUE;
+    const BOOL bReadOnly = (m_nWorkingPhase & kHelpFileTechnicalSpecificationPhase) ? FALSE : TRUE;
     text = GenerationReporter().ShowHelpText(text, TRUE, bReadOnly);
 
     // Whatever button closed the dialog the file is written again.

@@ -12,7 +12,7 @@
 
 namespace {
 
-BOOL IsDigit(char ch)
+BOOL LabelTextIsDigit(char ch)
 {
     return ch >= '0' && ch <= '9';
 }
@@ -41,7 +41,7 @@ int NameRunStart(const CString& text, int nEnd, IsNameChar isNameChar, int nFloo
 // The end of the run of digits that starts at nPos.
 int DigitRunEnd(const CString& text, int nPos)
 {
-    while (IsDigit(text[nPos]))
+    while (LabelTextIsDigit(text[nPos]))
         ++nPos;
     return nPos;
 }
@@ -185,7 +185,7 @@ CString StripLabelNames(int nStart, CString text)
     int floor = first;
     int colon = text.Find(':', first);
     for (;;) {
-        while (colon >= 0 && colon + 1 < text.GetLength() && !IsDigit(text[colon + 1]))
+        while (colon >= 0 && colon + 1 < text.GetLength() && !LabelTextIsDigit(text[colon + 1]))
             colon = text.Find(':', colon + 1);
         if (colon < 0 || colon + 1 >= text.GetLength())
             break;
@@ -231,7 +231,7 @@ BOOL FindNextLabel(int& nPos, CString text, CString& name, CString& id, CString&
     before.Empty();
     after.Empty();
     int colon = text.Find(':', nPos);
-    while (colon >= 0 && !IsDigit(text[colon + 1]))
+    while (colon >= 0 && !LabelTextIsDigit(text[colon + 1]))
         colon = text.Find(':', colon + 1);
     if (colon < 0)
         return FALSE;
@@ -414,7 +414,7 @@ void RemapScopedReferences(int nStart, CString& text, long* ids, CString* names,
         CString moved = rest.Left(colon);
         rest = rest.Mid(colon + 2);
         int idStart = moved.GetLength();
-        while (idStart > 0 && IsDigit(moved[idStart - 1]))
+        while (idStart > 0 && LabelTextIsDigit(moved[idStart - 1]))
             --idStart;
         CString id = moved.Mid(idStart);
         result += moved + "::";

@@ -7,7 +7,7 @@ namespace {
 
 // Takes the next item of a separator list: the text before the separator, or the whole rest when
 // none follows; the item and its separator leave the rest.
-CString TakeItem(CString& rest, const CString& separator)
+CString ListTextTakeItem(CString& rest, const CString& separator)
 {
     int pos = separator.IsEmpty() ? -1 : rest.Find(separator);
     CString item;
@@ -26,7 +26,7 @@ void RemoveWrappedItems(CString& wrapped, CString items, const CString& separato
 {
     for (;;) {
         BOOL last = items.Find(separator) < 0;
-        CString item = TakeItem(items, separator);
+        CString item = ListTextTakeItem(items, separator);
         item.Trim();
         ReplaceAll(wrapped, separator + item + separator, separator);
         if (last)
@@ -159,7 +159,7 @@ CString BlankItemsWithoutPartner(CString list, CString partners)
         return CString();
     CString result;
     while (!list.IsEmpty() && !partners.IsEmpty()) {
-        CString partner = TakeItem(partners, ";");
+        CString partner = ListTextTakeItem(partners, ";");
         partner.TrimLeft();
         int pos = list.Find(';');
         CString itemWithSeparator = pos >= 0 ? list.Left(pos + 1) : list;
@@ -208,8 +208,8 @@ void SplitParallelLists(CString listA, CString listB, std::vector<CString>& item
     itemsA.clear();
     itemsB.clear();
     while (!listA.IsEmpty() && !listB.IsEmpty()) {
-        CString a = TakeItem(listA, ";");
-        CString b = TakeItem(listB, ";");
+        CString a = ListTextTakeItem(listA, ";");
+        CString b = ListTextTakeItem(listB, ";");
         a.TrimRight();
         b.TrimRight();
         if (b.IsEmpty())
@@ -244,8 +244,8 @@ void RemovePairFromParallelLists(CString& listA, CString& listB, CString item, c
     CString keptA, keptB;
     BOOL first = TRUE;
     while (!listA.IsEmpty() && !listB.IsEmpty()) {
-        CString a = TakeItem(listA, sep);
-        CString b = TakeItem(listB, sep);
+        CString a = ListTextTakeItem(listA, sep);
+        CString b = ListTextTakeItem(listB, sep);
         a.TrimRight();
         b.TrimRight();
         if (a == item || a.IsEmpty() || b.IsEmpty())
@@ -293,8 +293,8 @@ void BuildBoolConditions(CString names, CString flags, std::vector<CString>& con
     names.Remove(' ');
     flags.Remove(' ');
     while (!flags.IsEmpty()) {
-        CString name = TakeItem(names, ";");
-        CString flag = TakeItem(flags, ";");
+        CString name = ListTextTakeItem(names, ";");
+        CString flag = ListTextTakeItem(flags, ";");
         if (flag == "TRUE")
             conditions.push_back(name);
         else if (flag == "FALSE")
@@ -313,5 +313,5 @@ void BuildBoolConditions(CString names, CString flags, CString unused, CString* 
 
 CString TakeListItem(CString& rest, const CString& separator)
 {
-    return TakeItem(rest, separator);
+    return ListTextTakeItem(rest, separator);
 }

@@ -119,7 +119,7 @@ void CModelReadScope::DropAddingSets()
 
 namespace {
 
-std::string IdFilter(const char* column, long id)
+std::string ModelReadScopeIdFilter(const char* column, long id)
 {
     return std::string(column) + " = " + std::to_string(id);
 }
@@ -132,7 +132,7 @@ BOOL CModelReadScope::IsMemberPair(long nOwnerID, long nMemberID)
     if (owner == m_members.end()) {
         std::set<long> members;
         CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = IdFilter("Matter_ID", nOwnerID).c_str();
+        set.m_strFilter = ModelReadScopeIdFilter("Matter_ID", nOwnerID).c_str();
         set.Open();
         for (; !set.IsEOF(); set.MoveNext())
             members.insert(set.m_SubMatter_ID);
@@ -165,7 +165,7 @@ BOOL CModelReadScope::HasSubmitRow(long nPageID, long nFormID, long nItemID)
     if (page == m_submitRows.end()) {
         std::multiset<std::pair<long, long>> rows;
         CSubmitFormSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = IdFilter("Web_Page_Matter_ID", nPageID).c_str();
+        set.m_strFilter = ModelReadScopeIdFilter("Web_Page_Matter_ID", nPageID).c_str();
         set.Open();
         for (; !set.IsEOF(); set.MoveNext())
             rows.emplace(set.m_Submit_Form_Matter_ID, set.m_Submit_Sub_Matter_ID);
@@ -230,7 +230,7 @@ BOOL ReadIsMemberPair(long nOwnerID, long nMemberID)
     if (CModelReadScope* pScope = CModelReadScope::Active())
         return pScope->IsMemberPair(nOwnerID, nMemberID);
     CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = (IdFilter("Matter_ID", nOwnerID) + " AND " + IdFilter("SubMatter_ID", nMemberID)).c_str();
+    set.m_strFilter = (ModelReadScopeIdFilter("Matter_ID", nOwnerID) + " AND " + ModelReadScopeIdFilter("SubMatter_ID", nMemberID)).c_str();
     set.Open();
     const BOOL bFound = !set.IsEOF();
     set.Close();

@@ -45,7 +45,7 @@ std::string SqlText(const char* text)
     return out + "'";
 }
 
-std::string Number(double value, bool integral)
+std::string ModelSchemaNumber(double value, bool integral)
 {
     char buffer[64];
     if (integral)
@@ -63,11 +63,11 @@ std::string ColumnSql(const ModelColumnInfo& c)
     switch (c.kind) {
     case ModelColumnKind::Long:
     case ModelColumnKind::Int:
-        return sql + "INTEGER DEFAULT " + Number(c.number, true);
+        return sql + "INTEGER DEFAULT " + ModelSchemaNumber(c.number, true);
     case ModelColumnKind::Bool:
         return sql + "INTEGER DEFAULT " + (c.number != 0 ? "1" : "0");
     case ModelColumnKind::Double:
-        return sql + "DOUBLE DEFAULT " + Number(c.number, false);
+        return sql + "DOUBLE DEFAULT " + ModelSchemaNumber(c.number, false);
     case ModelColumnKind::Date:
         return sql + "DATETIME DEFAULT NULL";
     case ModelColumnKind::Text:
@@ -157,3 +157,10 @@ std::string MakeModelIndexSql()
                p.table + "] ([" + p.first + "], [" + p.second + "]);\n";
     return sql;
 }
+
+// The macros above are this source's own.
+#undef MODEL_NUMBERED
+#undef MODEL_PLAIN
+#undef MODEL_CONNECT_FIXED
+#undef MODEL_CONNECT_CURRENT
+#undef MODEL_CONNECT_INITIAL

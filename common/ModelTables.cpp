@@ -92,3 +92,13 @@ std::vector<long> MemberIdsOf(long ownerId, long leftOut)
     pairs.Close();
     return ids;
 }
+
+// The macros above are this source's own.
+#undef MODEL_NUMBERED
+#undef MODEL_PLAIN
+#undef MODEL_CONNECT_FIXED
+#undef MODEL_CONNECT_CURRENT
+#undef MODEL_CONNECT_INITIAL
+#undef MODEL_BIND
+#undef MODEL_EXCHANGE_0
+#undef MODEL_EXCHANGE_1

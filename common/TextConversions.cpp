@@ -11,7 +11,7 @@
 
 namespace {
 
-bool IsDigit(char c)
+bool TextConversionsIsDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
@@ -32,7 +32,7 @@ void SignificantDigits(double magnitude, int nDigits, std::string& digits, int& 
     size_t e = s.find('e');
     digits.clear();
     for (size_t i = 0; i < e; ++i)
-        if (IsDigit(s[i]))
+        if (TextConversionsIsDigit(s[i]))
             digits += s[i];
     exponent = std::atoi(s.c_str() + e + 1) + 1;
 }
@@ -191,11 +191,11 @@ BOOL IsNumberText(const CString& original)
         i = 1;
     while (i < n && IsBlankLike(text[i]))
         i = NextCharPos(text, i);
-    if (i >= n || !IsDigit(text[i]))
+    if (i >= n || !TextConversionsIsDigit(text[i]))
         return FALSE;
     bool seenPoint = false;
     char last = 0;
-    for (; i < n && (IsDigit(text[i]) || text[i] == '.'); ++i) {
+    for (; i < n && (TextConversionsIsDigit(text[i]) || text[i] == '.'); ++i) {
         if (text[i] == '.') {
             if (seenPoint)
                 return FALSE;
@@ -220,7 +220,7 @@ BOOL IsIntegerText(const CString& original)
         return FALSE;
     int i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
     for (; i < text.GetLength(); ++i)
-        if (!IsDigit(text[i]))
+        if (!TextConversionsIsDigit(text[i]))
             return FALSE;
     return TRUE;
 }

@@ -32,10 +32,10 @@
 
 namespace {
 
-const char* const kEnd = "\r\n";
+const char* const kFormDesignDocumentEnd = "\r\n";
 // Everything from this marker on in a Matter description is document text.
-const char* const kMarker = "//## Document ##//";
-const int kMarkerLength = 18;
+const char* const kFormDesignDocumentMarker = "//## Document ##//";
+const int kFormDesignDocumentMarkerLength = 18;
 
 // One item of the form as the document describes it.
 struct DocumentEntry
@@ -77,7 +77,7 @@ public:
         text.TrimRight();
         return (text + ";").Find(entry.key) >= 0;
     }
-    static void Note(DocumentEntry& entry, const CString& text) { entry.crossReferences += text + " )" + kEnd; }
+    static void Note(DocumentEntry& entry, const CString& text) { entry.crossReferences += text + " )" + kFormDesignDocumentEnd; }
     // Every entry the text names gets the note; one entry may be left out.
     void NoteNamed(const CString& text, const CString& note, long excludedId = -2)
     {
@@ -131,14 +131,14 @@ void CFormingMatterView::AppendDataFlowLines(CString listA, CString direction, C
         return;
     std::vector<CString> itemsA, itemsB;
     SplitParallelLists(listA, listB, itemsA, itemsB);
-    description += heading + kEnd;
+    description += heading + kFormDesignDocumentEnd;
     for (size_t n = 0; n < itemsA.size() && n < itemsB.size(); ++n) {
         if (itemsB[n].IsEmpty())
             continue;
         if (direction == "<--")
-            description += "\t" + itemsA[n] + "  <-- " + itemsB[n] + "        " + suffix + kEnd;
+            description += "\t" + itemsA[n] + "  <-- " + itemsB[n] + "        " + suffix + kFormDesignDocumentEnd;
         else
-            description += "\t" + itemsB[n] + "  --> " + itemsA[n] + "        " + suffix + kEnd;
+            description += "\t" + itemsB[n] + "  --> " + itemsA[n] + "        " + suffix + kFormDesignDocumentEnd;
     }
 }
 
@@ -199,43 +199,43 @@ void CFormingMatterView::WriteFormDesignDocument()
             item.Button_Used_By.TrimRight();
             item.Form_Special.TrimRight();
             if (!item.Button_Attribute.IsEmpty() && !StartsWith(kind, "Button")) {
-                d += "[Pre-Set Constants]:" + CString(kEnd) + "\t" + item.Button_Attribute + kEnd;
-                beginning += "   [Pre-Set Constants]:" + CString(kEnd) + "\t" + item.Button_Attribute + kEnd;
+                d += "[Pre-Set Constants]:" + CString(kFormDesignDocumentEnd) + "\t" + item.Button_Attribute + kFormDesignDocumentEnd;
+                beginning += "   [Pre-Set Constants]:" + CString(kFormDesignDocumentEnd) + "\t" + item.Button_Attribute + kFormDesignDocumentEnd;
             }
             if (!item.Button_Attribute1.IsEmpty()) {
-                d += "[Pre-Set Database Values]:" + CString(kEnd) + "\t" + item.Button_Attribute1 + kEnd;
-                beginning += "   [Pre-Set Database Values]:" + CString(kEnd) + "\t" + item.Button_Attribute1 + kEnd;
+                d += "[Pre-Set Database Values]:" + CString(kFormDesignDocumentEnd) + "\t" + item.Button_Attribute1 + kFormDesignDocumentEnd;
+                beginning += "   [Pre-Set Database Values]:" + CString(kFormDesignDocumentEnd) + "\t" + item.Button_Attribute1 + kFormDesignDocumentEnd;
             }
             if (equalTo > -1) {
                 const CString from = equalTo == item.SubMatter_ID
                                          ? CString("\tfrom itself existed value on this form.")
                                          : "\tfrom this form's item ( id = " + IdText(equalTo) + " )";
-                d += "[Search value for opening a database]:" + CString(kEnd) + from + kEnd;
-                beginning += "   [Equal-To-Value for opening a database]:  (" + item.Name + ":" + id + ")" + kEnd + from +
-                             kEnd;
+                d += "[Search value for opening a database]:" + CString(kFormDesignDocumentEnd) + from + kFormDesignDocumentEnd;
+                beginning += "   [Equal-To-Value for opening a database]:  (" + item.Name + ":" + id + ")" + kFormDesignDocumentEnd + from +
+                             kFormDesignDocumentEnd;
             } else if (std::find(openingTables.begin(), openingTables.end(), item.Database_TableID) ==
                            openingTables.end() &&
                        (StartsWith(item.Data_Type, "Database Key") || StartsWith(item.Data_Type, "Database Auto Key"))) {
                 d += "[This item is a database table key word, but it and all others did not set 'Equle_To_Data']:  it "
                      "may load all records whan form/dialog is open." +
-                     CString(kEnd);
+                     CString(kFormDesignDocumentEnd);
                 beginning += "   [This item is a database table key word, but did not set 'Equle_To_Data']:  it will "
                              "load all records whan form/dialog is open." +
-                             CString(kEnd);
+                             CString(kFormDesignDocumentEnd);
             }
-            d += "[Item Type]:" + CString(kEnd) + "\t'" + kind + "'" + kEnd + "[Date Type]:" + kEnd + "\t'" +
-                 item.Data_Type + "'" + kEnd;
+            d += "[Item Type]:" + CString(kFormDesignDocumentEnd) + "\t'" + kind + "'" + kFormDesignDocumentEnd + "[Date Type]:" + kFormDesignDocumentEnd + "\t'" +
+                 item.Data_Type + "'" + kFormDesignDocumentEnd;
             if (kind == "Directory Tree") {
                 if (equalTo > -1) {
-                    d += "[Send Its Selected Data]:" + CString(kEnd) + "\tto an object (id = " + IdText(equalTo) + ")" +
-                         kEnd;
+                    d += "[Send Its Selected Data]:" + CString(kFormDesignDocumentEnd) + "\tto an object (id = " + IdText(equalTo) + ")" +
+                         kFormDesignDocumentEnd;
                 } else {
                     for (const OpeningValue& value : openingValues) {
                         if (value.equalTo != item.SubMatter_ID || value.dataType != "Directory Tree")
                             continue;
                         const CString from = "\tfrom an 'Directory Tree' (id = " + IdText(value.id) + ")";
-                        d += "[Receive a Data]:" + CString(kEnd) + from + kEnd;
-                        receiving += "  *[Receive a Data]:  (" + item.Name + ":" + id + ")" + kEnd + from + kEnd;
+                        d += "[Receive a Data]:" + CString(kFormDesignDocumentEnd) + from + kFormDesignDocumentEnd;
+                        receiving += "  *[Receive a Data]:  (" + item.Name + ":" + id + ")" + kFormDesignDocumentEnd + from + kFormDesignDocumentEnd;
                         break;
                     }
                 }
@@ -254,28 +254,28 @@ void CFormingMatterView::WriteFormDesignDocument()
                     value = rest;
                     at = next;
                 }
-                d += "\t[Reset value]:" + CString(kEnd);
+                d += "\t[Reset value]:" + CString(kFormDesignDocumentEnd);
                 resetting += "\t[Reset value]:  (" + item.FormShow_Name + ":" + id + ") ";
                 for (CString part : parts) {
                     if (part.IsEmpty())
                         break;
                     part.TrimRight();
-                    d += "=  " + part + kEnd;
-                    resetting += "=  " + part + kEnd;
+                    d += "=  " + part + kFormDesignDocumentEnd;
+                    resetting += "=  " + part + kFormDesignDocumentEnd;
                     references.NoteNamed(part, "  In a reset value:  for item ( id = " + id);
                 }
             }
             if (!StartsWith(kind, "Button") && !StartsWith(kind, "Form") && !StartsWith(kind, "Dialog") &&
                 !StartsWith(kind, "Web Page") && !StartsWith(kind, "Label") && !StartsWith(kind, "GroupBox")) {
                 if (!item.Allow_Empty_Value)
-                    d += "[Allow empty value]:" + CString(kEnd) + "\t'No'" + kEnd;
+                    d += "[Allow empty value]:" + CString(kFormDesignDocumentEnd) + "\t'No'" + kFormDesignDocumentEnd;
                 if (!item.Allow_Change_Value)
-                    d += "[Allow typing data]:" + CString(kEnd) + "\t'No'" + kEnd;
+                    d += "[Allow typing data]:" + CString(kFormDesignDocumentEnd) + "\t'No'" + kFormDesignDocumentEnd;
             }
             if (item.Condition_Of_Hiding != "FALSE")
-                d += "[Hiding]:" + CString(kEnd) + "\t" + item.Condition_Of_Hiding + kEnd;
+                d += "[Hiding]:" + CString(kFormDesignDocumentEnd) + "\t" + item.Condition_Of_Hiding + kFormDesignDocumentEnd;
             if (item.Condition_Of_Unable != "FALSE")
-                d += "[Unenable]:" + CString(kEnd) + "\t" + item.Condition_Of_Unable + kEnd;
+                d += "[Unenable]:" + CString(kFormDesignDocumentEnd) + "\t" + item.Condition_Of_Unable + kFormDesignDocumentEnd;
             if (equalTo > -1 && !item.Filter_Rule.IsEmpty()) {
                 const int bracket = item.Filter_Rule.Find(']');
                 if (bracket >= 0 && item.Filter_Rule.Left(bracket).Find(':') < 0)
@@ -284,42 +284,42 @@ void CFormingMatterView::WriteFormDesignDocument()
             if (target == -1 && kind == "Button Login") {
                 AfxMessageBox("Note： this login button can not work without its associated database !", MB_OK);
             } else if (target > -1 && kind == "Button Login") {
-                d += "[User Password Message Is In The following Database Table]:" + CString(kEnd) + "\t" +
-                     MatterText(target, FALSE) + ":" + IdText(target) + kEnd +
-                     "\t[Its a record has the same data as the followings] " + kEnd + "\t    " +
-                     theModelService.GetTextWithNames(item.Same_Database_Data, 0) + kEnd;
+                d += "[User Password Message Is In The following Database Table]:" + CString(kFormDesignDocumentEnd) + "\t" +
+                     MatterText(target, FALSE) + ":" + IdText(target) + kFormDesignDocumentEnd +
+                     "\t[Its a record has the same data as the followings] " + kFormDesignDocumentEnd + "\t    " +
+                     theModelService.GetTextWithNames(item.Same_Database_Data, 0) + kFormDesignDocumentEnd;
             } else if (target > -1 && (kind == "Button Select" || kind == "Button Select Deleting")) {
                 d += "[Select Rule]: ( of Database table '" + MatterText(target, TRUE) + ":" + IdText(target) + "' )" +
-                     kEnd + "\t" + theModelService.GetTextWithNames(item.Filter_Rule, 0) + kEnd;
+                     kFormDesignDocumentEnd + "\t" + theModelService.GetTextWithNames(item.Filter_Rule, 0) + kFormDesignDocumentEnd;
             } else if (!item.Filter_Rule.IsEmpty()) {
                 const CString rule = theModelService.GetTextWithNames(item.Filter_Rule, 0);
-                d += "[Filter Rule]:" + CString(kEnd) + "\t" + rule + kEnd;
-                filterRules += "\t" + rule + kEnd;
+                d += "[Filter Rule]:" + CString(kFormDesignDocumentEnd) + "\t" + rule + kFormDesignDocumentEnd;
+                filterRules += "\t" + rule + kFormDesignDocumentEnd;
             }
             if (equalTo > -1 && !item.Filter_Rule.IsEmpty())
-                loadFilters += "\t" + item.FormShow_Name + " (id= " + id + ") has been used for Button Load filter." + kEnd;
+                loadFilters += "\t" + item.FormShow_Name + " (id= " + id + ") has been used for Button Load filter." + kFormDesignDocumentEnd;
             if (!item.Button_Used_By.IsEmpty())
-                d += "[Use by]:" + CString(kEnd) + "\t" + theModelService.ExpandActorIds(2, item.Button_Used_By) + kEnd;
+                d += "[Use by]:" + CString(kFormDesignDocumentEnd) + "\t" + theModelService.ExpandActorIds(2, item.Button_Used_By) + kFormDesignDocumentEnd;
 
             CString data;
             if (!item.Same_Database_Data.IsEmpty())
-                data += "\t( send data 'm_Same_Database_Data' ) " + item.Same_Database_Data + kEnd;
+                data += "\t( send data 'm_Same_Database_Data' ) " + item.Same_Database_Data + kFormDesignDocumentEnd;
             if (!item.Form_Special.IsEmpty())
-                data += "\t( receive data 'm_Form_Special' ) " + item.Form_Special + kEnd;
+                data += "\t( receive data 'm_Form_Special' ) " + item.Form_Special + kFormDesignDocumentEnd;
             const BOOL bSends = !item.Same_Database_Data.IsEmpty() || !item.Form_Special.IsEmpty();
             if (StartsWith(kind, "Button Select")) {
                 if (!item.Filter_Rule.IsEmpty()) {
-                    const CString text = CString(kEnd) + "[Button Select Rule]:" + "( id = " + id + " )" + kEnd + "\t" +
-                                         item.Filter_Rule + kEnd + kEnd;
+                    const CString text = CString(kFormDesignDocumentEnd) + "[Button Select Rule]:" + "( id = " + id + " )" + kFormDesignDocumentEnd + "\t" +
+                                         item.Filter_Rule + kFormDesignDocumentEnd + kFormDesignDocumentEnd;
                     d += text;
                     open += text;
                 }
             } else if (target > -1 && IsOneOf(kind, {"Button Add", "Button Change", "Button Run"})) {
                 if (target != item.FormingMatter_ID) {
-                    d += "[This button to open]:" + CString(kEnd) + "\ta form/dialog with ( id = " + IdText(target) +
-                         " )" + kEnd + data;
+                    d += "[This button to open]:" + CString(kFormDesignDocumentEnd) + "\ta form/dialog with ( id = " + IdText(target) +
+                         " )" + kFormDesignDocumentEnd + data;
                     open += "  *The button ( id = " + id + ") to open:" + "\ta form (its id = " + IdText(target) + " )" +
-                            kEnd + data;
+                            kFormDesignDocumentEnd + data;
                 }
             } else if (target > -1 && bSends &&
                        (StartsWith(kind, "Button Transfer") || StartsWith(kind, "Button Save") ||
@@ -332,29 +332,29 @@ void CFormingMatterView::WriteFormDesignDocument()
                 preSend += "  button ( ID = " + id + " )" + data;
             }
             if (target > -1) {
-                const CString table = IdText(target) + " )" + kEnd;
+                const CString table = IdText(target) + " )" + kFormDesignDocumentEnd;
                 if (kind == "Button Select Deleting")
-                    d += "[This button to Select Deleting]:" + CString(kEnd) + "\trecords of database table ( id = " + table;
+                    d += "[This button to Select Deleting]:" + CString(kFormDesignDocumentEnd) + "\trecords of database table ( id = " + table;
                 else if (kind == "Button Delete")
-                    d += "[This button to delete]:" + CString(kEnd) + "\tone line data of database table ( id = " + table;
+                    d += "[This button to delete]:" + CString(kFormDesignDocumentEnd) + "\tone line data of database table ( id = " + table;
                 else if (kind == "Button Delete Record")
-                    d += "[This button to delete]:" + CString(kEnd) + "\tone line record of database table ( id = " + table;
+                    d += "[This button to delete]:" + CString(kFormDesignDocumentEnd) + "\tone line record of database table ( id = " + table;
             }
             if (StartsWith(kind, "Button") && !item.Run_Process_Form_Dialog.IsEmpty()) {
                 CString shown = item.Run_Process_Form_Dialog, indented = item.Run_Process_Form_Dialog;
                 shown.Replace("\n", "\n\t");
                 indented.Replace("\n", "\n        ");
-                d += "\t[This button to run]:" + CString(kEnd) + "\t" + shown + kEnd + kEnd;
-                run += "\tThe button ( id = " + id + ") to run processes:" + kEnd + "        " + indented + kEnd + kEnd;
+                d += "\t[This button to run]:" + CString(kFormDesignDocumentEnd) + "\t" + shown + kFormDesignDocumentEnd + kFormDesignDocumentEnd;
+                run += "\tThe button ( id = " + id + ") to run processes:" + kFormDesignDocumentEnd + "        " + indented + kFormDesignDocumentEnd + kFormDesignDocumentEnd;
                 references.NoteNamed(item.Run_Process_Form_Dialog, "  In 'Run Process Form Dialog':  for item ( id = " + id);
             }
             // The target text of the returned data's lines.
             const CString targetText =
                 target > -1 ? "    (on " + MatterText(target, FALSE) + ":" + IdText(target) + ")" : CString();
             if (!item.Form_Special.IsEmpty() && kind == "Picture") {
-                d += "[This picture's file]:" + CString(kEnd) + "\t'" + item.Form_Special + "'" + kEnd;
+                d += "[This picture's file]:" + CString(kFormDesignDocumentEnd) + "\t'" + item.Form_Special + "'" + kFormDesignDocumentEnd;
             } else if (!item.Form_Special.IsEmpty() && kind == "Radio Button") {
-                d += "[Group with]:" + CString(kEnd) + "\t'" + item.Form_Special + "'" + kEnd;
+                d += "[Group with]:" + CString(kFormDesignDocumentEnd) + "\t'" + item.Form_Special + "'" + kFormDesignDocumentEnd;
             } else if (StartsWith(kind, "EditBox") || kind == "Edit Window") {
                 if (!item.Form_Special.IsEmpty() && target > -1) {
                     AppendDataFlowLines(returnValues, "<--", item.Form_Special, d, "[Set returned data]:", targetText);
@@ -384,10 +384,10 @@ void CFormingMatterView::WriteFormDesignDocument()
                     }
                     set.Close();
                 }
-                d += "[Transfer To The following Web Form]:" + CString(kEnd) + "\t" + address + kEnd;
+                d += "[Transfer To The following Web Form]:" + CString(kFormDesignDocumentEnd) + "\t" + address + kFormDesignDocumentEnd;
                 if (!carried.IsEmpty())
-                    d += "\t[carry to with the same data]" + CString(kEnd) + "\t    " +
-                         theModelService.RefreshIdListNames(carried) + kEnd;
+                    d += "\t[carry to with the same data]" + CString(kFormDesignDocumentEnd) + "\t    " +
+                         theModelService.RefreshIdListNames(carried) + kFormDesignDocumentEnd;
                 else
                     d += "\t(no any data being carried to.)";
             } else if (!item.Same_Database_Data.IsEmpty() &&
@@ -401,7 +401,7 @@ void CFormingMatterView::WriteFormDesignDocument()
                     if (!CrossReferences::Names(item.Form_Special, entry))
                         continue;
                     if (bChinese)
-                        entry.crossReferences += "\t在按键 (它的编号 = " + id + " ) 定义的'返回值'里使用" + kEnd;
+                        entry.crossReferences += "\t在按键 (它的编号 = " + id + " ) 定义的'返回值'里使用" + kFormDesignDocumentEnd;
                     else
                         CrossReferences::Note(entry, "\tIn a button's 'return data':  to see item ( id = " + id);
                 }
@@ -429,8 +429,8 @@ void CFormingMatterView::WriteFormDesignDocument()
     // 4. The filters of the Button Load buttons.
     for (DocumentEntry& entry : entries)
         if (entry.bButtonLoad)
-            entry.description += CString(bChinese ? "[筛选规则使用了]:" : "[Filter ]:") + kEnd + loadFilters +
-                                 (bChinese ? "[筛选/选择 规则]:" : "[Select/Filter Rule ]:") + kEnd + filterRules;
+            entry.description += CString(bChinese ? "[筛选规则使用了]:" : "[Filter ]:") + kFormDesignDocumentEnd + loadFilters +
+                                 (bChinese ? "[筛选/选择 规则]:" : "[Select/Filter Rule ]:") + kFormDesignDocumentEnd + filterRules;
 
     // 5. The whole form, or the selected item when it is shown.
     const CString& selectedHiding = theSelectedItem.Condition_Of_Hiding;
@@ -458,18 +458,18 @@ void CFormingMatterView::WriteFormDesignDocument()
             set.Edit();
             entry.displayName = set.m_FormShow_Name;
             if (!entry.crossReferences.IsEmpty())
-                entry.description += "[Used By Other Items]:" + CString(kEnd) + entry.crossReferences;
+                entry.description += "[Used By Other Items]:" + CString(kFormDesignDocumentEnd) + entry.crossReferences;
             const CString userText = set.m_Description;
-            const int marker = userText.Find(kMarker);
+            const int marker = userText.Find(kFormDesignDocumentMarker);
             if (marker >= 0)
                 set.m_Description = userText.Left(marker);
             set.Update();
             CString kept = userText;
             if (marker >= 0) {
-                kept = userText.Left(marker + kMarkerLength) + kEnd;
+                kept = userText.Left(marker + kFormDesignDocumentMarkerLength) + kFormDesignDocumentEnd;
             } else {
                 kept.TrimRight();
-                kept += CString(kEnd) + kEnd + kMarker + kEnd;
+                kept += CString(kFormDesignDocumentEnd) + kFormDesignDocumentEnd + kFormDesignDocumentMarker + kFormDesignDocumentEnd;
             }
             entry.pItem->Description = kept + entry.description;
             if (!bWholeForm && entry.id == theSelectedItem.SubMatter_ID)
@@ -481,22 +481,22 @@ void CFormingMatterView::WriteFormDesignDocument()
     if (bWholeForm) {
         // 8. The summary, also kept in the form object's description.
         CString summary = CString(bChinese ? "              设计完成窗体的主要功能总结 " : "              Summary Of Major Functions ") +
-                          kEnd + CString('*', 55) + kEnd + kEnd +
+                          kFormDesignDocumentEnd + CString('*', 55) + kFormDesignDocumentEnd + kFormDesignDocumentEnd +
                           (bChinese ? "【 窗体各时刻操作情况介绍 】\r\n" : "[[form function introduction begin]]");
-        summary += CString(bChinese ? "\r\n【 在窗体打开时刻以及其后, 由指定值下载记录 】" : "\r\n [ At Beginning Time, do ]") + kEnd +
+        summary += CString(bChinese ? "\r\n【 在窗体打开时刻以及其后, 由指定值下载记录 】" : "\r\n [ At Beginning Time, do ]") + kFormDesignDocumentEnd +
                    beginning;
-        summary += CString(bChinese ? "\r\n【 在窗体打开后到关闭前之间, 自动置值 】" : "\r\n [ At Middle Time, do ]") + kEnd +
+        summary += CString(bChinese ? "\r\n【 在窗体打开后到关闭前之间, 自动置值 】" : "\r\n [ At Middle Time, do ]") + kFormDesignDocumentEnd +
                    receiving + resetting;
         if (!preSend.IsEmpty())
             summary += CString(bChinese ? "\r\n【 按钮操作之前先能预送数据，回收最终结果数据 】"
                                         : "\r\n [ At Middle Time, Button May pre-Send Data And Receive Final Data ]") +
-                       kEnd + preSend + kEnd;
+                       kFormDesignDocumentEnd + preSend + kFormDesignDocumentEnd;
         if (!open.IsEmpty())
             summary += CString(bChinese ? "\r\n【 按钮能去访问其它窗体 】" : "\r\n [ At Middle Time, Button May Open Other Dialog ]") +
-                       kEnd + open + kEnd;
+                       kFormDesignDocumentEnd + open + kFormDesignDocumentEnd;
         if (!run.IsEmpty())
             summary += CString(bChinese ? "\r\n【 按钮结束时跳去执行进程 】 " : "\r\n [ At Middle Time, Button Finishing To Run Processes ] ") +
-                       kEnd + "       " + run;
+                       kFormDesignDocumentEnd + "       " + run;
         summary += "\r\n\r\n";
         dlg.m_strText = summary;
         {
@@ -505,11 +505,11 @@ void CFormingMatterView::WriteFormDesignDocument()
             set.Open(-1, 0, 0);
             if (!set.IsEOF()) {
                 CString text = set.m_Description;
-                const int marker = text.Find(kMarker);
+                const int marker = text.Find(kFormDesignDocumentMarker);
                 if (marker >= 0)
-                    text = text.Left(marker + kMarkerLength) + "\r\n\r\n";
+                    text = text.Left(marker + kFormDesignDocumentMarkerLength) + "\r\n\r\n";
                 else
-                    text += CString(kMarker) + " \r\n\r\n";
+                    text += CString(kFormDesignDocumentMarker) + " \r\n\r\n";
                 set.Edit();
                 set.m_Description = text + summary;
                 set.Update();
@@ -518,8 +518,8 @@ void CFormingMatterView::WriteFormDesignDocument()
         }
         // 9. One block per item.
         for (const DocumentEntry& entry : entries)
-            dlg.m_strText += CString('=', 55) + kEnd + CString('-', 32) + "  " + entry.displayName + ":" +
-                             IdText(entry.id) + "  " + CString('-', 32) + " " + kEnd + entry.description;
+            dlg.m_strText += CString('=', 55) + kFormDesignDocumentEnd + CString('-', 32) + "  " + entry.displayName + ":" +
+                             IdText(entry.id) + "  " + CString('-', 32) + " " + kFormDesignDocumentEnd + entry.description;
     }
 
     // 10. The definition book keeps every whole-form run (only without a selection).

@@ -40,7 +40,7 @@
 
 namespace {
 
-const char* const kChooseBox = "Caution ! You should choose a box and click on it. ";
+const char* const kFormItemCommandsChooseBox = "Caution ! You should choose a box and click on it. ";
 const char* const kPhalanxNote = "Note, you can change'Phalanx' data only  in a 'Grid Table' phalanx definition.";
 
 // The phase warning of the commands that only the Designing phase may run; FALSE after it.
@@ -118,7 +118,7 @@ void CFormingMatterView::OnFillDatabaseData()
     if (!InDesigningPhase())
         return;
     if (theSelectedItem.Name.IsEmpty() || theSelectedItem.SubMatter_ID <= 0) {
-        AfxMessageBox(kChooseBox, MB_OK);
+        AfxMessageBox(kFormItemCommandsChooseBox, MB_OK);
         return;
     }
     CComponentListDlg dlg;

@@ -36,9 +36,9 @@
 namespace {
 
 // The entry of the item definition dialog that names its template.
-const int kItemDialogEntry = 7;
+const int kFormItemDefinitionItemDialogEntry = 7;
 
-CModelItem* AddChoice(CObList* pList, long id, const CString& name, const CString& second,
+CModelItem* FormItemDefinitionAddChoice(CObList* pList, long id, const CString& name, const CString& second,
                       const CString& third = CString(), long parentId = -1, long flag = 0)
 {
     auto* pEntry = new CModelItem;
@@ -277,7 +277,7 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
     CFormingMatterDoc* pDoc = GetDocument();
     CObList& items = pDoc->m_listItems;
     const long formId = FormId();
-    DialogIdTable[kItemDialogEntry] = IDD_FORM_ITEM_DEFINITION;
+    DialogIdTable[kFormItemDefinitionItemDialogEntry] = IDD_FORM_ITEM_DEFINITION;
     CFormItemDefinitionDlg dlg;
 
     dlg.m_pFormObject = pDoc->m_pFormObject;
@@ -425,8 +425,8 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
     // The terms of conditions: TRUE, FALSE and each check box and radio button with its negation.
     DeleteAllObjects(dlg.m_pConditionTermList);
     DeleteAllObjects(dlg.m_pRadioButtonList);
-    AddChoice(dlg.m_pConditionTermList, -1, "TRUE", "TRUE");
-    AddChoice(dlg.m_pConditionTermList, -1, "FALSE", "FALSE");
+    FormItemDefinitionAddChoice(dlg.m_pConditionTermList, -1, "TRUE", "TRUE");
+    FormItemDefinitionAddChoice(dlg.m_pConditionTermList, -1, "FALSE", "FALSE");
     for (POSITION pos = items.GetHeadPosition(); pos;) {
         auto* pEach = static_cast<CFormSubMatterObject*>(items.GetNext(pos));
         if (pEach->Item_Type != "CheckBox" && pEach->Item_Type != "Radio Button")
@@ -436,8 +436,8 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
         for (CObList* pList : {dlg.m_pConditionTermList, dlg.m_pRadioButtonList}) {
             if (pList == dlg.m_pRadioButtonList && pEach->Item_Type != "Radio Button")
                 continue;
-            AddChoice(pList, pEach->SubMatter_ID, name, shown);
-            AddChoice(pList, pEach->SubMatter_ID, "! (" + name + ")", "! (" + shown + ")");
+            FormItemDefinitionAddChoice(pList, pEach->SubMatter_ID, name, shown);
+            FormItemDefinitionAddChoice(pList, pEach->SubMatter_ID, "! (" + name + ")", "! (" + shown + ")");
         }
     }
 
@@ -453,9 +453,9 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
                                  " :" + id;
             const CString shown = "(Database Table) " + m_astrFormTableShowNames[t] + ":" + tableId + "::    " +
                                   c.strShowName + " :" + id;
-            AddChoice(dlg.m_pDataItemList, c.nId, name, shown, c.strClassName, m_anFormTableIds[t], c.nTop);
+            FormItemDefinitionAddChoice(dlg.m_pDataItemList, c.nId, name, shown, c.strClassName, m_anFormTableIds[t], c.nTop);
             if (c.nAuto)
-                AddChoice(dlg.m_pAutoKeyList, c.nId, name, shown, c.strClassName, m_anFormTableIds[t], c.nTop);
+                FormItemDefinitionAddChoice(dlg.m_pAutoKeyList, c.nId, name, shown, c.strClassName, m_anFormTableIds[t], c.nTop);
         }
     }
     if (!snapshot.otherMembers.empty()) {
@@ -476,7 +476,7 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
                     continue;
                 const size_t t = table - m_anFormTableIds.begin();
                 const CString tableId = IdText(pair.first), id = IdText(set.m_Matter_ID);
-                AddChoice(dlg.m_pDataItemList, set.m_Matter_ID,
+                FormItemDefinitionAddChoice(dlg.m_pDataItemList, set.m_Matter_ID,
                           "(Database Table) " + m_astrFormTableNames[t] + ":" + tableId + "::    " + set.m_Name +
                               " :" + id,
                           "(Database Table) " + m_astrFormTableShowNames[t] + ":" + tableId + "::    " +
@@ -496,18 +496,18 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
         const char* className;
     } constants[] = {{"TRUE", "BOOL"}, {"FALSE", "BOOL"}, {"0", "int"}, {"1", "int"}, {"-1", "int"}};
     for (const auto& constant : constants)
-        AddChoice(dlg.m_pDataItemList, 0, constant.text, CString(), constant.className);
+        FormItemDefinitionAddChoice(dlg.m_pDataItemList, 0, constant.text, CString(), constant.className);
 
     DeleteAllObjects(dlg.m_pDatabaseTableList);
     for (int t = 0; t < m_nDatabaseTableCount; ++t) {
         const CString id = IdText(m_anDatabaseTableIds[t]);
-        AddChoice(dlg.m_pDatabaseTableList, m_anDatabaseTableIds[t], m_astrDatabaseTableNames[t] + ":" + id,
+        FormItemDefinitionAddChoice(dlg.m_pDatabaseTableList, m_anDatabaseTableIds[t], m_astrDatabaseTableNames[t] + ":" + id,
                   m_astrDatabaseTableShowNames[t] + ":" + id);
     }
     DeleteAllObjects(dlg.m_pFormTableList);
     for (int t = 0; t < m_nFormTableCount; ++t) {
         const CString id = IdText(m_anFormTableIds[t]);
-        AddChoice(dlg.m_pFormTableList, m_anFormTableIds[t], m_astrFormTableNames[t] + ":" + id,
+        FormItemDefinitionAddChoice(dlg.m_pFormTableList, m_anFormTableIds[t], m_astrFormTableNames[t] + ":" + id,
                   m_astrFormTableShowNames[t] + ":" + id);
     }
     DeleteAllObjects(dlg.m_pTargetFormList);
@@ -515,7 +515,7 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
         if (!AdmitsTargetForm(itemType, m_anFormIds[f], m_anFormKinds[f], formId))
             continue;
         const CString id = IdText(m_anFormIds[f]);
-        AddChoice(dlg.m_pTargetFormList, m_anFormIds[f], m_astrFormNames[f] + ":" + id,
+        FormItemDefinitionAddChoice(dlg.m_pTargetFormList, m_anFormIds[f], m_astrFormNames[f] + ":" + id,
                   m_astrFormShowNames[f] + ":" + id);
     }
 
@@ -776,7 +776,7 @@ void CFormingMatterView::DefineForm(FormSnapshot& snapshot)
 {
     CFormingMatterDoc* pDoc = GetDocument();
     CMatterObject* pForm = pDoc->m_pFormObject;
-    DialogIdTable[kItemDialogEntry] = IDD_FORM_ITEM_DEFINITION;
+    DialogIdTable[kFormItemDefinitionItemDialogEntry] = IDD_FORM_ITEM_DEFINITION;
     CFormItemDefinitionDlg dlg;
     PrepareFormDefinition(dlg, snapshot);
     if (dlg.DoModal() == IDOK) {
@@ -799,7 +799,7 @@ void CFormingMatterView::AddOtherAndButtonChoices(CFormItemDefinitionDlg& dlg, c
         if (k < 0)
             continue;
         const CString id = IdText(other.nId);
-        AddChoice(dlg.m_pDataItemList, other.nId, m_astrMatterNames[k] + " :" + id,
+        FormItemDefinitionAddChoice(dlg.m_pDataItemList, other.nId, m_astrMatterNames[k] + " :" + id,
                   m_astrMatterShowNames[k] + " :" + id, theFormStore.GetDataTypeClassName(m_astrMatterDataTypes[k]),
                   -1, -1);
     }
@@ -809,10 +809,10 @@ void CFormingMatterView::AddOtherAndButtonChoices(CFormItemDefinitionDlg& dlg, c
             continue;
         const CString id = IdText(row.id), kind = "(" + row.itemType + buttonSeparator;
         const CString className = theFormStore.GetDataTypeClassName(m_astrMatterDataTypes[k]);
-        AddChoice(dlg.m_pDataItemList, row.id, kind + m_astrMatterNames[k] + " :" + id,
+        FormItemDefinitionAddChoice(dlg.m_pDataItemList, row.id, kind + m_astrMatterNames[k] + " :" + id,
                   kind + m_astrMatterShowNames[k] + " :" + id, className);
         if (bNegatedButtons)
-            AddChoice(dlg.m_pDataItemList, row.id, kind + "! " + m_astrMatterNames[k] + " :" + id,
+            FormItemDefinitionAddChoice(dlg.m_pDataItemList, row.id, kind + "! " + m_astrMatterNames[k] + " :" + id,
                       kind + "! " + m_astrMatterShowNames[k] + " :" + id, className);
     }
 }
@@ -857,7 +857,7 @@ void CFormingMatterView::PrepareFormDefinition(CFormItemDefinitionDlg& dlg, Form
                     break;
                 }
             }
-            AddChoice(dlg.m_pDataItemList, set.m_SubMatter_ID, tablePart + m_astrMatterNames[k] + " :" + id,
+            FormItemDefinitionAddChoice(dlg.m_pDataItemList, set.m_SubMatter_ID, tablePart + m_astrMatterNames[k] + " :" + id,
                       tableShownPart + m_astrMatterShowNames[k] + " :" + id,
                       theFormStore.GetDataTypeClassName(m_astrMatterDataTypes[k]), set.m_Matter_ID, top);
         }

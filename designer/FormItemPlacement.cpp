@@ -78,7 +78,7 @@ CString TwoDecimalKind(const CString& kind)
 }
 
 // The text before the next ";" of a list; the rest, left-trimmed, stays in the list.
-CString TakeElement(CString& list)
+CString FormItemPlacementTakeElement(CString& list)
 {
     const int at = list.Find(';');
     CString element = at < 0 ? list : list.Left(at);
@@ -810,11 +810,11 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
     {
         CString kindList = kinds, showList = showNames, idList = ids, show, id;
         while (!kindList.IsEmpty()) {
-            CString kind = TakeElement(kindList);
+            CString kind = FormItemPlacementTakeElement(kindList);
             if (!showList.IsEmpty())
-                show = TakeElement(showList);
+                show = FormItemPlacementTakeElement(showList);
             if (!idList.IsEmpty())
-                id = TakeElement(idList);
+                id = FormItemPlacementTakeElement(idList);
             if (kind.IsEmpty() || !IsBoxKind(kind))
                 continue;
             long objectId = -1;
@@ -868,11 +868,11 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
         long labelledBox = -1; // the object of the box placed last, whose label may come next
         CString kindList = kinds, showList = showNames, idList = ids, show, id;
         while (!kindList.IsEmpty()) {
-            CString kind = TakeElement(kindList);
+            CString kind = FormItemPlacementTakeElement(kindList);
             if (!showList.IsEmpty())
-                show = TakeElement(showList);
+                show = FormItemPlacementTakeElement(showList);
             if (!idList.IsEmpty())
-                id = TakeElement(idList);
+                id = FormItemPlacementTakeElement(idList);
             if (kind.IsEmpty())
                 continue;
             if (!IsBoxKind(kind)) {

@@ -113,7 +113,7 @@ CString EditFilter(long formId, long itemId)
     return "FormingMatter_ID = " + IdText(formId) + " AND   SubMatter_ID= " + IdText(itemId);
 }
 
-const char* const kChooseBox = "Caution ! You should choose a box and click on it. ";
+const char* const kFormItemRulesChooseBox = "Caution ! You should choose a box and click on it. ";
 
 } // namespace
 
@@ -428,7 +428,7 @@ void CFormingMatterView::OnResetNewValue()
 {
     const long id = theSelectedItem.SubMatter_ID;
     if (theSelectedItem.Name.IsEmpty() || id < 0) {
-        AfxMessageBox(kChooseBox);
+        AfxMessageBox(kFormItemRulesChooseBox);
         return;
     }
     CString reset;
@@ -582,7 +582,7 @@ void CFormingMatterView::OnUpdateUnable(CCmdUI* pCmdUI)
 void CFormingMatterView::EditItemColumn(int mode)
 {
     if (theSelectedItem.Name.IsEmpty() || theSelectedItem.SubMatter_ID < 0) {
-        AfxMessageBox(kChooseBox);
+        AfxMessageBox(kFormItemRulesChooseBox);
         return;
     }
     ::SetCursor(WaitCursor);
@@ -885,7 +885,7 @@ void CFormingMatterView::OnFillSequenceData()
         }
     }
     if (theSelectedItem.Name.IsEmpty() || id < 0) {
-        AfxMessageBox(kChooseBox);
+        AfxMessageBox(kFormItemRulesChooseBox);
         return;
     }
     ::SetCursor(WaitCursor);

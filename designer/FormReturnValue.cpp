@@ -43,7 +43,7 @@ BOOL IsSendBackKind(const CString& kind)
            kind == "Button Open Message";
 }
 
-CString MatterName(long id)
+CString FormReturnValueMatterName(long id)
 {
     CString name;
     ReadMatterRow(id, &name, nullptr, nullptr, nullptr);
@@ -53,9 +53,9 @@ CString MatterName(long id)
 // One side of the matching dialog: the heading row, a row of one blank, and a row per pair.
 CString MatchingSide(long formId, const long* ids, int n)
 {
-    CString side = "In form:    " + MatterName(formId) + ": " + IdText(formId) + "; ;";
+    CString side = "In form:    " + FormReturnValueMatterName(formId) + ": " + IdText(formId) + "; ;";
     for (int i = 0; i < n; ++i) {
-        side += MatterName(ids[i]) + ":" + IdText(ids[i]);
+        side += FormReturnValueMatterName(ids[i]) + ":" + IdText(ids[i]);
         side += i == 0 ? "    " : "";
         if (i + 1 < n)
             side += ";";
@@ -87,7 +87,7 @@ void BuildPairedList(const CString& returnVariables, const long* ids, const long
             ++i;
         if (i < n) {
             stored += ":" + IdText(partners[i]) + ";";
-            display += MatterName(partners[i]) + ":" + IdText(partners[i]) + ";";
+            display += FormReturnValueMatterName(partners[i]) + ":" + IdText(partners[i]) + ";";
         } else {
             stored += ";";
             display += ";";

@@ -58,7 +58,7 @@ BOOL SameRowColumns(const CFormSubMatterObject& a, const CFormSubMatterObject& b
 }
 
 // Blanks are not part of a condition: names with blanks are held without them.
-CString WithoutBlanks(CString text)
+CString FormingMatterDocWithoutBlanks(CString text)
 {
     text.Remove(' ');
     return text;
@@ -234,8 +234,8 @@ void CFormingMatterDoc::LoadItems()
         pItem->Condition_Of_Unable = set.m_Condition_Of_Unable.IsEmpty() ? CString("FALSE") : set.m_Condition_Of_Unable;
         theModelService.ConvertIdsToNames(pItem->Condition_Of_Hiding, 0);
         theModelService.ConvertIdsToNames(pItem->Condition_Of_Unable, 0);
-        pItem->Condition_Of_Hiding = WithoutBlanks(pItem->Condition_Of_Hiding);
-        pItem->Condition_Of_Unable = WithoutBlanks(pItem->Condition_Of_Unable);
+        pItem->Condition_Of_Hiding = FormingMatterDocWithoutBlanks(pItem->Condition_Of_Hiding);
+        pItem->Condition_Of_Unable = FormingMatterDocWithoutBlanks(pItem->Condition_Of_Unable);
         pItem->Equal_To_Data = set.m_Equal_To_Data;
         pItem->ResetData = set.m_ResetData;
         theModelService.ConvertIdsToNames(pItem->ResetData, 0);

@@ -79,7 +79,7 @@ BOOL IsOpeningKind(const CString& kind)
 }
 
 // The text of the highest working-phase bit; empty when none of them is set.
-CString PhaseText(int phase)
+CString FormingMatterMousePhaseText(int phase)
 {
     static const struct
     {
@@ -504,7 +504,7 @@ void CFormingMatterView::ShowHoverText(int x, int y)
     if (!::IsWindow(theStatusBar.m_hWnd))
         return;
     theStatusBar.SetPaneText(0, text, TRUE);
-    const CString phase = PhaseText(theApp.m_nWorkingPhase);
+    const CString phase = FormingMatterMousePhaseText(theApp.m_nWorkingPhase);
     if (!phase.IsEmpty())
         theStatusBar.SetPaneText(2, phase, TRUE);
 }

@@ -204,7 +204,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-CFormSubMatterObject* ItemAt(CObList& list, POSITION pos)
+CFormSubMatterObject* FormingMatterViewItemAt(CObList& list, POSITION pos)
 {
     return static_cast<CFormSubMatterObject*>(list.GetAt(pos));
 }
@@ -386,7 +386,7 @@ void CFormingMatterView::ReadPendingExpression()
     if (!set.IsEOF()) {
         CObList& items = GetDocument()->m_listItems;
         for (POSITION pos = items.GetHeadPosition(); pos;) {
-            CFormSubMatterObject* pItem = ItemAt(items, pos);
+            CFormSubMatterObject* pItem = FormingMatterViewItemAt(items, pos);
             items.GetNext(pos);
             if (pItem->SubMatter_ID != m_nPendingExpressionItem)
                 continue;
@@ -490,7 +490,7 @@ BOOL CFormingMatterView::CollectFormTables(FormSnapshot* pSnapshot, long clicked
     std::vector<TableItem> dataItems;
     CObList& items = GetDocument()->m_listItems;
     for (POSITION pos = items.GetHeadPosition(); pos;) {
-        CFormSubMatterObject* pItem = ItemAt(items, pos);
+        CFormSubMatterObject* pItem = FormingMatterViewItemAt(items, pos);
         items.GetNext(pos);
         if (!IsFormDataItem(pItem))
             continue;
@@ -575,7 +575,7 @@ void CFormingMatterView::SetDeleteButtonTables()
     set.Close();
     CObList& items = GetDocument()->m_listItems;
     for (POSITION pos = items.GetHeadPosition(); pos;) {
-        CFormSubMatterObject* pItem = ItemAt(items, pos);
+        CFormSubMatterObject* pItem = FormingMatterViewItemAt(items, pos);
         items.GetNext(pos);
         if (pItem->Run_A_Dialog_Form == -1 && isDeleteKind(pItem->Item_Type)) {
             pItem->Run_A_Dialog_Form = m_nLastFormTableId;
@@ -722,7 +722,7 @@ BOOL CFormingMatterView::PaintOneItem(CDC* pDC, CFormSubMatterObject* pItem, Pai
         if (mode == PaintMode::All && pDoc->m_nPageNo == 1) {
             CObList& items = pDoc->m_listItems;
             for (POSITION pos = items.GetHeadPosition(); pos && !bShown;) {
-                CFormSubMatterObject* pOther = ItemAt(items, pos);
+                CFormSubMatterObject* pOther = FormingMatterViewItemAt(items, pos);
                 items.GetNext(pos);
                 bShown = pOther->Form_PageNo == 1 && pOther->Equal_To_Data == pItem->SubMatter_ID;
             }
@@ -830,14 +830,14 @@ void CFormingMatterView::PaintValueArrows(CDC* pDC)
     CFormingMatterDoc* pDoc = GetDocument();
     CObList& items = pDoc->m_listItems;
     for (POSITION pos = items.GetTailPosition(); pos;) {
-        CFormSubMatterObject* pItem = ItemAt(items, pos);
+        CFormSubMatterObject* pItem = FormingMatterViewItemAt(items, pos);
         items.GetPrev(pos);
         if (pItem->Equal_To_Data <= -1 || pItem->Equal_To_Data == pItem->SubMatter_ID ||
             pItem->Form_PageNo != pDoc->m_nPageNo)
             continue;
         CRect target(0, 0, 0, 0);
         for (POSITION p = items.GetHeadPosition(); p;) {
-            CFormSubMatterObject* pOther = ItemAt(items, p);
+            CFormSubMatterObject* pOther = FormingMatterViewItemAt(items, p);
             items.GetNext(p);
             if (pOther->SubMatter_ID == pItem->Equal_To_Data) {
                 target = CRect(pOther->X1, pOther->Y1, pOther->X2, pOther->Y2);
@@ -877,7 +877,7 @@ void CFormingMatterView::PaintItems(CDC* pDC)
     CFormingMatterDoc* pDoc = GetDocument();
     CObList& items = pDoc->m_listItems;
     for (POSITION pos = items.GetTailPosition(); pos;) {
-        CFormSubMatterObject* pItem = ItemAt(items, pos);
+        CFormSubMatterObject* pItem = FormingMatterViewItemAt(items, pos);
         items.GetPrev(pos);
         if (IsEditBoxKind(pItem->Item_Type) || IsRadioButtonKind(pItem->Item_Type) || IsCheckBoxKind(pItem->Item_Type))
             pItem->Line_Number = 1;
@@ -1221,7 +1221,7 @@ POSITION CFormingMatterView::HitTestItem(int x, int y)
     CObList& items = pDoc->m_listItems;
     for (POSITION pos = items.GetHeadPosition(); pos;) {
         const POSITION at = pos;
-        CFormSubMatterObject* pItem = ItemAt(items, pos);
+        CFormSubMatterObject* pItem = FormingMatterViewItemAt(items, pos);
         items.GetNext(pos);
         if (pItem->Form_PageNo != pDoc->m_nPageNo)
             continue;
@@ -1254,7 +1254,7 @@ BOOL CFormingMatterView::SelectItemAt(CPoint point)
     POSITION hit = nullptr;
     for (POSITION pos = items.GetHeadPosition(); pos && !hit;) {
         const POSITION at = pos;
-        CFormSubMatterObject* pItem = ItemAt(items, pos);
+        CFormSubMatterObject* pItem = FormingMatterViewItemAt(items, pos);
         items.GetNext(pos);
         if (pItem->Form_PageNo != pDoc->m_nPageNo)
             continue;
@@ -1276,7 +1276,7 @@ BOOL CFormingMatterView::SelectItemAt(CPoint point)
         restore();
         return FALSE;
     }
-    CFormSubMatterObject* pItem = ItemAt(items, hit);
+    CFormSubMatterObject* pItem = FormingMatterViewItemAt(items, hit);
     if (FindIdMode) {
         FindIdText = IdText(pItem->SubMatter_ID);
         CGraphicsContainer* pContainer = theApp.GetDirectoryContainer(1);
@@ -1454,7 +1454,7 @@ void CFormingMatterView::RunPlacementRules(int tableFlag)
             }
             CObList& items = pDoc->m_listItems;
             for (POSITION pos = items.GetHeadPosition(); pos;) {
-                CFormSubMatterObject* pItem = ItemAt(items, pos);
+                CFormSubMatterObject* pItem = FormingMatterViewItemAt(items, pos);
                 items.GetNext(pos);
                 if (pItem->SubMatter_ID == closeId) {
                     pItem->Item_Type = pItem->Data_Type = "Button Create";
@@ -1488,7 +1488,7 @@ void CFormingMatterView::RunPlacementRules(int tableFlag)
     if (theFormStore.ConvertCreateButtonToSaveNew(formId, 0)) {
         CObList& items = pDoc->m_listItems;
         for (POSITION pos = items.GetHeadPosition(); pos;) {
-            CFormSubMatterObject* pItem = ItemAt(items, pos);
+            CFormSubMatterObject* pItem = FormingMatterViewItemAt(items, pos);
             items.GetNext(pos);
             if (pItem->FormingMatter_ID != formId || pItem->Item_Type != "Button Create")
                 continue;
@@ -1641,7 +1641,7 @@ void CFormingMatterView::MoveSelectedItem(int dx, int dy)
     CObList& items = pDoc->m_listItems;
     CFormSubMatterObject* pMoved = nullptr;
     for (POSITION pos = items.GetHeadPosition(); pos;) {
-        CFormSubMatterObject* pItem = ItemAt(items, pos);
+        CFormSubMatterObject* pItem = FormingMatterViewItemAt(items, pos);
         items.GetNext(pos);
         if (pItem->SubMatter_ID == id) {
             pItem->X1 += dx;
@@ -1701,3 +1701,16 @@ void CFormingMatterView::OnFilePrintPreview()
     // A run that ended early (no printer) never reached its end: the flag goes down with it.
     m_bExportMetaFile = FALSE;
 }
+
+// The macros above are this source's own.
+#undef ID_MOVING_INDEPENDENT
+#undef ID_MOVING_CROSSING_LINE
+#undef ID_MOVING_RIGHT_BLOCK
+#undef ID_MOVING_BELOW_BLOCK
+#undef ID_MOVE_ITEM_RIGHT
+#undef ID_MOVE_ITEM_LEFT
+#undef ID_MOVE_ITEM_UP
+#undef ID_MOVE_ITEM_DOWN
+#undef ID_CHANGE_FORM_FONT
+#undef ID_EXPORT_META_FILE
+#undef ID_DESIGNER_PRINT_PREVIEW

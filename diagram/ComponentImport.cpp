@@ -51,12 +51,12 @@ void CComponentIdMap::RemapLabels(CString& text)
 
 namespace {
 
-BOOL BeginsWith(const CString& text, const char* prefix)
+BOOL ComponentImportBeginsWith(const CString& text, const char* prefix)
 {
     return text.Left((int)std::strlen(prefix)) == prefix;
 }
 
-CString Id(long id)
+CString ComponentImportId(long id)
 {
     return IntToText((int)id);
 }
@@ -147,9 +147,9 @@ BOOL ReadElementLine(CFieldReader& reader, BOOL bPart, CElementLine& line, CStri
     return TRUE;
 }
 
-BOOL IsFormType(const CString& dataType)
+BOOL ComponentImportIsFormType(const CString& dataType)
 {
-    return BeginsWith(dataType, "Form") || BeginsWith(dataType, "Dialog") || BeginsWith(dataType, "Web Form");
+    return ComponentImportBeginsWith(dataType, "Form") || ComponentImportBeginsWith(dataType, "Dialog") || ComponentImportBeginsWith(dataType, "Web Form");
 }
 
 // Inserts the element's Matter row through a record set that the caller keeps open over
@@ -208,10 +208,10 @@ long FindParent(int nKind)
         set.Close();
     }
     for (const auto& [id, type] : rows)
-        if (BeginsWith(type, "User Interface") && !members.count(id))
+        if (ComponentImportBeginsWith(type, "User Interface") && !members.count(id))
             return id;
     for (const auto& [id, type] : rows)
-        if (!members.count(id) && type != "Database" && !BeginsWith(type, "Database Table"))
+        if (!members.count(id) && type != "Database" && !ComponentImportBeginsWith(type, "Database Table"))
             return id;
     return -1;
 }
@@ -327,21 +327,21 @@ int CTreeView::ImportElementBlock(CString body, int nKind, CComponentIdMap& idMa
                               " has existed. The two objects can not have the same name. Go back to change one name." +
                               (nKind == 1 ? "这两个不同数据库表是不应该有相同的名字，请回去修改前一个数据库表名(编号="
                                           : "这两个不同窗体是不应该有相同的名字，请回去修改前一个窗体名(编号=") +
-                              Id(existing) + " ).",
+                              ComponentImportId(existing) + " ).",
                           MB_OK);
             return 0;
         }
         if (nKind == 1 &&
             AfxMessageBox("Caution! this table name: " + element.name +
                               " has existed. Do you want use the existed one and continue ?" +
-                              "如果你认为这两个是不应该相同的，回去修改前一个物件名(编号=" + Id(existing) +
+                              "如果你认为这两个是不应该相同的，回去修改前一个物件名(编号=" + ComponentImportId(existing) +
                               " )，不应该出现此两个物件有相同的名.\n",
                           MB_YESNO) != IDYES)
             return 0;
         std::vector<std::pair<long, CString>> existingParts;
         {
             CMatterSubMatterSet links(theModelDatabase.m_pDatabase);
-            links.m_strFilter = "Matter_ID = " + Id(existing);
+            links.m_strFilter = "Matter_ID = " + ComponentImportId(existing);
             links.Open();
             for (; !links.IsEOF(); links.MoveNext())
                 existingParts.emplace_back(links.m_SubMatter_ID, CString());
@@ -349,13 +349,13 @@ int CTreeView::ImportElementBlock(CString body, int nKind, CComponentIdMap& idMa
         }
         for (auto& [id, name] : existingParts) {
             CMatterSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "Matter_ID = " + Id(id);
+            set.m_strFilter = "Matter_ID = " + ComponentImportId(id);
             set.Open();
             if (!set.IsEOF())
                 name = set.m_Name;
             set.Close();
         }
-        std::vector<std::pair<CString, CString>> pairs{{element.oldId, Id(existing)}};
+        std::vector<std::pair<CString, CString>> pairs{{element.oldId, ComponentImportId(existing)}};
         for (const CElementLine& part : parts) {
             auto match = std::find_if(existingParts.begin(), existingParts.end(),
                                       [&](const auto& p) { return p.second == part.name; });
@@ -366,7 +366,7 @@ int CTreeView::ImportElementBlock(CString body, int nKind, CComponentIdMap& idMa
                               MB_OK);
                 return 0;
             }
-            pairs.emplace_back(part.oldId, Id(match->first));
+            pairs.emplace_back(part.oldId, ComponentImportId(match->first));
         }
         for (const auto& [oldId, newId] : pairs)
             idMap.Add(oldId, newId);
@@ -394,16 +394,16 @@ int CTreeView::ImportElementBlock(CString body, int nKind, CComponentIdMap& idMa
         parent = InsertMatter(matter, made);
         knownParent = parent;
         if (parent >= 0)
-            idMap.m_nodeSteps.push_back({1, Id(parent), made.name, made.showName, made.dataType, "", FALSE});
+            idMap.m_nodeSteps.push_back({1, ComponentImportId(parent), made.name, made.showName, made.dataType, "", FALSE});
     }
     const long id = InsertMatter(matter, element);
     if (id < 0)
         return 0;
-    idMap.Add(element.oldId, Id(id));
+    idMap.Add(element.oldId, ComponentImportId(id));
     std::vector<std::pair<long, const CElementLine*>> ordinary;
     std::vector<long> forms;
     for (const CElementLine& part : parts) {
-        if (IsFormType(part.dataType)) {
+        if (ComponentImportIsFormType(part.dataType)) {
             CString newId;
             long formId = 0;
             if (idMap.Find(part.oldId, newId) && TryTextToLong(newId, formId))
@@ -413,7 +413,7 @@ int CTreeView::ImportElementBlock(CString body, int nKind, CComponentIdMap& idMa
         const long partId = InsertMatter(matter, part);
         if (partId < 0)
             continue;
-        idMap.Add(part.oldId, Id(partId));
+        idMap.Add(part.oldId, ComponentImportId(partId));
         ordinary.emplace_back(partId, &part);
     }
     matter.Close();
@@ -423,15 +423,15 @@ int CTreeView::ImportElementBlock(CString body, int nKind, CComponentIdMap& idMa
     if (parent >= 0)
         InsertLink(links, parent, id);
     idMap.m_nodeSteps.push_back(
-        {1, Id(id), element.name, element.showName, element.dataType, parent >= 0 ? Id(parent) : CString(), FALSE});
+        {1, ComponentImportId(id), element.name, element.showName, element.dataType, parent >= 0 ? ComponentImportId(parent) : CString(), FALSE});
     for (const auto& [partId, pPart] : ordinary) {
         InsertLink(links, id, partId);
-        idMap.m_nodeSteps.push_back({1, Id(partId), pPart->name, pPart->showName, pPart->dataType, Id(id), FALSE});
+        idMap.m_nodeSteps.push_back({1, ComponentImportId(partId), pPart->name, pPart->showName, pPart->dataType, ComponentImportId(id), FALSE});
     }
     links.Close();
     for (long formId : forms) {
         CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "SubMatter_ID = " + Id(formId);
+        set.m_strFilter = "SubMatter_ID = " + ComponentImportId(formId);
         set.Open();
         if (!set.IsEOF()) {
             set.Edit();
@@ -439,7 +439,7 @@ int CTreeView::ImportElementBlock(CString body, int nKind, CComponentIdMap& idMa
             set.Update();
         }
         set.Close();
-        idMap.m_nodeSteps.push_back({1, Id(formId), "", "", "", Id(id), TRUE});
+        idMap.m_nodeSteps.push_back({1, ComponentImportId(formId), "", "", "", ComponentImportId(id), TRUE});
     }
     return 1;
 }
@@ -567,8 +567,8 @@ int CTreeView::ImportFormSection(CString body, CComponentIdMap& idMap, const CIm
         r.pending.strFormSpecial = r.formSpecial;
         CString groupNewId;
         r.groupId = idMap.Find(r.groupId, groupNewId) ? groupNewId : CString();
-        if (BeginsWith(r.itemType, "ListBox") || BeginsWith(r.itemType, "Grid Table") ||
-            BeginsWith(r.itemType, "ComboBox"))
+        if (ComponentImportBeginsWith(r.itemType, "ListBox") || ComponentImportBeginsWith(r.itemType, "Grid Table") ||
+            ComponentImportBeginsWith(r.itemType, "ComboBox"))
             r.allowEmpty = 1;
         items.push_back(r);
     }
@@ -699,7 +699,7 @@ void EnsureAdministrator(CComponentIdMap& idMap)
         CMatterSet set(theModelDatabase.m_pDatabase);
         set.Open();
         for (; !set.IsEOF(); set.MoveNext())
-            if (BeginsWith(set.m_Data_Type, "Database Table"))
+            if (ComponentImportBeginsWith(set.m_Data_Type, "Database Table"))
                 tables.insert(set.m_Matter_ID);
         set.Close();
     }
@@ -738,7 +738,7 @@ void EnsureAdministrator(CComponentIdMap& idMap)
                       MB_OK);
         root = InsertActor("President");
         if (root >= 0)
-            idMap.m_nodeSteps.push_back({2, Id(root), "President", "President", "", "", FALSE});
+            idMap.m_nodeSteps.push_back({2, ComponentImportId(root), "President", "President", "", "", FALSE});
     }
     if (administrator >= 0)
         return;
@@ -756,7 +756,7 @@ void EnsureAdministrator(CComponentIdMap& idMap)
         set.Close();
     }
     idMap.m_nodeSteps.push_back(
-        {2, Id(administrator), "Administrator", "Administrator", "", root >= 0 ? Id(root) : CString(), FALSE});
+        {2, ComponentImportId(administrator), "Administrator", "Administrator", "", root >= 0 ? ComponentImportId(root) : CString(), FALSE});
 }
 
 void AddDirectoryNodes(const CComponentIdMap& idMap)
@@ -788,7 +788,7 @@ BOOL CTreeView::ImportComponentText(CString text)
         for (; !set.IsEOF(); set.MoveNext()) {
             actors.names.push_back(set.m_Name);
             actors.showNames.push_back(set.m_ActorShow_Name);
-            actors.ids.push_back(Id(set.m_Actor_ID));
+            actors.ids.push_back(ComponentImportId(set.m_Actor_ID));
         }
         set.Close();
     }
@@ -815,9 +815,9 @@ BOOL CTreeView::ImportComponentText(CString text)
             int kind = -1;
             for (const char* table : {"[[Database Table]]", "[[Database Table Matter]]", "[[Database Table Process]]",
                                       "[[Database Table Actor]]", "[[Database Table Message]]"})
-                if (BeginsWith(header, table))
+                if (ComponentImportBeginsWith(header, table))
                     kind = 1;
-            if (BeginsWith(header, "[[Dialog") || BeginsWith(header, "[[Form") || BeginsWith(header, "[[Web Form"))
+            if (ComponentImportBeginsWith(header, "[[Dialog") || ComponentImportBeginsWith(header, "[[Form") || ComponentImportBeginsWith(header, "[[Web Form"))
                 kind = 0;
             if (kind >= 0) {
                 const int result = ImportElementBlock(body, kind, idMap);
@@ -826,7 +826,7 @@ BOOL CTreeView::ImportComponentText(CString text)
                     return FALSE;
                 }
                 skipSection = result == -1;
-            } else if (BeginsWith(header, "[[CFormAndTransferSet")) {
+            } else if (ComponentImportBeginsWith(header, "[[CFormAndTransferSet")) {
                 if (!skipSection)
                     ImportFormSection(body, idMap, actors, pending);
                 skipSection = FALSE;

@@ -27,12 +27,12 @@ namespace {
 struct CopyFailed {
 };
 
-CString IdOf(const CString& name)
+CString ContainerCopyIdOf(const CString& name)
 {
     return IntToText((int)GraphicsNameToId(name));
 }
 
-CString Id(long id)
+CString ContainerCopyId(long id)
 {
     return IntToText((int)id);
 }
@@ -84,7 +84,7 @@ long InsertRow(Fill fill)
 }
 
 // The members of an Object: id to Name (a missing argument gives none).
-std::map<long, CString> MembersOf(const CString& objectId)
+std::map<long, CString> ContainerCopyMembersOf(const CString& objectId)
 {
     std::map<long, CString> members;
     if (!IsIntegerText(CString(objectId)))
@@ -100,7 +100,7 @@ std::map<long, CString> MembersOf(const CString& objectId)
     }
     for (long id : ids) {
         CMatterSet row(theModelDatabase.m_pDatabase);
-        row.m_strFilter = "Matter_ID = " + Id(id);
+        row.m_strFilter = "Matter_ID = " + ContainerCopyId(id);
         row.Open();
         members[id] = row.IsEOF() ? CString() : row.m_Name;
         row.Close();
@@ -117,7 +117,7 @@ void CopyObjectRows(CGraphicsContainer* pContainer, const CString& sourceId, lon
         source.m_strFilter = "Matter_ID = " + sourceId;
         source.Open();
         CMatterSet copy(pDatabase);
-        copy.m_strFilter = "Matter_ID = " + Id(copyId);
+        copy.m_strFilter = "Matter_ID = " + ContainerCopyId(copyId);
         copy.Open();
         if (!copy.IsEOF()) {
             copy.Edit();
@@ -152,10 +152,10 @@ void CopyObjectRows(CGraphicsContainer* pContainer, const CString& sourceId, lon
             s.m_ToMatter_ID = copyId;
         });
         CInheritTypeDefinitionSet type(pDatabase);
-        type.m_strFilter = "Rela_ID = " + Id(pRow->m_Rela_ID);
+        type.m_strFilter = "Rela_ID = " + ContainerCopyId(pRow->m_Rela_ID);
         type.Open();
         if (!type.IsEOF() && tag >= 0) {
-            auto* pLink = new CGraphicsInheritTypeLink(Id(tag), type.m_Name, Id(pRow->m_FromMatter_ID), Id(copyId),
+            auto* pLink = new CGraphicsInheritTypeLink(ContainerCopyId(tag), type.m_Name, ContainerCopyId(pRow->m_FromMatter_ID), ContainerCopyId(copyId),
                                                        (int)pRow->m_Direction);
             pLink->m_nRelationType = pRow->m_Rela_ID;
             pLink->m_nExtend = pRow->m_Extend < 0 ? 0 : (int)pRow->m_Extend;
@@ -171,7 +171,7 @@ void CopyActorRows(const CString& sourceId, long copyId, const CString& label)
     source.m_strFilter = "Actor_ID = " + sourceId;
     source.Open();
     CActorSet copy(theModelDatabase.m_pDatabase);
-    copy.m_strFilter = "Actor_ID = " + Id(copyId);
+    copy.m_strFilter = "Actor_ID = " + ContainerCopyId(copyId);
     copy.Open();
     if (!copy.IsEOF()) {
         copy.Edit();
@@ -193,7 +193,7 @@ void CopyProcessRow(const CString& sourceId, long copyId, const CString& label)
     source.m_strFilter = "Process_ID = " + sourceId;
     source.Open();
     CProcessSet copy(theModelDatabase.m_pDatabase);
-    copy.m_strFilter = "Process_ID = " + Id(copyId);
+    copy.m_strFilter = "Process_ID = " + ContainerCopyId(copyId);
     copy.Open();
     if (!copy.IsEOF()) {
         copy.Edit();
@@ -236,9 +236,9 @@ void CopyProcessMatters(const CString& sourceId, long copyId, const CString& ass
 {
     auto rows = ReadRows<CProcessMatterSet>("Process_ID = " + sourceId);
     if (!rows.empty())
-        childOld = Id(rows.back()->m_Matter_ID);
-    const auto oldMembers = MembersOf(oldObjectId);
-    const auto newMembers = MembersOf(newObjectId);
+        childOld = ContainerCopyId(rows.back()->m_Matter_ID);
+    const auto oldMembers = ContainerCopyMembersOf(oldObjectId);
+    const auto newMembers = ContainerCopyMembersOf(newObjectId);
     for (const auto& pRow : rows) {
         long target = -2;
         auto member = oldMembers.find(pRow->m_Matter_ID);
@@ -257,7 +257,7 @@ void CopyProcessMatters(const CString& sourceId, long copyId, const CString& ass
             s.m_Process_Tag = -1;
             s.m_Matter_ID = target;
         });
-        childNew = Id(target);
+        childNew = ContainerCopyId(target);
     }
 }
 
@@ -345,7 +345,7 @@ std::map<long, long> CopyOwnWorkflow(const CString& sourceId, long copyId)
         if (stateTags.count(old))
             continue;
         CWorkflowStateSet state(theModelDatabase.m_pDatabase);
-        state.m_strFilter = "Tag = " + Id(old);
+        state.m_strFilter = "Tag = " + ContainerCopyId(old);
         state.Open();
         if (!state.IsEOF()) {
             const CString condition = state.m_Condition, name = state.m_Workflow_State_Name,
@@ -391,7 +391,7 @@ CString RemapTagList(const CString& list, const std::map<long, long>& tags)
         if (IsIntegerText(trimmed)) {
             auto it = tags.find(atol(trimmed.GetString()));
             if (it != tags.end())
-                token = Id(it->second);
+                token = ContainerCopyId(it->second);
         }
         result += token;
         if (comma < 0)
@@ -409,7 +409,7 @@ void FixParentWorkflow(const CString& newParentName, const std::map<long, long>&
     if (newParentName.IsEmpty() || (boxTags.empty() && stateTags.empty()))
         return;
     CWorkflowLinkSet links(theModelDatabase.m_pDatabase);
-    links.m_strFilter = "WorkflowProcess_ID = " + IdOf(newParentName);
+    links.m_strFilter = "WorkflowProcess_ID = " + ContainerCopyIdOf(newParentName);
     links.Open();
     for (; !links.IsEOF(); links.MoveNext()) {
         long previous = links.m_PreviousProcessTag, next = links.m_NextProcessTag,
@@ -438,7 +438,7 @@ void FixParentWorkflow(const CString& newParentName, const std::map<long, long>&
 void LabelProcessCopy(CGraphicsTreeNode* pNode, long copyId)
 {
     CProcessMatterSet links(theModelDatabase.m_pDatabase);
-    links.m_strFilter = "Process_ID = " + Id(copyId);
+    links.m_strFilter = "Process_ID = " + ContainerCopyId(copyId);
     links.Open();
     long objectId = -1;
     for (; !links.IsEOF(); links.MoveNext())
@@ -450,17 +450,17 @@ void LabelProcessCopy(CGraphicsTreeNode* pNode, long copyId)
     if (objectId < 0)
         return;
     CMatterSet object(theModelDatabase.m_pDatabase);
-    object.m_strFilter = "Matter_ID = " + Id(objectId);
+    object.m_strFilter = "Matter_ID = " + ContainerCopyId(objectId);
     object.Open();
     if (!object.IsEOF()) {
         CProcessSet classNode(theModelDatabase.m_pDatabase);
-        classNode.m_strFilter = "Process_ID = " + Id(copyId) + " AND Process_Category = 'Process Class Node'";
+        classNode.m_strFilter = "Process_ID = " + ContainerCopyId(copyId) + " AND Process_Category = 'Process Class Node'";
         classNode.Open();
         CGraphicsTextBox* pBox = pNode->GetTextBox();
         if (!classNode.IsEOF() && pBox)
             pBox->m_strLabel = "( " + object.m_Name + " )";
         classNode.Close();
-        const CString note = "  ( :" + Id(objectId) + ")";
+        const CString note = "  ( :" + ContainerCopyId(objectId) + ")";
         pNode->m_strNote = note;
         if (pBox)
             pBox->m_strNote = note;
@@ -537,7 +537,7 @@ CGraphicsTreeNode* CGraphicsContainer::CopyNodeLevel(CGraphicsObject* pSource, c
     // A child list that leads back to a node already copied ends the walk there.
     if (!visited.insert(pSource->m_strName).second)
         return nullptr;
-    const CString sourceId = IdOf(pSource->m_strName);
+    const CString sourceId = ContainerCopyIdOf(pSource->m_strName);
     long copyId = -1;
     if (kind == 1) {
         CMatterObject* pObject = CMatterObject::CreateNew();
@@ -560,7 +560,7 @@ CGraphicsTreeNode* CGraphicsContainer::CopyNodeLevel(CGraphicsObject* pSource, c
     } else {
         throw CopyFailed();
     }
-    const CString copyName = Id(copyId);
+    const CString copyName = ContainerCopyId(copyId);
     CString nativeLabel = pSource->m_strNativeLabel;
     auto* pCopy = new CGraphicsTreeNode(copyName, pSource->m_strLabel, nativeLabel, pSource->m_strKind, "???",
                                         new CGraphicsTextBox);

@@ -20,12 +20,12 @@
 namespace {
 
 // The decimal id of a node name, for filters: a name is an id text, and nothing else enters SQL.
-CString IdOf(const CString& name)
+CString ContainerDropIdOf(const CString& name)
 {
     return IntToText((int)GraphicsNameToId(name));
 }
 
-BOOL BeginsWith(const CString& text, const char* prefix)
+BOOL ContainerDropBeginsWith(const CString& text, const char* prefix)
 {
     return text.Find(prefix) == 0;
 }
@@ -35,7 +35,7 @@ BOOL Ask(const CString& text)
     return AfxMessageBox(text, MB_YESNO) == IDYES;
 }
 
-void Tell(const CString& text)
+void ContainerDropTell(const CString& text)
 {
     AfxMessageBox(text, MB_OK);
 }
@@ -54,7 +54,7 @@ CString Bilingual(const CString& english, const CString& native)
 }
 
 // The SubMatter_ID of every Matter_SubMatter row of the owner, in table order.
-std::vector<long> MembersOf(const CString& ownerId)
+std::vector<long> ContainerDropMembersOf(const CString& ownerId)
 {
     std::vector<long> members;
     CMatterSubMatterSet rows(theModelDatabase.m_pDatabase);
@@ -84,7 +84,7 @@ void Retype(CGraphicsTreeNode* pNode, const CString& dataType)
 {
     pNode->m_strDataType = dataType;
     CMatterSet object(theModelDatabase.m_pDatabase);
-    object.m_strFilter = "Matter_ID = " + IdOf(pNode->m_strName);
+    object.m_strFilter = "Matter_ID = " + ContainerDropIdOf(pNode->m_strName);
     object.Open();
     if (!object.IsEOF()) {
         object.Edit();
@@ -161,11 +161,11 @@ BOOL ApplyRule(CGraphicsTreeNode* pNode, bool hasMembers, bool hasGrandMembers, 
                const RuleText& refusal, const RuleText& question, const char* newType)
 {
     if (hasGrandMembers) {
-        Tell(TextOf(grandRefusal));
+        ContainerDropTell(TextOf(grandRefusal));
         return FALSE;
     }
     if (hasMembers) {
-        Tell(TextOf(refusal));
+        ContainerDropTell(TextOf(refusal));
         return FALSE;
     }
     if (!Ask(TextOf(question)))
@@ -202,7 +202,7 @@ BOOL CGraphicsContainer::IsTableOrPageItem(CString objectId)
     if (owner == -1)
         return FALSE;
     CString type = theModelDatabase.GetMatterDataType(IntToText((int)owner));
-    return BeginsWith(type, "Database Table") || BeginsWith(type, "Web Page");
+    return ContainerDropBeginsWith(type, "Database Table") || ContainerDropBeginsWith(type, "Web Page");
 }
 
 void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
@@ -245,20 +245,20 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
             // the first Object of the model.
             CString objectId = "-1";
             if (CGraphicsObject* pUnder = FindDropTarget(pPoint)) {
-                CString found = FirstProcessMatter("Process_ID = " + IdOf(pUnder->m_strName), true);
+                CString found = FirstProcessMatter("Process_ID = " + ContainerDropIdOf(pUnder->m_strName), true);
                 if (!found.IsEmpty())
                     objectId = found;
             } else {
                 CMatterSet objects(theModelDatabase.m_pDatabase);
                 objects.Open();
                 if (objects.IsEOF())
-                    Tell("Warning! Please to add a object in object tree first.");
+                    ContainerDropTell("Warning! Please to add a object in object tree first.");
                 else
                     objectId = IntToText((int)objects.m_Matter_ID);
                 objects.Close();
             }
             if (kind == 2 && atol(objectId.GetString()) >= 0 &&
-                FirstProcessMatter("Process_ID = " + IdOf(m_pPending->m_strName), false).IsEmpty()) {
+                FirstProcessMatter("Process_ID = " + ContainerDropIdOf(m_pPending->m_strName), false).IsEmpty()) {
                 CProcessMatterSet link(theModelDatabase.m_pDatabase);
                 link.m_strFilter = "1 = 0";
                 link.Open();
@@ -290,7 +290,7 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
     CGraphicsTreeNode* pTarget = DYNAMIC_DOWNCAST(CGraphicsTreeNode, FindDropTarget(pPoint));
     if (pTarget && theModelService.IsDescendantOf(kind, GraphicsNameToId(pTarget->m_strName),
                                                   GraphicsNameToId(pMoved->m_strName))) {
-        Tell("Warning! Parent tree can not move to its child \n");
+        ContainerDropTell("Warning! Parent tree can not move to its child \n");
         endDrag();
         release();
         return;
@@ -303,8 +303,8 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
 
     const BOOL designing = (theApp.m_nWorkingPhase & 2) != 0;
     if (designing) {
-        if (pTarget && !pTarget->m_strNativeLabel.IsEmpty() && BeginsWith(pMoved->m_strDataType, "Web Server")) {
-            Tell(Bilingual("Caution! The 'Web Server' must be a root gCtnMovingObject. It can not be a sub "
+        if (pTarget && !pTarget->m_strNativeLabel.IsEmpty() && ContainerDropBeginsWith(pMoved->m_strDataType, "Web Server")) {
+            ContainerDropTell(Bilingual("Caution! The 'Web Server' must be a root gCtnMovingObject. It can not be a sub "
                            "gCtnMovingObject of any gCtnMovingObject!",
                            "注意！'互联网服务器'必须是根物件。它不能是任何物件的子物件!"));
             go = FALSE;
@@ -316,12 +316,12 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
                 go = FALSE;
         }
     } else {
-        Tell(Message(IDS_MODEL_DESIGN_PHASE_ONLY));
+        ContainerDropTell(Message(IDS_MODEL_DESIGN_PHASE_ONLY));
         go = FALSE;
     }
     if (kind == 1 && pTarget &&
-        (BeginsWith(pTarget->m_strDataType, "Web Form") || BeginsWith(pTarget->m_strDataType, "Web Page"))) {
-        Tell(Bilingual("Caution! the data of web page is from customer's web file. you could not change it here",
+        (ContainerDropBeginsWith(pTarget->m_strDataType, "Web Form") || ContainerDropBeginsWith(pTarget->m_strDataType, "Web Page"))) {
+        ContainerDropTell(Bilingual("Caution! the data of web page is from customer's web file. you could not change it here",
                        "注意! 网页的数据是来自顾客的网页文件. 这里不能改变网页数据"));
         go = FALSE;
     }
@@ -331,28 +331,28 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
     }
 
     if (kind == 1) {
-        const CString movedId = IdOf(pMoved->m_strName);
-        std::vector<long> members = MembersOf(movedId);
+        const CString movedId = ContainerDropIdOf(pMoved->m_strName);
+        std::vector<long> members = ContainerDropMembersOf(movedId);
         const bool hasMembers = !members.empty();
         bool hasGrandMembers = false;
         for (long member : members) {
-            if (!MembersOf(IntToText((int)member)).empty()) {
+            if (!ContainerDropMembersOf(IntToText((int)member)).empty()) {
                 hasGrandMembers = true;
                 break;
             }
         }
         const CString& M = pMoved->m_strDataType;
         if (!pTarget) {
-            if (BeginsWith(M, "Database Table")) {
+            if (ContainerDropBeginsWith(M, "Database Table")) {
                 if (hasMembers)
-                    Tell(TextOf(R1)), go = FALSE;
+                    ContainerDropTell(TextOf(R1)), go = FALSE;
                 else if (Ask(TextOf(Q1)))
                     Retype(pMoved, GuessedType(pMoved));
                 else
                     go = FALSE;
-            } else if (BeginsWith(M, "Web Page")) {
+            } else if (ContainerDropBeginsWith(M, "Web Page")) {
                 if (hasMembers)
-                    Tell(TextOf(R2)), go = FALSE;
+                    ContainerDropTell(TextOf(R2)), go = FALSE;
                 else if (Ask(TextOf(Q2)))
                     Retype(pMoved, GuessedType(pMoved));
                 else
@@ -362,7 +362,7 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
         if (!CanDeleteObject(movedId))
             go = FALSE;
         if (IsTableOrPageItem(movedId)) {
-            Tell(TextOf(R3));
+            ContainerDropTell(TextOf(R3));
             release();
             return;
         }
@@ -374,18 +374,18 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
             // Each rule sees the type the rules before it may have set, and runs whatever they
             // decided.
             const CString& T = pTarget->m_strDataType;
-            if (BeginsWith(M, "Database Table") && T != "Database")
+            if (ContainerDropBeginsWith(M, "Database Table") && T != "Database")
                 go &= ApplyRule(pMoved, hasMembers, hasGrandMembers, R4, R4, Q3, nullptr);
-            if (!BeginsWith(M, "Database Table") && T == "Database")
+            if (!ContainerDropBeginsWith(M, "Database Table") && T == "Database")
                 go &= ApplyRule(pMoved, hasMembers, hasGrandMembers, R5, R6, Q4, "Database Table");
-            if ((BeginsWith(M, "Dialog") || BeginsWith(M, "Form")) && T != "User Interface" &&
-                !BeginsWith(T, "Dialog") && !BeginsWith(T, "Form"))
+            if ((ContainerDropBeginsWith(M, "Dialog") || ContainerDropBeginsWith(M, "Form")) && T != "User Interface" &&
+                !ContainerDropBeginsWith(T, "Dialog") && !ContainerDropBeginsWith(T, "Form"))
                 go &= ApplyRule(pMoved, hasMembers, hasGrandMembers, R7, R7, Q5, nullptr);
-            if (!BeginsWith(M, "Form") && !BeginsWith(M, "Dialog") && T == "User Interface")
+            if (!ContainerDropBeginsWith(M, "Form") && !ContainerDropBeginsWith(M, "Dialog") && T == "User Interface")
                 go &= ApplyRule(pMoved, hasMembers, hasGrandMembers, R8, R9, Q6, "Dialog");
-            if (BeginsWith(M, "Web Page") && T != "Web Server" && !BeginsWith(T, "Web Page"))
+            if (ContainerDropBeginsWith(M, "Web Page") && T != "Web Server" && !ContainerDropBeginsWith(T, "Web Page"))
                 go &= ApplyRule(pMoved, hasMembers, hasGrandMembers, R10, R10, Q7, nullptr);
-            if (!BeginsWith(M, "Web Page") && (T == "Web Server" || BeginsWith(T, "Web Page")))
+            if (!ContainerDropBeginsWith(M, "Web Page") && (T == "Web Server" || ContainerDropBeginsWith(T, "Web Page")))
                 go &= ApplyRule(pMoved, hasMembers, hasGrandMembers, R11, R11, Q8, "Web Page");
         }
         if (!go) {
@@ -402,7 +402,7 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
         CString reason = e->m_strError;
         e->Delete();
         theApp.WriteLog("The move of node " + pMoved->m_strName + " failed: " + reason);
-        Tell("The node could not be moved: " + reason);
+        ContainerDropTell("The node could not be moved: " + reason);
         relinked = FALSE;
     }
     if (relinked) {
@@ -417,7 +417,7 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
 BOOL CGraphicsContainer::CanMoveProcess(int x, int y, CGraphicsObject* pSelected, int* pRefused)
 {
     CDatabase* pDatabase = theModelDatabase.m_pDatabase;
-    const CString movedId = IdOf(pSelected->m_strName);
+    const CString movedId = ContainerDropIdOf(pSelected->m_strName);
     long parent = -1;
     {
         CProcessSubProcessSet link(pDatabase);
@@ -442,7 +442,7 @@ BOOL CGraphicsContainer::CanMoveProcess(int x, int y, CGraphicsObject* pSelected
             ++count;
         rows.Close();
         if (count > 1) {
-            Tell(Bilingual("Error! All Procsses Which Belong To Object (ID=" + objectId + ") Must Move Together!",
+            ContainerDropTell(Bilingual("Error! All Procsses Which Belong To Object (ID=" + objectId + ") Must Move Together!",
                            "出错！ 所有属于物件 ( 编号=" + objectId + ") 的进程必须同时移动，不能分开。\n") +
                  kMoveTogetherTail);
             return FALSE;
@@ -460,12 +460,12 @@ BOOL CGraphicsContainer::CanMoveProcess(int x, int y, CGraphicsObject* pSelected
             symbols.Open();
             for (; !symbols.IsEOF(); symbols.MoveNext()) {
                 if (symbols.m_Item_Name == movedLast) {
-                    Tell(Message(IDS_COMMAND_PROCESS_CANNOT_MOVE, movedId));
+                    ContainerDropTell(Message(IDS_COMMAND_PROCESS_CANNOT_MOVE, movedId));
                     *pRefused = 1;
                     break;
                 }
                 if (!targetLast.IsEmpty() && symbols.m_Item_Name == targetLast) {
-                    Tell("Error ! 'Command' process can not have a sub-process.");
+                    ContainerDropTell("Error ! 'Command' process can not have a sub-process.");
                     *pRefused = 1;
                     break;
                 }
@@ -512,7 +512,7 @@ BOOL CGraphicsContainer::CanMoveProcess(int x, int y, CGraphicsObject* pSelected
                     CString where = "ID=" + movedId + ", Tag=" + IntToText((int)boxes.m_Tag);
                     CString text;
                     AfxFormatString2(text, IDS_LOCAL_VARIABLE_IN_PARAMETER, where, variable);
-                    Tell(text);
+                    ContainerDropTell(text);
                     theApp.WriteLog(text);
                 }
             }
@@ -536,7 +536,7 @@ BOOL CGraphicsContainer::CheckSiblingName(CString parentId, CString nodeName, CS
         for (POSITION pos = pParent->m_childNames.GetHeadPosition(); pos;) {
             CGraphicsTreeNode* pChild = DYNAMIC_DOWNCAST(CGraphicsTreeNode, FindNode(pParent->m_childNames.GetNext(pos)));
             if (clashes(pChild)) {
-                Tell(Message(IDS_SAME_SIBLING_NODE_NAME));
+                ContainerDropTell(Message(IDS_SAME_SIBLING_NODE_NAME));
                 return FALSE;
             }
         }
@@ -545,7 +545,7 @@ BOOL CGraphicsContainer::CheckSiblingName(CString parentId, CString nodeName, CS
     for (POSITION pos = m_treeNodes.GetHeadPosition(); pos;) {
         CGraphicsTreeNode* pNode = DYNAMIC_DOWNCAST(CGraphicsTreeNode, m_treeNodes.GetNext(pos));
         if (pNode && pNode->m_strParentName.IsEmpty() && clashes(pNode)) {
-            Tell(Message(IDS_SAME_ROOT_NAME));
+            ContainerDropTell(Message(IDS_SAME_ROOT_NAME));
             return FALSE;
         }
     }
@@ -578,7 +578,7 @@ BOOL CGraphicsContainer::CheckProcessClassLink(CString parentId, CString childId
         if (objectId == "-1")
             return CString();
         CMatterSet object(pDatabase);
-        object.m_strFilter = "Matter_ID = " + IdOf(objectId);
+        object.m_strFilter = "Matter_ID = " + ContainerDropIdOf(objectId);
         object.Open();
         CString name = object.IsEOF() ? CString() : object.m_Name;
         object.Close();
@@ -589,12 +589,12 @@ BOOL CGraphicsContainer::CheckProcessClassLink(CString parentId, CString childId
     if (parentId == "-1" || childObject == "-1")
         return TRUE;
     if (parentObject == "-1") {
-        Tell(Message(IDS_PROCESS_CLASS_PARENT, parentId));
+        ContainerDropTell(Message(IDS_PROCESS_CLASS_PARENT, parentId));
         return FALSE;
     }
     if (childName.IsEmpty())
         return TRUE;
-    std::vector<long> members = MembersOf(IdOf(parentObject));
+    std::vector<long> members = ContainerDropMembersOf(ContainerDropIdOf(parentObject));
     const long childObjectId = atol(childObject.GetString());
     CMatterSet objects(pDatabase);
     objects.Open();
@@ -603,7 +603,7 @@ BOOL CGraphicsContainer::CheckProcessClassLink(CString parentId, CString childId
             if (objects.m_Matter_ID == member && member != childObjectId &&
                 IsSameProgrammingName(objects.m_Name, childName)) {
                 objects.Close();
-                Tell(Message(IDS_SAME_CLASS_OBJECT_NAME, childName));
+                ContainerDropTell(Message(IDS_SAME_CLASS_OBJECT_NAME, childName));
                 return FALSE;
             }
         }
@@ -626,8 +626,8 @@ BOOL CGraphicsContainer::RelinkDroppedNode(CGraphicsObject* pNode, CGraphicsObje
         } else if (kind == 1) {
             ok = CheckSiblingName(P, N, L);
             long owner = theModelDatabase.GetOwnerMatterId(P);
-            if (owner != -1 && BeginsWith(theModelDatabase.GetMatterDataType(IntToText((int)owner)), "Database Table")) {
-                Tell("Caution! The database table field ( ID=" + P +
+            if (owner != -1 && ContainerDropBeginsWith(theModelDatabase.GetMatterDataType(IntToText((int)owner)), "Database Table")) {
+                ContainerDropTell("Caution! The database table field ( ID=" + P +
                      " ) can not have any child object, i.e. it can not be a fold.");
                 ok = FALSE;
             }
@@ -657,7 +657,7 @@ BOOL CGraphicsContainer::RelinkDroppedNode(CGraphicsObject* pNode, CGraphicsObje
     if (CGraphicsTreeNode* pSelected = DYNAMIC_DOWNCAST(CGraphicsTreeNode, m_pSelected)) {
         const CString& type = pSelected->m_strDataType;
         for (const char* prefix : {"Dialog", "Form", "Database Table", "Web Page", "Web Form"})
-            if (BeginsWith(type, prefix))
+            if (ContainerDropBeginsWith(type, prefix))
                 return FALSE;
     }
     int place;
@@ -689,10 +689,10 @@ BOOL CGraphicsContainer::RelinkDroppedNode(CGraphicsObject* pNode, CGraphicsObje
 
 void CGraphicsContainer::FollowProcessMove(CString processId, CString formerParentId, CString newParentId, int)
 {
-    const CString C = IdOf(processId);
+    const CString C = ContainerDropIdOf(processId);
     CString filter = "Process_ID = " + C;
     const bool hasNew = !newParentId.IsEmpty();
-    const CString N = hasNew ? IdOf(newParentId) : CString();
+    const CString N = hasNew ? ContainerDropIdOf(newParentId) : CString();
     if (hasNew)
         filter += " OR Process_ID = " + N;
     long newObject = -1, ownObject = -1;
@@ -769,9 +769,9 @@ void CGraphicsContainer::FollowObjectMove(CString objectId, CString newParentId)
     CGraphicsContainer* pProcesses = theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_PROCESS);
     if (!pProcesses)
         return; // no process directory to keep in step
-    const CString C = IdOf(objectId);
+    const CString C = ContainerDropIdOf(objectId);
     const bool hasNew = !newParentId.IsEmpty();
-    const CString N = hasNew ? IdOf(newParentId) : CString();
+    const CString N = hasNew ? ContainerDropIdOf(newParentId) : CString();
     CString filter = "Matter_ID = " + C;
     if (hasNew)
         filter += " OR Matter_ID = " + N;
@@ -818,14 +818,14 @@ void PartnerToRoot(int containerIndex, const CString& partner, int place)
 
 void CGraphicsContainer::FollowProcessToRoot(int place, CString processId, int)
 {
-    CString object = FirstProcessMatter("Process_ID = " + IdOf(processId), true);
+    CString object = FirstProcessMatter("Process_ID = " + ContainerDropIdOf(processId), true);
     m_bModified = 1;
     PartnerToRoot(DIRECTORY_CONTAINER_OBJECT, object, place);
 }
 
 void CGraphicsContainer::FollowObjectToRoot(int place, CString objectId)
 {
-    CString process = FirstProcessMatter("Matter_ID = " + IdOf(objectId), false);
+    CString process = FirstProcessMatter("Matter_ID = " + ContainerDropIdOf(objectId), false);
     m_bModified = 1;
     PartnerToRoot(DIRECTORY_CONTAINER_PROCESS, process, place);
 }

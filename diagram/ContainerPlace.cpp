@@ -35,18 +35,18 @@ CString DirectoryMessage(UINT id, const CString& arg)
 
 namespace {
 
-CString IdOf(const CString& name)
+CString ContainerPlaceIdOf(const CString& name)
 {
     return IntToText((int)GraphicsNameToId(name));
 }
 
-BOOL BeginsWith(const CString& text, const char* prefix)
+BOOL ContainerPlaceBeginsWith(const CString& text, const char* prefix)
 {
     return text.Find(prefix) == 0;
 }
 
 // The Name of the Object's row, empty without one.
-CString MatterName(const CString& id)
+CString ContainerPlaceMatterName(const CString& id)
 {
     CMatterSet row(theModelDatabase.m_pDatabase);
     row.m_strFilter = "Matter_ID = " + id;
@@ -68,7 +68,7 @@ long CountMatterRows(int limit)
 }
 
 // The owner of the member (its Matter_SubMatter row), -1 for none.
-long OwnerOf(long memberId)
+long ContainerPlaceOwnerOf(long memberId)
 {
     CMatterSubMatterSet rows(theModelDatabase.m_pDatabase);
     rows.m_strFilter = "SubMatter_ID = " + IntToText((int)memberId);
@@ -82,7 +82,7 @@ long OwnerOf(long memberId)
 BOOL HasAncestor(long start, long target)
 {
     std::set<long> seen;
-    for (long id = OwnerOf(start); id != -1 && seen.insert(id).second; id = OwnerOf(id))
+    for (long id = ContainerPlaceOwnerOf(start); id != -1 && seen.insert(id).second; id = ContainerPlaceOwnerOf(id))
         if (id == target)
             return TRUE;
     return FALSE;
@@ -92,7 +92,7 @@ BOOL HasAncestor(long start, long target)
 void WriteRelationEnds(CGraphicsLink* pLink)
 {
     CInheritMatterSet row(theModelDatabase.m_pDatabase);
-    row.m_strFilter = "Tag = " + IdOf(pLink->m_strName);
+    row.m_strFilter = "Tag = " + ContainerPlaceIdOf(pLink->m_strName);
     row.Open();
     if (!row.IsEOF()) {
         row.Edit();
@@ -170,7 +170,7 @@ int CGraphicsContainer::PlacePendingNode(CDC* pDC, CPoint* pPoint, CGraphicsObje
     label = pNode->m_strLabel;
 
     if (CGraphicsTreeNode* pParent = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pHit)) {
-        const CString parentId = IdOf(pParent->m_strName);
+        const CString parentId = ContainerPlaceIdOf(pParent->m_strName);
         if (kind == 2)
             theApp.CheckDuplicateNodeName(parentId, label, "-1");
         if (kind == 1 || kind == 3) {
@@ -186,7 +186,7 @@ int CGraphicsContainer::PlacePendingNode(CDC* pDC, CPoint* pPoint, CGraphicsObje
         }
         if (kind == 1) {
             const long owner = theModelDatabase.GetOwnerMatterId(parentId);
-            if (owner >= 0 && BeginsWith(theModelDatabase.GetMatterDataType(IntToText((int)owner)), "Database Table")) {
+            if (owner >= 0 && ContainerPlaceBeginsWith(theModelDatabase.GetMatterDataType(IntToText((int)owner)), "Database Table")) {
                 AfxMessageBox("Caution! The database table field ( ID=" + parentId +
                                   " ) can not have any child object, i.e. it can not be a fold.",
                               MB_OK);
@@ -197,7 +197,7 @@ int CGraphicsContainer::PlacePendingNode(CDC* pDC, CPoint* pPoint, CGraphicsObje
                 pNode->m_strDataType = "Database Table";
             else if (parentType == "User Interface" || parentType == "Web Server")
                 pNode->m_strDataType = "Dialog";
-            if (BeginsWith(parentType, "Web Form") || BeginsWith(parentType, "Web Page")) {
+            if (ContainerPlaceBeginsWith(parentType, "Web Form") || ContainerPlaceBeginsWith(parentType, "Web Page")) {
                 AfxMessageBox(NativeLanguageMode ? "注意! 网页的数据是来自顾客的网页文件. 这里不能改变网页数据"
                                                  : "Caution! the data of web page is from customer's web file. you "
                                                    "could not change it here",
@@ -231,7 +231,7 @@ int CGraphicsContainer::PlacePendingNode(CDC* pDC, CPoint* pPoint, CGraphicsObje
                 if (!row.IsEOF()) {
                     row.Edit();
                     row.m_Node_Color.Empty();
-                    if (BeginsWith(parentType, "Database Table"))
+                    if (ContainerPlaceBeginsWith(parentType, "Database Table"))
                         row.m_Database_TableID = parent;
                     row.Update();
                 }
@@ -262,7 +262,7 @@ int CGraphicsContainer::PlacePendingNode(CDC* pDC, CPoint* pPoint, CGraphicsObje
                                              : "Warning! Please to add a object in object tree first.",
                           MB_OK);
         if (kind == 1) {
-            const CString id = IdOf(pNode->m_strName);
+            const CString id = ContainerPlaceIdOf(pNode->m_strName);
             CMatterSet row(theModelDatabase.m_pDatabase);
             row.m_strFilter = "Matter_ID = " + id;
             row.Open();
@@ -309,7 +309,7 @@ void CGraphicsContainer::PlacePendingLink(CDC* pDC, CPoint* pPoint, CGraphicsObj
     }
     CGraphicsTreeNode* pNode = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pHit);
     if (pNode && LinkFirstEndPending) {
-        const CString id = IdOf(pNode->m_strName);
+        const CString id = ContainerPlaceIdOf(pNode->m_strName);
         CMatterSubMatterSet members(theModelDatabase.m_pDatabase);
         members.m_strFilter = "Matter_ID = " + id;
         members.Open();
@@ -322,7 +322,7 @@ void CGraphicsContainer::PlacePendingLink(CDC* pDC, CPoint* pPoint, CGraphicsObj
             return;
         }
         pLink->m_strFromNode = pNode->m_strName;
-        pLink->m_strFromElement = MatterName(id);
+        pLink->m_strFromElement = ContainerPlaceMatterName(id);
         pLink->m_bModified = 1;
         LinkFirstEndNode = pNode;
         LinkFirstEndPending = 0;
@@ -363,7 +363,7 @@ void CGraphicsContainer::PlacePendingLink(CDC* pDC, CPoint* pPoint, CGraphicsObj
         }
         DrawRubberBand(pDC);
         pLink->m_strToNode = pNode->m_strName;
-        pLink->m_strToElement = MatterName(IdOf(pNode->m_strName));
+        pLink->m_strToElement = ContainerPlaceMatterName(ContainerPlaceIdOf(pNode->m_strName));
         pLink->m_bModified = 1;
         // Joining the container registers the link with both end nodes.
         AddObject(pLink);
@@ -412,7 +412,7 @@ int CGraphicsContainer::PlacePendingCopy(CDC* pDC, CPoint* pPoint, int kind)
     CString assigned;
     if (kind == 2) {
         CProcessMatterSet link(theModelDatabase.m_pDatabase);
-        link.m_strFilter = "Process_ID = " + IdOf(pSource->m_strName);
+        link.m_strFilter = "Process_ID = " + ContainerPlaceIdOf(pSource->m_strName);
         link.Open();
         const CString objectId = link.IsEOF() ? CString() : IntToText((int)link.m_Matter_ID);
         link.Close();

@@ -40,7 +40,7 @@ void SetFurtherText(CGraphicsTreeNode* pNode, const CString& text)
     pNode->GetTextBox()->m_strNote = text;
 }
 
-CString IdText(long id)
+CString CrossLabelsIdText(long id)
 {
     return IntToText((int)id);
 }
@@ -54,7 +54,7 @@ CString COrvoApp::GetProcessIdOfMatterNode(CString matterId)
         return "";
     // The node's name is the program's own decimal id: it goes into the filter as it stands.
     std::vector<long> processIds;
-    ForEachModelRow<CProcessMatterSet>("Matter_ID = " + IdText(GraphicsNameToId(pNode->m_strName)),
+    ForEachModelRow<CProcessMatterSet>("Matter_ID = " + CrossLabelsIdText(GraphicsNameToId(pNode->m_strName)),
                                        [&](CProcessMatterSet& set) {
                                            processIds.push_back(set.m_Process_ID);
                                            return true;
@@ -67,7 +67,7 @@ CString COrvoApp::GetProcessIdOfMatterNode(CString matterId)
     for (long processId : processIds) {
         if (processId < 0)
             break;
-        result = IdText(processId);
+        result = CrossLabelsIdText(processId);
         if (HasRowWhere<CProcessSet>("Process_ID = " + result)) {
             SetFurtherText(pNode, "  <:" + result + ">");
             break;
@@ -81,7 +81,7 @@ CString COrvoApp::GetMatterIdOfProcessNode(CString processId)
     CGraphicsTreeNode* pNode = FindLiveNode(GetDirectoryContainer(DIRECTORY_CONTAINER_PROCESS), processId);
     if (pNode == nullptr)
         return "";
-    CString nodeId = IdText(GraphicsNameToId(pNode->m_strName));
+    CString nodeId = CrossLabelsIdText(GraphicsNameToId(pNode->m_strName));
     long matterId = -1;
     if (!ReadFirstModelValue("Process_ID = " + nodeId, &CProcessMatterSet::m_Matter_ID, matterId)) {
         SetFurtherText(pNode, "");
@@ -89,7 +89,7 @@ CString COrvoApp::GetMatterIdOfProcessNode(CString processId)
     }
     if (matterId < 0)
         return "";
-    CString result = IdText(matterId);
+    CString result = CrossLabelsIdText(matterId);
     CString matterName;
     if (!ReadFirstModelValue("Matter_ID = " + result, &CMatterSet::m_Name, matterName))
         return result;

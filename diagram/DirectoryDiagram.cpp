@@ -265,7 +265,7 @@ void ReleaseSet(TSet*& pSet)
 }
 
 // The filter of the rows of an id; an id that is no decimal id selects no row.
-CString IdFilter(LPCTSTR column, const CString* id)
+CString DirectoryDiagramIdFilter(LPCTSTR column, const CString* id)
 {
     if (!id)
         return CString();
@@ -299,7 +299,7 @@ BOOL OpenSet(TSet*& pSet, const CString& filter, UINT message)
 template <class K>
 BOOL OpenElements(typename K::Element*& pSet, const CString* id)
 {
-    if (!OpenSet(pSet, IdFilter(K::kIdColumn, id), K::kElementMessage))
+    if (!OpenSet(pSet, DirectoryDiagramIdFilter(K::kIdColumn, id), K::kElementMessage))
         return FALSE;
     // The rows tidied up are written in one transaction: one commit for the table rather than one
     // (and a wait for the disk) per row. What was written before a failure is kept, as it was when
@@ -322,9 +322,9 @@ BOOL OpenElements(typename K::Element*& pSet, const CString* id)
 }
 
 template <class K>
-BOOL OpenLinks(typename K::Link*& pSet, const CString* id)
+BOOL DirectoryDiagramOpenLinks(typename K::Link*& pSet, const CString* id)
 {
-    return OpenSet(pSet, IdFilter(K::kIdColumn, id), K::kLinkMessage);
+    return OpenSet(pSet, DirectoryDiagramIdFilter(K::kIdColumn, id), K::kLinkMessage);
 }
 
 template <class K, class D>
@@ -337,7 +337,7 @@ BOOL SaveLinkRows(D& diagram, CGraphicsObject* pObject)
     if (!TryTextToLong(pNode->m_strName, id))
         return TRUE; // no element's node: it has no rows
     CString name = pNode->m_strName;
-    if (!OpenLinks<K>(diagram.m_pLinkSet, &name))
+    if (!DirectoryDiagramOpenLinks<K>(diagram.m_pLinkSet, &name))
         return FALSE;
     typename K::Link& set = *diagram.m_pLinkSet;
     std::vector<long> children;
@@ -432,7 +432,7 @@ int LoadDirectory(D& diagram, More more)
     }
     ReleaseSet(diagram.m_pElementSet);
 
-    if (!OpenLinks<K>(diagram.m_pLinkSet, nullptr))
+    if (!DirectoryDiagramOpenLinks<K>(diagram.m_pLinkSet, nullptr))
         return 0;
     {
         std::set<CString> folderRuleDone;
@@ -526,7 +526,7 @@ BOOL CObjectDirectoryDiagram::OpenMatters(const CString* id)
 
 BOOL CObjectDirectoryDiagram::OpenMemberLinks(const CString* id)
 {
-    return OpenLinks<ObjectRows>(m_pLinkSet, id);
+    return DirectoryDiagramOpenLinks<ObjectRows>(m_pLinkSet, id);
 }
 
 BOOL CObjectDirectoryDiagram::SaveMemberRows(CGraphicsObject* pNode)
@@ -653,7 +653,7 @@ BOOL CProcessDirectoryDiagram::OpenProcesses(const CString* id)
 
 BOOL CProcessDirectoryDiagram::OpenSubProcesses(const CString* id)
 {
-    return OpenLinks<ProcessRows>(m_pLinkSet, id);
+    return DirectoryDiagramOpenLinks<ProcessRows>(m_pLinkSet, id);
 }
 
 BOOL CProcessDirectoryDiagram::SaveSubProcessRows(CGraphicsObject* pNode)
@@ -686,7 +686,7 @@ BOOL CActorDirectoryDiagram::OpenActors(const CString* id)
 
 BOOL CActorDirectoryDiagram::OpenSubActors(const CString* id)
 {
-    return OpenLinks<ActorRows>(m_pLinkSet, id);
+    return DirectoryDiagramOpenLinks<ActorRows>(m_pLinkSet, id);
 }
 
 BOOL CActorDirectoryDiagram::SaveSubActorRows(CGraphicsObject* pNode)

@@ -46,7 +46,7 @@ std::vector<CString> Names(const CStringList& list)
     return names;
 }
 
-CDirectoryNodeView ViewOf(const CGraphicsTreeNode* pNode)
+CDirectoryNodeView DirectoryTreeNodesViewOf(const CGraphicsTreeNode* pNode)
 {
     CDirectoryNodeView view;
     view.m_strName = pNode->m_strName;
@@ -294,7 +294,7 @@ public:
             return nodes;
         for (POSITION pos = pContainer->m_treeNodes.GetHeadPosition(); pos != nullptr;)
             if (auto* pNode = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pContainer->m_treeNodes.GetNext(pos)))
-                nodes.push_back(ViewOf(pNode));
+                nodes.push_back(DirectoryTreeNodesViewOf(pNode));
         return nodes;
     }
 
@@ -303,7 +303,7 @@ public:
         CGraphicsTreeNode* pNode = FindTreeNode(nContainer, name);
         if (pNode == nullptr)
             return FALSE;
-        node = ViewOf(pNode);
+        node = DirectoryTreeNodesViewOf(pNode);
         return TRUE;
     }
 

@@ -240,3 +240,6 @@ BOOL CGraphicsContainer::LookupObject(const CString& name, CObject*& pFound)
 {
     return m_objectMap.Lookup(name, pFound);
 }
+
+// The macros above are this source's own.
+#undef CONTAINER_HASH_SIZE

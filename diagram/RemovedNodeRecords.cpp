@@ -27,7 +27,7 @@ bool Has(const IdSet& ids, long id)
 
 // With a few ids, a filter reads only the rows that can match ("A IN (1,2) OR B IN (1,2)"); with
 // many, the table is read whole (an empty filter), which costs no more than a long list would.
-CString IdFilter(std::initializer_list<const char*> columns, const IdSet& ids)
+CString RemovedNodeRecordsIdFilter(std::initializer_list<const char*> columns, const IdSet& ids)
 {
     if (ids.empty() || ids.size() > 200)
         return CString();
@@ -69,14 +69,14 @@ void DeleteMatchingRows(Match match, size_t stopAfter = 0, const CString& filter
 void DeleteProcessRows(const IdSet& ids)
 {
     DeleteMatchingRows<CProcessSet>([&](CProcessSet& s) { return Has(ids, s.m_Process_ID); }, ids.size(),
-                                    IdFilter({"Process_ID"}, ids));
+                                    RemovedNodeRecordsIdFilter({"Process_ID"}, ids));
     DeleteMatchingRows<CProcessSubProcessSet>(
         [&](CProcessSubProcessSet& s) { return Has(ids, s.m_Process_ID) || Has(ids, s.m_Sub_ID); }, 0,
-        IdFilter({"Process_ID", "Sub_ID"}, ids));
+        RemovedNodeRecordsIdFilter({"Process_ID", "Sub_ID"}, ids));
     DeleteMatchingRows<CProcessMatterSet>([&](CProcessMatterSet& s) { return Has(ids, s.m_Process_ID); }, 0,
-                                          IdFilter({"Process_ID"}, ids));
+                                          RemovedNodeRecordsIdFilter({"Process_ID"}, ids));
     DeleteMatchingRows<CProcessSubMatterSet>([&](CProcessSubMatterSet& s) { return Has(ids, s.m_Process_ID); }, 0,
-                                             IdFilter({"Process_ID"}, ids));
+                                             RemovedNodeRecordsIdFilter({"Process_ID"}, ids));
 
     // The boxes that show a queued process, or that lie in the workflow of one.
     IdSet boxTags;
@@ -102,32 +102,32 @@ void DeleteProcessRows(const IdSet& ids)
     DeleteMatchingRows<CWorkflowStateSet>([&](CWorkflowStateSet& s) { return Has(stateTags, s.m_Tag); });
 
     DeleteMatchingRows<CProcessActorSet>([&](CProcessActorSet& s) { return Has(ids, s.m_Process_ID); }, 0,
-                                         IdFilter({"Process_ID"}, ids));
+                                         RemovedNodeRecordsIdFilter({"Process_ID"}, ids));
     DeleteMatchingRows<CProcessVariableSet>([&](CProcessVariableSet& s) { return Has(ids, s.m_Process_ID); }, 0,
-                                            IdFilter({"Process_ID"}, ids));
+                                            RemovedNodeRecordsIdFilter({"Process_ID"}, ids));
     DeleteMatchingRows<CProcessUpdateCommentsSet>(
-        [&](CProcessUpdateCommentsSet& s) { return Has(ids, s.m_Process_ID); }, 0, IdFilter({"Process_ID"}, ids));
+        [&](CProcessUpdateCommentsSet& s) { return Has(ids, s.m_Process_ID); }, 0, RemovedNodeRecordsIdFilter({"Process_ID"}, ids));
 }
 
 void DeleteObjectRows(const IdSet& ids)
 {
     DeleteMatchingRows<CMatterSet>([&](CMatterSet& s) { return Has(ids, s.m_Matter_ID); }, 0,
-                                   IdFilter({"Matter_ID"}, ids));
+                                   RemovedNodeRecordsIdFilter({"Matter_ID"}, ids));
     DeleteMatchingRows<CMatterSubMatterSet>(
         [&](CMatterSubMatterSet& s) { return Has(ids, s.m_Matter_ID) || Has(ids, s.m_SubMatter_ID); }, 0,
-        IdFilter({"Matter_ID", "SubMatter_ID"}, ids));
+        RemovedNodeRecordsIdFilter({"Matter_ID", "SubMatter_ID"}, ids));
     DeleteMatchingRows<CInheritMatterSet>(
         [&](CInheritMatterSet& s) { return Has(ids, s.m_FromMatter_ID) || Has(ids, s.m_ToMatter_ID); }, 0,
-        IdFilter({"FromMatter_ID", "ToMatter_ID"}, ids));
+        RemovedNodeRecordsIdFilter({"FromMatter_ID", "ToMatter_ID"}, ids));
     DeleteMatchingRows<CProcessMatterSet>([&](CProcessMatterSet& s) { return Has(ids, s.m_Matter_ID); }, 0,
-                                          IdFilter({"Matter_ID"}, ids));
+                                          RemovedNodeRecordsIdFilter({"Matter_ID"}, ids));
     DeleteMatchingRows<CFormSubMatterSet>(
         [&](CFormSubMatterSet& s) {
             return Has(ids, s.m_FormingMatter_ID) || Has(ids, s.m_SubMatter_ID) || Has(ids, s.m_Web_SubMatter_ID);
         },
-        0, IdFilter({"FormingMatter_ID", "SubMatter_ID", "Web_SubMatter_ID"}, ids));
+        0, RemovedNodeRecordsIdFilter({"FormingMatter_ID", "SubMatter_ID", "Web_SubMatter_ID"}, ids));
     DeleteMatchingRows<CFormAndTransferSet>([&](CFormAndTransferSet& s) { return Has(ids, s.m_FormingMatter_ID); },
-                                            0, IdFilter({"FormingMatter_ID"}, ids));
+                                            0, RemovedNodeRecordsIdFilter({"FormingMatter_ID"}, ids));
     // By the numeric columns only: the text column ID holds a captured page element's id
     // attribute, not an element of the model.
     DeleteMatchingRows<CSubmitFormSet>([&](CSubmitFormSet& s) {
@@ -141,14 +141,14 @@ void DeleteObjectRows(const IdSet& ids)
 void DeleteActorRows(const IdSet& ids)
 {
     DeleteMatchingRows<CActorSet>([&](CActorSet& s) { return Has(ids, s.m_Actor_ID); }, 0,
-                                  IdFilter({"Actor_ID"}, ids));
+                                  RemovedNodeRecordsIdFilter({"Actor_ID"}, ids));
     DeleteMatchingRows<CActorSubActorSet>(
         [&](CActorSubActorSet& s) { return Has(ids, s.m_Actor_ID) || Has(ids, s.m_SubActor_ID); }, 0,
-        IdFilter({"Actor_ID", "SubActor_ID"}, ids));
+        RemovedNodeRecordsIdFilter({"Actor_ID", "SubActor_ID"}, ids));
     DeleteMatchingRows<CProcessActorSet>([&](CProcessActorSet& s) { return Has(ids, s.m_Actor_ID); }, 0,
-                                         IdFilter({"Actor_ID"}, ids));
+                                         RemovedNodeRecordsIdFilter({"Actor_ID"}, ids));
     DeleteMatchingRows<CActorMemberSet>([&](CActorMemberSet& s) { return Has(ids, s.m_Actor_ID); }, 0,
-                                        IdFilter({"Actor_ID"}, ids));
+                                        RemovedNodeRecordsIdFilter({"Actor_ID"}, ids));
 }
 
 } // namespace

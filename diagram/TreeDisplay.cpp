@@ -16,7 +16,7 @@
 
 namespace {
 
-CDatabase* Database()
+CDatabase* TreeDisplayDatabase()
 {
     return theModelDatabase.m_pDatabase;
 }
@@ -34,7 +34,7 @@ struct NodeSuffix
 // (-1 or less) are deleted on the way.
 CString ObjectSuffix(const CString& id)
 {
-    CProcessMatterSet links(Database());
+    CProcessMatterSet links(TreeDisplayDatabase());
     links.m_strFilter = "Matter_ID = " + id;
     links.Open();
     CString suffix;
@@ -55,7 +55,7 @@ CString ObjectSuffix(const CString& id)
 // The suffix of a process node from the Object of its first link.
 void ProcessSuffix(const CString& id, NodeSuffix& result)
 {
-    CProcessMatterSet link(Database());
+    CProcessMatterSet link(TreeDisplayDatabase());
     link.m_strFilter = "Process_ID = " + id;
     link.Open();
     if (link.IsEOF()) {
@@ -70,14 +70,14 @@ void ProcessSuffix(const CString& id, NodeSuffix& result)
         return;
     }
     link.Close();
-    CMatterSet object(Database());
+    CMatterSet object(TreeDisplayDatabase());
     object.m_strFilter = "Matter_ID = " + IntToText((int)objectId);
     object.Open();
     if (object.IsEOF()) {
         result.bKeepNote = true;
     } else {
         result.note = "  ( :" + IntToText((int)objectId) + ")";
-        CProcessSet classNode(Database());
+        CProcessSet classNode(TreeDisplayDatabase());
         classNode.m_strFilter = "Process_ID = " + id + " AND Process_Category = 'Process Class Node'";
         classNode.Open();
         if (!classNode.IsEOF())
@@ -91,7 +91,7 @@ void ProcessSuffix(const CString& id, NodeSuffix& result)
 
 BOOL ProcessRowExists(long processId)
 {
-    CProcessSet process(Database());
+    CProcessSet process(TreeDisplayDatabase());
     process.m_strFilter = "Process_ID = " + IntToText((int)processId);
     process.Open();
     BOOL found = !process.IsEOF();
@@ -189,7 +189,7 @@ CString CTreeView::GetCommandProcessKind(CString processName)
     objectId.Trim();
     if (!IsIntegerText(objectId) || !IsIdText(objectId))
         return result;
-    CMatterSet object(Database());
+    CMatterSet object(TreeDisplayDatabase());
     object.m_strFilter = "Matter_ID = " + objectId;
     object.Open();
     if (!object.IsEOF()) {

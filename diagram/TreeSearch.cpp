@@ -26,7 +26,7 @@
 
 namespace {
 
-CDatabase* Database()
+CDatabase* TreeSearchDatabase()
 {
     return theModelDatabase.m_pDatabase;
 }
@@ -53,7 +53,7 @@ CString ElementNameOf(const CString& idColumn, CString id)
 {
     if (!IsIdText(id))
         return CString();
-    ElementSet element(Database());
+    ElementSet element(TreeSearchDatabase());
     element.m_strFilter = idColumn + " = " + id;
     element.Open();
     CString name = element.IsEOF() ? CString() : element.m_Name;
@@ -75,7 +75,7 @@ CString ProcessNameOf(CString id)
 BOOL FindButtonProcess(const CString& objectId, const CString& objectName, long& processId)
 {
     const CString wanted = objectId + "::" + objectName + ";";
-    CProcessSet process(Database());
+    CProcessSet process(TreeSearchDatabase());
     process.m_strFilter = "Name = '" + SqlQuote(wanted) + "'";
     process.Open();
     BOOL found = !process.IsEOF();
@@ -89,7 +89,7 @@ BOOL FirstProcessOfObject(CString objectId, long& processId)
 {
     if (!IsIdText(objectId))
         return FALSE;
-    CProcessMatterSet link(Database());
+    CProcessMatterSet link(TreeSearchDatabase());
     link.m_strFilter = "Matter_ID = " + objectId;
     link.Open();
     BOOL found = !link.IsEOF();
@@ -107,7 +107,7 @@ void TakeObjectMatch(const CString& objectId, BOOL bButtonRule)
     CString id = objectId;
     CString name, dataType;
     if (bButtonRule && IsIdText(id)) {
-        CMatterSet object(Database());
+        CMatterSet object(TreeSearchDatabase());
         object.m_strFilter = "Matter_ID = " + id;
         object.Open();
         if (!object.IsEOF()) {
@@ -345,7 +345,7 @@ void CTreeView::OnFindDataType()
     DialogIdTable[15] = 204;
     CObList items(10);
     {
-        CUserDataTypeDefinitionSet types(Database());
+        CUserDataTypeDefinitionSet types(TreeSearchDatabase());
         types.Open();
         for (; !types.IsEOF(); types.MoveNext()) {
             auto* pItem = new CModelItem;
@@ -375,7 +375,7 @@ void CTreeView::OnFindCategory()
 {
     CObList items(10);
     {
-        CUserProcessTypeDefinitionSet categories(Database());
+        CUserProcessTypeDefinitionSet categories(TreeSearchDatabase());
         categories.Open();
         long position = 0;
         for (; !categories.IsEOF(); categories.MoveNext()) {
@@ -504,7 +504,7 @@ int CTreeView::MarkBranchByDataType(CGraphicsTreeNode* pNode, const CString& pre
 
 BOOL CTreeView::IsObjectUsedInForm(long objectId)
 {
-    CFormSubMatterSet placed(Database());
+    CFormSubMatterSet placed(TreeSearchDatabase());
     placed.m_strFilter = "SubMatter_ID = " + IntToText((int)objectId);
     placed.Open();
     if (placed.IsEOF()) {

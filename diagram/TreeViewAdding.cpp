@@ -50,17 +50,17 @@
 
 namespace {
 
-BOOL BeginsWith(const CString& text, const char* prefix)
+BOOL TreeViewAddingBeginsWith(const CString& text, const char* prefix)
 {
     return text.Find(prefix) == 0;
 }
 
-CString Id(long id)
+CString TreeViewAddingId(long id)
 {
     return IntToText((int)id);
 }
 
-void Tell(const CString& text)
+void TreeViewAddingTell(const CString& text)
 {
     AfxMessageBox(text, MB_OK);
 }
@@ -72,9 +72,9 @@ CString StringText(UINT id)
     return text;
 }
 
-void TellDesignPhaseOnly()
+void TreeViewAddingTellDesignPhaseOnly()
 {
-    Tell(DirectoryMessage(IDS_MODEL_DESIGN_PHASE_ONLY, ""));
+    TreeViewAddingTell(DirectoryMessage(IDS_MODEL_DESIGN_PHASE_ONLY, ""));
 }
 
 // The file name of a path: after the last "\", or the last "/" when there is none.
@@ -133,10 +133,10 @@ BOOL ShowPlacementHint(CGraphicsContainer* pContainer, int directory)
                                          "例如，希望在某个职务下新建一个子职务，就点中那个职务。";
     // In the interface language: the English hint is the one a double click on empty space gives.
     if (NativeLanguageMode == 0) {
-        Tell(EnglishPlacementHint(directory + 1));
+        TreeViewAddingTell(EnglishPlacementHint(directory + 1));
         return TRUE;
     }
-    Tell(directory == 0 ? objectHint : directory == 1 ? processHint : actorHint);
+    TreeViewAddingTell(directory == 0 ? objectHint : directory == 1 ? processHint : actorHint);
     return TRUE;
 }
 
@@ -300,9 +300,9 @@ BOOL CTreeView::AskNewNode()
     if (!pDoc || !pContainer || !pDoc->m_pDiagram)
         return FALSE;
     const int directory = pDoc->m_pDiagram->m_nKind;
-    if (directory == 0 && BeginsWith(m_strNewNodeType, "Web Page")) {
+    if (directory == 0 && TreeViewAddingBeginsWith(m_strNewNodeType, "Web Page")) {
         if (!(theApp.m_nWorkingPhase & 2)) {
-            TellDesignPhaseOnly();
+            TreeViewAddingTellDesignPhaseOnly();
             return FALSE;
         }
         CFileDialog dlg(TRUE, "MODEL", nullptr, OFN_HIDEREADONLY,
@@ -332,7 +332,7 @@ BOOL CTreeView::AskNewNode()
         dlg.m_strTitle = "A New Object";
         dlg.m_strPrompt = "Object Name:";
         for (const auto& p : prompts)
-            if (BeginsWith(m_strNewNodeType, p.prefix)) {
+            if (TreeViewAddingBeginsWith(m_strNewNodeType, p.prefix)) {
                 dlg.m_strPrompt = p.prompt;
                 break;
             }
@@ -375,7 +375,7 @@ BOOL CTreeView::AskNewNode()
     }
     ArmNewNode();
     if (directory == 1 && EndsWithCommandSymbol(m_strNewNodeName)) {
-        Tell(DirectoryMessage(IDS_COMMAND_ON_WORKFLOW_ONLY, ""));
+        TreeViewAddingTell(DirectoryMessage(IDS_COMMAND_ON_WORKFLOW_ONLY, ""));
         DisarmNewNode();
         NodePlacingPending = 0;
         return FALSE;
@@ -477,7 +477,7 @@ void CTreeView::AddUnderRightClick(BOOL sameClass)
             m_strNewNodePath.Empty();
             OnAddNode();
         } else {
-            TellDesignPhaseOnly();
+            TreeViewAddingTellDesignPhaseOnly();
         }
     } else if (DYNAMIC_DOWNCAST(CGraphicsTreeNode, pHit)) {
         long id = GraphicsNameToId(pHit->m_strName);
@@ -489,7 +489,7 @@ void CTreeView::AddUnderRightClick(BOOL sameClass)
                 delete pProcess;
             }
             if (!category.IsEmpty() && category != "Process") {
-                Tell(DirectoryMessage(IDS_NOT_WORKFLOW_SEE_DESCRIPTION, category));
+                TreeViewAddingTell(DirectoryMessage(IDS_NOT_WORKFLOW_SEE_DESCRIPTION, category));
                 return;
             }
             WorkflowNavigationFrame = nullptr;
@@ -501,9 +501,9 @@ void CTreeView::AddUnderRightClick(BOOL sameClass)
                 dataType = pObject->m_strDataType;
                 delete pObject;
             }
-            if (BeginsWith(dataType, "Form") || BeginsWith(dataType, "Dialog") || BeginsWith(dataType, "Web Form") ||
-                BeginsWith(dataType, "Web Page")) {
-                Tell("Caution! form, dialog and Web form can not add their sub object here!");
+            if (TreeViewAddingBeginsWith(dataType, "Form") || TreeViewAddingBeginsWith(dataType, "Dialog") || TreeViewAddingBeginsWith(dataType, "Web Form") ||
+                TreeViewAddingBeginsWith(dataType, "Web Page")) {
+                TreeViewAddingTell("Caution! form, dialog and Web form can not add their sub object here!");
                 return;
             }
             pContainer->m_bExpandBoxHit = 0;
@@ -514,7 +514,7 @@ void CTreeView::AddUnderRightClick(BOOL sameClass)
                 AddAtRightClick();
                 m_nAskedParentId = 0;
             } else {
-                TellDesignPhaseOnly();
+                TreeViewAddingTellDesignPhaseOnly();
             }
         } else {
             AddAtRightClick();
@@ -556,9 +556,9 @@ BOOL CTreeView::CheckNewNodePlacement(CGraphicsObject* pHit, const CString& pare
     CGraphicsContainer* pContainer = GetContainer();
     const int kind = DirectoryKind();
     const CString type = m_strNewNodeType;
-    const BOOL isForm = BeginsWith(type, "Dialog") || BeginsWith(type, "Form") || BeginsWith(type, "Web Form");
-    const BOOL underForm = BeginsWith(parentType, "User Interface") || BeginsWith(parentType, "Form") ||
-                           BeginsWith(parentType, "Dialog");
+    const BOOL isForm = TreeViewAddingBeginsWith(type, "Dialog") || TreeViewAddingBeginsWith(type, "Form") || TreeViewAddingBeginsWith(type, "Web Form");
+    const BOOL underForm = TreeViewAddingBeginsWith(parentType, "User Interface") || TreeViewAddingBeginsWith(parentType, "Form") ||
+                           TreeViewAddingBeginsWith(parentType, "Dialog");
     CGraphicsTreeNode* pParent = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pHit);
     if (!pParent || clickedId < 0)
         pParent = nullptr;
@@ -569,27 +569,27 @@ BOOL CTreeView::CheckNewNodePlacement(CGraphicsObject* pHit, const CString& pare
         return FALSE;
     };
     if ((isForm && !underForm) || (pParent && type == "Database")) {
-        Tell("Warning! '" + type + "' object can not be a sub-object of the type '" + parentType + "' object.\n" + type +
+        TreeViewAddingTell("Warning! '" + type + "' object can not be a sub-object of the type '" + parentType + "' object.\n" + type +
              "' object is best be a sub-object of the 'User Interface' or form.\n");
         pContainer->m_nEditMode = 0;
         return refuse(CONTAINER_MODE_SELECT);
     }
     if (pContainer->m_bExpandBoxHit)
         return TRUE;
-    const CString parentId = pParent ? Id(clickedId) : CString("-1");
+    const CString parentId = pParent ? TreeViewAddingId(clickedId) : CString("-1");
     if (kind == 1) {
         if (pParent) {
             if (theApp.CheckDuplicateMatterName(parentId, m_strNewNodeName, "-1"))
                 return refuse(CONTAINER_MODE_SELECT);
             const long owner = theModelDatabase.GetOwnerMatterId(parentId);
-            if (owner >= 0 && BeginsWith(theModelDatabase.GetMatterDataType(Id(owner)), "Database Table")) {
-                Tell("Caution! The database table field object ( ID=" + parentId +
+            if (owner >= 0 && TreeViewAddingBeginsWith(theModelDatabase.GetMatterDataType(TreeViewAddingId(owner)), "Database Table")) {
+                TreeViewAddingTell("Caution! The database table field object ( ID=" + parentId +
                      " ) can not have any child object, i.e. it can not be a folder.");
                 return refuse(CONTAINER_MODE_SELECT);
             }
             const CString rowType = theModelDatabase.GetMatterDataType(parentId);
-            if (BeginsWith(rowType, "Web Page") || BeginsWith(rowType, "Web Form")) {
-                Tell("Caution! the data of web page is from customer's web file. you could not change it here");
+            if (TreeViewAddingBeginsWith(rowType, "Web Page") || TreeViewAddingBeginsWith(rowType, "Web Form")) {
+                TreeViewAddingTell("Caution! the data of web page is from customer's web file. you could not change it here");
                 return refuse(CONTAINER_MODE_SELECT);
             }
             if (rowType == "Web Server") {
@@ -610,33 +610,33 @@ BOOL CTreeView::CheckNewNodePlacement(CGraphicsObject* pHit, const CString& pare
                 CString fileName = FileNameOf(m_strNewNodePath);
                 fileName.Trim();
                 if (m_strNewNodePath.IsEmpty()) {
-                    Tell("Caution! the html file name is empty.");
+                    TreeViewAddingTell("Caution! the html file name is empty.");
                     pContainer->m_nEditMode = 0;
                     return FALSE;
                 }
                 // Only a regular file: a folder or a device named like a page is no page.
                 if (!AfxIsRegularFile(m_strNewNodePath)) {
-                    Tell("Caution! the html file did not exist.");
+                    TreeViewAddingTell("Caution! the html file did not exist.");
                     pContainer->m_nEditMode = 0;
                     return FALSE;
                 }
                 const int dot = fileName.ReverseFind('.');
                 if (dot < 0) {
-                    Tell("Caution! the file is not a html file.");
+                    TreeViewAddingTell("Caution! the file is not a html file.");
                     pContainer->m_nEditMode = 0;
                     return FALSE;
                 }
                 CString extension = fileName.Mid(dot + 1);
                 extension.MakeUpper();
                 if (extension != "HTML" && extension != "HTM") {
-                    Tell("Caution! the html file is not a html file.");
+                    TreeViewAddingTell("Caution! the html file is not a html file.");
                     pContainer->m_nEditMode = 0;
                     return FALSE;
                 }
                 m_strNewNodeName = fileName.Left(dot);
                 *pWebPageChosen = TRUE;
-            } else if (BeginsWith(m_strNewNodeType, "Web Page")) {
-                Tell("Warning! This web page object should move to web server 'WWW' as its a sub object.");
+            } else if (TreeViewAddingBeginsWith(m_strNewNodeType, "Web Page")) {
+                TreeViewAddingTell("Warning! This web page object should move to web server 'WWW' as its a sub object.");
             }
         }
         // Where it goes is known now: a name that cannot become code there is refused as the Object
@@ -644,7 +644,7 @@ BOOL CTreeView::CheckNewNodePlacement(CGraphicsObject* pHit, const CString& pare
         const std::vector<CString> refusals =
             TypedNewObjectNameRefusals(pParent ? clickedId : -1, {m_strNewNodeName}, m_strNewNodeType);
         if (!refusals.empty()) {
-            Tell(refusals.front());
+            TreeViewAddingTell(refusals.front());
             return refuse(CONTAINER_MODE_SELECT);
         }
         AddObjectNode(m_strNewNodeName, pNewId, pParent);
@@ -655,7 +655,7 @@ BOOL CTreeView::CheckNewNodePlacement(CGraphicsObject* pHit, const CString& pare
                 return refuse(CONTAINER_MODE_SELECT);
             const CString category = pParent->m_strCategory;
             if (!category.IsEmpty() && category != "Process") {
-                Tell(DirectoryMessage(IDS_NOT_WORKFLOW_SEE_DESCRIPTION, category));
+                TreeViewAddingTell(DirectoryMessage(IDS_NOT_WORKFLOW_SEE_DESCRIPTION, category));
                 pContainer->m_nEditMode = 0;
                 return FALSE;
             }
@@ -732,26 +732,26 @@ void CTreeView::AddObjectNode(CString name, long* pNewId, CGraphicsObject* pPare
         row.m_Object_Storage = "automatic";
         if (type == "Dialog Typing Box")
             row.m_X = 513, row.m_Y = 440;
-        else if (BeginsWith(type, "Form"))
+        else if (TreeViewAddingBeginsWith(type, "Form"))
             row.m_X = 1001, row.m_Y = 660;
-        else if (BeginsWith(type, "Dialog"))
+        else if (TreeViewAddingBeginsWith(type, "Dialog"))
             row.m_X = 731, row.m_Y = 531;
     };
     const long id = AddElementRow<CMatterSet>("Matter_ID", &CMatterSet::m_Matter_ID, 1, typedName, name, setName, fill);
     if (id < 0) {
-        Tell(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""));
+        TreeViewAddingTell(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""));
         ::SetCursor(ArrowCursor);
         return;
     }
     *pNewId = id;
-    auto* pNode = new CGraphicsTreeNode(Id(id), name, nativeName, "Matter", "", new CGraphicsTextBox);
+    auto* pNode = new CGraphicsTreeNode(TreeViewAddingId(id), name, nativeName, "Matter", "", new CGraphicsTextBox);
     pNode->m_strDataType = type;
     if (CGraphicsContainer* pContainer = GetContainer())
         pContainer->BeginPlaceObject(pNode);
     if (CTreeDoc* pDoc = GetTreeDoc())
         pDoc->m_bTreeModified = TRUE;
-    if (id >= 0 && (BeginsWith(type, "Dialog") || BeginsWith(type, "Form") || BeginsWith(type, "Web Form")) &&
-        !HasRow<CFormAndTransferSet>("FormingMatter_ID = " + Id(id))) {
+    if (id >= 0 && (TreeViewAddingBeginsWith(type, "Dialog") || TreeViewAddingBeginsWith(type, "Form") || TreeViewAddingBeginsWith(type, "Web Form")) &&
+        !HasRow<CFormAndTransferSet>("FormingMatter_ID = " + TreeViewAddingId(id))) {
         CFormAndTransferSet form(theModelDatabase.m_pDatabase);
         form.m_strFilter = "1 = 0";
         form.Open();
@@ -777,10 +777,10 @@ void CTreeView::AddActorNode(CString name)
         },
         [](CActorSet& row) { row.m_Description.Empty(); });
     if (id < 0) {
-        Tell(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""));
+        TreeViewAddingTell(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""));
         return;
     }
-    auto* pNode = new CGraphicsTreeNode(Id(id), name, nativeName, "Actor", "", new CGraphicsTextBox);
+    auto* pNode = new CGraphicsTreeNode(TreeViewAddingId(id), name, nativeName, "Actor", "", new CGraphicsTextBox);
     if (CGraphicsContainer* pContainer = GetContainer())
         pContainer->BeginPlaceObject(pNode);
     if (CTreeDoc* pDoc = GetTreeDoc())
@@ -810,10 +810,10 @@ void CTreeView::AddProcessNode(long parentId, CString name)
         },
         [](CProcessSet&) {});
     if (id < 0) {
-        Tell(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""));
+        TreeViewAddingTell(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""));
         return;
     }
-    CurrentProcessId = Id(id);
+    CurrentProcessId = TreeViewAddingId(id);
 
     if (SameClassAddPending) {
         SameClassAddPending = 0;
@@ -822,24 +822,24 @@ void CTreeView::AddProcessNode(long parentId, CString name)
         CString parentCategory;
         {
             CProcessSet parent(theModelDatabase.m_pDatabase);
-            parent.m_strFilter = "Process_ID = " + Id(parentId);
+            parent.m_strFilter = "Process_ID = " + TreeViewAddingId(parentId);
             parent.Open();
             if (!parent.IsEOF())
                 parentCategory = parent.m_Process_Category;
             parent.Close();
         }
-        if (BeginsWith(parentCategory, "Program Form") || BeginsWith(parentCategory, "Program Dialog") ||
-            BeginsWith(parentCategory, "Process Web Page")) {
-            Tell("It is the best designing that the new process and its parent form have the same class.");
+        if (TreeViewAddingBeginsWith(parentCategory, "Program Form") || TreeViewAddingBeginsWith(parentCategory, "Program Dialog") ||
+            TreeViewAddingBeginsWith(parentCategory, "Process Web Page")) {
+            TreeViewAddingTell("It is the best designing that the new process and its parent form have the same class.");
         } else if (atol(owner.GetString()) >= 0) {
             // A folder member of the parent's Object is the class; without one a folder is made.
             CString objectId = owner;
             {
                 CProcessMatterSet link(theModelDatabase.m_pDatabase);
-                link.m_strFilter = "Process_ID = " + Id(parentId);
+                link.m_strFilter = "Process_ID = " + TreeViewAddingId(parentId);
                 link.Open();
                 if (!link.IsEOF() && link.m_Matter_ID >= 0)
-                    objectId = Id(link.m_Matter_ID);
+                    objectId = TreeViewAddingId(link.m_Matter_ID);
                 link.Close();
             }
             std::vector<long> members;
@@ -853,7 +853,7 @@ void CTreeView::AddProcessNode(long parentId, CString name)
             }
             long folder = -1;
             for (long member : members) {
-                const CString memberType = theModelDatabase.GetMatterDataType(Id(member));
+                const CString memberType = theModelDatabase.GetMatterDataType(TreeViewAddingId(member));
                 if (memberType == "Folder" || memberType == "fold" || memberType == "User Interface") {
                     folder = member;
                     break;
@@ -865,8 +865,8 @@ void CTreeView::AddProcessNode(long parentId, CString name)
                 folder = MakeFolderObject(name, nativeName, HasDoubleByteChars(nativeName));
                 if (folder >= 0) {
                     if (CGraphicsContainer* pObjects = theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_OBJECT))
-                        pObjects->SetNodeParent(Id(folder), objectId);
-                    CurrentObjectId = Id(folder);
+                        pObjects->SetNodeParent(TreeViewAddingId(folder), objectId);
+                    CurrentObjectId = TreeViewAddingId(folder);
                     CurrentObjectName = name;
                     AddProcessMatter(id, folder);
                 }
@@ -902,7 +902,7 @@ void CTreeView::AddProcessNode(long parentId, CString name)
                 return;
             CString list;
             for (const Root& root : roots)
-                list += root.showName + "  :" + Id(root.id) + ";";
+                list += root.showName + "  :" + TreeViewAddingId(root.id) + ";";
             list += "(a new one root object) " + folderNative + "  :-1";
             DialogIdTable[53] = IDD_SELECT_ONE; // the select-one dialog's English template
             CSelectOneDlg dlg;
@@ -918,7 +918,7 @@ void CTreeView::AddProcessNode(long parentId, CString name)
             AddProcessMatter(id, classId);
     }
 
-    auto* pNode = new CGraphicsTreeNode(Id(id), name, nativeName, "Process", category, new CGraphicsTextBox);
+    auto* pNode = new CGraphicsTreeNode(TreeViewAddingId(id), name, nativeName, "Process", category, new CGraphicsTextBox);
     pNode->m_strCategory = category;
     if (CGraphicsContainer* pContainer = GetContainer())
         pContainer->BeginPlaceObject(pNode);
@@ -933,17 +933,17 @@ void CTreeView::AddProcessNode(long parentId, CString name)
 BOOL CTreeView::AddSubClass(long classProcessId, CString name, long* pNewObjectId)
 {
     if (!(theApp.m_nWorkingPhase & (2 | 32))) {
-        TellDesignPhaseOnly();
+        TreeViewAddingTellDesignPhaseOnly();
         return FALSE;
     }
     if (classProcessId <= 0)
         return AddSubClassObject(-1, name, pNewObjectId);
-    if (!HasRow<CProcessSet>("Process_ID = " + Id(classProcessId) + " AND Process_Category = 'Process Class Node'")) {
-        Tell(DirectoryMessage(IDS_NOT_A_CLASS_NODE, ""));
+    if (!HasRow<CProcessSet>("Process_ID = " + TreeViewAddingId(classProcessId) + " AND Process_Category = 'Process Class Node'")) {
+        TreeViewAddingTell(DirectoryMessage(IDS_NOT_A_CLASS_NODE, ""));
         return FALSE;
     }
     CProcessMatterSet link(theModelDatabase.m_pDatabase);
-    link.m_strFilter = "Process_ID = " + Id(classProcessId);
+    link.m_strFilter = "Process_ID = " + TreeViewAddingId(classProcessId);
     link.Open();
     const long objectId = link.IsEOF() ? -1 : link.m_Matter_ID;
     const BOOL found = !link.IsEOF();
@@ -960,12 +960,12 @@ BOOL CTreeView::AddSubClassObject(long classObjectId, CString name, long* pNewOb
     CDatabase* pDatabase = theModelDatabase.m_pDatabase;
     if (classObjectId >= 0) {
         CMatterSet classRow(pDatabase);
-        classRow.m_strFilter = "Matter_ID = " + Id(classObjectId);
+        classRow.m_strFilter = "Matter_ID = " + TreeViewAddingId(classObjectId);
         classRow.Open();
         const BOOL same = !classRow.IsEOF() && SameClassName(classRow.m_Name, name);
         classRow.Close();
         if (same) {
-            Tell(DirectoryMessage(IDS_SAME_NAME_AS_PARENT_OBJECT, ""));
+            TreeViewAddingTell(DirectoryMessage(IDS_SAME_NAME_AS_PARENT_OBJECT, ""));
             return FALSE;
         }
     }
@@ -973,7 +973,7 @@ BOOL CTreeView::AddSubClassObject(long classObjectId, CString name, long* pNewOb
         std::vector<long> members;
         {
             CMatterSubMatterSet pairs(pDatabase);
-            pairs.m_strFilter = "Matter_ID = " + Id(classObjectId);
+            pairs.m_strFilter = "Matter_ID = " + TreeViewAddingId(classObjectId);
             pairs.Open();
             for (; !pairs.IsEOF(); pairs.MoveNext())
                 members.push_back(pairs.m_SubMatter_ID);
@@ -981,13 +981,13 @@ BOOL CTreeView::AddSubClassObject(long classObjectId, CString name, long* pNewOb
         }
         for (long member : members) {
             CMatterSet row(pDatabase);
-            row.m_strFilter = "Matter_ID = " + Id(member);
+            row.m_strFilter = "Matter_ID = " + TreeViewAddingId(member);
             row.Open();
             const CString memberName = row.IsEOF() ? CString() : row.m_Name;
             const BOOL same = !row.IsEOF() && SameClassName(memberName, name);
             row.Close();
             if (same) {
-                Tell(DirectoryMessage(IDS_NAME_IN_USE_ELSEWHERE, memberName));
+                TreeViewAddingTell(DirectoryMessage(IDS_NAME_IN_USE_ELSEWHERE, memberName));
                 return FALSE;
             }
         }
@@ -1010,8 +1010,8 @@ BOOL CTreeView::AddSubClassObject(long classObjectId, CString name, long* pNewOb
             rows.Close();
         }
         for (long object : sameNamed)
-            if (HasRow<CProcessMatterSet>("Matter_ID = " + Id(object))) {
-                Tell(DirectoryMessage(IDS_NAME_IN_USE_ELSEWHERE, name));
+            if (HasRow<CProcessMatterSet>("Matter_ID = " + TreeViewAddingId(object))) {
+                TreeViewAddingTell(DirectoryMessage(IDS_NAME_IN_USE_ELSEWHERE, name));
                 return FALSE;
             }
     }
@@ -1019,7 +1019,7 @@ BOOL CTreeView::AddSubClassObject(long classObjectId, CString name, long* pNewOb
     CMatterLink link;
     CMatterObject* pObject = link.GetMatter();
     if (!pObject) {
-        Tell(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""));
+        TreeViewAddingTell(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""));
         return FALSE;
     }
     const long id = pObject->m_nMatterID;
@@ -1045,7 +1045,7 @@ BOOL CTreeView::AddSubClassObject(long classObjectId, CString name, long* pNewOb
             pMember->m_nMatterID = classObjectId;
             pMember->m_nSubMatterID = id;
             pClass->m_memberList.AddTail(pMember);
-            if (!HasRow<CMatterSubMatterSet>("Matter_ID = " + Id(classObjectId) + " AND SubMatter_ID = " + Id(id))) {
+            if (!HasRow<CMatterSubMatterSet>("Matter_ID = " + TreeViewAddingId(classObjectId) + " AND SubMatter_ID = " + TreeViewAddingId(id))) {
                 CMatterSubMatterSet pair(pDatabase);
                 pair.m_strFilter = "1 = 0";
                 pair.Open();
@@ -1061,7 +1061,7 @@ BOOL CTreeView::AddSubClassObject(long classObjectId, CString name, long* pNewOb
         theModelService.DeleteMatterIfUnnamed(classObjectId);
         theModelService.DeleteMatterIfUnnamed(id);
     }
-    Tell(DirectoryMessage(IDS_NEW_CLASS_NAME, name + " :" + Id(id)));
+    TreeViewAddingTell(DirectoryMessage(IDS_NEW_CLASS_NAME, name + " :" + TreeViewAddingId(id)));
     return TRUE;
 }
 
@@ -1070,7 +1070,7 @@ void CTreeView::AddClassNodeProcess(long parentClassProcessId, CString name, lon
     CProcessLink link;
     CProcessObject* pProcess = link.GetProcess();
     if (!pProcess) {
-        Tell(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""));
+        TreeViewAddingTell(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""));
         return;
     }
     const long id = pProcess->m_nProcessID;
@@ -1092,14 +1092,14 @@ void CTreeView::AddClassNodeProcess(long parentClassProcessId, CString name, lon
         pair.Update();
         pair.Close();
         if (CGraphicsContainer* pProcesses = theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_PROCESS))
-            pProcesses->SetNodeParent(Id(id), Id(parentClassProcessId));
+            pProcesses->SetNodeParent(TreeViewAddingId(id), TreeViewAddingId(parentClassProcessId));
     }
     // Without an Object (the class process had none) the process stays without a class row.
     if (objectId >= 0)
         AddProcessMatter(id, objectId);
-    theApp.GetProcessIdOfMatterNode(Id(objectId));
+    theApp.GetProcessIdOfMatterNode(TreeViewAddingId(objectId));
     // The class process's node takes its Object's class label.
-    theApp.GetMatterIdOfProcessNode(Id(id));
+    theApp.GetMatterIdOfProcessNode(TreeViewAddingId(id));
 }
 
 // ---- The relation links of the Object directory ----
@@ -1137,13 +1137,13 @@ BOOL CTreeInheritTypeView::ChooseRelationType(long& relationId, int& direction, 
             exists = types.m_Name == name;
         types.Close();
         if (exists) {
-            Tell(DirectoryMessage(IDS_RELATION_NAME_EXISTS, name));
+            TreeViewAddingTell(DirectoryMessage(IDS_RELATION_NAME_EXISTS, name));
             return FALSE;
         }
         long newId = -1;
         CRelationObject* pRelation = CRelationObject::LoadOrCreate(newId);
         if (!pRelation) {
-            Tell(DirectoryMessage(IDS_CANNOT_CREATE_RELATION, ""));
+            TreeViewAddingTell(DirectoryMessage(IDS_CANNOT_CREATE_RELATION, ""));
             return FALSE;
         }
         pRelation->m_strName = name;
@@ -1154,7 +1154,7 @@ BOOL CTreeInheritTypeView::ChooseRelationType(long& relationId, int& direction, 
         delete pRelation;
     } else {
         CInheritTypeDefinitionSet type(theModelDatabase.m_pDatabase);
-        type.m_strFilter = "Rela_ID = " + Id(relationId);
+        type.m_strFilter = "Rela_ID = " + TreeViewAddingId(relationId);
         type.Open();
         if (!type.IsEOF()) {
             direction = (int)type.m_Direction;
@@ -1187,7 +1187,7 @@ void CTreeInheritTypeView::OnAddRelationLink()
     row.Update();
     const long tag = row.GetLastInsertedKey();
     row.Close();
-    auto* pLink = new CGraphicsInheritTypeLink(Id(tag), name, direction);
+    auto* pLink = new CGraphicsInheritTypeLink(TreeViewAddingId(tag), name, direction);
     pLink->m_nRelationType = relationId;
     LinkFirstEndPending = 1;
     pContainer->BeginPlaceObject(pLink);
@@ -1207,7 +1207,7 @@ void CTreeInheritTypeView::EditRelationLink(CGraphicsInheritTypeLink* pLink)
     pLink->m_strLabel = name;
     pLink->m_nRelationType = relationId;
     CInheritMatterSet row(theModelDatabase.m_pDatabase);
-    row.m_strFilter = "Tag = " + Id(GraphicsNameToId(pLink->m_strName));
+    row.m_strFilter = "Tag = " + TreeViewAddingId(GraphicsNameToId(pLink->m_strName));
     row.Open();
     if (!row.IsEOF()) {
         row.Edit();

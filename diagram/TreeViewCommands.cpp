@@ -45,18 +45,18 @@
 
 namespace {
 
-BOOL BeginsWith(const CString& text, const char* prefix)
+BOOL TreeViewCommandsBeginsWith(const CString& text, const char* prefix)
 {
     return text.Find(prefix) == 0;
 }
 
 BOOL IsFormLike(const CString& dataType)
 {
-    return BeginsWith(dataType, "Form") || BeginsWith(dataType, "Dialog") || BeginsWith(dataType, "Web Form") ||
-           BeginsWith(dataType, "Web Page");
+    return TreeViewCommandsBeginsWith(dataType, "Form") || TreeViewCommandsBeginsWith(dataType, "Dialog") || TreeViewCommandsBeginsWith(dataType, "Web Form") ||
+           TreeViewCommandsBeginsWith(dataType, "Web Page");
 }
 
-void TellDesignPhaseOnly()
+void TreeViewCommandsTellDesignPhaseOnly()
 {
     AfxMessageBox(DirectoryMessage(IDS_MODEL_DESIGN_PHASE_ONLY, ""), MB_OK);
 }
@@ -262,7 +262,7 @@ void CTreeView::OnLButtonDblClk(UINT nFlags, CPoint point)
     if (!pHit || pContainer->m_bExpandBoxHit) {
         pContainer->m_bExpandBoxHit = 0;
         if (!(theApp.m_nWorkingPhase & 2)) {
-            TellDesignPhaseOnly();
+            TreeViewCommandsTellDesignPhaseOnly();
         } else {
             m_strNewNodeType.Empty();
             m_strNewNodePath.Empty();
@@ -304,20 +304,20 @@ void CTreeView::OpenProcessNodeDefinition(long processId)
     const CString& category = pProcess->m_strCategory;
     const CString& label = pProcess->m_strName;
     const long formId = FormIdOfLabel(label);
-    if (BeginsWith(category, "Program Form") || BeginsWith(category, "Program Dialog") ||
-        BeginsWith(category, "Process Web Page")) {
+    if (TreeViewCommandsBeginsWith(category, "Program Form") || TreeViewCommandsBeginsWith(category, "Program Dialog") ||
+        TreeViewCommandsBeginsWith(category, "Process Web Page")) {
         if (label.Find("::") < 0)
             AfxMessageBox(DirectoryMessage(IDS_NOT_WORKFLOW_SEE_DIRECTORY, category), MB_OK);
         else
             theFormStore.OpenFormObject(formId, -1);
-    } else if (BeginsWith(category, "Modular Coding") || BeginsWith(category, "Library Modular") ||
-               BeginsWith(category, "Send Message")) {
+    } else if (TreeViewCommandsBeginsWith(category, "Modular Coding") || TreeViewCommandsBeginsWith(category, "Library Modular") ||
+               TreeViewCommandsBeginsWith(category, "Send Message")) {
         CWaitCursor wait;
         OnDefinition();
     } else if (category == "Program Coding") {
         CWaitCursor wait;
         theModelService.OpenProcessCoding(processId);
-    } else if (BeginsWith(category, "Program Command") && formId < 0) {
+    } else if (TreeViewCommandsBeginsWith(category, "Program Command") && formId < 0) {
         CWaitCursor wait;
         long start = -1;
         CString dataType;
@@ -359,14 +359,14 @@ BOOL CTreeView::OpenObjectNodeDefinition(long objectId)
         OnDefinition();
         return TRUE;
     }
-    if (BeginsWith(dataType, "Web Page"))
+    if (TreeViewCommandsBeginsWith(dataType, "Web Page"))
         theModelService.SyncWebItemNameWithSubmitForm();
     CWaitCursor wait;
     if (CFrameWnd* pFrame = GetParentFrame())
         pFrame->SetWindowPos(nullptr, 0, 0, 440, 770, SWP_SHOWWINDOW);
     CShellServices* pMain = Shell();
     BOOL opened = FALSE;
-    if (BeginsWith(dataType, "Web Page")) {
+    if (TreeViewCommandsBeginsWith(dataType, "Web Page")) {
         const CString path = CFormStore::WebPageLocation(pObject->m_strShowName);
         if (!path.IsEmpty()) {
             if (path.Find("://") < 0 && !AfxFileExists(path)) {
@@ -381,8 +381,8 @@ BOOL CTreeView::OpenObjectNodeDefinition(long objectId)
         }
     } else if (pMain) {
         int designerKind = 2;
-        if (BeginsWith(dataType, "Form") || BeginsWith(dataType, "Dialog")) {
-            designerKind = BeginsWith(dataType, "Form") ? 0 : 1;
+        if (TreeViewCommandsBeginsWith(dataType, "Form") || TreeViewCommandsBeginsWith(dataType, "Dialog")) {
+            designerKind = TreeViewCommandsBeginsWith(dataType, "Form") ? 0 : 1;
             theFormStore.ConvertCreateButtonToSaveNew(objectId, TRUE);
         }
         pMain->OpenFormDesigner(designerKind, "", pObject.release(), 0);

@@ -19,7 +19,7 @@
 namespace {
 
 // The entry of DialogIdTable the dialog takes its template from.
-const int kDialogIdEntry = 45;
+const int kButtonTransferDialogIdEntry = 45;
 
 // A line without a sent entry begins with ten blanks, so that the arrows stay in one column.
 const char kNoEntry[] = "          ";
@@ -142,7 +142,7 @@ BEGIN_MESSAGE_MAP(CButtonTransferDlg, CDialog)
     ON_BN_CLICKED(IDC_TRANSFER_MATCH, OnMatch)
 END_MESSAGE_MAP()
 
-CButtonTransferDlg::CButtonTransferDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kDialogIdEntry], pParent)
+CButtonTransferDlg::CButtonTransferDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kButtonTransferDialogIdEntry], pParent)
 {
     ResetDialogIdTable();
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-const int kDialogIdEntry = 36;
+const int kChooseNameDialogIdEntry = 36;
 
 // The working phases in which a name may be chosen: Designing and Technical Specification.
 bool IsChoosingPhase(int nPhase)
@@ -20,7 +20,7 @@ bool IsChoosingPhase(int nPhase)
 }
 
 // The entries in list order, each shown with its first extra text right after its shown text.
-void FillChoices(CListBox* pListBox, CObList* pItems)
+void ChooseNameFillChoices(CListBox* pListBox, CObList* pItems)
 {
     pListBox->ResetContent();
     if (!pItems)
@@ -44,7 +44,7 @@ BEGIN_MESSAGE_MAP(CChooseNameDlg, CDialog)
     ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
-CChooseNameDlg::CChooseNameDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kDialogIdEntry], pParent)
+CChooseNameDlg::CChooseNameDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kChooseNameDialogIdEntry], pParent)
 {
     ResetDialogIdTable();
 }
@@ -53,9 +53,9 @@ BOOL CChooseNameDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowText(m_strTitle);
-    FillChoices(static_cast<CListBox*>(GetDlgItem(IDC_FIRST_NAME_LIST)), m_pFirstList);
-    FillChoices(static_cast<CListBox*>(GetDlgItem(IDC_SECOND_NAME_LIST)), m_pSecondList);
-    FillChoices(static_cast<CListBox*>(GetDlgItem(IDC_THIRD_NAME_LIST)), m_pThirdList);
+    ChooseNameFillChoices(static_cast<CListBox*>(GetDlgItem(IDC_FIRST_NAME_LIST)), m_pFirstList);
+    ChooseNameFillChoices(static_cast<CListBox*>(GetDlgItem(IDC_SECOND_NAME_LIST)), m_pSecondList);
+    ChooseNameFillChoices(static_cast<CListBox*>(GetDlgItem(IDC_THIRD_NAME_LIST)), m_pThirdList);
     GetDlgItem(IDOK)->ShowWindow(IsChoosingPhase(theApp.m_nWorkingPhase) ? SW_SHOW : SW_HIDE);
     return TRUE;
 }

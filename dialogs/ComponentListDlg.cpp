@@ -24,14 +24,14 @@
 
 namespace {
 
-BOOL IsIdentifierByte(char ch)
+BOOL ComponentListIsIdentifierByte(char ch)
 {
     return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
 }
 
 // The id texts that stand in the list as ":" and the id with no letter, digit or "_" right after
 // them. Read once per Add, so that each test of an id is a look-up.
-std::unordered_set<std::string> ListedIdTexts(const CString& list)
+std::unordered_set<std::string> ComponentListListedIdTexts(const CString& list)
 {
     std::unordered_set<std::string> listed;
     const int length = list.GetLength();
@@ -42,14 +42,14 @@ std::unordered_set<std::string> ListedIdTexts(const CString& list)
         const int digits = end;
         while (end < length && list[end] >= '0' && list[end] <= '9')
             ++end;
-        if (end == digits || (end < length && IsIdentifierByte(list[end])))
+        if (end == digits || (end < length && ComponentListIsIdentifierByte(list[end])))
             continue;
         listed.insert(std::string((LPCTSTR)list.Mid(colon + 1, end - colon - 1)));
     }
     return listed;
 }
 
-CString EntryText(const CString& name, long id)
+CString ComponentListEntryText(const CString& name, long id)
 {
     CString entry;
     entry.Format("%s:%ld", (LPCTSTR)name, id);
@@ -136,7 +136,7 @@ void CComponentListDlg::OnAdd()
         return;
 
     CBusyDialog busy(this);
-    CString entry = EntryText(chooser.m_strResultName, chooser.m_nResultID);
+    CString entry = ComponentListEntryText(chooser.m_strResultName, chooser.m_nResultID);
     if (m_nElementKind == 1 && m_bComponentClosure) {
         if (CollectComponentClosure(m_strList, chooser.m_nResultID, chooser.m_strResultName, entry) == 0) {
             busy.Release();
@@ -222,7 +222,7 @@ int CComponentListDlg::CollectComponentClosure(CString list, long nChosenID, CSt
         holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
     }
 
-    const std::unordered_set<std::string> listed = ListedIdTexts(list);
+    const std::unordered_set<std::string> listed = ComponentListListedIdTexts(list);
     auto isListed = [&](long id) { return listed.count(std::string((LPCTSTR)IntToText((int)id))) > 0; };
 
     std::vector<std::pair<long, CString>> work{{nChosenID, chosenName}};
@@ -244,7 +244,7 @@ int CComponentListDlg::CollectComponentClosure(CString list, long nChosenID, CSt
         }
         const Candidate& element = candidates[found->second];
         CString& group = element.isForm ? forms : tables;
-        group = group.IsEmpty() ? EntryText(name, id) : EntryText(name, id) + ";" + group;
+        group = group.IsEmpty() ? ComponentListEntryText(name, id) : ComponentListEntryText(name, id) + ";" + group;
         if (!element.isForm)
             continue;
 

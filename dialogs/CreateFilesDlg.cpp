@@ -7,7 +7,7 @@
 namespace {
 
 // The entry of the dialog-template table that names this dialog's template (always English).
-const int kDialogIdEntry = 49;
+const int kCreateFilesDialogIdEntry = 49;
 const UINT_PTR kRunTimer = 1;
 
 } // namespace
@@ -17,7 +17,7 @@ BEGIN_MESSAGE_MAP(CCreateFilesDlg, CDialog)
     ON_COMMAND(IDC_WP_EXIT, OnExitCommand)
 END_MESSAGE_MAP()
 
-CCreateFilesDlg::CCreateFilesDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kDialogIdEntry], pParent)
+CCreateFilesDlg::CCreateFilesDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kCreateFilesDialogIdEntry], pParent)
 {
 }
 

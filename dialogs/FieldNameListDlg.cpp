@@ -12,7 +12,7 @@
 namespace {
 
 // The entry of the dialog-template table that names this dialog's template.
-const int kDialogIdEntry = 59;
+const int kFieldNameListDialogIdEntry = 59;
 
 } // namespace
 
@@ -21,7 +21,7 @@ BEGIN_MESSAGE_MAP(CFieldNameListDlg, CDialog)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CFieldNameListDlg::CFieldNameListDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kDialogIdEntry], pParent)
+CFieldNameListDlg::CFieldNameListDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kFieldNameListDialogIdEntry], pParent)
 {
     ResetDialogIdTable();
 }

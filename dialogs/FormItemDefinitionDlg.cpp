@@ -13,7 +13,7 @@
 
 namespace {
 
-const int kDialogIdEntry = 7;
+const int kFormItemDefinitionDialogIdEntry = 7;
 
 // The kinds an item or a form may take, offered by the kind box; a kind the box does not list
 // can still be typed.
@@ -35,7 +35,7 @@ CString ChoiceText(const CModelItem* pEntry)
     return pEntry->m_strName;
 }
 
-void FillChoices(CWnd* pList, CObList* pEntries)
+void FormItemDefinitionFillChoices(CWnd* pList, CObList* pEntries)
 {
     auto* pBox = static_cast<CListBox*>(pList);
     if (!pBox || !pEntries)
@@ -58,7 +58,7 @@ BEGIN_MESSAGE_MAP(CFormItemDefinitionDlg, CDialog)
 END_MESSAGE_MAP()
 
 CFormItemDefinitionDlg::CFormItemDefinitionDlg(CWnd* pParent)
-    : CDialog((UINT)DialogIdTable[kDialogIdEntry], pParent), m_pConditionTermList(new CObList(10)),
+    : CDialog((UINT)DialogIdTable[kFormItemDefinitionDialogIdEntry], pParent), m_pConditionTermList(new CObList(10)),
       m_pRadioButtonList(new CObList(10)), m_pDataItemList(new CObList(10)), m_pTargetFormList(new CObList(10)),
       m_pAutoKeyList(new CObList(10)), m_pDatabaseTableList(new CObList(10)), m_pFormTableList(new CObList(10))
 {
@@ -110,10 +110,10 @@ BOOL CFormItemDefinitionDlg::OnInitDialog()
     if (auto* pKinds = static_cast<CComboBox*>(GetDlgItem(IDC_ITEM_TYPE)))
         for (const char* kind : kItemKinds)
             pKinds->AddString(kind);
-    FillChoices(GetDlgItem(IDC_HIDING_TERMS), m_pConditionTermList);
-    FillChoices(GetDlgItem(IDC_UNABLE_TERMS), m_pConditionTermList);
-    FillChoices(GetDlgItem(IDC_DATA_ITEMS), m_pDataItemList);
-    FillChoices(GetDlgItem(IDC_TARGET_FORMS), m_pTargetFormList);
+    FormItemDefinitionFillChoices(GetDlgItem(IDC_HIDING_TERMS), m_pConditionTermList);
+    FormItemDefinitionFillChoices(GetDlgItem(IDC_UNABLE_TERMS), m_pConditionTermList);
+    FormItemDefinitionFillChoices(GetDlgItem(IDC_DATA_ITEMS), m_pDataItemList);
+    FormItemDefinitionFillChoices(GetDlgItem(IDC_TARGET_FORMS), m_pTargetFormList);
     m_nChosenAlign = m_nAlignText;
     return CDialog::OnInitDialog();
 }

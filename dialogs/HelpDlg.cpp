@@ -8,7 +8,7 @@
 
 namespace {
 
-const int kDialogIdEntry = 19;
+const int kHelpDialogIdEntry = 19;
 
 } // namespace
 
@@ -16,7 +16,7 @@ BEGIN_MESSAGE_MAP(CHelpDlg, CScrollingDlg)
     ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
-CHelpDlg::CHelpDlg(CWnd* pParent) : CScrollingDlg((UINT)DialogIdTable[kDialogIdEntry], pParent)
+CHelpDlg::CHelpDlg(CWnd* pParent) : CScrollingDlg((UINT)DialogIdTable[kHelpDialogIdEntry], pParent)
 {
     ResetDialogIdTable();
     m_strTitle = NativeLanguageMode != 0 ? "数据显示" : "Help File";

@@ -7,7 +7,7 @@
 
 namespace {
 
-const int kDialogIdEntry = 18;
+const int kHelpEditDialogIdEntry = 18;
 
 } // namespace
 
@@ -15,7 +15,7 @@ BEGIN_MESSAGE_MAP(CHelpEditDlg, CDialog)
     ON_EN_CHANGE(IDC_HELP_EDIT_TEXT, OnChangeText)
 END_MESSAGE_MAP()
 
-CHelpEditDlg::CHelpEditDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kDialogIdEntry], pParent)
+CHelpEditDlg::CHelpEditDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kHelpEditDialogIdEntry], pParent)
 {
     ResetDialogIdTable();
 }

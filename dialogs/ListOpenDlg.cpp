@@ -8,7 +8,7 @@
 
 namespace {
 
-const int kDialogIdEntry = 13;
+const int kListOpenDialogIdEntry = 13;
 
 } // namespace
 
@@ -21,7 +21,7 @@ BEGIN_MESSAGE_MAP(CListOpenDlg, CDialog)
     ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
-CListOpenDlg::CListOpenDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kDialogIdEntry], pParent)
+CListOpenDlg::CListOpenDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kListOpenDialogIdEntry], pParent)
 {
     ResetDialogIdTable();
 }

@@ -13,7 +13,7 @@
 namespace {
 
 // The entry of the dialog-template table that names this dialog's template.
-const int kDialogIdEntry = 14;
+const int kNameInputDialogIdEntry = 14;
 // The one tick after opening that writes the prompt once more.
 const UINT_PTR kPromptTimer = 1001;
 
@@ -27,7 +27,7 @@ BEGIN_MESSAGE_MAP(CNameInputDlg, CDialog)
     ON_BN_CLICKED(IDC_NAME_CANCEL, OnClickedCancel)
 END_MESSAGE_MAP()
 
-CNameInputDlg::CNameInputDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kDialogIdEntry], pParent)
+CNameInputDlg::CNameInputDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kNameInputDialogIdEntry], pParent)
 {
     ResetDialogIdTable();
 }

@@ -16,7 +16,7 @@
 namespace {
 
 // The entry of the dialog-template table that names the program-directory template.
-const int kDialogIdEntry = 35;
+const int kProgramDirectoryDialogIdEntry = 35;
 
 BOOL IsDriveLetterColon(const CString& text)
 {
@@ -358,7 +358,7 @@ BEGIN_MESSAGE_MAP(CProgramDirectoryDlg, CDialog)
     ON_BN_CLICKED(IDC_PROGRAM_DIRECTORY_OK, OnClickedOk)
 END_MESSAGE_MAP()
 
-CProgramDirectoryDlg::CProgramDirectoryDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kDialogIdEntry], pParent)
+CProgramDirectoryDlg::CProgramDirectoryDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kProgramDirectoryDialogIdEntry], pParent)
 {
     ResetDialogIdTable();
 }

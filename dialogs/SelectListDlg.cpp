@@ -12,7 +12,7 @@
 
 namespace {
 
-const int kDialogIdEntry = 15;
+const int kSelectListDialogIdEntry = 15;
 
 } // namespace
 
@@ -24,7 +24,7 @@ BEGIN_MESSAGE_MAP(CSelectListDlg, CDialog)
     ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
-CSelectListDlg::CSelectListDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kDialogIdEntry], pParent)
+CSelectListDlg::CSelectListDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kSelectListDialogIdEntry], pParent)
 {
     ResetDialogIdTable();
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-const int kDialogIdEntry = 53;
+const int kSelectOneDialogIdEntry = 53;
 // The width a caption's title bar gives its icon and buttons besides the text, in pixels.
 const int kCaptionButtonsRoom = 120;
 
@@ -69,7 +69,7 @@ BEGIN_MESSAGE_MAP(CSelectOneDlg, CDialog)
     ON_BN_CLICKED(IDC_SELECT_ONE_CANCEL, OnClickedCancel)
 END_MESSAGE_MAP()
 
-CSelectOneDlg::CSelectOneDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kDialogIdEntry], pParent)
+CSelectOneDlg::CSelectOneDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kSelectOneDialogIdEntry], pParent)
 {
     ResetDialogIdTable();
 }

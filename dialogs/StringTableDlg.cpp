@@ -26,7 +26,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-BOOL IsReserved(const CString& category)
+BOOL StringTableIsReserved(const CString& category)
 {
     return category == "RESERVED" || category == "Reserved" || category == "reserved";
 }
@@ -36,7 +36,7 @@ CString NameFilter(const CString& name)
     return "String_Name = '" + SqlQuote(name) + "'";
 }
 
-CString IdText(long id)
+CString StringTableIdText(long id)
 {
     CString text;
     text.Format("%ld", id);
@@ -260,8 +260,8 @@ CString CStringTableDlg::FindUse() const
                 text.Replace(' ', ';');
                 text.Replace(')', ';');
                 if (text.Find(delimited) >= 0) {
-                    const CString sub = IdText(set.m_Sub_Process_ID);
-                    const CString workflow = IdText(set.m_WorkflowProcess_ID);
+                    const CString sub = StringTableIdText(set.m_Sub_Process_ID);
+                    const CString workflow = StringTableIdText(set.m_WorkflowProcess_ID);
                     set.Close();
                     if (NativeLanguageMode)
                         return "删除失败！这串名字作为参数值用在一个进程(id = " + sub + ")里，它不能被删除.\n" +
@@ -285,7 +285,7 @@ CString CStringTableDlg::FindUse() const
                     text.SetAt(i, '_');
             }
             if (text.Find(m_strName) >= 0) {
-                const CString process = IdText(set.m_Process_ID);
+                const CString process = StringTableIdText(set.m_Process_ID);
                 set.Close();
                 if (NativeLanguageMode)
                     return "删除失败！这串名字作为局部变量的初始值用在一个进程(id = " + process + ")里，它不能被删除.\n" +
@@ -317,7 +317,7 @@ void CStringTableDlg::OnDelete()
         if (!set.Open())
             return;
         for (; !set.IsEOF(); set.MoveNext())
-            if (IsReserved(set.m_StringTable_Category)) {
+            if (StringTableIsReserved(set.m_StringTable_Category)) {
                 set.Close();
                 AfxMessageBox("Caution! this 'reserved' string has been wide used. Please do not delete it.\n", MB_OK);
                 return;

@@ -41,7 +41,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-CString Quoted(LPCTSTR column, const CString& value)
+CString UserDataTypeQuoted(LPCTSTR column, const CString& value)
 {
     return CString(column) + " = '" + SqlQuote(value) + "'";
 }
@@ -65,7 +65,7 @@ std::vector<CString> UserListItems(LPCTSTR category)
 {
     std::vector<CString> names;
     CUserDefinedNameSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = Quoted("List_Name", category);
+    set.m_strFilter = UserDataTypeQuoted("List_Name", category);
     if (set.Open()) {
         for (; !set.IsEOF(); set.MoveNext())
             if (!set.m_Item_Name.IsEmpty())
@@ -132,7 +132,7 @@ void CUserDataTypeDlg::LoadType(const CString& name)
 {
     {
         CUserDataTypeDefinitionSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = Quoted("Data_Type", name);
+        set.m_strFilter = UserDataTypeQuoted("Data_Type", name);
         if (set.Open()) {
             if (!set.IsEOF()) {
                 m_strDataSize = set.m_Data_Size;
@@ -146,7 +146,7 @@ void CUserDataTypeDlg::LoadType(const CString& name)
     if (m_strClassName.IsEmpty())
         return;
     CClassSourceSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = Quoted("Class_Name", m_strClassName);
+    set.m_strFilter = UserDataTypeQuoted("Class_Name", m_strClassName);
     if (set.Open()) {
         if (!set.IsEOF()) {
             m_strIncludeFile = set.m_Include_Source;
@@ -274,7 +274,7 @@ void CUserDataTypeDlg::OnOK()
     if (m_bTypeNameTyped) {
         BOOL bExists = FALSE;
         CUserDataTypeDefinitionSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = Quoted("Data_Type", m_strDataType);
+        set.m_strFilter = UserDataTypeQuoted("Data_Type", m_strDataType);
         if (set.Open()) {
             for (; !set.IsEOF() && !bExists; set.MoveNext())
                 bExists = set.m_Data_Type == m_strDataType;
@@ -290,7 +290,7 @@ void CUserDataTypeDlg::OnOK()
         if (AfxMessageBox(Format1(IDS_DATA_TYPE_SAVE_QUESTION, m_strDataType), MB_YESNO) != IDYES)
             return;
         CUserDataTypeDefinitionSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = Quoted("Data_Type", m_strDataType);
+        set.m_strFilter = UserDataTypeQuoted("Data_Type", m_strDataType);
         if (set.Open()) {
             if (set.IsEOF())
                 set.AddNew();
@@ -370,7 +370,7 @@ BOOL CUserDataTypeDlg::ClassDeletionRefused()
     std::vector<CString> types;
     {
         CUserDataTypeDefinitionSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = Quoted("Class_Name", m_strClassName);
+        set.m_strFilter = UserDataTypeQuoted("Class_Name", m_strClassName);
         if (set.Open()) {
             for (; !set.IsEOF(); set.MoveNext())
                 types.push_back(set.m_Data_Type);
@@ -379,7 +379,7 @@ BOOL CUserDataTypeDlg::ClassDeletionRefused()
     }
     for (const CString& type : types) {
         CMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = Quoted("Data_Type", type);
+        set.m_strFilter = UserDataTypeQuoted("Data_Type", type);
         if (set.Open()) {
             for (; !set.IsEOF(); set.MoveNext()) {
                 CString text;
@@ -429,9 +429,9 @@ void CUserDataTypeDlg::OnAccept()
     try {
         CClassSourceSet set(pDatabase);
         if (m_nClassAction == 1)
-            set.m_strFilter = Quoted("Class_Name", oldName);
+            set.m_strFilter = UserDataTypeQuoted("Class_Name", oldName);
         else if (m_nClassAction == 2 || m_nClassAction == 3)
-            set.m_strFilter = Quoted("Class_Name", m_strClassName);
+            set.m_strFilter = UserDataTypeQuoted("Class_Name", m_strClassName);
         set.Open();
         const BOOL bExists = !set.IsEOF();
         if (m_nClassAction == 2) {
@@ -462,7 +462,7 @@ void CUserDataTypeDlg::OnAccept()
                     set.Update();
                     m_strTypeInitialValue = m_strClassInitialValue;
                     CProcessVariableSet variables(pDatabase);
-                    variables.m_strFilter = Quoted("Class_Name", oldName) + " AND Class_ObjectID <= 0";
+                    variables.m_strFilter = UserDataTypeQuoted("Class_Name", oldName) + " AND Class_ObjectID <= 0";
                     variables.Open();
                     for (; !variables.IsEOF(); variables.MoveNext()) {
                         variables.Edit();
@@ -571,7 +571,7 @@ void CUserDataTypeDlg::OnSelectClass()
     if (!PickFromList(names, "Choose An Include File", chosen))
         return;
     CClassSourceSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = Quoted("Class_Name", chosen);
+    set.m_strFilter = UserDataTypeQuoted("Class_Name", chosen);
     if (set.Open()) {
         if (!set.IsEOF()) {
             m_strClassName = chosen;

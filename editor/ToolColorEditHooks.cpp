@@ -13,19 +13,19 @@ namespace {
 const UINT EditorAccelerators = 50;
 const UINT EditorContextMenu = 51;
 
-UINT InLanguage(UINT nID)
+UINT ToolColorEditHooksInLanguage(UINT nID)
 {
     return NativeLanguageMode == 1 ? nID + 10000 : nID;
 }
 
 HACCEL LoadKeys()
 {
-    return LoadAccelerators(InLanguage(EditorAccelerators));
+    return LoadAccelerators(ToolColorEditHooksInLanguage(EditorAccelerators));
 }
 
 BOOL LoadContextMenu(CMenu& menu)
 {
-    return menu.LoadMenu(InLanguage(EditorContextMenu));
+    return menu.LoadMenu(ToolColorEditHooksInLanguage(EditorContextMenu));
 }
 
 // The whole text in the text dialog, with names for the ids; OK gives it back with the ids.

@@ -83,7 +83,7 @@ BOOL TakesNoDialogForm(const CString& kind)
 }
 
 // The members of a table with their names, in Matter table order.
-std::vector<Member> ReadTableMembers(long nTableId)
+std::vector<Member> ButtonGenerationChecksReadTableMembers(long nTableId)
 {
     std::unordered_set<long> memberIds;
     {
@@ -280,13 +280,13 @@ CString TextInParentheses(const CString& text)
 
 int CModelService::FindLikeNamedTableMember(CString itemName, long nTableId, long& memberId, CString& memberName)
 {
-    return BestMember(itemName, ReadTableMembers(nTableId), memberId, memberName);
+    return BestMember(itemName, ButtonGenerationChecksReadTableMembers(nTableId), memberId, memberName);
 }
 
 int CModelService::ScoreTableAgainstItems(const CString* itemNames, int itemCount, long nTableId, long* memberIds,
                                           CString* memberNames)
 {
-    return ScoreItems(itemNames, itemCount, ReadTableMembers(nTableId), memberIds, memberNames);
+    return ScoreItems(itemNames, itemCount, ButtonGenerationChecksReadTableMembers(nTableId), memberIds, memberNames);
 }
 
 BOOL CModelService::CheckFormButtonDefinitions(int askFlag)

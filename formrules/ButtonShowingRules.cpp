@@ -24,7 +24,7 @@ namespace {
 const int kIndentPerLevel = 32;
 const int kLevelLimit = 4;
 
-CString WithoutBlanks(CString text)
+CString ButtonShowingRulesWithoutBlanks(CString text)
 {
     text.Remove(' ');
     return text;
@@ -148,7 +148,7 @@ CString CFormStore::BuildStartButtonRules(CFormingMatterDoc* pDoc, CString formI
             if (rows.m_Condition_Of_Hiding.IsEmpty() || rows.m_Item_Type.Left(6) != "Button")
                 continue;
             buttonIds.push_back(IntToText((int)rows.m_SubMatter_ID));
-            conditions.push_back(WithoutBlanks(rows.m_Condition_Of_Hiding));
+            conditions.push_back(ButtonShowingRulesWithoutBlanks(rows.m_Condition_Of_Hiding));
         }
         rows.Close();
     }

@@ -16,7 +16,7 @@
 
 namespace {
 
-CString DecimalText(long value)
+CString ButtonValueListsDecimalText(long value)
 {
     CString text;
     return LongToText(value, 10, text);
@@ -24,7 +24,7 @@ CString DecimalText(long value)
 
 // Cuts the next entry, up to and without its ";", from the front of the list; a list without
 // ";" is one entry and becomes empty.
-CString CutEntry(CString& list)
+CString ButtonValueListsCutEntry(CString& list)
 {
     return TakeListItem(list, ";");
 }
@@ -44,7 +44,7 @@ void EndWithSemicolon(CString& list)
         list += ";";
 }
 
-BOOL Contains(const std::vector<CString>& texts, const CString& text)
+BOOL ButtonValueListsContains(const std::vector<CString>& texts, const CString& text)
 {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
@@ -77,8 +77,8 @@ void CFormStore::CollectListItemsOfForm(long formId, CString& values, CObList* f
     {
         CString restReturns = returns, restValues = values;
         while (!restReturns.IsEmpty() && !restValues.IsEmpty()) {
-            const CString entry = CutEntry(restReturns);
-            CutEntry(restValues);
+            const CString entry = ButtonValueListsCutEntry(restReturns);
+            ButtonValueListsCutEntry(restValues);
             restReturns.TrimLeft();
             restValues.TrimLeft();
             const int colon = entry.Find(':');
@@ -91,11 +91,11 @@ void CFormStore::CollectListItemsOfForm(long formId, CString& values, CObList* f
     std::vector<CString> groups;
     if (!ids.empty()) {
         CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
-        rows.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
+        rows.m_strFilter = "FormingMatter_ID = " + ButtonValueListsDecimalText(formId);
         rows.Open();
         for (; !rows.IsEOF(); rows.MoveNext())
-            if (!rows.m_Group_ID.IsEmpty() && Contains(ids, DecimalText(rows.m_SubMatter_ID)) &&
-                !Contains(groups, rows.m_Group_ID))
+            if (!rows.m_Group_ID.IsEmpty() && ButtonValueListsContains(ids, ButtonValueListsDecimalText(rows.m_SubMatter_ID)) &&
+                !ButtonValueListsContains(groups, rows.m_Group_ID))
                 groups.push_back(rows.m_Group_ID);
         rows.Close();
     }
@@ -104,8 +104,8 @@ void CFormStore::CollectListItemsOfForm(long formId, CString& values, CObList* f
     values.Remove(' ');
     CString result;
     while (!returns.IsEmpty()) {
-        const CString entry = CutEntry(returns);
-        const CString value = CutEntry(values);
+        const CString entry = ButtonValueListsCutEntry(returns);
+        const CString value = ButtonValueListsCutEntry(values);
         if (!value.IsEmpty()) {
             result += value + ";";
             continue;
@@ -116,9 +116,9 @@ void CFormStore::CollectListItemsOfForm(long formId, CString& values, CObList* f
         // Only a decimal id goes into the filter; any other text names no item.
         if (!groups.empty() && IsIdText(id)) {
             CFormSubMatterSet row(theModelDatabase.m_pDatabase);
-            row.m_strFilter = "FormingMatter_ID = " + DecimalText(formId) + " AND SubMatter_ID = " + id;
+            row.m_strFilter = "FormingMatter_ID = " + ButtonValueListsDecimalText(formId) + " AND SubMatter_ID = " + id;
             row.Open();
-            isGroupListItem = !row.IsEOF() && IsListItemType(row.m_Item_Type) && Contains(groups, row.m_Group_ID);
+            isGroupListItem = !row.IsEOF() && IsListItemType(row.m_Item_Type) && ButtonValueListsContains(groups, row.m_Group_ID);
             row.Close();
         }
         result += isGroupListItem ? ":" + id + ";" : CString(";");

@@ -15,7 +15,7 @@
 
 namespace {
 
-BOOL BeginsWithAny(const CString& text, std::initializer_list<LPCTSTR> words)
+BOOL DatabaseTableLinksBeginsWithAny(const CString& text, std::initializer_list<LPCTSTR> words)
 {
     for (LPCTSTR word : words)
         if (BeginsWithWord(text, word))
@@ -131,7 +131,7 @@ void RepairFormItems(CDatabase* pDatabase, const ColumnTables& columns)
         }
         items.m_Item_Type.Trim();
         const CString& kind = items.m_Item_Type;
-        if (kind == "Button Change" || BeginsWithAny(kind, {"EditBox", "ListBox", "ComboBox", "Grid Table"}))
+        if (kind == "Button Change" || DatabaseTableLinksBeginsWithAny(kind, {"EditBox", "ListBox", "ComboBox", "Grid Table"}))
             items.m_Same_Database_Data.Empty();
         items.m_Database_TableID = columns.TableOf(items.m_SubMatter_ID);
         if (items.m_Database_TableID == -1)
@@ -141,10 +141,10 @@ void RepairFormItems(CDatabase* pDatabase, const ColumnTables& columns)
             if (valueObject != -1)
                 items.m_Equal_To_Data = valueObject;
         }
-        if (BeginsWithAny(kind, {"Grid Table", "ListBox", "ComboBox"}) &&
+        if (DatabaseTableLinksBeginsWithAny(kind, {"Grid Table", "ListBox", "ComboBox"}) &&
             items.m_Run_A_Dialog_Form == items.m_FormingMatter_ID)
             items.m_Run_A_Dialog_Form = -1;
-        if (BeginsWithAny(kind, {"Grid Table", "ListBox"}))
+        if (DatabaseTableLinksBeginsWithAny(kind, {"Grid Table", "ListBox"}))
             items.m_Form_Special.Empty();
         if (items.m_Condition_Of_Hiding.IsEmpty())
             items.m_Condition_Of_Hiding = "FALSE";
@@ -152,7 +152,7 @@ void RepairFormItems(CDatabase* pDatabase, const ColumnTables& columns)
             items.m_Condition_Of_Unable = "FALSE";
         if (items.m_Para_Var > 10000000 || items.m_Para_Var < -10000000)
             items.m_Para_Var = 0;
-        if (BeginsWithAny(kind, {"EditBox", "ComboBox", "ListBox", "Grid Table", "GroupBox", "Label"}))
+        if (DatabaseTableLinksBeginsWithAny(kind, {"EditBox", "ComboBox", "ListBox", "Grid Table", "GroupBox", "Label"}))
             items.m_Button_Used_By.Empty();
         if (kind == "Button Display All") {
             items.m_Form_Special.Empty();

@@ -18,14 +18,14 @@
 
 namespace {
 
-CString DecimalText(long value)
+CString DynamicButtonTestDecimalText(long value)
 {
     CString text;
     return LongToText(value, 10, text);
 }
 
 // The entry up to the next ";" (the whole rest without one); the rest loses its leading blanks.
-CString CutEntry(CString& list)
+CString DynamicButtonTestCutEntry(CString& list)
 {
     const int semicolon = list.Find(';');
     CString entry = semicolon < 0 ? list : list.Left(semicolon);
@@ -35,7 +35,7 @@ CString CutEntry(CString& list)
     return entry;
 }
 
-CString AfterColon(const CString& text)
+CString DynamicButtonTestAfterColon(const CString& text)
 {
     const int colon = text.Find(':');
     return colon < 0 ? CString() : text.Mid(colon + 1);
@@ -50,7 +50,7 @@ struct ValuePair
 
 constexpr size_t MaxValuePairs = 100;
 
-CString WithoutBlanks(CString text)
+CString DynamicButtonTestWithoutBlanks(CString text)
 {
     text.Remove(' ');
     return text;
@@ -65,7 +65,7 @@ void CFormStore::ApplyButtonHidingRules(long formId, long buttonId, CObList* pIt
     CString variables;
     {
         CFormAndTransferSet row(theModelDatabase.m_pDatabase);
-        row.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
+        row.m_strFilter = "FormingMatter_ID = " + DynamicButtonTestDecimalText(formId);
         row.Open();
         if (!row.IsEOF())
             variables = theModelService.RefreshIdListNames(row.m_Dialog_Return_Variables);
@@ -74,7 +74,7 @@ void CFormStore::ApplyButtonHidingRules(long formId, long buttonId, CObList* pIt
     CString sameData, special;
     {
         CFormSubMatterSet row(theModelDatabase.m_pDatabase);
-        row.m_strFilter = "FormingMatter_ID = " + DecimalText(formId) + " AND SubMatter_ID = " + DecimalText(buttonId);
+        row.m_strFilter = "FormingMatter_ID = " + DynamicButtonTestDecimalText(formId) + " AND SubMatter_ID = " + DynamicButtonTestDecimalText(buttonId);
         row.Open();
         const BOOL found = !row.IsEOF();
         if (found) {
@@ -105,13 +105,13 @@ void CFormStore::ApplyButtonValueList(CString variables, CString direction, CStr
     std::vector<ValuePair> pairs;
     for (;;) {
         const BOOL valuesLeft = !values.IsEmpty();
-        const CString variable = CutEntry(variables);
-        const CString value = CutEntry(values);
+        const CString variable = DynamicButtonTestCutEntry(variables);
+        const CString value = DynamicButtonTestCutEntry(values);
         if (variable.IsEmpty() || (!valuesLeft && value.IsEmpty()))
             break;
         if (value.IsEmpty())
             continue;
-        CString idText = AfterColon(toVariables ? value : variable);
+        CString idText = DynamicButtonTestAfterColon(toVariables ? value : variable);
         idText.Trim();
         long target = 0;
         if (!IsIntegerText(idText) || !TryTextToLong(idText, target))
@@ -123,7 +123,7 @@ void CFormStore::ApplyButtonValueList(CString variables, CString direction, CStr
     // Values.
     for (POSITION pos = pItems->GetHeadPosition(); pos;) {
         auto* item = static_cast<CFormSubMatterObject*>(pItems->GetNext(pos));
-        const CString toggle = "!:" + DecimalText(item->SubMatter_ID);
+        const CString toggle = "!:" + DynamicButtonTestDecimalText(item->SubMatter_ID);
         for (const ValuePair& pair : pairs) {
             if (pair.target != item->SubMatter_ID)
                 continue;
@@ -139,8 +139,8 @@ void CFormStore::ApplyButtonValueList(CString variables, CString direction, CStr
     // Conditions.
     for (POSITION pos = pItems->GetHeadPosition(); pos;) {
         auto* item = static_cast<CFormSubMatterObject*>(pItems->GetNext(pos));
-        const CString hiding = WithoutBlanks(item->Condition_Of_Hiding);
-        const CString unable = WithoutBlanks(item->Condition_Of_Unable);
+        const CString hiding = DynamicButtonTestWithoutBlanks(item->Condition_Of_Hiding);
+        const CString unable = DynamicButtonTestWithoutBlanks(item->Condition_Of_Unable);
         for (const ValuePair& pair : pairs) {
             const BOOL isTrue = IsTrueText(pair.value), isFalse = IsFalseText(pair.value);
             if (hiding == pair.refs.plain) {

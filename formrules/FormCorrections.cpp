@@ -17,7 +17,7 @@
 
 namespace {
 
-BOOL IsListKind(const CString& itemType)
+BOOL FormCorrectionsIsListKind(const CString& itemType)
 {
     return itemType.Left(7) == "ListBox" || itemType.Left(8) == "ComboBox" || itemType.Left(10) == "Grid Table";
 }
@@ -33,7 +33,7 @@ BOOL HasListOrSeveralTables(long formId)
     for (; !rows.IsEOF() && !decided; rows.MoveNext()) {
         if (rows.m_Database_TableID <= 0)
             continue;
-        if (IsListKind(rows.m_Item_Type))
+        if (FormCorrectionsIsListKind(rows.m_Item_Type))
             decided = TRUE;
         else if (firstTable <= 0)
             firstTable = rows.m_Database_TableID;

@@ -18,7 +18,7 @@
 
 namespace {
 
-CString DecimalText(long value)
+CString FormItemsDecimalText(long value)
 {
     CString text;
     return LongToText(value, 10, text);
@@ -142,11 +142,11 @@ void CFormStore::LoadFormItems(long /*nItemId*/, long nFormId, CObList* pItems)
     DeleteAllObjects(pItems);
 
     CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
-    rows.m_strFilter = "FormingMatter_ID = " + DecimalText(nFormId);
+    rows.m_strFilter = "FormingMatter_ID = " + FormItemsDecimalText(nFormId);
     rows.Open();
     CMatterSet object(theModelDatabase.m_pDatabase);
     for (; !rows.IsEOF(); rows.MoveNext()) {
-        object.m_strFilter = "Matter_ID = " + DecimalText(rows.m_SubMatter_ID);
+        object.m_strFilter = "Matter_ID = " + FormItemsDecimalText(rows.m_SubMatter_ID);
         object.Open();
         if (object.IsEOF()) {
             // The item's object is gone: its place on the form goes with it.

@@ -8,7 +8,7 @@
 
 namespace {
 
-void Append(FormTableOrder& order, long table, int slot)
+void FormTableOrderAppend(FormTableOrder& order, long table, int slot)
 {
     order.tables.push_back(table);
     order.flags.push_back(0);
@@ -44,7 +44,7 @@ long OrderFormTables(const std::vector<FormTableSlot>& slots, FormTableOrder& or
                 order.texts[j] += IntToText((int)slot.table) + ",";
             }
             if (satisfied) {
-                Append(order, slot.table, s);
+                FormTableOrderAppend(order, slot.table, s);
                 ++placed;
             } else {
                 lastUnplaced = s;
@@ -53,7 +53,7 @@ long OrderFormTables(const std::vector<FormTableSlot>& slots, FormTableOrder& or
         if (lastUnplaced < 0)
             return -1;
         if (placed == 0) {
-            Append(order, slots[lastUnplaced].table, lastUnplaced);
+            FormTableOrderAppend(order, slots[lastUnplaced].table, lastUnplaced);
             return slots[lastUnplaced].table;
         }
     }

@@ -12,7 +12,7 @@
 
 namespace {
 
-BOOL IsNameChar(char c)
+BOOL GeneratorLookupsIsNameChar(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -117,7 +117,7 @@ BOOL CModelService::UsesListFunction(CString text)
         part.Trim();
         text = text.Mid(open + 1);
         int start = part.GetLength();
-        while (start > 0 && IsNameChar(part[start - 1]))
+        while (start > 0 && GeneratorLookupsIsNameChar(part[start - 1]))
             --start;
         // A bracket after an operator calls nothing: its empty name matches no function.
         if (start < part.GetLength())

@@ -17,7 +17,7 @@
 
 namespace {
 
-struct FormItem { long id; bool key; bool filtered; };
+struct KeyWordCheckFormItem { long id; bool key; bool filtered; };
 struct UsedTable { long id; bool hasKey; bool hasFiltered; };
 
 // The problem is kept in the error log before the designer sees it.
@@ -33,7 +33,7 @@ void CModelService::CheckWebFormKeyWordItems(CString buttonKind, long formId, lo
 {
     CDatabase* pDatabase = theModelDatabase.m_pDatabase;
 
-    std::vector<FormItem> items;
+    std::vector<KeyWordCheckFormItem> items;
     CFormSubMatterSet rows(pDatabase);
     rows.m_strFilter = "FormingMatter_ID  = " + IntToText((int)formId);
     rows.Open();
@@ -43,7 +43,7 @@ void CModelService::CheckWebFormKeyWordItems(CString buttonKind, long formId, lo
             continue;
         const bool bFiltered = !rows.m_Filter_Rule.IsEmpty() || rows.m_Equal_To_Data > -1;
         // An item shown twice counts with its first row.
-        if (std::none_of(items.begin(), items.end(), [&](const FormItem& i) { return i.id == rows.m_SubMatter_ID; }))
+        if (std::none_of(items.begin(), items.end(), [&](const KeyWordCheckFormItem& i) { return i.id == rows.m_SubMatter_ID; }))
             items.push_back({rows.m_SubMatter_ID, false, bFiltered});
     }
     rows.Close();
@@ -56,7 +56,7 @@ void CModelService::CheckWebFormKeyWordItems(CString buttonKind, long formId, lo
         const CString& type = objects.m_Data_Type;
         if (type.Left(12) != "Database Key" && type.Left(17) != "Database Auto Key")
             continue;
-        for (FormItem& item : items) {
+        for (KeyWordCheckFormItem& item : items) {
             if (item.id == objects.m_Matter_ID)
                 item.key = true;
         }
@@ -69,7 +69,7 @@ void CModelService::CheckWebFormKeyWordItems(CString buttonKind, long formId, lo
     CMatterSubMatterSet links(pDatabase);
     links.Open();
     for (; !links.IsEOF(); links.MoveNext()) {
-        auto item = std::find_if(items.begin(), items.end(), [&](const FormItem& i) { return i.id == links.m_SubMatter_ID; });
+        auto item = std::find_if(items.begin(), items.end(), [&](const KeyWordCheckFormItem& i) { return i.id == links.m_SubMatter_ID; });
         if (item == items.end())
             continue;
         auto table = std::find_if(used.begin(), used.end(), [&](const UsedTable& t) { return t.id == links.m_Matter_ID; });

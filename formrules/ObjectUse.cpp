@@ -12,7 +12,7 @@
 namespace {
 
 // Bytes of 128 and above (parts of non-ASCII characters) never count as letters or digits.
-bool IsIdentifierByte(char c)
+bool ObjectUseIsIdentifierByte(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -31,7 +31,7 @@ BOOL CModelService::IsIdentifierUsedInText(CString name, CString text)
         const char next = after < text.GetLength() ? text[after] : '\0';
         if (bounded) {
             const char before = pos > 0 ? text[pos - 1] : '\0';
-            if (!IsIdentifierByte(before) && !IsIdentifierByte(next))
+            if (!ObjectUseIsIdentifierByte(before) && !ObjectUseIsIdentifierByte(next))
                 return TRUE;
         } else if (!(next >= '0' && next <= '9')) {
             return TRUE;

@@ -19,18 +19,18 @@ namespace {
 
 // One entry of the visible or the source list: the whole entry, the name before its ":" and the
 // id part from the ":" on.
-struct Candidate {
+struct TransferCheckCandidate {
     CString whole;
     CString name;
     CString idPart;
     double weight = 1.0;
 };
 
-std::vector<Candidate> SplitCandidates(const CString& list)
+std::vector<TransferCheckCandidate> SplitCandidates(const CString& list)
 {
-    std::vector<Candidate> result;
+    std::vector<TransferCheckCandidate> result;
     for (const CString& whole : SplitListEntries(list)) {
-        Candidate c;
+        TransferCheckCandidate c;
         c.whole = whole;
         const int colon = whole.Find(':');
         c.name = colon < 0 ? whole : whole.Left(colon);
@@ -58,7 +58,7 @@ struct TransferCounters {
 
 // The best candidate for the name, or -1. A perfect match ends the search; with a single target,
 // so does a better candidate of the name's length.
-int FindBestCandidate(const CString& name, const std::vector<Candidate>& list, BOOL singleTarget,
+int FindBestCandidate(const CString& name, const std::vector<TransferCheckCandidate>& list, BOOL singleTarget,
                       TransferCounters& counters, int& bestScore)
 {
     int best = -1;
@@ -93,7 +93,7 @@ BOOL AcceptCandidate(int best, int score, const CString& name, TransferCounters&
 }
 
 // The id of the key data that the source form sends for the target table's key column, or -1.
-long FindKeyData(const CString& keyName, const CString& keyType, const std::vector<Candidate>& source,
+long FindKeyData(const CString& keyName, const CString& keyType, const std::vector<TransferCheckCandidate>& source,
                  long sourceKeyId, const CString& sourceKeyType)
 {
     int best = -1, bestScore = 0;
@@ -200,7 +200,7 @@ void CModelService::CheckButtonTransfer(int mode, long formId, long itemId, CStr
 
     long objectId = -1;
     CString dataType;
-    std::vector<Candidate> visible = SplitCandidates(
+    std::vector<TransferCheckCandidate> visible = SplitCandidates(
         Collect_Variables_For_MatterData_Or_Process(objectId, itemId, -1, -1, dataType, FALSE, TRUE, 0, 0));
 
     std::vector<double> weights(TRANSFER_SOURCE_CAPACITY, 1.0);
@@ -211,11 +211,11 @@ void CModelService::CheckButtonTransfer(int mode, long formId, long itemId, CStr
     const CString sourceText =
         CollectTransferSourceItems(webItemCount, sourceKeyId, sourceKeyType, weights.data(), ownerTables.data(),
                                    ownerTableCount, objectId, itemId, -1, -1, sourceType, FALSE, FALSE);
-    std::vector<Candidate> source = SplitCandidates(sourceText);
+    std::vector<TransferCheckCandidate> source = SplitCandidates(sourceText);
     for (size_t i = 0; i < source.size() && i < weights.size(); ++i)
         source[i].weight = weights[i];
-    for (Candidate& v : visible) {
-        for (const Candidate& s : source) {
+    for (TransferCheckCandidate& v : visible) {
+        for (const TransferCheckCandidate& s : source) {
             if (s.idPart == v.idPart) {
                 v.weight = s.weight;
                 break;
@@ -261,13 +261,13 @@ void CModelService::CheckButtonTransfer(int mode, long formId, long itemId, CStr
 
     if (targets.size() == 1 && webItemCount == 1) {
         // A page that takes one value from a form with one box gets the form's key.
-        const Candidate* choice = nullptr;
+        const TransferCheckCandidate* choice = nullptr;
         for (const KeptObjectRow& row : tables.Tables().Objects()) {
             if (!BeginsWithWord(row.dataType, "Database Key") && !BeginsWithWord(row.dataType, "Database Auto"))
                 continue;
             const CString idPart = ":" + IdToText(row.id);
             BOOL exact = FALSE;
-            for (const Candidate& v : visible) {
+            for (const TransferCheckCandidate& v : visible) {
                 if (v.idPart == idPart) {
                     choice = &v;
                     exact = TRUE;

@@ -31,7 +31,7 @@ BOOL IsNoSourceData(const CString& type)
            BeginsWithWord(type, "Dialog") || BeginsWithWord(type, "Web") || BeginsWithWord(type, "Submit");
 }
 
-BOOL IsKeyColumnType(const CString& type)
+BOOL TransferSourceIsKeyColumnType(const CString& type)
 {
     return BeginsWithWord(type, "Database Auto") || BeginsWithWord(type, "Database Key");
 }
@@ -125,7 +125,7 @@ CString CModelService::CollectTransferSourceItems(int& webItemCount, long& sourc
         if (IsNoSourceData(row.dataType))
             continue;
         entries[firstEntry[row.id]].text = StoreCollectedItemName(row) + ":" + IdToText(row.id);
-        if (IsKeyColumnType(row.dataType)) {
+        if (TransferSourceIsKeyColumnType(row.dataType)) {
             sourceKeyId = row.id;
             sourceKeyType = row.dataType;
         }
@@ -168,7 +168,7 @@ long CModelService::FindTargetTable(int targetCount, CString* targets, long& key
         if (BeginsWithWord(row.dataType, "Database Table")) {
             tableIndex.emplace(row.id, tables.size());
             tables.push_back({row.id});
-        } else if (IsKeyColumnType(row.dataType)) {
+        } else if (TransferSourceIsKeyColumnType(row.dataType)) {
             firstKey.emplace(row.id, keys.size());
             keys.push_back({name, row.dataType, row.id});
         }

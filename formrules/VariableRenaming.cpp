@@ -11,7 +11,7 @@
 
 namespace {
 
-bool IsIdentifierChar(char c)
+bool VariableRenamingIsIdentifierChar(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -54,8 +54,8 @@ BOOL CModelService::ReplaceWholeWord(CString oldName, CString newName, CString* 
     int pos = text->Find(oldName);
     while (pos >= 0) {
         const int end = pos + oldName.GetLength();
-        const bool joined = (pos > 0 && IsIdentifierChar((*text)[pos - 1])) ||
-                            (end < text->GetLength() && IsIdentifierChar((*text)[end]));
+        const bool joined = (pos > 0 && VariableRenamingIsIdentifierChar((*text)[pos - 1])) ||
+                            (end < text->GetLength() && VariableRenamingIsIdentifierChar((*text)[end]));
         if (joined) {
             pos = text->Find(oldName, end);
             continue;

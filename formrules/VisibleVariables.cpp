@@ -101,7 +101,7 @@ void AppendItems(CModelReadOnce& tables, const std::vector<long>& itemIds, ItemW
     }
 }
 
-BOOL IsFormType(const CString& type)
+BOOL VisibleVariablesIsFormType(const CString& type)
 {
     return type == "Web Form" || BeginsWithWord(type, "Dialog") || BeginsWithWord(type, "Form");
 }
@@ -133,7 +133,7 @@ CString CModelService::Collect_Variables_For_MatterData_Or_Process(long& matterI
 
     if (matterId > -1) {
         CModelReadOnceScope tables;
-        if (!IsFormType(dataType)) {
+        if (!VisibleVariablesIsFormType(dataType)) {
             const std::vector<long> own = tables.Tables().MembersOfOwner(matterId);
             AppendItems(tables.Tables(), own, ItemWalk::OwnItems, FALSE, list);
             if (formId > 0) {

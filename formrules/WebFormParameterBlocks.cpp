@@ -33,7 +33,7 @@ CGenMatterRecord* FindObjectRecord(CObList* objects, long id)
 }
 
 // Takes the next entry of a ";" list (up to ";" or the rest) and trims the rest on the left.
-CString TakeEntry(CString& list)
+CString WebFormParameterBlocksTakeEntry(CString& list)
 {
     const int end = list.Find(';');
     CString entry = end < 0 ? list : list.Left(end);
@@ -139,8 +139,8 @@ long CModelService::BuildFieldNameValueList(long nItemId, CString* paramText, CO
     sentList.TrimLeft();
     targetList.TrimLeft();
     while (!sentList.IsEmpty() || !targetList.IsEmpty()) {
-        CString sent = TakeEntry(sentList);
-        CString field = TakeEntry(targetList);
+        CString sent = WebFormParameterBlocksTakeEntry(sentList);
+        CString field = WebFormParameterBlocksTakeEntry(targetList);
         sent.TrimRight();
         const int sentColon = sent.Find(':');
         CString idText = sentColon < 0 ? CString() : sent.Mid(sentColon + 1);
@@ -186,12 +186,12 @@ void CModelService::BuildSameDatabaseDataList(CString* paramText, long nFormId, 
         CString fList = formSpecial;
         fList.TrimLeft();
         while (!fList.IsEmpty() && !sList.IsEmpty()) {
-            const CString s = TakeEntry(sList);
+            const CString s = WebFormParameterBlocksTakeEntry(sList);
             const CString sNameID = ProgrammingName(s);
             const int colon = s.Find(':');
             const CString sID = colon < 0 ? CString("-1") : s.Mid(colon + 1);
             const CString sName = ProgrammingName(colon < 0 ? s : s.Left(colon));
-            const CString f = TakeEntry(fList);
+            const CString f = WebFormParameterBlocksTakeEntry(fList);
             *paramText += sID + ";" + sName + ";" + sNameID + ";" + ";" + "-1" + ";" + f + ";" + f + ";" + ";\r\n";
         }
     }
@@ -225,9 +225,9 @@ BOOL CModelService::GetMessageFieldNames(long nItemId, CString* formName, CStrin
 
         formSpecial.TrimLeft();
         while (!formSpecial.IsEmpty()) {
-            CString role = TakeEntry(formSpecial);
+            CString role = WebFormParameterBlocksTakeEntry(formSpecial);
             role.Trim();
-            CString reference = sameData.IsEmpty() ? CString() : TakeEntry(sameData);
+            CString reference = sameData.IsEmpty() ? CString() : WebFormParameterBlocksTakeEntry(sameData);
             if (!reference.IsEmpty()) {
                 reference = GetTextWithNames(reference, 0);
                 const int last = reference.ReverseFind(':');

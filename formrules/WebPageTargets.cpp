@@ -79,7 +79,7 @@ CString CleanTargetList(CString text)
 }
 
 // The ";" pieces of a list, each trimmed; an empty remainder ends the split.
-std::vector<CString> SplitTrimmed(CString list)
+std::vector<CString> WebPageTargetsSplitTrimmed(CString list)
 {
     std::vector<CString> pieces;
     while (!list.IsEmpty()) {
@@ -95,9 +95,9 @@ std::vector<CString> SplitTrimmed(CString list)
 // Gives each name of a group, in its plain place, the data found for its numbered form.
 CString AlignSendList(const CString& sendList, const CString& cleanList)
 {
-    std::vector<CString> segments = SplitTrimmed(sendList);
+    std::vector<CString> segments = WebPageTargetsSplitTrimmed(sendList);
     std::vector<CString> entries;
-    for (CString entry : SplitTrimmed(cleanList)) {
+    for (CString entry : WebPageTargetsSplitTrimmed(cleanList)) {
         const int open = entry.Find('(');
         if (open >= 0)
             entry = entry.Left(open);

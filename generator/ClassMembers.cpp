@@ -17,12 +17,12 @@
 
 namespace {
 
-BOOL BeginsWith(const CString& text, LPCTSTR start)
+BOOL ClassMembersBeginsWith(const CString& text, LPCTSTR start)
 {
     return text.Left((int)strlen(start)) == start;
 }
 
-void AddOnce(std::vector<CString>& table, const CString& entry)
+void ClassMembersAddOnce(std::vector<CString>& table, const CString& entry)
 {
     if (std::find(table.begin(), table.end(), entry) == table.end())
         table.push_back(entry);
@@ -30,7 +30,7 @@ void AddOnce(std::vector<CString>& table, const CString& entry)
 
 // Appends the pieces to the text in place: a class of many members writes thousands of lines,
 // which are joined without a temporary text for every piece.
-void Append(CString& text, std::initializer_list<std::string_view> pieces)
+void ClassMembersAppend(CString& text, std::initializer_list<std::string_view> pieces)
 {
     std::string& out = text.Str();
     for (std::string_view piece : pieces)
@@ -92,30 +92,30 @@ void CCodeGenerator::DeclareClassMember(long memberId, CString className)
 
     const std::string_view t = View(T), m = View(M), k = View(K);
     if (storage == m_strGlobalStorageType) {
-        Append(c.m_strPublicMembers, {"    ", t, "* ", m, ";//global\r\n"});
-        Append(c.m_strConstructorBody, {"    ", m, " = ", "the", t, ";\r\n"});
+        ClassMembersAppend(c.m_strPublicMembers, {"    ", t, "* ", m, ";//global\r\n"});
+        ClassMembersAppend(c.m_strConstructorBody, {"    ", m, " = ", "the", t, ";\r\n"});
         return;
     }
     if (storage == m_strStaticStorageType) {
-        Append(*members, {"    static ", t, "* ", m, ";\r\n"});
-        Append(m_strStaticMemberSection, {t, "* ", k, "::", m, " = new ", t, ";\r\n"});
+        ClassMembersAppend(*members, {"    static ", t, "* ", m, ";\r\n"});
+        ClassMembersAppend(m_strStaticMemberSection, {t, "* ", k, "::", m, " = new ", t, ";\r\n"});
         if (inTable) {
-            Append(*memberList, {"    static CObList* ", m, "_CObList;//_CObList not in object name\r\n"});
-            Append(m_strStaticMemberSection, {"CObList* ", k, "::", m, "_CObList = new CObList;\r\n"});
+            ClassMembersAppend(*memberList, {"    static CObList* ", m, "_CObList;//_CObList not in object name\r\n"});
+            ClassMembersAppend(m_strStaticMemberSection, {"CObList* ", k, "::", m, "_CObList = new CObList;\r\n"});
         }
         return;
     }
-    Append(*members, {"    ", t, "* ", m, ";//in class\r\n"});
+    ClassMembersAppend(*members, {"    ", t, "* ", m, ";//in class\r\n"});
     if (inTable)
-        Append(*memberList, {"    CObList* ", m, "_CObList;//_CObList not in object name\r\n"});
-    Append(c.m_strConstructorBody, {"    ", m, " = new ", t, ";\r\n"});
+        ClassMembersAppend(*memberList, {"    CObList* ", m, "_CObList;//_CObList not in object name\r\n"});
+    ClassMembersAppend(c.m_strConstructorBody, {"    ", m, " = new ", t, ";\r\n"});
     if (typed && !initial.IsEmpty())
-        Append(c.m_strConstructorBody, {"    *", m, " = ", View(initial), ";\r\n"});
+        ClassMembersAppend(c.m_strConstructorBody, {"    *", m, " = ", View(initial), ";\r\n"});
     if (inTable)
-        Append(c.m_strConstructorBody, {"\t", m, "_CObList = new CObList;//_CObList not in object name\r\n\r\n"});
-    Append(c.m_strDestructorBody, {"    delete ", m, ";\r\n"});
+        ClassMembersAppend(c.m_strConstructorBody, {"\t", m, "_CObList = new CObList;//_CObList not in object name\r\n\r\n"});
+    ClassMembersAppend(c.m_strDestructorBody, {"    delete ", m, ";\r\n"});
     if (inTable)
-        Append(c.m_strDestructorBody, {"    theCnv.Delete_CObList(", m, "_CObList);//_CObList not in object name\r\n"});
+        ClassMembersAppend(c.m_strDestructorBody, {"    theCnv.Delete_CObList(", m, "_CObList);//_CObList not in object name\r\n"});
 }
 
 void CCodeGenerator::DeclareProcessMethod(long classObjectId, long processId, CString callText, CString returnType,
@@ -167,7 +167,7 @@ void CCodeGenerator::DeclareProcessMethod(long classObjectId, long processId, CS
                             if (m_nClassObjectIds[i] == id)
                                 written = TRUE;
                         if (!written)
-                            AddOnce(m_strPreDeclarations, typeName);
+                            ClassMembersAddOnce(m_strPreDeclarations, typeName);
                     }
                 }
                 item += "  " + name + IntToText(n);
@@ -211,8 +211,8 @@ void CCodeGenerator::DeclareSubProcessMethods(long classObjectId, long processId
         CGenMatterRecord* process = found == m_lookups.processById.end() ? nullptr : found->second;
         CString returnType = process ? process->m_strText4 : CString();
         CString category = process ? process->m_strText7 : CString();
-        if (category == "Program Command" || category == "Program Coding" || BeginsWith(category, "Program Form") ||
-            BeginsWith(category, "Program Dialog") || seen->Find(key) >= 0)
+        if (category == "Program Command" || category == "Program Coding" || ClassMembersBeginsWith(category, "Program Form") ||
+            ClassMembersBeginsWith(category, "Program Dialog") || seen->Find(key) >= 0)
             continue;
         DeclareProcessMethod(classObjectId, child, link->m_strText2, returnType, className);
         *seen += IntToText(child) + ";";

@@ -14,14 +14,14 @@ namespace {
 
 // The form item in hand; its line is composed when a message first needs it, so that items whose
 // texts pass cost no look-up.
-struct Place
+struct GenerationReportPlace
 {
     long formId = -1;
     long itemId = -1;
     bool set = false;
     CString line; // composed, or empty
 };
-Place s_place;
+GenerationReportPlace s_place;
 
 // What the run's first file that could not be written says (FileNotWrittenText); empty while all
 // were written.
@@ -29,7 +29,7 @@ CString s_firstUnwrittenFile;
 // Whether a report of a file that could not be written has been told in the run.
 bool s_bUnwrittenFileTold = false;
 
-CString MatterName(long id)
+CString GenerationReportMatterName(long id)
 {
     CMatterSet rows(theModelDatabase.m_pDatabase);
     rows.m_strFilter = "Matter_ID = " + IntToText((int)id);
@@ -45,19 +45,19 @@ CString MatterName(long id)
 CGenerationPlace::CGenerationPlace(long nFormId, long nItemId)
     : m_nOuterFormId(s_place.formId), m_nOuterItemId(s_place.itemId), m_bOuterSet(s_place.set)
 {
-    s_place = Place{nFormId, nItemId, true, CString()};
+    s_place = GenerationReportPlace{nFormId, nItemId, true, CString()};
 }
 
 CGenerationPlace::~CGenerationPlace()
 {
-    s_place = Place{m_nOuterFormId, m_nOuterItemId, m_bOuterSet, CString()};
+    s_place = GenerationReportPlace{m_nOuterFormId, m_nOuterItemId, m_bOuterSet, CString()};
 }
 
 CString GenerationPlace()
 {
     if (s_place.set && s_place.line.IsEmpty())
-        s_place.line = "In the form '" + MatterName(s_place.formId) + "' (id = " + IntToText((int)s_place.formId) +
-                       "), the item '" + MatterName(s_place.itemId) + "' (id = " + IntToText((int)s_place.itemId) +
+        s_place.line = "In the form '" + GenerationReportMatterName(s_place.formId) + "' (id = " + IntToText((int)s_place.formId) +
+                       "), the item '" + GenerationReportMatterName(s_place.itemId) + "' (id = " + IntToText((int)s_place.itemId) +
                        ").";
     return s_place.line;
 }

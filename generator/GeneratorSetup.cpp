@@ -85,7 +85,7 @@ std::vector<CRootFile> RootFiles()
     return roots;
 }
 
-CString Folded(CString name)
+CString GeneratorSetupFolded(CString name)
 {
     name.MakeLower();
     return name;
@@ -107,14 +107,14 @@ CString CCodeGenerator::ProjectNameRefusalAmong(const CString& projectName, cons
         return CString();
     std::unordered_set<std::string> frameFiles;
     for (const CString& file : FrameworkFileNames())
-        frameFiles.insert(Folded(file).GetString());
+        frameFiles.insert(GeneratorSetupFolded(file).GetString());
     // Whose file the project's file would be written over: "" for nobody.
     auto overwritten = [&](const CString& file) {
-        if (frameFiles.count(Folded(file).GetString()))
+        if (frameFiles.count(GeneratorSetupFolded(file).GetString()))
             return CString(native ? "程序框架" : "the program's framework");
         for (const CRootFile& root : roots)
             for (LPCTSTR ending : {".h", ".cpp"})
-                if (Folded(root.file + ending) == Folded(file)) {
+                if (GeneratorSetupFolded(root.file + ending) == GeneratorSetupFolded(file)) {
                     const BOOL database = root.dataType == "Database";
                     const CString kind = native ? (database ? "数据库" : "根物件") : (database ? "the database" : "the root object");
                     return kind + " '" + root.name + "' (ID = " + IntToText(root.id) + ")" + (native ? " " : "");

@@ -22,13 +22,13 @@ BOOL IsPasswordColumn(CString name)
     return name.Left(8) == "password" || name.Right(8) == "password";
 }
 
-BOOL IsPositionColumn(const CString& lowerName)
+BOOL LoginTableCheckIsPositionColumn(const CString& lowerName)
 {
     return lowerName == "possition" || lowerName == "position" || lowerName.Right(9) == "_position" ||
            lowerName.Right(10) == "_possition";
 }
 
-BOOL IsKeyDataType(const CString& dataType)
+BOOL LoginTableCheckIsKeyDataType(const CString& dataType)
 {
     return dataType.Left(12) == "Database Key" || dataType.Left(13) == "Database Auto";
 }
@@ -76,13 +76,13 @@ void CGenModelLoader::CheckLoginTables(CObList* pObjectList, CObList* pLinkList,
             if (theModelService.IsUserNameField(lower, "")) {
                 userName = name;
                 userNameId = link->m_nNumber2;
-                if (item && IsKeyDataType(item->m_strText7))
+                if (item && LoginTableCheckIsKeyDataType(item->m_strText7))
                     nameIsKey = 1;
             } else if (theModelService.IsUserIdField(lower, "")) {
                 userId = name;
-                if (item && IsKeyDataType(item->m_strText7))
+                if (item && LoginTableCheckIsKeyDataType(item->m_strText7))
                     idIsKey = 1;
-            } else if (IsPositionColumn(lower)) {
+            } else if (LoginTableCheckIsPositionColumn(lower)) {
                 position = name;
             } else if (name == "_IP_Current_Time") {
                 ipTime = name;

@@ -32,7 +32,7 @@ const char kPrivateMemberList[] = "    //-- H Class Private Member List Declarat
 const char kProtectedMemberList[] = "    //-- H Class Protected Member List Declaratoion Section\r\n";
 const char kPublicMemberList[] = "    //-- H Class Public Member List Declaratoion Section\r\n";
 
-BOOL Contains(const std::vector<CString>& table, const CString& entry)
+BOOL ObjectClassFilesContains(const std::vector<CString>& table, const CString& entry)
 {
     return std::find(table.begin(), table.end(), entry) != table.end();
 }
@@ -61,7 +61,7 @@ CString ClassTitleBlock(const CString& constructorHead)
     return "\r\n//" + CString('*', 56) + "//\r\n" + line.Left(60) + "\r\n";
 }
 
-const CString kLineEnd = "\r\n";
+const CString kObjectClassFilesLineEnd = "\r\n";
 const CString kClassWord = "class ";
 const CString kDeclarationEnd = ";\r\n";
 
@@ -159,7 +159,7 @@ BOOL WriteHeldFile(const CString& path, const std::string& text)
 }
 
 // The whole file; empty when it cannot be read.
-std::string ReadWholeFile(const CString& path)
+std::string ObjectClassFilesReadWholeFile(const CString& path)
 {
     std::ifstream in(path.GetString(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -167,7 +167,7 @@ std::string ReadWholeFile(const CString& path)
 
 // Calls each with every line of the text, without its line feed.
 template <class Each>
-void ForEachLine(std::string_view text, Each each)
+void ObjectClassFilesForEachLine(std::string_view text, Each each)
 {
     size_t start = 0;
     while (start < text.size()) {
@@ -182,7 +182,7 @@ void ForEachLine(std::string_view text, Each each)
 // The files the include lines of a text name, in small letters.
 void AddIncludedFiles(std::string_view text, std::unordered_set<std::string>& included)
 {
-    ForEachLine(text, [&](std::string_view line) {
+    ObjectClassFilesForEachLine(text, [&](std::string_view line) {
         std::string file = IncludedFile(line);
         if (!file.empty())
             included.insert(std::move(file));
@@ -303,7 +303,7 @@ void CCodeGenerator::InitConstructorSections(CString className)
 
 void CCodeGenerator::AddCppInclude(const CString& line)
 {
-    if (!Contains(m_strCppIncludes, line))
+    if (!ObjectClassFilesContains(m_strCppIncludes, line))
         m_strCppIncludes.push_back(line);
 }
 
@@ -314,7 +314,7 @@ void CCodeGenerator::AddIncludePieces(std::vector<CString>& table, const CString
         int end = text.Find(';', start);
         CString piece = end < 0 ? text.Mid(start) : text.Mid(start, end - start);
         piece.Trim();
-        if (!piece.IsEmpty() && !Contains(table, piece))
+        if (!piece.IsEmpty() && !ObjectClassFilesContains(table, piece))
             table.push_back(piece);
         if (end < 0)
             break;
@@ -402,7 +402,7 @@ void CCodeGenerator::WriteObjectClassFiles(long objectId, long rootId, CString o
     for (CGenMatterRecord* variable : variables) {
         if (variable->m_nNumber7 != objectId || variable->m_nNumber5 == 1 || variable->m_nNumber6 == 1)
             continue;
-        if (Contains(m_strDefinedGlobalNames, variable->m_strText2))
+        if (ObjectClassFilesContains(m_strDefinedGlobalNames, variable->m_strText2))
             continue;
         m_strDefinedGlobalNames.push_back(variable->m_strText2);
         m_strGlobalVariableSection += variable->m_strText1 + "  " + variable->m_strText2 + ";\r\n";
@@ -430,14 +430,14 @@ std::unordered_set<std::string> CCodeGenerator::IncludedByListedFiles() const
     std::unordered_set<std::string> included;
     const CString folder = NormalizePath(m_strOutputFolder);
     for (const CString* list : {&m_strMakeFileCPPFile, &m_strMakeFileHFile}) {
-        ForEachLine(list->Str(), [&](std::string_view row) {
+        ObjectClassFilesForEachLine(list->Str(), [&](std::string_view row) {
             const size_t first = row.find(';');
             const size_t second = first == std::string_view::npos ? first : row.find(';', first + 1);
             if (second == std::string_view::npos)
                 return;
             const std::string extension(row.substr(first + 1, second - first - 1));
             if (extension == "cpp" || extension == "h")
-                AddIncludedFiles(ReadWholeFile(folder + "/" + std::string(row.substr(0, first)).c_str() + "." +
+                AddIncludedFiles(ObjectClassFilesReadWholeFile(folder + "/" + std::string(row.substr(0, first)).c_str() + "." +
                                                extension.c_str()),
                                  included);
         });
@@ -496,7 +496,7 @@ BOOL CCodeGenerator::WriteClassFilePair(const CString& headerPath, const CString
         return reportFailure(headerPath);
     header.Put({&m_strHFileHead, &m_strHIncludeSection});
     for (const CString& line : m_strTypeIncludes)
-        header.Put({&line, &kLineEnd});
+        header.Put({&line, &kObjectClassFilesLineEnd});
     header.Put({&m_strHConstantSection, &m_strHPreDeclarationSection});
     for (const CString& name : m_strPreDeclarations)
         header.Put({&kClassWord, &name, &kDeclarationEnd});
@@ -526,7 +526,7 @@ BOOL CCodeGenerator::WriteClassFilePair(const CString& headerPath, const CString
         return reportFailure(sourcePath);
     source.Put({&m_strCppFileHead});
     for (const CString& line : m_strCppIncludes)
-        source.Put({&line, &kLineEnd});
+        source.Put({&line, &kObjectClassFilesLineEnd});
     source.Put({&m_strGlobalVariableSection, &m_strClassSetGlobalObjectSection, &m_strStaticMemberSection,
                 &m_strGlobalFunctionSection});
     for (int i = 0; i <= m_nCurrentClass; ++i) {

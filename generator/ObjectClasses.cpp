@@ -27,7 +27,7 @@
 
 namespace {
 
-BOOL BeginsWith(const CString& text, LPCTSTR start)
+BOOL ObjectClassesBeginsWith(const CString& text, LPCTSTR start)
 {
     return text.Left((int)strlen(start)) == start;
 }
@@ -122,9 +122,9 @@ void CCodeGenerator::BuildObjectClasses(int& classIndex, long rootId)
             CString className = object->m_nNumber1 == object->m_nNumber4
                                     ? object->m_strText1
                                     : "C" + object->m_strText1 + "__" + IntToText(object->m_nNumber1);
-            if (!BeginsWith(dataType, "Button") && dataType != "Label")
+            if (!ObjectClassesBeginsWith(dataType, "Button") && dataType != "Label")
                 BuildClassDefinition(className, object->m_nNumber1, object->m_strText1, dataType);
-            if (BeginsWith(dataType, "Database Table")) {
+            if (ObjectClassesBeginsWith(dataType, "Database Table")) {
                 std::vector<std::pair<CString, long>> itemRows;
                 for (CGenMatterRecord* link : LinksOf(m_lookups.itemsOf, object->m_nNumber1))
                     itemRows.emplace_back(link->m_strText2, link->m_nNumber2);
@@ -179,16 +179,16 @@ void CCodeGenerator::BuildClassDefinition(CString className, long objectId, CStr
 
     // The class head, its bases and the constructor and destructor declarations.
     c.m_strClassHead = "\r\n//-- H Class Definition\r\n";
-    if (BeginsWith(dataType, "Database Table"))
+    if (ObjectClassesBeginsWith(dataType, "Database Table"))
         c.m_strClassHead += "    // This class accepts a record of the database table 'C" + objectName + "Set'\r\n";
     else if (dataType == "Database")
         c.m_strClassHead +=
             "    // This is as a database class, and each member is used to receive a record of a database table\r\n";
-    else if (BeginsWith(dataType, "Form"))
+    else if (ObjectClassesBeginsWith(dataType, "Form"))
         c.m_strClassHead += "    // This class has saved some non-database data for a 'form' of view\r\n";
-    else if (BeginsWith(dataType, "Dialog"))
+    else if (ObjectClassesBeginsWith(dataType, "Dialog"))
         c.m_strClassHead += "    // This class has saved some non-database data for a 'dialog form'\r\n";
-    else if (BeginsWith(dataType, "Web Form"))
+    else if (ObjectClassesBeginsWith(dataType, "Web Form"))
         c.m_strClassHead += "    // This class has saved some non-database data for a 'web form'\r\n";
     c.m_strClassHead += "class " + C;
     BuildBaseClassList(objectId);
@@ -209,7 +209,7 @@ void CCodeGenerator::BuildClassDefinition(CString className, long objectId, CStr
     }
 
     // Process methods.
-    const BOOL webForm = BeginsWith(dataType, "Web Form");
+    const BOOL webForm = ObjectClassesBeginsWith(dataType, "Web Form");
     const CString noted = c.m_strClassFunctions;
     CString written = ";";
     const std::vector<CGenMatterRecord*> links = LinksOf(m_lookups.processLinksOf, objectId);
@@ -344,7 +344,7 @@ void CCodeGenerator::BuildTableClass(long objectId, const CString& objectName,
                 break;
             }
         text += itemName + ";  " + itemClass + ";\r\n" + initial + ";\r\n";
-        if (item && BeginsWith(item->m_strText7, "Database Auto Key"))
+        if (item && ObjectClassesBeginsWith(item->m_strText7, "Database Auto Key"))
             autoKey = item->m_strText1;
     }
     text += "\r\n";

@@ -29,16 +29,16 @@
 
 namespace {
 
-BOOL BeginsWith(const CString& text, LPCTSTR start)
+BOOL ObjectPreparationBeginsWith(const CString& text, LPCTSTR start)
 {
     const size_t length = std::strlen(start);
     return (size_t)text.GetLength() >= length && std::memcmp(text.GetString(), start, length) == 0;
 }
 
-BOOL BeginsWithAny(const CString& text, std::initializer_list<LPCTSTR> starts)
+BOOL ObjectPreparationBeginsWithAny(const CString& text, std::initializer_list<LPCTSTR> starts)
 {
     for (LPCTSTR start : starts)
-        if (BeginsWith(text, start))
+        if (ObjectPreparationBeginsWith(text, start))
             return TRUE;
     return FALSE;
 }
@@ -68,11 +68,11 @@ CString IdClassName(char lead, const CString& name, const CString& idText)
 // The form kind of an object's process: 0 form, 1 dialog, 2 web form, -1 any other object.
 long FormKind(const CString& dataType)
 {
-    if (BeginsWith(dataType, "Form"))
+    if (ObjectPreparationBeginsWith(dataType, "Form"))
         return 0;
-    if (BeginsWith(dataType, "Dialog"))
+    if (ObjectPreparationBeginsWith(dataType, "Dialog"))
         return 1;
-    if (BeginsWith(dataType, "Web Form"))
+    if (ObjectPreparationBeginsWith(dataType, "Web Form"))
         return 2;
     return -1;
 }
@@ -186,14 +186,14 @@ CRecordListSnapshots::~CRecordListSnapshots()
 long KeyKind(const CString& dataType, const CString& codeType)
 {
     long kind = 0;
-    if (BeginsWith(dataType, "Database Key")) {
+    if (ObjectPreparationBeginsWith(dataType, "Database Key")) {
         if (codeType == "CString")
             kind = 1;
         else if (codeType == "int")
             kind = 2;
         else if (codeType == "long")
             kind = 4;
-    } else if (BeginsWith(dataType, "Database Auto Key")) {
+    } else if (ObjectPreparationBeginsWith(dataType, "Database Auto Key")) {
         if (codeType == "int")
             kind = 32;
         else if (codeType == "long")
@@ -210,17 +210,17 @@ long KeyKind(const CString& dataType, const CString& codeType)
 
 long MemberKind(const CString& dataType)
 {
-    if (BeginsWith(dataType, "Label") || dataType == "GroupBox")
+    if (ObjectPreparationBeginsWith(dataType, "Label") || dataType == "GroupBox")
         return 1;
-    if (BeginsWith(dataType, "Button"))
+    if (ObjectPreparationBeginsWith(dataType, "Button"))
         return 2;
-    if (BeginsWith(dataType, "Form"))
+    if (ObjectPreparationBeginsWith(dataType, "Form"))
         return 4;
-    if (BeginsWith(dataType, "Dialog"))
+    if (ObjectPreparationBeginsWith(dataType, "Dialog"))
         return 8;
-    if (BeginsWith(dataType, "Web Form"))
+    if (ObjectPreparationBeginsWith(dataType, "Web Form"))
         return 16;
-    if (BeginsWith(dataType, "Web Page"))
+    if (ObjectPreparationBeginsWith(dataType, "Web Page"))
         return 32;
     if (dataType == "Folder" || dataType == "fold")
         return 256;
@@ -273,7 +273,7 @@ void CCodeGenerator::WalkObjects()
         record->m_nNumber6 = ScaledPosition(matters.m_Y, theApp.m_dScaleY);
         record->m_nNumber7 = 0;
         record->m_nNumber10 = 0;
-        record->m_nNumber8 = BeginsWith(dataType, "Database Table") ? 1 : 0;
+        record->m_nNumber8 = ObjectPreparationBeginsWith(dataType, "Database Table") ? 1 : 0;
 
         auto links = linksOfObject.find(id);
         if (links != linksOfObject.end()) {
@@ -307,17 +307,17 @@ void CCodeGenerator::WalkObjects()
             ReportError("Error! A object data type (object ID= " + idText + " ) is empty in 'Matter Set.");
         record->m_strText7 = dataType;
 
-        if (BeginsWithAny(dataType, {"Button Transfer", "Button Select Changing", "Button Checkout", "Button Input",
+        if (ObjectPreparationBeginsWithAny(dataType, {"Button Transfer", "Button Select Changing", "Button Checkout", "Button Input",
                                      "Button Output"})) {
             CSubmitTargetsSet targets(theModelDatabase.m_pDatabase);
             targets.m_strFilter = "SubMatterID = " + idText;
             targets.Open();
-            if (!targets.IsEOF() && targets.m_Target_Address.IsEmpty() && BeginsWith(dataType, "Button Transfer") &&
-                !BeginsWith(dataType, "Button Transfer Self"))
+            if (!targets.IsEOF() && targets.m_Target_Address.IsEmpty() && ObjectPreparationBeginsWith(dataType, "Button Transfer") &&
+                !ObjectPreparationBeginsWith(dataType, "Button Transfer Self"))
                 ReportGenerationNote("Warning! the button '" + dataType + "'( id=" + idText +
                                      " ) did not define its selecting data.");
             targets.Close();
-        } else if (BeginsWithAny(dataType, {"Button Select", "Button Delete Record", "Button Delete", "Button Login",
+        } else if (ObjectPreparationBeginsWithAny(dataType, {"Button Select", "Button Delete Record", "Button Delete", "Button Login",
                                             "Button Make Message"})) {
             FillButtonTable(id);
         }
@@ -333,11 +333,11 @@ void CCodeGenerator::WalkObjects()
         record->m_strText6 = matters.m_Private_Type;
         record->m_strText8 = matters.m_Object_Storage;
         record->m_strText9 = name;
-        if (kind == "Label" || kind == "GroupBox" || BeginsWith(kind, "Button") || BeginsWith(kind, "Picture"))
+        if (kind == "Label" || kind == "GroupBox" || ObjectPreparationBeginsWith(kind, "Button") || ObjectPreparationBeginsWith(kind, "Picture"))
             record->m_strText9 = shownName;
         record->m_strText11 = shownName;
 
-        if (BeginsWith(dataType, "Database Table")) {
+        if (ObjectPreparationBeginsWith(dataType, "Database Table")) {
             auto* table = new CGenMatterRecord;
             table->m_nNumber1 = id;
             table->m_nNumber2 = record->m_nNumber2;
@@ -358,8 +358,8 @@ void CCodeGenerator::WalkObjects()
                 if (type->m_strText2.IsEmpty())
                     continue;
                 if (type->m_strText1 == kind ||
-                    (kind == "Text" && (BeginsWith(type->m_strText1, "Text") || BeginsWith(type->m_strText1, "text"))) ||
-                    (kind == "Database Text" && BeginsWith(type->m_strText1, "Database Text"))) {
+                    (kind == "Text" && (ObjectPreparationBeginsWith(type->m_strText1, "Text") || ObjectPreparationBeginsWith(type->m_strText1, "text"))) ||
+                    (kind == "Database Text" && ObjectPreparationBeginsWith(type->m_strText1, "Database Text"))) {
                     CString codeType = type->m_strText2;
                     codeType.Replace("Ctime", "CTime");
                     record->m_strText3 = codeType;
@@ -370,7 +370,7 @@ void CCodeGenerator::WalkObjects()
             }
 
         if (record->m_nNumber2 > 0 && kind != "Folder" &&
-            !BeginsWithAny(kind, {"Form", "Dialog", "Web", "Database", "User Interface"}))
+            !ObjectPreparationBeginsWithAny(kind, {"Form", "Dialog", "Web", "Database", "User Interface"}))
             kind = "Folder";
         if (record->m_strText1.IsEmpty())
             ReportError("Error!, the object (ID = " + idText + ") program name is empty.");
@@ -419,7 +419,7 @@ void CCodeGenerator::FillButtonTable(long buttonId)
     CMatterSet matters(theModelDatabase.m_pDatabase);
     matters.Open();
     for (; !matters.IsEOF() && found < 2; matters.MoveNext()) {
-        if (!BeginsWith(matters.m_Data_Type, "Database Table"))
+        if (!ObjectPreparationBeginsWith(matters.m_Data_Type, "Database Table"))
             continue;
         auto count = itemsOfOwner.find(matters.m_Matter_ID);
         if (count == itemsOfOwner.end())
@@ -564,7 +564,7 @@ void CCodeGenerator::BuildMemberRecords(CTablePhaseReads& reads)
             record->m_strText10 = member->m_strText4;
             record->m_nNumber9 = KeyKind(dataType, member->m_strText4);
             record->m_nNumber5 = MemberKind(dataType);
-            if (BeginsWith(dataType, "Database Table")) {
+            if (ObjectPreparationBeginsWith(dataType, "Database Table")) {
                 record->m_nNumber8 = 1;
                 if (dataType == "Database Table Message" || member->m_strText1 == "Form_Message_Queue") {
                     m_strMessageTableSet = member->m_strText1 + "Set";

@@ -28,7 +28,7 @@ struct FolderListing
 
 std::unordered_map<std::string, FolderListing>* g_pListings = nullptr;
 
-std::string Lower(std::string text)
+std::string OutputFilesLower(std::string text)
 {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z')
@@ -36,7 +36,7 @@ std::string Lower(std::string text)
     return text;
 }
 
-bool SameTime(const timespec& a, const timespec& b)
+bool OutputFilesSameTime(const timespec& a, const timespec& b)
 {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
@@ -48,7 +48,7 @@ bool ReadListing(const std::string& folder, FolderListing& listing)
     if (!dir)
         return false;
     while (dirent* entry = ::readdir(dir))
-        listing.names.insert(Lower(entry->d_name));
+        listing.names.insert(OutputFilesLower(entry->d_name));
     ::closedir(dir);
     return true;
 }
@@ -75,14 +75,14 @@ bool FindNewFilePath(const CString& path, std::string& disk, std::string& folder
     if (::stat(folder.c_str(), &folderStat) != 0 || !S_ISDIR(folderStat.st_mode))
         return false;
     auto found = g_pListings->find(folder);
-    if (found == g_pListings->end() || !SameTime(found->second.modified, folderStat.st_mtim)) {
+    if (found == g_pListings->end() || !OutputFilesSameTime(found->second.modified, folderStat.st_mtim)) {
         FolderListing fresh;
         fresh.modified = folderStat.st_mtim;
         if (!ReadListing(folder, fresh))
             return false;
         found = g_pListings->insert_or_assign(folder, std::move(fresh)).first;
     }
-    if (found->second.names.count(Lower(name)))
+    if (found->second.names.count(OutputFilesLower(name)))
         return false;
     listing = &found->second;
     disk = collapsed;
@@ -93,7 +93,7 @@ bool FindNewFilePath(const CString& path, std::string& disk, std::string& folder
 // is the one the run last saw.
 void NoteNewFile(const std::string& folder, const std::string& name, FolderListing& listing)
 {
-    listing.names.insert(Lower(name));
+    listing.names.insert(OutputFilesLower(name));
     struct stat folderStat;
     if (::stat(folder.c_str(), &folderStat) == 0)
         listing.modified = folderStat.st_mtim;

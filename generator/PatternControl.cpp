@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const kEndMark = "%#/";
+const char* const kPatternControlEndMark = "%#/";
 
 // The texts of an IF statement, made once: the statement is the most frequent of the patterns.
 const CString kIfKind = "IF";
@@ -140,7 +140,7 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
             return TRUE;
         pos += at + m_nCurrentMarkerLength;
         pos += SpacesAndLineBreakLength(text, pos);
-        int end = findPart(2, CString(kEndMark), 18, kIfNoEnd);
+        int end = findPart(2, CString(kPatternControlEndMark), 18, kIfNoEnd);
         if (end < 0)
             return FALSE;
         pos += end + 3;
@@ -150,7 +150,7 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
             return FALSE;
         pos += at + m_nCurrentMarkerLength;
         pos += SpacesAndLineBreakLength(text, pos);
-        int end = findPart(4, CString(kEndMark), 20, kIfNoElseEnd);
+        int end = findPart(4, CString(kPatternControlEndMark), 20, kIfNoElseEnd);
         if (end < 0)
             return FALSE;
         // The statement is not read again but for what follows its end: the else part is
@@ -192,7 +192,7 @@ BOOL CPatternEngine::ExpandWhile(int codeLength, FILE* patternFile, FILE* output
         return FALSE;
     rest.Delete(0, conditionEnd);
 
-    int end = FindBlockEnd(patternFile, outputFile, &rest, kEndMark, CString());
+    int end = FindBlockEnd(patternFile, outputFile, &rest, kPatternControlEndMark, CString());
     CString body = end >= 0 ? rest.Left(end) : rest;
     body.Trim();
     CString tail = end >= 0 ? rest.Mid(end + 3) : CString();
@@ -233,7 +233,7 @@ BOOL CPatternEngine::ExpandVar(int codeLength, FILE* patternFile, FILE* outputFi
                                CString* statementText, int /*dataRow*/, const CString& /*builtInText*/)
 {
     CString rest = statementText->Mid(codeLength);
-    int end = FindPartEnd(patternFile, outputFile, produced, rest, kEndMark, 15,
+    int end = FindPartEnd(patternFile, outputFile, produced, rest, kPatternControlEndMark, 15,
                           "In the pattern file, a 'VAR Statement' is wrong, Not find its end symbol '%#/' in the following string:\n", rest);
     if (end < 0)
         return FALSE;
@@ -343,7 +343,7 @@ BOOL CPatternEngine::ExpandStatementText(int errorNumber, const CString& errorTe
                                          int dataRow, const CString& builtInText, CString& expanded, CString& tail)
 {
     CString rest = statementText->Mid(codeLength);
-    int end = FindPartEnd(patternFile, outputFile, produced, rest, kEndMark, errorNumber, errorText, rest);
+    int end = FindPartEnd(patternFile, outputFile, produced, rest, kPatternControlEndMark, errorNumber, errorText, rest);
     if (end < 0)
         return FALSE;
     CString text = rest.Left(end);

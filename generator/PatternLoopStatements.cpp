@@ -9,10 +9,10 @@
 
 namespace {
 
-const char* const kEndMark = "%#/";
+const char* const kPatternLoopStatementsEndMark = "%#/";
 // The separators and end mark of the two-part statements, made once: the cut statements stand in
 // many conditions that every row of a loop repeats.
-const CString kEndMarkText = kEndMark;
+const CString kEndMarkText = kPatternLoopStatementsEndMark;
 const CString kContainsSeparator = "%#Y7683I/";
 const CString kCutSeparator = "%#W1853B/";
 
@@ -56,7 +56,7 @@ CString RightByWidth(const CString& text, int count)
 void CPatternEngine::SkipInlineStatement(int codeLength, FILE* patternFile, FILE* outputFile, CString* window)
 {
     window->Delete(0, codeLength);
-    int end = FindBlockEnd(patternFile, outputFile, window, kEndMark, CString());
+    int end = FindBlockEnd(patternFile, outputFile, window, kPatternLoopStatementsEndMark, CString());
     if (end >= 0)
         window->Delete(0, end + 3);
 }
@@ -98,7 +98,7 @@ BOOL CPatternEngine::ReadLoopStatementText(int errorNumber, const CString& error
                                            FILE* outputFile, CString* produced, CString* window, int dataRow, CString& value)
 {
     window->Delete(0, codeLength);
-    int end = FindPartEnd(patternFile, outputFile, produced, *window, kEndMark, errorNumber, errorText, *window);
+    int end = FindPartEnd(patternFile, outputFile, produced, *window, kPatternLoopStatementsEndMark, errorNumber, errorText, *window);
     if (end < 0)
         return FALSE;
     CString text = window->Left(end);

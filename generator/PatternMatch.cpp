@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* const kEndMark = "%#/";
+const char* const kPatternMatchEndMark = "%#/";
 
 // Turns the name part of a copy statement into the variable's name: "$#Name#" and "$#Name" give
 // Name; a name part without "$#" is taken as it stands.
@@ -59,13 +59,13 @@ BOOL CPatternEngine::ExpandMatch(BOOL conditionsOnly, int firstError, int codeLe
         if (defaultAt >= 0) {
             text.Delete(0, defaultAt + m_nMarkerZLength);
             SkipSpacesAndLineBreak(text);
-            int end = find(kEndMark);
+            int end = find(kPatternMatchEndMark);
             if (end < 0)
                 return fail(4, matchEndText);
             CString body = text.Left(end);
             return ExpandString(patternFile, outputFile, produced, &body, dataRow, builtInText);
         }
-        if (find(kEndMark) >= 0)
+        if (find(kPatternMatchEndMark) >= 0)
             return TRUE;
         return fail(5, matchEndText);
     }
@@ -107,7 +107,7 @@ BOOL CPatternEngine::ExpandMatch(BOOL conditionsOnly, int firstError, int codeLe
         BOOL nextIsValueCase = FALSE;
         int next = findCase(nextIsValueCase);
         int defaultAt = find(m_strMarkerZ);
-        int end = find(kEndMark);
+        int end = find(kPatternMatchEndMark);
         BOOL nextCounts = next >= 0 && next < defaultAt && next < end;
         BOOL defaultCounts = !nextCounts && defaultAt >= 0 && defaultAt < end;
 
@@ -128,7 +128,7 @@ BOOL CPatternEngine::ExpandMatch(BOOL conditionsOnly, int firstError, int codeLe
         if (defaultCounts) {
             text.Delete(0, defaultAt + m_nMarkerZLength);
             SkipSpacesAndLineBreak(text);
-            end = find(kEndMark);
+            end = find(kPatternMatchEndMark);
             if (end < 0)
                 return fail(2, matchEndText);
             CString body = text.Left(end);
@@ -162,7 +162,7 @@ CPatternEngine::PartRead CPatternEngine::ReadCopyValue(FILE* patternFile, FILE* 
                                                        const CString& statement, int dataRow,
                                                        const CString& builtInText, CString& value)
 {
-    int end = FindPartEnd(patternFile, outputFile, produced, text, kEndMark, errorNumber, errorText, statement);
+    int end = FindPartEnd(patternFile, outputFile, produced, text, kPatternMatchEndMark, errorNumber, errorText, statement);
     if (end < 0)
         return PartRead::Failed;
     CString valuePart = text.Left(end);
@@ -301,7 +301,7 @@ BOOL CPatternEngine::ExpandEquivalenceStatement(int codeLength, FILE* patternFil
                                       dataRow, builtInText, leftValue);
     if (read != PartRead::Read)
         return read == PartRead::Stopped;
-    read = ReadStatementPart(patternFile, outputFile, produced, text, &pos, kEndMark, text, 0, rightErrors, dataRow,
+    read = ReadStatementPart(patternFile, outputFile, produced, text, &pos, kPatternMatchEndMark, text, 0, rightErrors, dataRow,
                              builtInText, rightValue);
     if (read != PartRead::Read)
         return read == PartRead::Stopped;

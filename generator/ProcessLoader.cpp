@@ -51,7 +51,7 @@ CString ReplaceSingleColons(const CString& text)
     return result;
 }
 
-BOOL EndsWith(const CString& text, LPCTSTR ending)
+BOOL ProcessLoaderEndsWith(const CString& text, LPCTSTR ending)
 {
     CString end(ending);
     return text.GetLength() >= end.GetLength() && text.Right(end.GetLength()) == end;
@@ -334,7 +334,7 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
             code.TrimRight(' ');
             if (code.Right(1) != ";")
                 code += ";\r\n    return TRUE;";
-            else if (!EndsWith(code, "return TRUE;") && !EndsWith(code, "return true;") && !EndsWith(code, "return 1;"))
+            else if (!ProcessLoaderEndsWith(code, "return TRUE;") && !ProcessLoaderEndsWith(code, "return true;") && !ProcessLoaderEndsWith(code, "return 1;"))
                 code += "\r\n    return TRUE;";
             record->m_strText8 = "    " + theModelService.GetTextWithProgrammingNames(code, 0);
             record->m_strText8.Replace(":", "_");

@@ -16,7 +16,7 @@
 namespace {
 
 // Takes the entry before the first ";" off the front of the list (all of it when there is none).
-CString TakeEntry(CString& list)
+CString SubmitTargetsTakeEntry(CString& list)
 {
     int semicolon = list.Find(';');
     if (semicolon < 0) {
@@ -90,19 +90,19 @@ void CCodeGenerator::ReadSubmitTargets()
         }
         while (!target.IsEmpty()) {
             sent.TrimRight();
-            CString entry = TakeEntry(sent);
+            CString entry = SubmitTargetsTakeEntry(sent);
             entry.TrimRight();
             int colon = entry.Find(':');
             CString sentId = colon >= 0 ? entry.Mid(colon + 1) : CString("-1");
 
-            CString targetEntry = TakeEntry(target);
+            CString targetEntry = SubmitTargetsTakeEntry(target);
             target.TrimLeft();
             colon = targetEntry.Find(':');
             CString targetId = colon >= 0 ? targetEntry.Mid(colon + 1) : CString("-1");
             CString targetName = colon >= 0 ? targetEntry.Left(colon) : targetEntry;
             targetName.TrimLeft();
 
-            CString format = TakeEntry(received);
+            CString format = SubmitTargetsTakeEntry(received);
             received.TrimLeft();
             format.TrimLeft();
 

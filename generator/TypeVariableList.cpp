@@ -17,7 +17,7 @@
 
 namespace {
 
-BOOL AddOnce(std::vector<CString>& table, const CString& entry)
+BOOL TypeVariableListAddOnce(std::vector<CString>& table, const CString& entry)
 {
     if (std::find(table.begin(), table.end(), entry) != table.end())
         return FALSE;
@@ -25,7 +25,7 @@ BOOL AddOnce(std::vector<CString>& table, const CString& entry)
     return TRUE;
 }
 
-BOOL IsNameChar(char c)
+BOOL TypeVariableListIsNameChar(char c)
 {
     return std::isalnum((unsigned char)c) || c == '_' || c == '.' || c == ' ';
 }
@@ -120,7 +120,7 @@ void CCodeGenerator::ConvertParameterItem(long writingClassObjectId, CString* pI
             if (variable->m_strText2 != item)
                 continue;
             if (variable->m_nNumber5 == 0 && variable->m_nNumber4 != m_nFileRootProcessId &&
-                AddOnce(m_strExternVariables, item))
+                TypeVariableListAddOnce(m_strExternVariables, item))
                 *section += "extern " + variable->m_strText1 + " " + variable->m_strText2 + ";\r\n";
             break;
         }
@@ -140,7 +140,7 @@ void CCodeGenerator::ConvertParameterItem(long writingClassObjectId, CString* pI
     int nameStart = colon;
     while (nameStart > 0) {
         char ch = item[nameStart - 1];
-        if (IsNameChar(ch)) {
+        if (TypeVariableListIsNameChar(ch)) {
             --nameStart;
         } else if (ch == '>' && nameStart >= 2 && item[nameStart - 2] == '-') {
             nameStart -= 2;
@@ -163,7 +163,7 @@ void CCodeGenerator::ConvertParameterItem(long writingClassObjectId, CString* pI
     if (object) {
         // The header of the object's root object (the end of its chain of containers).
         if (CGenMatterRecord* root = FindObjectRecord(object->m_nNumber4))
-            AddOnce(m_strCppIncludes, "#include \"" + root->m_strText1 + ".h\"");
+            TypeVariableListAddOnce(m_strCppIncludes, "#include \"" + root->m_strText1 + ".h\"");
 
         CGenMatterRecord* link = nullptr;
         long containerId = -1, containerOfContainer = -1;
@@ -194,10 +194,10 @@ void CCodeGenerator::ConvertParameterItem(long writingClassObjectId, CString* pI
         } else if (containerOfContainer > 0 && containerOfContainer == writingClassObjectId) {
             item = link->m_strText1 + "->" + object->m_strText1;
         } else if (storage == m_strGlobalStorageType) {
-            AddOnce(m_strPreDeclarations, typeName);
+            TypeVariableListAddOnce(m_strPreDeclarations, typeName);
             item = "the" + object->m_strText4;
         } else if (link && containerStorage == m_strGlobalStorageType) {
-            AddOnce(m_strPreDeclarations, typeName);
+            TypeVariableListAddOnce(m_strPreDeclarations, typeName);
             item = "the" + link->m_strText5 + "->" + object->m_strText1;
         } else if (link && ((table && access == "public") ||
                             (storage == m_strStaticStorageType && access == "public") ||

@@ -18,7 +18,7 @@
 
 namespace {
 
-struct MemberPair
+struct DataAssignmentItemsMemberPair
 {
     long owner;
     long member;
@@ -26,15 +26,15 @@ struct MemberPair
 
 // The owner of the first pair, in table order, that has the member and an owner other than
 // nExcept; -1 when there is none.
-long FirstOwner(const std::vector<MemberPair>& pairs, long nMember, long nExcept = -1)
+long DataAssignmentItemsFirstOwner(const std::vector<DataAssignmentItemsMemberPair>& pairs, long nMember, long nExcept = -1)
 {
-    for (const MemberPair& pair : pairs)
+    for (const DataAssignmentItemsMemberPair& pair : pairs)
         if (pair.member == nMember && (nExcept < 0 || pair.owner != nExcept))
             return pair.owner;
     return -1;
 }
 
-BOOL IsDatabaseTable(long nMatterID)
+BOOL DataAssignmentItemsIsDatabaseTable(long nMatterID)
 {
     CMatterSet object(theModelDatabase.m_pDatabase);
     object.m_strFilter = "Matter_ID = " + CModelObject::KeyText(nMatterID);
@@ -51,7 +51,7 @@ struct TableGroup
     std::vector<long> dependencies;
 };
 
-BOOL Contains(const std::vector<long>& values, long value)
+BOOL DataAssignmentItemsContains(const std::vector<long>& values, long value)
 {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
@@ -83,7 +83,7 @@ BOOL CModelService::CheckEqualToResetLoop(
     std::vector<long>& tableEqualTo, std::vector<CString>& tableResets, std::vector<long>& tableOwners,
     int& orderCount, std::vector<long>& order)
 {
-    std::vector<MemberPair> pairs;
+    std::vector<DataAssignmentItemsMemberPair> pairs;
     {
         CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
         set.Open();
@@ -102,16 +102,16 @@ BOOL CModelService::CheckEqualToResetLoop(
         rows.Open();
         for (; !rows.IsEOF(); rows.MoveNext()) {
             const long nItem = rows.m_SubMatter_ID;
-            long nOwner = FirstOwner(pairs, nItem);
-            BOOL bTableItem = nOwner >= 0 && IsDatabaseTable(nOwner);
+            long nOwner = DataAssignmentItemsFirstOwner(pairs, nItem);
+            BOOL bTableItem = nOwner >= 0 && DataAssignmentItemsIsDatabaseTable(nOwner);
             if (bTableItem) {
                 auto group = std::find_if(groups.begin(), groups.end(),
                                           [nOwner](const TableGroup& g) { return g.table == nOwner; });
                 if (group == groups.end())
                     group = groups.insert(groups.end(), TableGroup{nOwner, {}});
                 if (rows.m_Equal_To_Data >= 0) {
-                    long nOther = FirstOwner(pairs, rows.m_Equal_To_Data, nOwner);
-                    if (nOther >= 0 && IsDatabaseTable(nOther))
+                    long nOther = DataAssignmentItemsFirstOwner(pairs, rows.m_Equal_To_Data, nOwner);
+                    if (nOther >= 0 && DataAssignmentItemsIsDatabaseTable(nOther))
                         group->dependencies.push_back(nOther);
                 }
             }
@@ -172,7 +172,7 @@ BOOL CModelService::CheckEqualToResetLoop(
     // from are placed already.
     const int firstOrder = std::max(orderCount, 0);
     order.resize(firstOrder);
-    auto placed = [&order](long table) { return Contains(order, table); };
+    auto placed = [&order](long table) { return DataAssignmentItemsContains(order, table); };
     for (;;) {
         BOOL bAdded = FALSE;
         long nStuck = -1;
@@ -214,7 +214,7 @@ BOOL CModelService::CheckEqualToResetLoop(
         for (const TableGroup& group : groups) {
             if (group.table == table && !group.dependencies.empty())
                 return FALSE;
-            if (group.table != table && Contains(group.dependencies, table))
+            if (group.table != table && DataAssignmentItemsContains(group.dependencies, table))
                 return FALSE;
         }
         return TRUE;

@@ -19,14 +19,14 @@ namespace {
 const char* const kConversionClasses[] = {"CString", "long", "double", "int", "BOOL", "char", "CTime"};
 constexpr int kClassCount = 7;
 
-struct Conversion
+struct DataTypeServicesConversion
 {
     const char* call;
     BOOL direct; // the target takes the source's value without conversion
 };
 
 // Rows: the target class; columns: the source class, both in the order of kConversionClasses.
-const Conversion kConversions[kClassCount][kClassCount] = {
+const DataTypeServicesConversion kConversions[kClassCount][kClassCount] = {
     {{"", TRUE}, {"theCnv.Long_To_String", FALSE}, {"theCnv.Double_To_String", FALSE},
      {"theCnv.Integer_To_String", FALSE}, {"theCnv.BOOL_To_String", FALSE}, {"theCnv.Char_To_String", TRUE},
      {"theCnv.DateTime_To_String", FALSE}},
@@ -122,7 +122,7 @@ struct TypeLists
     }
 };
 
-void ShowMessage(const CString& english, const CString& native)
+void DataTypeServicesShowMessage(const CString& english, const CString& native)
 {
     TellUser(NativeLanguageMode ? native : english, MB_OK);
 }
@@ -189,7 +189,7 @@ BOOL CheckValueExpression(CModelService& service, CString expression, const CStr
         if (delimiter == '(') {
             afterColon = FALSE;
             if (levels.size() >= kMaxExpectedLevels) {
-                ShowMessage("Error: the value expression has more than 100 levels of parentheses, and can not be "
+                DataTypeServicesShowMessage("Error: the value expression has more than 100 levels of parentheses, and can not be "
                             "checked.",
                             "错误：这个值表达式的括号超过100层，无法检查。");
                 return FALSE;
@@ -205,7 +205,7 @@ BOOL CheckValueExpression(CModelService& service, CString expression, const CStr
                     CString parameterClasses = function.m_String_To_Parameter_Classes;
                     function.Close();
                     if (returnClass != expected && !service.IsAssignableClass(expected, returnClass, "")) {
-                        ShowMessage("Error: The function '" + part + "' has data type '" + returnClass + "',\n" +
+                        DataTypeServicesShowMessage("Error: The function '" + part + "' has data type '" + returnClass + "',\n" +
                                         "its value can not be sent to a data object (ID=" + targetItem + ")",
                                     "错误：函数“" + part + "”的数据类型是“" + returnClass + "”，\n" +
                                         "它的值不能送给一个数据物件（ID=" + targetItem + "）");
@@ -228,7 +228,7 @@ BOOL CheckValueExpression(CModelService& service, CString expression, const CStr
                 CString dataClass = dataType;
                 lists.Find(dataType, dataClass);
                 if (dataClass != expected && !service.IsAssignableClass(expected, dataClass, "")) {
-                    ShowMessage("Error: The data (ID= " + part + ") has data type '" + dataClass + "',\n" +
+                    DataTypeServicesShowMessage("Error: The data (ID= " + part + ") has data type '" + dataClass + "',\n" +
                                     "its value can not be sent to a different data type's object (ID=" + targetItem +
                                     ")",
                                 "错误：数据（ID= " + part + "）的数据类型是“" + dataClass + "”，\n" +
@@ -384,12 +384,12 @@ BOOL CModelService::CheckAssignmentTypes(long nFormId, long nItemId, CString tar
             BOOL equalsOther = item.m_Equal_To_Data > -1 && item.m_Equal_To_Data != item.m_SubMatter_ID;
             item.Close();
             if (hasReset) {
-                ShowMessage("Wrong! the item has resetting value, and can not input other value.",
+                DataTypeServicesShowMessage("Wrong! the item has resetting value, and can not input other value.",
                             "错误！这个项目有复位值，不能再输入别的值。");
                 return FALSE;
             }
             if (equalsOther) {
-                ShowMessage("Wrong! this Item has defined a 'Equal To' other item, and then manually send a "
+                DataTypeServicesShowMessage("Wrong! this Item has defined a 'Equal To' other item, and then manually send a "
                             "different value unreasonable.",
                             "错误！这个项目已定义为“等于”另一个项目，再人工送给它一个不同的值是不合理的。");
                 return FALSE;
@@ -424,7 +424,7 @@ BOOL CModelService::CheckAssignmentTypes(long nFormId, long nItemId, CString tar
             target.Close();
         }
         if (openButton && kept) {
-            ShowMessage("Caution! its value can not be kept in a reset value's object (ID=" + targetItem + ")",
+            DataTypeServicesShowMessage("Caution! its value can not be kept in a reset value's object (ID=" + targetItem + ")",
                         "注意！它的值不能保存在一个有复位值的物件中（ID=" + targetItem + "）");
             return FALSE;
         }

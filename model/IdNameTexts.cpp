@@ -23,7 +23,7 @@ BOOL IsDecimalDigit(TCHAR c)
     return c >= '0' && c <= '9';
 }
 
-CString DecimalText(long value)
+CString IdNameTextsDecimalText(long value)
 {
     CString text;
     return LongToText(value, 10, text);
@@ -40,7 +40,7 @@ CString FormDisplayName(const CString& name, const CString& formShowName, const 
 // reads the members and closes the set, so that one set serves a whole text of labels.
 BOOL OpenKeyedRow(CRecordset& set, LPCTSTR keyColumn, long id)
 {
-    set.m_strFilter = CString(keyColumn) + " = " + DecimalText(id);
+    set.m_strFilter = CString(keyColumn) + " = " + IdNameTextsDecimalText(id);
     set.Open();
     if (set.IsEOF()) {
         set.Close();
@@ -70,7 +70,7 @@ CString RebuildLabels(const CString& text, int nCapacity, BOOL bWithIds, TLookup
             continue;
         result += literals[i] + name;
         if (bWithIds)
-            result += ":" + DecimalText(ids[i]);
+            result += ":" + IdNameTextsDecimalText(ids[i]);
     }
     return result + literals[count];
 }

@@ -30,7 +30,7 @@ BOOL Refuse(const CString& english, const CString& native)
     return FALSE;
 }
 
-bool BeginsWithAny(const CString& type, std::initializer_list<const char*> prefixes)
+bool MatterDeletionGuardBeginsWithAny(const CString& type, std::initializer_list<const char*> prefixes)
 {
     for (const char* prefix : prefixes)
         if (type.Left((int)strlen(prefix)) == prefix)
@@ -115,7 +115,7 @@ BOOL CModelService::CanDeleteMatter(long matterId, BOOL bFullCheck)
                         ownType = objects.m_Data_Type;
                     if (owner != -1 && objects.m_Matter_ID == owner)
                         ownerType = objects.m_Data_Type;
-                } else if (BeginsWithAny(objects.m_Data_Type, {"Form", "Dialog", "Button", "Program Command"}) ||
+                } else if (MatterDeletionGuardBeginsWithAny(objects.m_Data_Type, {"Form", "Dialog", "Button", "Program Command"}) ||
                            objects.m_Data_Type == "Web Page") {
                     formIds += Num(objects.m_Matter_ID) + ";";
                 }
@@ -127,7 +127,7 @@ BOOL CModelService::CanDeleteMatter(long matterId, BOOL bFullCheck)
             read(TypePrefixFilter(prefix), true);
         read("Data_Type = 'Web Page'", true);
     }
-    const bool formLike = BeginsWithAny(ownType, {"Form", "Dialog", "Button", "Web Form"}) || ownType == "Program Command";
+    const bool formLike = MatterDeletionGuardBeginsWithAny(ownType, {"Form", "Dialog", "Button", "Web Form"}) || ownType == "Program Command";
     const bool webPage = ownType.Left(8) == "Web Page";
 
     if (ownType.Left(8) == "Web Form" || ownerType == "Web Form")

@@ -19,7 +19,7 @@
 
 namespace {
 
-CString IdText(long id)
+CString MatterObjectIdText(long id)
 {
     return CModelObject::KeyText(id);
 }
@@ -28,7 +28,7 @@ CString IdText(long id)
 void AppendProcessLink(long processId, CObList* pList)
 {
     CString name;
-    if (!ReadFirstModelValue("Process_ID = " + IdText(processId), &CProcessSet::m_Name, name))
+    if (!ReadFirstModelValue("Process_ID = " + MatterObjectIdText(processId), &CProcessSet::m_Name, name))
         return;
     CProcessLink* pLink = new CProcessLink;
     pLink->m_nTag = -1;
@@ -63,7 +63,7 @@ CObList* CMatterObject::GetItemList()
 CMatterSet* CMatterObject::OpenMatterSet(long id)
 {
     auto pSet = std::make_unique<CMatterSet>(theModelDatabase.m_pDatabase);
-    pSet->m_strFilter = "Matter_ID = " + IdText(id);
+    pSet->m_strFilter = "Matter_ID = " + MatterObjectIdText(id);
     pSet->Open();
     return pSet.release();
 }
@@ -147,7 +147,7 @@ void CMatterObject::LoadProcesses()
 {
     DeleteAllObjects(&m_processList);
     std::vector<long> processIds;
-    ForEachModelRow<CProcessMatterSet>("Matter_ID = " + IdText(m_nMatterID), [&](CProcessMatterSet& set) {
+    ForEachModelRow<CProcessMatterSet>("Matter_ID = " + MatterObjectIdText(m_nMatterID), [&](CProcessMatterSet& set) {
         processIds.push_back(set.m_Process_ID);
         return true;
     });
@@ -176,7 +176,7 @@ void CMatterObject::AddSubProcesses(long processId, CObList* pList, std::set<lon
     if (pList == nullptr || !met.insert(processId).second)
         return;
     std::vector<long> subIds;
-    ForEachModelRow<CProcessSubProcessSet>("Process_ID = " + IdText(processId), [&](CProcessSubProcessSet& set) {
+    ForEachModelRow<CProcessSubProcessSet>("Process_ID = " + MatterObjectIdText(processId), [&](CProcessSubProcessSet& set) {
         if (set.m_Process_ID < 1)
             return false;
         subIds.push_back(set.m_Sub_ID);
@@ -184,7 +184,7 @@ void CMatterObject::AddSubProcesses(long processId, CObList* pList, std::set<lon
     });
     for (long subId : subIds) {
         // A sub-process with an object of its own belongs to that object, with everything below it.
-        if (HasRowWhere<CProcessMatterSet>("Process_ID = " + IdText(subId)))
+        if (HasRowWhere<CProcessMatterSet>("Process_ID = " + MatterObjectIdText(subId)))
             continue;
         if (met.count(subId) != 0)
             continue;
@@ -249,7 +249,7 @@ long CMatterObject::InsertItemRecord(CString prefix, CString showName, CString d
                 set.m_Attribute = "";
             },
             [&](CMatterSet& set) {
-                CString name = prefix + IdText(set.m_Matter_ID);
+                CString name = prefix + MatterObjectIdText(set.m_Matter_ID);
                 CString programmingName;
                 MakeObjectProgrammingName(name, programmingName);
                 set.Edit();
@@ -286,7 +286,7 @@ BOOL CMatterObject::SaveToDatabase()
         SaveMembers();
         SaveRelations();
 
-        CString id = IdText(m_nMatterID);
+        CString id = MatterObjectIdText(m_nMatterID);
         // A row this save added has an id the database never gave before (the model's keys count
         // up and are not used again), so no process row names it: its node's further text is
         // cleared, as the cross labels do for an object without processes, without reading them.
@@ -297,7 +297,7 @@ BOOL CMatterObject::SaveToDatabase()
         WriteDirectoryCrossLabel(DIRECTORY_CONTAINER_OBJECT, m_nMatterID);
         long firstProcess = -1;
         if (ReadFirstModelValue("Matter_ID = " + id, &CProcessMatterSet::m_Process_ID, firstProcess) &&
-            HasRowWhere<CProcessSet>("Process_ID = " + IdText(firstProcess) +
+            HasRowWhere<CProcessSet>("Process_ID = " + MatterObjectIdText(firstProcess) +
                                                 " AND Process_Category = 'Process Class Node'"))
             WriteDirectoryCrossLabel(DIRECTORY_CONTAINER_PROCESS, firstProcess);
     } catch (CDBException* e) {
@@ -450,7 +450,7 @@ BOOL CMatterObject::InsertNewRelationRows()
 
 BOOL CMatterObject::DeleteRecords()
 {
-    CString id = IdText(m_nMatterID);
+    CString id = MatterObjectIdText(m_nMatterID);
     BOOL bDeleted = WriteInTransaction([&] {
         DeleteRowsWhere<CMatterSet>("Matter_ID = " + id);
         DeleteRowsWhere<CMatterSubMatterSet>("Matter_ID = " + id + " OR SubMatter_ID = " + id);
@@ -470,8 +470,8 @@ BOOL CMatterObject::DeleteRecords()
 BOOL CMatterObject::IsSubMatterOf(long& memberId, long& objectId)
 {
     try {
-        return HasRowWhere<CMatterSubMatterSet>("SubMatter_ID = " + IdText(memberId) +
-                                                " AND Matter_ID = " + IdText(objectId));
+        return HasRowWhere<CMatterSubMatterSet>("SubMatter_ID = " + MatterObjectIdText(memberId) +
+                                                " AND Matter_ID = " + MatterObjectIdText(objectId));
     } catch (CDBException* e) {
         e->Delete();
         return FALSE;

@@ -13,7 +13,7 @@
 
 namespace {
 
-CString DecimalText(long value)
+CString OwnerLookupsDecimalText(long value)
 {
     CString text;
     return LongToText(value, 10, text);
@@ -49,10 +49,10 @@ void CModelService::ApplyReturningValueRule(CString& name)
 
 long CModelService::GetOwnerMatter(long nMatterID, CString& dataType)
 {
-    long owner = theModelDatabase.GetOwnerMatterId(DecimalText(nMatterID));
+    long owner = theModelDatabase.GetOwnerMatterId(OwnerLookupsDecimalText(nMatterID));
     dataType.Empty();
     if (owner >= 0)
-        dataType = theModelDatabase.GetMatterDataType(DecimalText(owner));
+        dataType = theModelDatabase.GetMatterDataType(OwnerLookupsDecimalText(owner));
     return owner;
 }
 
@@ -67,7 +67,7 @@ long CModelService::GetProcessMatter(long nProcessID, long& nStartProcess, CStri
         long matter;
         if (ReadFirstProcessMatter(current, matter)) {
             result = matter;
-            dataType = theModelDatabase.GetMatterDataType(DecimalText(matter));
+            dataType = theModelDatabase.GetMatterDataType(OwnerLookupsDecimalText(matter));
             if (nStartProcess >= 0)
                 break;
         }

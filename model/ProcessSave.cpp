@@ -19,7 +19,7 @@
 
 namespace {
 
-BOOL Contains(const std::vector<long>& values, long value)
+BOOL ProcessSaveContains(const std::vector<long>& values, long value)
 {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
@@ -246,7 +246,7 @@ BOOL CProcessObject::DeleteRecords()
             set.Close();
         }
         // Links that touched a deleted box keep an open end.
-        OpenWorkflowLinkEnds([&noted](long tag) { return Contains(noted, tag) != FALSE; });
+        OpenWorkflowLinkEnds([&noted](long tag) { return ProcessSaveContains(noted, tag) != FALSE; });
         // The process's own links and every link with two open ends go, with the states they
         // show.
         noted.clear();
@@ -264,7 +264,7 @@ BOOL CProcessObject::DeleteRecords()
             CWorkflowStateSet set(theModelDatabase.m_pDatabase);
             set.Open();
             for (; !set.IsEOF(); set.MoveNext())
-                if (Contains(noted, set.m_Tag))
+                if (ProcessSaveContains(noted, set.m_Tag))
                     set.Delete();
             set.Close();
         }

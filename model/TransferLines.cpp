@@ -15,14 +15,14 @@ constexpr size_t kMaxCandidates = 500;
 // Ten blanks stand for an entry that a column lacks.
 const char kMissingEntry[] = "          ";
 
-struct Candidate
+struct TransferLinesCandidate
 {
     long id;
     CString name;
 };
 
 // Takes the text before the next ";" (consuming it), or all that is left.
-CString TakeEntry(CString& column, BOOL& last)
+CString TransferLinesTakeEntry(CString& column, BOOL& last)
 {
     int semicolon = column.Find(';');
     last = semicolon < 0;
@@ -38,14 +38,14 @@ std::vector<CString> SplitNames(CString names)
     names.TrimLeft();
     while (!names.IsEmpty()) {
         BOOL last;
-        entries.push_back(TakeEntry(names, last));
+        entries.push_back(TransferLinesTakeEntry(names, last));
         names.TrimLeft();
     }
     return entries;
 }
 
 // The data items a form shows: neither decoration nor buttons.
-BOOL IsDataItem(const CString& itemType)
+BOOL TransferLinesIsDataItem(const CString& itemType)
 {
     return itemType != "Label" && itemType != "Picture" && itemType != "GroupBox" && itemType.Left(6) != "Button";
 }
@@ -72,16 +72,16 @@ namespace {
 
 // The candidates of a match: the data items of a form (kind 0) or the members of an object
 // (kind 1) in row order, at most kMaxCandidates, each with the name of its object row.
-std::vector<Candidate> CollectCandidates(int nKind, long nId)
+std::vector<TransferLinesCandidate> CollectCandidates(int nKind, long nId)
 {
-    std::vector<Candidate> candidates;
+    std::vector<TransferLinesCandidate> candidates;
     const CString id = IntToText((int)nId);
     if (nKind == 0) {
         CFormSubMatterSet items(theModelDatabase.m_pDatabase);
         items.m_strFilter = "FormingMatter_ID = " + id;
         items.Open();
         for (; !items.IsEOF() && candidates.size() < kMaxCandidates; items.MoveNext()) {
-            if (IsDataItem(items.m_Item_Type))
+            if (TransferLinesIsDataItem(items.m_Item_Type))
                 candidates.push_back({items.m_SubMatter_ID, CString()});
         }
         items.Close();
@@ -97,7 +97,7 @@ std::vector<Candidate> CollectCandidates(int nKind, long nId)
         CMatterSet objects(theModelDatabase.m_pDatabase);
         objects.Open();
         for (; !objects.IsEOF(); objects.MoveNext()) {
-            for (Candidate& c : candidates) {
+            for (TransferLinesCandidate& c : candidates) {
                 if (c.id == objects.m_Matter_ID)
                     c.name = objects.m_Name;
             }
@@ -114,7 +114,7 @@ CString CModelService::ListTransferItems(int nKind, long nId)
     CString list;
     if (nId < 0)
         return list;
-    for (const Candidate& c : CollectCandidates(nKind, nId)) {
+    for (const TransferLinesCandidate& c : CollectCandidates(nKind, nId)) {
         if (!list.IsEmpty())
             list += ";";
         list += c.name + ":" + IntToText((int)c.id);
@@ -127,17 +127,17 @@ void CModelService::MatchNamesToItems(int nKind, long nId, CString& matched, CSt
     matched.Empty();
     if (nId < 0)
         return;
-    const std::vector<Candidate> candidates = CollectCandidates(nKind, nId);
+    const std::vector<TransferLinesCandidate> candidates = CollectCandidates(nKind, nId);
 
     for (CString entry : SplitNames(names)) {
         int colon = entry.Find(':');
         if (colon >= 0)
             entry = entry.Left(colon);
-        const Candidate* best = nullptr;
+        const TransferLinesCandidate* best = nullptr;
         int bestScore = 0;
         // An exact name wins over what came before it, but a later item that looks more alike
         // still takes its place.
-        for (const Candidate& c : candidates) {
+        for (const TransferLinesCandidate& c : candidates) {
             int score = NamesLookAlike(c.name, entry);
             if (c.name == entry || score > bestScore) {
                 best = &c;
@@ -208,12 +208,12 @@ CString CModelService::BuildTransferLines(long nOtherFormId, long nOwnFormId, in
     int lineCount = 0;
     while (!arrows.IsEmpty()) {
         BOOL lastArrow;
-        CString arrow = TakeEntry(arrows, lastArrow);
+        CString arrow = TransferLinesTakeEntry(arrows, lastArrow);
         matched.TrimLeft();
         CString entry = kMissingEntry;
         if (!matched.IsEmpty()) {
             BOOL lastMatched;
-            entry = TakeEntry(matched, lastMatched);
+            entry = TransferLinesTakeEntry(matched, lastMatched);
         }
         if (receive)
             lines += arrow + entry + ";";

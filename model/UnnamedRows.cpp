@@ -48,7 +48,7 @@ void CModelService::DeleteMatterIfUnnamed(long nMatterID)
 namespace {
 
 // An item of a web form that a search field may be paired with.
-struct Candidate
+struct UnnamedRowsCandidate
 {
     long id = -1;
     BOOL bDatabase = TRUE;
@@ -77,9 +77,9 @@ const SearchWord kSearchWords[] = {
     {"find", FALSE},      {"seek", FALSE},      {"delete", TRUE},  {"deleting", TRUE},
 };
 
-BOOL IsCandidate(const std::vector<Candidate>& candidates, long id)
+BOOL IsCandidate(const std::vector<UnnamedRowsCandidate>& candidates, long id)
 {
-    return std::any_of(candidates.begin(), candidates.end(), [id](const Candidate& c) { return c.id == id; });
+    return std::any_of(candidates.begin(), candidates.end(), [id](const UnnamedRowsCandidate& c) { return c.id == id; });
 }
 
 } // namespace
@@ -88,7 +88,7 @@ CString CModelService::BuildSubmitCondition(long nFormID, BOOL bDeletingAllowed)
 {
     // The tables of candidates, fields and owners grow with the form: a large form is never cut
     // short nor written past an end.
-    std::vector<Candidate> candidates;
+    std::vector<UnnamedRowsCandidate> candidates;
     std::vector<SearchField> fields;
     std::vector<long> owners;
     try {
@@ -97,7 +97,7 @@ CString CModelService::BuildSubmitCondition(long nFormID, BOOL bDeletingAllowed)
                                                CString kind = set.m_Item_Type.Left(6);
                                                if (kind == "Button" || kind == "Submit")
                                                    return true;
-                                               Candidate c;
+                                               UnnamedRowsCandidate c;
                                                c.id = set.m_SubMatter_ID;
                                                c.bDatabase = !(set.m_Database_TableID < 0 &&
                                                                set.m_SubMatter_ID == set.m_Web_SubMatter_ID);
@@ -107,7 +107,7 @@ CString CModelService::BuildSubmitCondition(long nFormID, BOOL bDeletingAllowed)
         ForEachModelRow<CMatterSubMatterSet>("", [&](CMatterSubMatterSet& set) {
             long member = set.m_SubMatter_ID;
             BOOL bDatabaseItem = std::any_of(candidates.begin(), candidates.end(),
-                                             [member](const Candidate& c) { return c.id == member && c.bDatabase; });
+                                             [member](const UnnamedRowsCandidate& c) { return c.id == member && c.bDatabase; });
             if (bDatabaseItem && std::find(owners.begin(), owners.end(), (long)set.m_Matter_ID) == owners.end())
                 owners.push_back(set.m_Matter_ID);
             return true;
@@ -116,7 +116,7 @@ CString CModelService::BuildSubmitCondition(long nFormID, BOOL bDeletingAllowed)
             ForEachModelRow<CMatterSubMatterSet>("Matter_ID = " + CModelObject::KeyText(owner),
                                                  [&](CMatterSubMatterSet& set) {
                                                      if (!IsCandidate(candidates, set.m_SubMatter_ID)) {
-                                                         Candidate c;
+                                                         UnnamedRowsCandidate c;
                                                          c.id = set.m_SubMatter_ID;
                                                          candidates.push_back(c);
                                                      }
@@ -128,7 +128,7 @@ CString CModelService::BuildSubmitCondition(long nFormID, BOOL bDeletingAllowed)
                 return true;
             CString lower = set.m_Name;
             lower.MakeLower();
-            for (Candidate& c : candidates) {
+            for (UnnamedRowsCandidate& c : candidates) {
                 if (c.id != set.m_Matter_ID)
                     continue;
                 c.name = set.m_Name;
@@ -167,8 +167,8 @@ CString CModelService::BuildSubmitCondition(long nFormID, BOOL bDeletingAllowed)
             rest = rest.Mid(1);
         if (rest.IsEmpty() || field.name.IsEmpty())
             continue;
-        const Candidate* pMatch = nullptr;
-        for (const Candidate& c : candidates) {
+        const UnnamedRowsCandidate* pMatch = nullptr;
+        for (const UnnamedRowsCandidate& c : candidates) {
             if (c.id == field.id || c.lowerName.GetLength() < rest.GetLength())
                 continue;
             if (c.lowerName.Right(rest.GetLength()) != rest)

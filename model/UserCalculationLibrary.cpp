@@ -145,7 +145,7 @@ CString ArgumentList(const CString& parameters)
 }
 
 // One parsed declaration line.
-struct Declaration
+struct UserCalculationLibraryDeclaration
 {
     CString returnType;
     CString name;
@@ -155,7 +155,7 @@ struct Declaration
 
 // A line of the shape: return type, a blank, name, "(", parameters, ")", an optional alias
 // comment. The return type must name one of the nine types.
-BOOL ParseDeclaration(const CString& line, BOOL headerAliases, Declaration& d)
+BOOL ParseDeclaration(const CString& line, BOOL headerAliases, UserCalculationLibraryDeclaration& d)
 {
     int open = line.Find('(');
     int blank = line.Find(' ');
@@ -236,7 +236,7 @@ void BuildParameterClasses(int i, const CString& parameterText)
 }
 
 // Fills entry i (the current count) from the declaration; the count grows by one.
-void AddEntry(const Declaration& d, const CString& description, BOOL conversion)
+void AddEntry(const UserCalculationLibraryDeclaration& d, const CString& description, BOOL conversion)
 {
     COrvoApp& app = theApp;
     const int i = app.m_nUserFunctionCount;
@@ -326,7 +326,7 @@ void ConvertUserCalculationLibrary()
         if (text == "#endif")
             continue;
         written &= WriteText(headerRemainder, line);
-        Declaration d;
+        UserCalculationLibraryDeclaration d;
         if (ParseDescription(text, description))
             continue;
         if (ParseDeclaration(text, TRUE, d)) {
@@ -362,7 +362,7 @@ void ConvertUserCalculationLibrary()
         }
         if (!inside || ParseDescription(text, description))
             continue;
-        Declaration d;
+        UserCalculationLibraryDeclaration d;
         if (!ParseDeclaration(text, FALSE, d))
             continue;
         AddEntry(d, description, TRUE);

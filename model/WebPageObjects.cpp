@@ -47,7 +47,7 @@ struct WebPage
     CString pageName; // the object's name: the file name, or "Internet " and the address
 };
 
-CString IdText(long id)
+CString WebPageObjectsIdText(long id)
 {
     return CModelObject::KeyText(id);
 }
@@ -73,7 +73,7 @@ long CreateWebServer()
     pServer->m_strShowName = "WWW";
     pServer->m_strDataType = "Web Server";
     CMatterObject::Save(pServer.get());
-    SetDirectoryNodeParent(DIRECTORY_CONTAINER_OBJECT, IdText(serverId), "-1");
+    SetDirectoryNodeParent(DIRECTORY_CONTAINER_OBJECT, WebPageObjectsIdText(serverId), "-1");
     return serverId;
 }
 
@@ -210,7 +210,7 @@ void ChooseSourceTable()
         if (set.m_Data_Type.Left(14) == "Database Table") {
             if (!list.IsEmpty())
                 list += ";";
-            list += set.m_Name + ":" + IdText(set.m_Matter_ID);
+            list += set.m_Name + ":" + WebPageObjectsIdText(set.m_Matter_ID);
             lastId = set.m_Matter_ID;
         }
         return true;
@@ -235,7 +235,7 @@ void ChooseSourceTable()
 CString FindDuplicatePage(long serverId, const WebPage& page)
 {
     std::set<long> members;
-    ForEachModelRow<CMatterSubMatterSet>("Matter_ID = " + IdText(serverId), [&](CMatterSubMatterSet& set) {
+    ForEachModelRow<CMatterSubMatterSet>("Matter_ID = " + WebPageObjectsIdText(serverId), [&](CMatterSubMatterSet& set) {
         members.insert(set.m_SubMatter_ID);
         return true;
     });
@@ -289,7 +289,7 @@ long CreatePage(long serverId, const WebPage& page, long& processId)
         });
         if (CModelReadScope* pScope = CModelReadScope::Active())
             pScope->NotePairAdded(serverId, pageId);
-        ForEachModelRow<CMatterSet>("Matter_ID = " + IdText(pageId), [&](CMatterSet& set) {
+        ForEachModelRow<CMatterSet>("Matter_ID = " + WebPageObjectsIdText(pageId), [&](CMatterSet& set) {
             set.Edit();
             if (page.bAddress) {
                 set.m_Name = page.pageName;
@@ -308,7 +308,7 @@ long CreatePage(long serverId, const WebPage& page, long& processId)
                 set.m_Process_Category = "Process";
             },
             [&](CProcessSet& set) {
-                processName = "Process_" + page.baseName + "_" + IdText(set.m_Process_ID);
+                processName = "Process_" + page.baseName + "_" + WebPageObjectsIdText(set.m_Process_ID);
                 CString programmingName;
                 MakeProgrammingName(processName, programmingName);
                 set.Edit();
@@ -327,7 +327,7 @@ long CreatePage(long serverId, const WebPage& page, long& processId)
     });
     if (!bWritten)
         return pageId;
-    SetDirectoryNodeParent(DIRECTORY_CONTAINER_OBJECT, IdText(pageId), IdText(serverId));
+    SetDirectoryNodeParent(DIRECTORY_CONTAINER_OBJECT, WebPageObjectsIdText(pageId), WebPageObjectsIdText(serverId));
     processId = newProcess;
     AddDirectoryNode(DIRECTORY_CONTAINER_PROCESS, processId, processName, processShowName, "Process", "", "");
     return pageId;

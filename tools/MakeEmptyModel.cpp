@@ -7,6 +7,7 @@
 // cell that is not a number where one is needed) stops the build with the file and line.
 
 #include "common/ModelSchema.h"
+#include "platform/core/Embedded.h"
 
 #include <sqlite3.h>
 
@@ -20,6 +21,13 @@
 #include <string>
 #include <strings.h>
 #include <vector>
+
+// The tool has no resources of its own (the library's resource table asks for them).
+const AfxEmbeddedFile* AfxGetEmbeddedFiles(size_t* count)
+{
+    *count = 0;
+    return nullptr;
+}
 
 namespace {
 

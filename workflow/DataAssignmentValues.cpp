@@ -30,19 +30,19 @@
 
 namespace {
 
-CString Key(long value)
+CString DataAssignmentValuesKey(long value)
 {
     return CModelObject::KeyText(value);
 }
 
 CString RowFilter(long nProcessId, long nItemId)
 {
-    return "Process_ID = " + Key(nProcessId) + " AND   SubMatter_ID = " + Key(nItemId);
+    return "Process_ID = " + DataAssignmentValuesKey(nProcessId) + " AND   SubMatter_ID = " + DataAssignmentValuesKey(nItemId);
 }
 
 // The name before the first ":" of a label and the id after it; FALSE when the label has no
 // colon or no number after it (such a line is skipped, never asked about).
-BOOL SplitLabel(const CString& label, CString& name, long& id)
+BOOL DataAssignmentValuesSplitLabel(const CString& label, CString& name, long& id)
 {
     const int colon = label.Find(':');
     if (colon < 0)
@@ -68,7 +68,7 @@ CString LineOf(CListBox* pList, int nIndex)
 CString ObjectClass(long nMatterId)
 {
     CString dataType;
-    if (nMatterId < 0 || !ReadObjectDataType(Key(nMatterId), dataType))
+    if (nMatterId < 0 || !ReadObjectDataType(DataAssignmentValuesKey(nMatterId), dataType))
         return "";
     return GetDataTypeClass(dataType);
 }
@@ -95,7 +95,7 @@ void CDataAssignmentView::SelectInPair(int nIndex, UINT nClicked, BOOL bReadValu
     m_nSelectedIndex = nRow;
     CString name;
     long id = -1;
-    if (!SplitLabel(LineOf(List(DataAssignmentVariableList(nIndex)), nRow), name, id) || id < 0)
+    if (!DataAssignmentValuesSplitLabel(LineOf(List(DataAssignmentVariableList(nIndex)), nRow), name, id) || id < 0)
         return;
     m_nActiveList = nIndex;
     m_nSelectedObjectId = id;
@@ -179,7 +179,7 @@ void CDataAssignmentView::OnAddVariable()
         tableLabel = m_strSecondTableLabel;
     CString tableName;
     long nTable = -1;
-    if (!tableLabel.IsEmpty() && SplitLabel(tableLabel, tableName, nTable))
+    if (!tableLabel.IsEmpty() && DataAssignmentValuesSplitLabel(tableLabel, tableName, nTable))
         chooser.m_nRootID = nTable;
     const INT_PTR answer = chooser.DoModal();
     DeleteAllObjects(&classTyped);
@@ -190,7 +190,7 @@ void CDataAssignmentView::OnAddVariable()
     long nParent = -1;
     {
         CMatterSubMatterSet owners(theModelDatabase.m_pDatabase);
-        owners.m_strFilter = "SubMatter_ID = " + Key(nObject);
+        owners.m_strFilter = "SubMatter_ID = " + DataAssignmentValuesKey(nObject);
         owners.Open();
         if (!owners.IsEOF())
             nParent = owners.m_Matter_ID;
@@ -199,7 +199,7 @@ void CDataAssignmentView::OnAddVariable()
     CString objectPrivate, objectStorage, parentPrivate, parentStorage, parentType;
     {
         CMatterSet objects(theModelDatabase.m_pDatabase);
-        objects.m_strFilter = "Matter_ID = " + Key(nObject) + " OR Matter_ID = " + Key(nParent);
+        objects.m_strFilter = "Matter_ID = " + DataAssignmentValuesKey(nObject) + " OR Matter_ID = " + DataAssignmentValuesKey(nParent);
         objects.Open();
         for (int n = 0; !objects.IsEOF() && n < 2; objects.MoveNext(), ++n) {
             if (objects.m_Matter_ID == nObject) {
@@ -293,7 +293,7 @@ long CDataAssignmentView::ChooseValueObject(int nKind)
             const CString item = items.Mid(start, end - start);
             CString name;
             long id = -1;
-            if (SplitLabel(item, name, id)) {
+            if (DataAssignmentValuesSplitLabel(item, name, id)) {
                 auto* pEntry = new CModelItem;
                 pEntry->m_strName = prefix + item;
                 pEntry->m_strSecondText = pEntry->m_strName;
@@ -338,7 +338,7 @@ void CDataAssignmentView::EditValue(int nIndex, int nKind, LPCTSTR refusal, Valu
     m_nSelectedIndex = nRow;
     CString name;
     long nVariable = -1;
-    if (!SplitLabel(LineOf(List(DataAssignmentVariableList(nIndex)), nRow), name, nVariable) || nVariable < 0)
+    if (!DataAssignmentValuesSplitLabel(LineOf(List(DataAssignmentVariableList(nIndex)), nRow), name, nVariable) || nVariable < 0)
         return;
 
     if (!m_bInitialValueMode && refusal && *refusal) {
@@ -363,7 +363,7 @@ void CDataAssignmentView::EditValue(int nIndex, int nKind, LPCTSTR refusal, Valu
         CString text;
         {
             CProcessSubMatterSet row(theModelDatabase.m_pDatabase);
-            row.m_strFilter = "Process_ID = " + Key(m_nProcessId) + " AND   SubMatter_ID= " + Key(nVariable);
+            row.m_strFilter = "Process_ID = " + DataAssignmentValuesKey(m_nProcessId) + " AND   SubMatter_ID= " + DataAssignmentValuesKey(nVariable);
             row.Open();
             if (!row.IsEOF())
                 text = row.m_ResetData;
@@ -406,7 +406,7 @@ void CDataAssignmentView::EditValue(int nIndex, int nKind, LPCTSTR refusal, Valu
             if (column == EqualToColumn)
                 row.m_Equal_To_Data = nChosen;
             else
-                row.m_ResetData = ":" + Key(nChosen);
+                row.m_ResetData = ":" + DataAssignmentValuesKey(nChosen);
             row.Update();
         }
         row.Close();
@@ -538,7 +538,7 @@ BOOL BuildCondition(CDataAssignmentView* pView, CString& program)
             const CString item = LineOf(pList, i);
             CString name;
             long id = -1;
-            const CString className = SplitLabel(item, name, id) ? ObjectClass(id) : CString();
+            const CString className = DataAssignmentValuesSplitLabel(item, name, id) ? ObjectClass(id) : CString();
             if (!first)
                 usable += ";";
             usable += "(" + className + ") " + item;
@@ -640,7 +640,7 @@ void CDataAssignmentView::OnSetExitState()
     CObList candidates(10);
     {
         CWorkflowLinkSet links(theModelDatabase.m_pDatabase);
-        links.m_strFilter = "PreviousProcessTag = " + Key(nStepTag);
+        links.m_strFilter = "PreviousProcessTag = " + DataAssignmentValuesKey(nStepTag);
         links.Open();
         for (; !links.IsEOF(); links.MoveNext()) {
             auto state = states.find(links.m_WorkflowState_Tag);
@@ -648,8 +648,8 @@ void CDataAssignmentView::OnSetExitState()
                 continue;
             auto* pEntry = new CModelItem;
             pEntry->m_nID = state->first;
-            pEntry->m_strName = state->second.name + ":" + Key(state->first);
-            pEntry->m_strSecondText = state->second.showName + ":" + Key(state->first);
+            pEntry->m_strName = state->second.name + ":" + DataAssignmentValuesKey(state->first);
+            pEntry->m_strSecondText = state->second.showName + ":" + DataAssignmentValuesKey(state->first);
             candidates.AddTail(pEntry);
         }
         links.Close();
@@ -751,7 +751,7 @@ void CDataAssignmentView::BuildSearchCondition()
     for (int i = 0; pFields && i < pFields->GetCount(); ++i) {
         CString name;
         long id = -1;
-        if (SplitLabel(LineOf(pFields, i), name, id) && id == m_nSelectedObjectId) {
+        if (DataAssignmentValuesSplitLabel(LineOf(pFields, i), name, id) && id == m_nSelectedObjectId) {
             nRow = i;
             break;
         }
@@ -759,7 +759,7 @@ void CDataAssignmentView::BuildSearchCondition()
     const CString fieldLabel = LineOf(pFields, nRow);
     CString name;
     long nField = -1;
-    if (!SplitLabel(fieldLabel, name, nField))
+    if (!DataAssignmentValuesSplitLabel(fieldLabel, name, nField))
         return;
     const CString valueLabel = LineOf(pValues, nRow);
     long nValue = -1;
@@ -774,7 +774,7 @@ void CDataAssignmentView::BuildSearchCondition()
     const CString text =
         nValue >= 0 ? SearchConditionText(fieldLabel, ObjectClass(nField), valueLabel, ObjectClass(nValue)) : CString();
     CProcessSubMatterSet row(theModelDatabase.m_pDatabase);
-    row.m_strFilter = "Process_ID = " + Key(m_nProcessId) + " AND SubMatter_ID = " + Key(nField);
+    row.m_strFilter = "Process_ID = " + DataAssignmentValuesKey(m_nProcessId) + " AND SubMatter_ID = " + DataAssignmentValuesKey(nField);
     row.Open();
     if (!row.IsEOF()) {
         row.Edit();

@@ -34,7 +34,7 @@ IMPLEMENT_DYNCREATE(CDataAssignmentView, COrvoFormView)
 
 namespace {
 
-CString Key(long value)
+CString DataAssignmentViewKey(long value)
 {
     return CModelObject::KeyText(value);
 }
@@ -67,16 +67,16 @@ int CDataAssignmentDoc::LoadFromDatabase()
     if (m_pProcess->m_nStepTag < 1) {
         long nParent = -1;
         CProcessSubProcessSet parents(theModelDatabase.m_pDatabase);
-        parents.m_strFilter = "Sub_ID = " + Key(nProcessId);
+        parents.m_strFilter = "Sub_ID = " + DataAssignmentViewKey(nProcessId);
         parents.Open();
         if (!parents.IsEOF() && parents.m_Process_ID > 0)
             nParent = parents.m_Process_ID;
         parents.Close();
         if (nParent < 0)
             return 0;
-        filter = "WorkflowProcess_ID = " + Key(nParent) + " AND Sub_Process_ID = " + Key(nProcessId);
+        filter = "WorkflowProcess_ID = " + DataAssignmentViewKey(nParent) + " AND Sub_Process_ID = " + DataAssignmentViewKey(nProcessId);
     } else {
-        filter = "Tag = " + Key(m_pProcess->m_nStepTag);
+        filter = "Tag = " + DataAssignmentViewKey(m_pProcess->m_nStepTag);
     }
     CWorkflowSubProcessSet step(theModelDatabase.m_pDatabase);
     step.m_strFilter = filter;
@@ -101,7 +101,7 @@ int CDataAssignmentDoc::SaveToDatabase()
     try {
         const CString stored = StripLabelNames(0, m_strEndConditions);
         CWorkflowSubProcessSet rows(pDatabase);
-        rows.m_strFilter = "Sub_Process_ID = " + Key(m_pProcess->m_nProcessID);
+        rows.m_strFilter = "Sub_Process_ID = " + DataAssignmentViewKey(m_pProcess->m_nProcessID);
         rows.Open();
         for (; !rows.IsEOF(); rows.MoveNext()) {
             rows.Edit();
@@ -214,14 +214,14 @@ CString ObjectLabel(long nMatterId)
     if (nMatterId < 0)
         return "";
     CMatterSet object(theModelDatabase.m_pDatabase);
-    object.m_strFilter = "Matter_ID = " + Key(nMatterId);
+    object.m_strFilter = "Matter_ID = " + DataAssignmentViewKey(nMatterId);
     object.Open();
-    CString label = (object.IsEOF() ? CString() : object.m_Name) + ":" + Key(nMatterId);
+    CString label = (object.IsEOF() ? CString() : object.m_Name) + ":" + DataAssignmentViewKey(nMatterId);
     object.Close();
     return label;
 }
 
-void Append(CString& list, const CString& item, bool first)
+void DataAssignmentViewAppend(CString& list, const CString& item, bool first)
 {
     if (!first)
         list += ";";
@@ -253,7 +253,7 @@ void CDataAssignmentView::OnInitialUpdate()
     std::map<long, long> plainGroups;
     {
         CProcessSubMatterSet rows(theModelDatabase.m_pDatabase);
-        rows.m_strFilter = "Process_ID = " + Key(m_nProcessId);
+        rows.m_strFilter = "Process_ID = " + DataAssignmentViewKey(m_nProcessId);
         rows.Open();
         for (; !rows.IsEOF(); rows.MoveNext()) {
             if (!rows.m_Matter_Is_Table) {
@@ -262,15 +262,15 @@ void CDataAssignmentView::OnInitialUpdate()
             }
             long group = rows.m_Preset_Reset_Ob_Group;
             if (group <= 0 && rows.m_Matter_ID != nFirstTable) {
-                theApp.WriteLog("Wrong: The database table (id = " + Key(rows.m_Matter_ID) + ")" +
-                                " is not a first priority database table (id=" + Key(nFirstTable) + ").\n" +
+                theApp.WriteLog("Wrong: The database table (id = " + DataAssignmentViewKey(rows.m_Matter_ID) + ")" +
+                                " is not a first priority database table (id=" + DataAssignmentViewKey(nFirstTable) + ").\n" +
                                 "So, the system moves it to second priority database table on the data assignment "
                                 "form. Please check it.");
                 group = 1;
             }
             if (group == 1 && rows.m_Matter_ID != nSecondTable) {
-                theApp.WriteLog("Wrong: The database table (id = " + Key(rows.m_Matter_ID) + ")" +
-                                " is not a second priority database table (id=" + Key(nSecondTable) + ").\n" +
+                theApp.WriteLog("Wrong: The database table (id = " + DataAssignmentViewKey(rows.m_Matter_ID) + ")" +
+                                " is not a second priority database table (id=" + DataAssignmentViewKey(nSecondTable) + ").\n" +
                                 "So, the system moves it to last list on the data assignment form. Please check it.");
                 group = -1;
             }
@@ -294,12 +294,12 @@ void CDataAssignmentView::OnInitialUpdate()
     }
     bool first[5] = {true, true, true, true, true};
     auto add = [&](int index, const CString& label, const CString& initial, const CString& final) {
-        Append(m_strVariables[index], label, first[index]);
-        Append(m_strInitialValues[index], initial, first[index]);
-        Append(m_strFinalValues[index], final, first[index]);
+        DataAssignmentViewAppend(m_strVariables[index], label, first[index]);
+        DataAssignmentViewAppend(m_strInitialValues[index], initial, first[index]);
+        DataAssignmentViewAppend(m_strFinalValues[index], final, first[index]);
         first[index] = false;
     };
-    auto label = [](const CString& name, long id) { return name.IsEmpty() ? ":" + Key(id) : name; };
+    auto label = [](const CString& name, long id) { return name.IsEmpty() ? ":" + DataAssignmentViewKey(id) : name; };
     for (int i = 0; i < tableCount; ++i) {
         const CString equalTo = tableEqualTo[i] >= 0 ? ObjectLabel(tableEqualTo[i]) : CString();
         const CString itemLabel = label(tableNames[i], tableIds[i]);
@@ -453,7 +453,7 @@ CString CDataAssignmentView::UpdateStepParameterTexts(CString& text, long nProce
             long nTable = -1;
             if (IsIntegerText(idText)) {
                 CMatterSubMatterSet owners(theModelDatabase.m_pDatabase);
-                owners.m_strFilter = "SubMatter_ID = " + Key(TextToLong(idText));
+                owners.m_strFilter = "SubMatter_ID = " + DataAssignmentViewKey(TextToLong(idText));
                 owners.Open();
                 if (!owners.IsEOF())
                     nTable = owners.m_Matter_ID;
@@ -462,22 +462,22 @@ CString CDataAssignmentView::UpdateStepParameterTexts(CString& text, long nProce
             CString tableName;
             if (nTable >= 0) {
                 CMatterSet table(theModelDatabase.m_pDatabase);
-                table.m_strFilter = "Matter_ID = " + Key(nTable);
+                table.m_strFilter = "Matter_ID = " + DataAssignmentViewKey(nTable);
                 table.Open();
                 if (!table.IsEOF())
                     tableName = table.m_Name;
                 table.Close();
             }
-            entries.push_back("(" + tableName + ":" + Key(nTable) + "*) " + item);
+            entries.push_back("(" + tableName + ":" + DataAssignmentViewKey(nTable) + "*) " + item);
             break;
         }
     }
     text.Empty();
     for (size_t i = 0; i < entries.size(); ++i)
-        Append(text, entries[i], i == 0);
+        DataAssignmentViewAppend(text, entries[i], i == 0);
 
     CWorkflowSubProcessSet rows(theModelDatabase.m_pDatabase);
-    rows.m_strFilter = "Sub_Process_ID = " + Key(nProcessId);
+    rows.m_strFilter = "Sub_Process_ID = " + DataAssignmentViewKey(nProcessId);
     rows.Open();
     for (; !rows.IsEOF(); rows.MoveNext()) {
         rows.Edit();

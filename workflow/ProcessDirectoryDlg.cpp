@@ -30,7 +30,7 @@ CString UpToPlus(const CString& row)
 }
 
 // Puts the row back with a new marker at the place of the old one, with its item, selected.
-int ReplaceRow(CListBox* pList, int nRow, const CString& text, CModelTreeItem* pItem)
+int ProcessDirectoryReplaceRow(CListBox* pList, int nRow, const CString& text, CModelTreeItem* pItem)
 {
     pList->DeleteString(nRow);
     const int nAt = pList->InsertString(nRow, text);
@@ -119,7 +119,7 @@ void CProcessDirectoryDlg::OnListDoubleClick()
         const CString prefix = kIndent + UpToPlus(row);
         CString unfolded = row;
         unfolded.SetAt(row.Find('+'), '-');
-        const int nAt = ReplaceRow(pList, nRow, unfolded, pItem);
+        const int nAt = ProcessDirectoryReplaceRow(pList, nRow, unfolded, pItem);
         if (nAt < 0) {
             EndDialog(3);
             return;
@@ -139,7 +139,7 @@ void CProcessDirectoryDlg::OnListDoubleClick()
     } else if (trimmed[0] == '-') {
         CString folded = row;
         folded.SetAt(row.Find('-'), '+');
-        const int nAt = ReplaceRow(pList, nRow, folded, pItem);
+        const int nAt = ProcessDirectoryReplaceRow(pList, nRow, folded, pItem);
         if (nAt < 0) {
             EndDialog(3);
             return;

@@ -48,10 +48,10 @@ END_MESSAGE_MAP()
 namespace {
 
 // The entry of the dialog-template table that the opener sets to 113 or 10113.
-const int kDialogIdEntry = 11;
-const long kNoStartState = 999999;
+const int kStateDefinitionDialogIdEntry = 11;
+const long kStateDefinitionNoStartState = 999999;
 
-BOOL Designing()
+BOOL StateDefinitionDesigning()
 {
     return (theApp.m_nWorkingPhase & 2) != 0;
 }
@@ -61,7 +61,7 @@ BOOL DesigningOrSpecifying()
     return (theApp.m_nWorkingPhase & 2) || (theApp.m_nWorkingPhase & 32);
 }
 
-UINT LanguageId(UINT nId)
+UINT StateDefinitionLanguageId(UINT nId)
 {
     return NativeLanguageMode ? nId + 10000 : nId;
 }
@@ -85,7 +85,7 @@ CString WithoutTag(CString value, long nTag)
     return before + "," + after;
 }
 
-CString Blanks(int n)
+CString StateDefinitionBlanks(int n)
 {
     CString text;
     for (int i = 0; i < n; ++i)
@@ -162,7 +162,7 @@ CString GetStepProcessName(long nProcessId)
 }
 
 CStateDefinitionDlg::CStateDefinitionDlg(int nLinkSituation, CWnd* pParent)
-    : CDialog((UINT)DialogIdTable[kDialogIdEntry], pParent), m_nLinkSituation(nLinkSituation),
+    : CDialog((UINT)DialogIdTable[kStateDefinitionDialogIdEntry], pParent), m_nLinkSituation(nLinkSituation),
       m_pPreviousEndStates(new CObList(10))
 {
     ResetDialogIdTable();
@@ -472,7 +472,7 @@ void CStateDefinitionDlg::FillPreviousSide()
             pList->AddString(m_strPreviousEndCondition);
         ShowControl(IDC_SD_ADD_PREVIOUS, FALSE);
         ShowControl(IDC_SD_DELETE_PREVIOUS,
-                    (Designing() && !m_listChosenEndStates.IsEmpty()) || (theApp.m_nWorkingPhase & 32));
+                    (StateDefinitionDesigning() && !m_listChosenEndStates.IsEmpty()) || (theApp.m_nWorkingPhase & 32));
     }
 }
 
@@ -571,7 +571,7 @@ void CStateDefinitionDlg::OnDesignTextChanged()
 {
     if (m_bFilling)
         return;
-    if (Designing()) {
+    if (StateDefinitionDesigning()) {
         UpdateData(TRUE);
         return;
     }
@@ -618,7 +618,7 @@ void CStateDefinitionDlg::OnNameKillFocus()
     m_strName = AfxTrimName(m_strName);
     if (m_strNativeName.IsEmpty())
         m_strNativeName = m_strName;
-    if (!Designing()) {
+    if (!StateDefinitionDesigning()) {
         // Only a changed name is refused (and put back): passing through the box is no edit.
         if (m_strName != m_strNameAtFocus) {
             m_strName = m_strNameAtFocus;
@@ -706,7 +706,7 @@ void CStateDefinitionDlg::OnStartingStateClicked()
             nProjectStart = set.m_Start_State_Tag;
         set.Close();
     }
-    if (nProjectStart > 0 && nProjectStart < kNoStartState) {
+    if (nProjectStart > 0 && nProjectStart < kStateDefinitionNoStartState) {
         const CString question =
             NativeLanguageMode ? CString("你想取代目前的状态是这个项目的起始状态")
                                : "This project originally has a starting state (ID= " + IntToText(nProjectStart) + " ).\n" +
@@ -791,7 +791,7 @@ void CStateDefinitionDlg::OnAddPreviousEndState()
                 continue;
             }
             const BOOL bUsed = used.count(end.nState) != 0;
-            const CString pad = Blanks(60 - name.GetLength());
+            const CString pad = StateDefinitionBlanks(60 - name.GetLength());
             const CString tag = IntToText(end.nState);
             CString remark2, remark3;
             if (end.nPrevious >= 0 && GetSubProcessIdOfTag(end.nPrevious) >= 0) {
@@ -809,13 +809,13 @@ void CStateDefinitionDlg::OnAddPreviousEndState()
                 set.Close();
             }
             lists.AddHead(end.nState, name + " :" + tag + pad,
-                          showName + " :" + tag + pad + (bUsed ? Blanks(60 - showName.GetLength()) : CString()), remark2,
+                          showName + " :" + tag + pad + (bUsed ? StateDefinitionBlanks(60 - showName.GetLength()) : CString()), remark2,
                           remark3);
         }
     }
 
     CChooseNameDlg dlg;
-    dlg.m_strTitle.LoadString(LanguageId(IDS_END_STATES_OF_PREVIOUS));
+    dlg.m_strTitle.LoadString(StateDefinitionLanguageId(IDS_END_STATES_OF_PREVIOUS));
     dlg.m_pFirstList = &lists.first;
     dlg.m_pSecondList = &lists.second;
     dlg.m_pThirdList = &lists.third;
@@ -846,7 +846,7 @@ void CStateDefinitionDlg::OnDeletePreviousEndState()
     CListBox* pList = PreviousList();
     const int nRow = pList->GetCurSel();
     if (nRow < 0) {
-        AfxMessageBox(LanguageId(IDS_NO_ITEM_SELECTED));
+        AfxMessageBox(StateDefinitionLanguageId(IDS_NO_ITEM_SELECTED));
         return;
     }
     CDatabase* pDatabase = theModelDatabase.m_pDatabase;
@@ -929,7 +929,7 @@ void CStateDefinitionDlg::OnAddNextBeginState()
             name.Trim();
             showName.Trim();
             const CString tag = IntToText(begin.nState);
-            const CString pad = Blanks(60 - name.GetLength());
+            const CString pad = StateDefinitionBlanks(60 - name.GetLength());
             const long nProcess = GetSubProcessIdOfTag(begin.nBox);
             const CString processName = GetStepProcessName(nProcess);
             lists.AddHead(begin.nState, name + " :" + tag + pad, showName + " :" + tag + pad,
@@ -939,7 +939,7 @@ void CStateDefinitionDlg::OnAddNextBeginState()
         }
     }
     CChooseNameDlg dlg;
-    dlg.m_strTitle.LoadString(LanguageId(IDS_BEGIN_STATES_OF_NEXT));
+    dlg.m_strTitle.LoadString(StateDefinitionLanguageId(IDS_BEGIN_STATES_OF_NEXT));
     dlg.m_pFirstList = &lists.first;
     dlg.m_pSecondList = &lists.second;
     dlg.m_pThirdList = &lists.third;
@@ -1075,7 +1075,7 @@ void CStateDefinitionDlg::OnAccept()
     }
     if (bRefused) {
         CString message;
-        AfxFormatString1(message, LanguageId(IDS_QUESTION_ANSWER_STATE), m_strName);
+        AfxFormatString1(message, StateDefinitionLanguageId(IDS_QUESTION_ANSWER_STATE), m_strName);
         AfxMessageBox(message, MB_OK);
         return;
     }
@@ -1104,10 +1104,13 @@ void CStateDefinitionDlg::OnAccept()
 
 void CStateDefinitionDlg::OnCancel()
 {
-    if (AfxMessageBox(LanguageId(IDS_CONFIRM_CANCEL), MB_YESNO) != IDYES)
+    if (AfxMessageBox(StateDefinitionLanguageId(IDS_CONFIRM_CANCEL), MB_YESNO) != IDYES)
         return;
     // An end condition deleted here comes back from the diagram's box.
     if (m_listChosenEndStates.IsEmpty() && m_nPreviousProcessTag >= 0)
         CopyPreviousBoxEnds(FALSE);
     CDialog::OnCancel();
 }
+
+// The macros above are this source's own.
+#undef REFRESH_CONTROLS

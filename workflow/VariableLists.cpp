@@ -21,14 +21,14 @@ namespace {
 
 enum class Kind { Local, Global, Constant };
 
-Kind KindOf(int nLocal, int nConstant)
+Kind VariableListsKindOf(int nLocal, int nConstant)
 {
     if (nConstant == 1)
         return Kind::Constant;
     return nLocal == 1 ? Kind::Local : Kind::Global;
 }
 
-UINT LanguageId(UINT nId)
+UINT VariableListsLanguageId(UINT nId)
 {
     return NativeLanguageMode ? nId + 10000 : nId;
 }
@@ -44,7 +44,7 @@ CString FirstSystemName(const char* listName)
 }
 
 // The text of one list entry.
-CString EntryText(const CProcessVariableSet& set, Kind kind)
+CString VariableListsEntryText(const CProcessVariableSet& set, Kind kind)
 {
     if (kind == Kind::Constant)
         return set.m_Class_Name + "  " + set.m_Variable_Name + "    " + set.m_Initial_Value;
@@ -107,7 +107,7 @@ void DeleteVariable(long nVarId, int nLocal, int nConstant)
         shown += ":" + IntToText(record.m_nClassObjectID);
     shown += "    " + record.m_strVariableName + "  =  " + record.m_strInitialValue;
     CString question;
-    AfxFormatString1(question, LanguageId(IDS_DELETE_ITEM_QUESTION), shown);
+    AfxFormatString1(question, VariableListsLanguageId(IDS_DELETE_ITEM_QUESTION), shown);
     if (AfxMessageBox(question, MB_YESNO) != IDYES)
         return;
 
@@ -180,7 +180,7 @@ void GetVariableNameAffixes(CString& prefix, CString& postfix)
 
 long ShowVariableDefinitionList(long nProcessId, int nLocal, int nConstant)
 {
-    const Kind kind = KindOf(nLocal, nConstant);
+    const Kind kind = VariableListsKindOf(nLocal, nConstant);
     CString prefix, postfix;
     GetVariableNameAffixes(prefix, postfix);
 
@@ -198,7 +198,7 @@ long ShowVariableDefinitionList(long nProcessId, int nLocal, int nConstant)
     else if (kind == Kind::Global)
         title = NativeLanguageMode ? "全局变量定义列表" : "Global Variable Definition List";
     else
-        title.LoadString(LanguageId(IDS_DEFINITION_LIST));
+        title.LoadString(VariableListsLanguageId(IDS_DEFINITION_LIST));
 
     // Each Open, New or Delete shows the list again; its last answer is the result.
     for (;;) {
@@ -210,7 +210,7 @@ long ShowVariableDefinitionList(long nProcessId, int nLocal, int nConstant)
             for (; !set.IsEOF(); set.MoveNext()) {
                 auto* pEntry = new CModelItem;
                 pEntry->m_nID = set.m_Var_ID;
-                pEntry->m_strName = pEntry->m_strSecondText = EntryText(set, kind);
+                pEntry->m_strName = pEntry->m_strSecondText = VariableListsEntryText(set, kind);
                 entries.AddTail(pEntry);
             }
             set.Close();
@@ -261,7 +261,7 @@ BOOL EditVariableDefinition(CProcessVariableObject* pRecord, int nLocal, int nCo
 {
     if (!pRecord)
         return FALSE;
-    const Kind kind = KindOf(nLocal, nConstant);
+    const Kind kind = VariableListsKindOf(nLocal, nConstant);
     CString name, storedName, programmingName, initialValue, className, sourceFile, netHost, condition;
     long nClassObjectId = -1, nProcessId = pRecord->m_nProcessID;
     BOOL bLocal = FALSE, bConstant = FALSE;
@@ -319,12 +319,12 @@ BOOL EditVariableDefinition(CProcessVariableObject* pRecord, int nLocal, int nCo
     }
 
     if (name.IsEmpty()) {
-        AfxMessageBox(LanguageId(IDS_ITEM_NAME_NOTHING));
+        AfxMessageBox(VariableListsLanguageId(IDS_ITEM_NAME_NOTHING));
         return FALSE;
     }
     const long nVarId = pRecord->m_nSecondID;
     if (const UINT nConflict = FindNameConflict(storedName, nVarId, nProcessId, kind)) {
-        AfxMessageBox(LanguageId(nConflict));
+        AfxMessageBox(VariableListsLanguageId(nConflict));
         return FALSE;
     }
 

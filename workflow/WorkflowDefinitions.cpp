@@ -45,7 +45,7 @@ namespace {
 
 // The pause of the right button between its press and its release work.
 const DWORD kRightButtonPause = 500;
-const long kNoStartState = 999999;
+const long kWorkflowDefinitionsNoStartState = 999999;
 
 // The item id before the first "::" of a command step's name; -1 without one.
 long CommandItemId(const CString& name)
@@ -121,7 +121,7 @@ BOOL HasWorkflow(long nProcessId)
     return bHas;
 }
 
-BOOL ProcessRowExists(long nProcessId)
+BOOL WorkflowDefinitionsProcessRowExists(long nProcessId)
 {
     CProcessSet set(theModelDatabase.m_pDatabase);
     set.m_strFilter = "Process_ID = " + IntToText(nProcessId);
@@ -239,7 +239,7 @@ void CWorkflowView::OnLButtonDblClk(UINT nFlags, CPoint point)
             }
         } else {
             long nProcessId = pBox->m_nProcessId;
-            if (nProcessId < 1 || !ProcessRowExists(nProcessId)) {
+            if (nProcessId < 1 || !WorkflowDefinitionsProcessRowExists(nProcessId)) {
                 AfxMessageBox(IDS_PROCESS_DELETED);
             } else if (CProcessObject* pProcess = CProcessObject::LoadOrCreate(nProcessId)) {
                 pProcess->m_nStepTag = CurrentWorkflowStepTag;
@@ -667,7 +667,7 @@ BOOL CWorkflowView::DefineLinkState(CWorkflowLink* pLink)
                 project.Edit();
                 project.m_Start_State_Tag = -1;
                 project.Update();
-                if (nStart < kNoStartState)
+                if (nStart < kWorkflowDefinitionsNoStartState)
                     AfxMessageBox(CString("A 'Web Form' process can not own the project 'start state'!\n") +
                                       "The designing system has deleted it.",
                                   MB_OK);

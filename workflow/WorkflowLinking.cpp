@@ -27,14 +27,14 @@
 
 namespace {
 
-CString IdText(long value)
+CString WorkflowLinkingIdText(long value)
 {
     CString text;
     text.Format("%ld", value);
     return text;
 }
 
-BOOL BeginsWith(const CString& text, LPCTSTR prefix)
+BOOL WorkflowLinkingBeginsWith(const CString& text, LPCTSTR prefix)
 {
     return text.Left((int)strlen(prefix)) == prefix;
 }
@@ -61,13 +61,13 @@ BOOL IsSingleExit(const CWorkflowProcessObject* pBox)
 {
     const CString& c = pBox->m_strCategory;
     const BOOL bQuestion = pBox->m_strName.Right(1) == "?";
-    if ((BeginsWith(c, "Program Command") || BeginsWith(c, "Program Dialog")) && !bQuestion)
+    if ((WorkflowLinkingBeginsWith(c, "Program Command") || WorkflowLinkingBeginsWith(c, "Program Dialog")) && !bQuestion)
         return TRUE;
     if (!bQuestion)
         return FALSE;
     for (LPCTSTR kind : {"Program Command", "Program Dialog", "Program Coding", "Data Assignment", "Library Modular",
                          "Modular Coding", "Manual Coding"})
-        if (BeginsWith(c, kind))
+        if (WorkflowLinkingBeginsWith(c, kind))
             return FALSE;
     return TRUE;
 }
@@ -95,7 +95,7 @@ CWorkflowProcessObject* BoxOfTag(CWorkflowDoc* pDoc, long nTag)
 CString ProcessName(long nProcessId)
 {
     CProcessSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Process_ID = " + IdText(nProcessId);
+    set.m_strFilter = "Process_ID = " + WorkflowLinkingIdText(nProcessId);
     set.Open();
     const CString name = set.IsEOF() ? CString() : set.m_Name;
     set.Close();
@@ -110,7 +110,7 @@ struct StateNames
 StateNames StateOfTag(long nTag)
 {
     CWorkflowStateSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Tag = " + IdText(nTag);
+    set.m_strFilter = "Tag = " + WorkflowLinkingIdText(nTag);
     set.Open();
     StateNames names;
     if (!set.IsEOF()) {
@@ -213,17 +213,17 @@ void CWorkflowView::CreateStateLinkFromPicks()
                     bTaken = bTaken || pOut->m_strStateShowName == pLink->m_strStateShowName;
             if (!bTaken) {
                 CWorkflowProcessObject* pBox = BoxOfTag(pDoc, pLink->m_nPreviousProcessTag);
-                offer(pLink, " : " + IdText(pLink->m_nStateTag) + "    <--  process: " +
-                                 ProcessName(pBox ? pBox->m_nProcessId : -1) + " : " + IdText(pLink->m_nPreviousProcessTag));
+                offer(pLink, " : " + WorkflowLinkingIdText(pLink->m_nStateTag) + "    <--  process: " +
+                                 ProcessName(pBox ? pBox->m_nProcessId : -1) + " : " + WorkflowLinkingIdText(pLink->m_nPreviousProcessTag));
             }
         } else if (bParallel && (!pFrom || pFrom->m_nTag < 0) && pTo && pLink->m_nPreviousProcessTag < 0 &&
                    pLink->m_nNextProcessTag > 0 && pLink->m_nNextProcessTag != pTo->m_nTag) {
             CWorkflowProcessObject* pBox = BoxOfTag(pDoc, pLink->m_nNextProcessTag);
-            offer(pLink, " : " + IdText(pLink->m_nStateTag) + "    -->  process: " +
-                             ProcessName(pBox ? pBox->m_nProcessId : -1) + " : " + IdText(pLink->m_nNextProcessTag));
+            offer(pLink, " : " + WorkflowLinkingIdText(pLink->m_nStateTag) + "    -->  process: " +
+                             ProcessName(pBox ? pBox->m_nProcessId : -1) + " : " + WorkflowLinkingIdText(pLink->m_nNextProcessTag));
         } else if (bParallel && pFrom && pFrom->m_nTag > 0 && pLink->m_nPreviousProcessTag == pFrom->m_nTag) {
-            offer(pLink, " : " + IdText(pLink->m_nStateTag) + "    <--  process: " + ProcessName(pFrom->m_nProcessId) +
-                             " : " + IdText(pFrom->m_nTag));
+            offer(pLink, " : " + WorkflowLinkingIdText(pLink->m_nStateTag) + "    <--  process: " + ProcessName(pFrom->m_nProcessId) +
+                             " : " + WorkflowLinkingIdText(pFrom->m_nTag));
         }
     }
     struct Cleanup
@@ -261,7 +261,7 @@ void CWorkflowView::CreateStateLinkFromPicks()
         }
     } else {
         if (HasDoubleByteChars(pTo->m_strName)) {
-            N = "to_" + IdText(pTo->m_nProcessId);
+            N = "to_" + WorkflowLinkingIdText(pTo->m_nProcessId);
         } else {
             int cut = pTo->m_strName.Find('_');
             if (cut < 0)
@@ -366,7 +366,7 @@ void CWorkflowView::CreateStateLinkFromPicks()
             E = base + letter;
         auto refuseSingleExit = [&] {
             CString text;
-            AfxFormatString1(text, NativeLanguageMode ? 10330 : 330, IdText(pFrom->m_nProcessId));
+            AfxFormatString1(text, NativeLanguageMode ? 10330 : 330, WorkflowLinkingIdText(pFrom->m_nProcessId));
             AfxMessageBox(text);
             theApp.WriteLog(text);
             removeLine();
@@ -442,7 +442,7 @@ void CWorkflowView::RemindEnteringState()
     long nParent = -1;
     {
         CProcessSubProcessSet set(pDatabase);
-        set.m_strFilter = "Sub_ID = " + IdText(p);
+        set.m_strFilter = "Sub_ID = " + WorkflowLinkingIdText(p);
         set.Open();
         if (!set.IsEOF())
             nParent = set.m_Process_ID;
@@ -453,7 +453,7 @@ void CWorkflowView::RemindEnteringState()
     long nStep = -1;
     {
         CWorkflowSubProcessSet set(pDatabase);
-        set.m_strFilter = "WorkflowProcess_ID = " + IdText(nParent) + " AND Sub_Process_ID = " + IdText(p);
+        set.m_strFilter = "WorkflowProcess_ID = " + WorkflowLinkingIdText(nParent) + " AND Sub_Process_ID = " + WorkflowLinkingIdText(p);
         set.Open();
         if (!set.IsEOF())
             nStep = set.m_Tag;
@@ -462,18 +462,18 @@ void CWorkflowView::RemindEnteringState()
     if (nStep < 0)
         return;
     CWorkflowLinkSet set(pDatabase);
-    set.m_strFilter = "NextProcessTag = " + IdText(nStep);
+    set.m_strFilter = "NextProcessTag = " + WorkflowLinkingIdText(nStep);
     set.Open();
     const BOOL bMissing = set.IsEOF() || set.m_WorkflowState_Tag < 0;
     set.Close();
     if (!bMissing)
         return;
     if (NativeLanguageMode)
-        AfxMessageBox("提醒. 请不要忘记在上一进程图 ( ID = " + IdText(nParent) + " ) 里\n" + "给本进程的父进程 ( id = " +
-                      IdText(p) + " 的前端加上一个'进入' 状态。");
+        AfxMessageBox("提醒. 请不要忘记在上一进程图 ( ID = " + WorkflowLinkingIdText(nParent) + " ) 里\n" + "给本进程的父进程 ( id = " +
+                      WorkflowLinkingIdText(p) + " 的前端加上一个'进入' 状态。");
     else
         AfxMessageBox("Note. Please not forget to add an entering (or initial) state for parent process ( id = " +
-                      IdText(p) + " ) in the workflow (ID = " + IdText(nParent) + " ).\n");
+                      WorkflowLinkingIdText(p) + " ) in the workflow (ID = " + WorkflowLinkingIdText(nParent) + " ).\n");
 }
 
 void CWorkflowView::AttachSelectedLinkToBox()
@@ -485,7 +485,7 @@ void CWorkflowView::AttachSelectedLinkToBox()
     CString ends;
     {
         CWorkflowLinkSet set(pDatabase);
-        set.m_strFilter = "Tag = " + IdText(SelectedLinkTag);
+        set.m_strFilter = "Tag = " + WorkflowLinkingIdText(SelectedLinkTag);
         set.Open();
         if (!set.IsEOF()) {
             nPrevious = set.m_PreviousProcessTag;
@@ -515,7 +515,7 @@ void CWorkflowView::AttachSelectedLinkToBox()
     std::vector<InnerLink> inner;
     {
         CWorkflowLinkSet set(pDatabase);
-        set.m_strFilter = "WorkflowProcess_ID = " + IdText(nInner);
+        set.m_strFilter = "WorkflowProcess_ID = " + WorkflowLinkingIdText(nInner);
         set.Open();
         for (; !set.IsEOF(); set.MoveNext())
             inner.push_back({set.m_WorkflowState_Tag, set.m_PreviousProcessTag, set.m_NextProcessTag});
@@ -531,8 +531,8 @@ void CWorkflowView::AttachSelectedLinkToBox()
         const StateNames names = StateOfTag(nTag);
         auto* pItem = new CModelItem;
         pItem->m_nID = nTag;
-        pItem->m_strName = names.name + "        (Tag=" + IdText(nTag) + ")" + suffixEnglish;
-        pItem->m_strSecondText = names.showName + "        (Tag=" + IdText(nTag) + ")" + suffixNative;
+        pItem->m_strName = names.name + "        (Tag=" + WorkflowLinkingIdText(nTag) + ")" + suffixEnglish;
+        pItem->m_strSecondText = names.showName + "        (Tag=" + WorkflowLinkingIdText(nTag) + ")" + suffixNative;
         items.AddTail(pItem);
     };
     auto runList = [&](const CString& prompt) -> CModelItem* {
@@ -559,7 +559,7 @@ void CWorkflowView::AttachSelectedLinkToBox()
         std::vector<Leaving> leaving;
         {
             CWorkflowLinkSet set(pDatabase);
-            set.m_strFilter = "PreviousProcessTag = " + IdText(nBox);
+            set.m_strFilter = "PreviousProcessTag = " + WorkflowLinkingIdText(nBox);
             set.Open();
             for (; !set.IsEOF(); set.MoveNext())
                 leaving.push_back({set.m_WorkflowState_Tag, set.m_PreviousProcessEndState_Tags});
@@ -568,21 +568,21 @@ void CWorkflowView::AttachSelectedLinkToBox()
         for (long tag : endStates) {
             CString english, native;
             for (const Leaving& l : leaving)
-                if (l.ends.Find("," + IdText(tag) + ",") >= 0) {
+                if (l.ends.Find("," + WorkflowLinkingIdText(tag) + ",") >= 0) {
                     const StateNames used = StateOfTag(l.state);
-                    english = "   used/linked by state " + used.name + " Tag = " + IdText(l.state);
-                    native = "   used/linked by state " + used.showName + " Tag = " + IdText(l.state);
+                    english = "   used/linked by state " + used.name + " Tag = " + WorkflowLinkingIdText(l.state);
+                    native = "   used/linked by state " + used.showName + " Tag = " + WorkflowLinkingIdText(l.state);
                     break;
                 }
             addItem(tag, english, native);
         }
         const CString prompt = NativeLanguageMode ? CString("为了状态联接, 指出上一进程的一个结束状态:")
                                                   : "Select a previous process state for the state '" + stateName +
-                                                        "' (Tag=" + IdText(SelectedLinkTag) + ")";
+                                                        "' (Tag=" + WorkflowLinkingIdText(SelectedLinkTag) + ")";
         CModelItem* pChosen = runList(prompt);
         if (!pChosen)
             return;
-        const CString tag = IdText(pChosen->m_nID);
+        const CString tag = WorkflowLinkingIdText(pChosen->m_nID);
         if (pChosen->m_strName.Find("used/linked") >= 0) {
             const CString tail = pChosen->m_strName.Mid(pChosen->m_strName.ReverseFind('T'));
             const CString question =
@@ -607,7 +607,7 @@ void CWorkflowView::AttachSelectedLinkToBox()
         }
         {
             CWorkflowLinkSet set(pDatabase);
-            set.m_strFilter = "PreviousProcessTag = " + IdText(nBox);
+            set.m_strFilter = "PreviousProcessTag = " + WorkflowLinkingIdText(nBox);
             set.Open();
             for (int n = 0; !set.IsEOF() && n < 100; set.MoveNext(), ++n) {
                 CString list = set.m_PreviousProcessEndState_Tags;
@@ -627,7 +627,7 @@ void CWorkflowView::AttachSelectedLinkToBox()
             pSelected->m_strPreviousEndStateTags = list;
         }
         CWorkflowLinkSet set(pDatabase);
-        set.m_strFilter = "Tag = " + IdText(SelectedLinkTag);
+        set.m_strFilter = "Tag = " + WorkflowLinkingIdText(SelectedLinkTag);
         set.Open();
         if (!set.IsEOF()) {
             set.Edit();
@@ -650,7 +650,7 @@ void CWorkflowView::AttachSelectedLinkToBox()
         } else {
             const CString prompt = NativeLanguageMode ? CString("为了状态联接, 指出下一进程的一个开始状态：")
                                                       : "Select a next process's initial state for the state '" +
-                                                            stateName + "' (Tag=" + IdText(SelectedLinkTag) + ")";
+                                                            stateName + "' (Tag=" + WorkflowLinkingIdText(SelectedLinkTag) + ")";
             pChosen = runList(prompt);
         }
         if (!pChosen)
@@ -658,7 +658,7 @@ void CWorkflowView::AttachSelectedLinkToBox()
         if (pSelected)
             pSelected->m_nNextBeginStateTag = pChosen->m_nID;
         CWorkflowLinkSet set(pDatabase);
-        set.m_strFilter = "Tag = " + IdText(SelectedLinkTag);
+        set.m_strFilter = "Tag = " + WorkflowLinkingIdText(SelectedLinkTag);
         set.Open();
         if (!set.IsEOF()) {
             set.Edit();
@@ -691,7 +691,7 @@ void CWorkflowView::CoincideClickedState(int nMode)
     };
     auto stepOfOtherProcess = [&](long nStepTag) {
         CWorkflowSubProcessSet set(pDatabase);
-        set.m_strFilter = "Tag = " + IdText(nStepTag);
+        set.m_strFilter = "Tag = " + WorkflowLinkingIdText(nStepTag);
         set.Open();
         const BOOL bOther = !set.IsEOF() && set.m_Sub_Process_ID != nProcess;
         set.Close();
@@ -720,7 +720,7 @@ void CWorkflowView::CoincideClickedState(int nMode)
             return;
         }
         CWorkflowLinkSet set(pDatabase);
-        set.m_strFilter = "Tag = " + IdText(SelectedLinkTag);
+        set.m_strFilter = "Tag = " + WorkflowLinkingIdText(SelectedLinkTag);
         set.Open();
         if (!set.IsEOF()) {
             set.Edit();
@@ -750,17 +750,17 @@ void CWorkflowView::CoincideClickedState(int nMode)
         long nHolder = -1;
         {
             CWorkflowLinkSet set(pDatabase);
-            set.m_strFilter = "WorkflowProcess_ID = " + IdText(SelectedLinkWorkflowId) +
-                              " AND PreviousProcessTag = " + IdText(SelectedLinkPreviousTag);
+            set.m_strFilter = "WorkflowProcess_ID = " + WorkflowLinkingIdText(SelectedLinkWorkflowId) +
+                              " AND PreviousProcessTag = " + WorkflowLinkingIdText(SelectedLinkPreviousTag);
             set.Open();
             for (; !set.IsEOF() && nHolder < 0; set.MoveNext())
-                if (("," + set.m_PreviousProcessEndState_Tags + ",").Find("," + IdText(pClicked->m_nStateTag) + ",") >= 0)
+                if (("," + set.m_PreviousProcessEndState_Tags + ",").Find("," + WorkflowLinkingIdText(pClicked->m_nStateTag) + ",") >= 0)
                     nHolder = set.m_WorkflowState_Tag;
             set.Close();
         }
         if (nHolder >= 0) {
             CString text;
-            AfxFormatString1(text, 1716, IdText(nHolder) + StateOfTag(nHolder).name + " : ");
+            AfxFormatString1(text, 1716, WorkflowLinkingIdText(nHolder) + StateOfTag(nHolder).name + " : ");
             AfxMessageBox(text);
             if (AfxMessageBox(1719, MB_YESNO) != IDYES) {
                 CoincidePreviousEndMode = 0;
@@ -769,13 +769,13 @@ void CWorkflowView::CoincideClickedState(int nMode)
             return;
         }
         CWorkflowLinkSet set(pDatabase);
-        set.m_strFilter = "Tag = " + IdText(SelectedLinkTag);
+        set.m_strFilter = "Tag = " + WorkflowLinkingIdText(SelectedLinkTag);
         set.Open();
         if (!set.IsEOF()) {
             set.Edit();
             if (set.m_PreviousProcessEndState_Tags.IsEmpty())
                 set.m_PreviousProcessEndState_Tags = ",";
-            set.m_PreviousProcessEndState_Tags += IdText(pClicked->m_nStateTag) + ",";
+            set.m_PreviousProcessEndState_Tags += WorkflowLinkingIdText(pClicked->m_nStateTag) + ",";
             set.Update();
         }
         set.Close();

@@ -21,7 +21,7 @@
 
 namespace {
 
-CString IdText(long value)
+CString WorkflowLinksIdText(long value)
 {
     CString text;
     text.Format("%ld", value);
@@ -278,7 +278,7 @@ void CWorkflowView::DrawLinkConnectors(CDC* pDC, CWorkflowDoc* pDoc, long nState
     BOOL bInUse = FALSE;
     long parent = -1;
     if (pDoc->m_pProcess && Lookups().FirstParent(pDoc->m_pProcess->m_nProcessID, parent)) {
-        const CString mark = "," + IdText(nStateTag) + ",";
+        const CString mark = "," + WorkflowLinksIdText(nStateTag) + ",";
         for (const auto* pRow : Lookups().LinksOfWorkflow(parent))
             if ((pRow->next == OpenedFromBoxTag && pRow->nextBegin == nStateTag) ||
                 (pRow->previous == OpenedFromBoxTag && pRow->previousEnds.Find(mark) >= 0)) {

@@ -32,7 +32,7 @@
 
 namespace {
 
-CString IdText(long value)
+CString WorkflowMouseIdText(long value)
 {
     CString text;
     text.Format("%ld", value);
@@ -249,7 +249,7 @@ BOOL CWorkflowView::SelectProcessBoxAt(CPoint point)
     m_pClickedProcess = pBox;
     if (m_nSelectionKind == 1)
         UnhighlightSelectedBox();
-    DebugTraceId = IdText(pBox->m_nProcessId);
+    DebugTraceId = WorkflowMouseIdText(pBox->m_nProcessId);
     m_nPickedTag = pBox->m_nTag;
     TraceHighlightFlag = 0;
     pDoc->m_processList.RemoveAt(hit);
@@ -278,7 +278,7 @@ BOOL CWorkflowView::SelectProcessBoxAt(CPoint point)
 
     CurrentObjectId = "-1";
     CurrentObjectName = "";
-    CurrentProcessId = IdText(pBox->m_nProcessId);
+    CurrentProcessId = WorkflowMouseIdText(pBox->m_nProcessId);
     CurrentProcessName = "";
     CurrentActorId = "-1";
     CurrentActorName = "";
@@ -311,7 +311,7 @@ BOOL CWorkflowView::SelectProcessBoxAt(CPoint point)
     std::set<long> visited;
     while (nProcess >= 0 && nOwner < 0 && visited.insert(nProcess).second) {
         CProcessMatterSet matters(pDatabase);
-        matters.m_strFilter = "Process_ID = " + IdText(nProcess);
+        matters.m_strFilter = "Process_ID = " + WorkflowMouseIdText(nProcess);
         matters.Open();
         const BOOL bRow = !matters.IsEOF();
         const long nMatter = bRow ? matters.m_Matter_ID : -1;
@@ -321,7 +321,7 @@ BOOL CWorkflowView::SelectProcessBoxAt(CPoint point)
             break;
         }
         CProcessSubProcessSet parents(pDatabase);
-        parents.m_strFilter = "Sub_ID = " + IdText(nProcess);
+        parents.m_strFilter = "Sub_ID = " + WorkflowMouseIdText(nProcess);
         parents.Open();
         const long nParent = parents.IsEOF() ? -1 : parents.m_Process_ID;
         parents.Close();
@@ -330,7 +330,7 @@ BOOL CWorkflowView::SelectProcessBoxAt(CPoint point)
         nProcess = nParent;
     }
     if (nOwner >= 0)
-        CurrentObjectId = IdText(nOwner);
+        CurrentObjectId = WorkflowMouseIdText(nOwner);
 
     if (!CurrentObjectId.IsEmpty()) {
         CMatterSet set(pDatabase);
@@ -460,7 +460,7 @@ void CWorkflowView::ClearGroupLists()
 namespace {
 
 // Takes the tag's entry out of the list; TRUE when it was there.
-BOOL TakeEntry(CObList& list, long nTag)
+BOOL WorkflowMouseTakeEntry(CObList& list, long nTag)
 {
     for (POSITION pos = list.GetHeadPosition(); pos;) {
         POSITION here = pos;
@@ -479,11 +479,11 @@ BOOL TakeEntry(CObList& list, long nTag)
 BOOL MoveFollower(CRect& rect, long nTag, CObList& block, CObList& column, CObList& row, CPoint d, CPoint target)
 {
     const CPoint c((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    if (TakeEntry(block, nTag))
+    if (WorkflowMouseTakeEntry(block, nTag))
         rect.OffsetRect(d.x, d.y);
-    else if (TakeEntry(column, nTag))
+    else if (WorkflowMouseTakeEntry(column, nTag))
         rect.OffsetRect(target.x - c.x, 0);
-    else if (TakeEntry(row, nTag))
+    else if (WorkflowMouseTakeEntry(row, nTag))
         rect.OffsetRect(0, target.y - c.y);
     else
         return FALSE;
@@ -673,14 +673,14 @@ void CWorkflowView::PrepareGroupMove(int nKind, CPoint point)
                 if (nBoxTag < 0)
                     return FALSE;
                 CWorkflowSubProcessSet steps(theModelDatabase.m_pDatabase);
-                steps.m_strFilter = "Tag = " + IdText(nBoxTag);
+                steps.m_strFilter = "Tag = " + WorkflowMouseIdText(nBoxTag);
                 steps.Open();
                 const long nProcess = steps.IsEOF() ? -1 : steps.m_Sub_Process_ID;
                 steps.Close();
                 if (nProcess < 0)
                     return FALSE;
                 CProcessSet set(theModelDatabase.m_pDatabase);
-                set.m_strFilter = "Process_ID = " + IdText(nProcess);
+                set.m_strFilter = "Process_ID = " + WorkflowMouseIdText(nProcess);
                 set.Open();
                 const CString category = set.IsEOF() ? CString() : set.m_Process_Category;
                 set.Close();
@@ -866,7 +866,7 @@ void CWorkflowView::XorStateLinkLine(CDC* pDC)
 namespace {
 
 // Pane 2's words for the working phase; FALSE when no phase bit is set (the pane keeps its text).
-BOOL PhaseText(int phase, BOOL bBox, CString& text)
+BOOL WorkflowMousePhaseText(int phase, BOOL bBox, CString& text)
 {
     const struct
     {
@@ -885,7 +885,7 @@ BOOL PhaseText(int phase, BOOL bBox, CString& text)
     return FALSE;
 }
 
-BOOL BeginsWith(const CString& text, LPCTSTR prefix)
+BOOL WorkflowMouseBeginsWith(const CString& text, LPCTSTR prefix)
 {
     return text.Left((int)strlen(prefix)) == prefix;
 }
@@ -915,7 +915,7 @@ void CWorkflowView::WriteMouseHints(CPoint point)
             return;
         theStatusBar.SetPaneText(0, text, TRUE);
         CString phase;
-        if (PhaseText(theApp.m_nWorkingPhase, bBox, phase))
+        if (WorkflowMousePhaseText(theApp.m_nWorkingPhase, bBox, phase))
             theStatusBar.SetPaneText(2, phase, TRUE);
     };
     BOOL bFound = FALSE;
@@ -924,7 +924,7 @@ void CWorkflowView::WriteMouseHints(CPoint point)
         if (!inside(pBox->m_rcBox))
             continue;
         bFound = TRUE;
-        CString text = "PROCESS ID:  " + IdText(pBox->m_nProcessId) + " ;        Its Tag:   " + IdText(pBox->m_nTag);
+        CString text = "PROCESS ID:  " + WorkflowMouseIdText(pBox->m_nProcessId) + " ;        Its Tag:   " + WorkflowMouseIdText(pBox->m_nTag);
         const int colons = pBox->m_strName.Find("::");
         if (colons >= 0 && IsIntegerText(pBox->m_strName.Left(colons))) {
             CString item = pBox->m_strName.Left(colons);
@@ -933,10 +933,10 @@ void CWorkflowView::WriteMouseHints(CPoint point)
             set.m_strFilter = "SubMatter_ID = " + item;
             set.Open();
             if (!set.IsEOF()) {
-                text += " ;        Call Table/Dialog:   " + IdText(set.m_Run_A_Dialog_Form);
+                text += " ;        Call Table/Dialog:   " + WorkflowMouseIdText(set.m_Run_A_Dialog_Form);
                 if (set.m_Run_A_Dialog_Form < 0 &&
-                    (set.m_Item_Type == "Button Login" || BeginsWith(set.m_Item_Type, "Button Select") ||
-                     BeginsWith(set.m_Item_Type, "Button Delete Record")))
+                    (set.m_Item_Type == "Button Login" || WorkflowMouseBeginsWith(set.m_Item_Type, "Button Select") ||
+                     WorkflowMouseBeginsWith(set.m_Item_Type, "Button Delete Record")))
                     text = "Error! This button must select a database table ID !\n" + text;
             }
             set.Close();
@@ -949,7 +949,7 @@ void CWorkflowView::WriteMouseHints(CPoint point)
         if (!inside(pLink->m_rcCaption))
             continue;
         bFound = TRUE;
-        CString text = "State Tag:  " + IdText(pLink->m_nStateTag) + " ;  Entering State's Condition:   " +
+        CString text = "State Tag:  " + WorkflowMouseIdText(pLink->m_nStateTag) + " ;  Entering State's Condition:   " +
                        pLink->m_strStateCondition + " ;  PREVIOUS STATE LIST:   ";
         // The previous end states: the items between the commas, up to an empty one.
         const CString& list = pLink->m_strPreviousEndStateTags;
@@ -970,13 +970,13 @@ void CWorkflowView::WriteMouseHints(CPoint point)
         }
         text += " ;  NEXT STATE: ";
         if (pLink->m_nNextBeginStateTag > -1)
-            text += StateNameOfTag(IdText(pLink->m_nNextBeginStateTag));
+            text += StateNameOfTag(WorkflowMouseIdText(pLink->m_nNextBeginStateTag));
         write(text, FALSE);
         break;
     }
     if (!bFound && pDoc->m_pProcess) {
-        write("The Parent-Process ID:  " + IdText(pDoc->m_pProcess->m_nProcessID) +
-                  " ;          The Parent-Process Tag:   " + IdText(pDoc->m_pProcess->m_nStepTag),
+        write("The Parent-Process ID:  " + WorkflowMouseIdText(pDoc->m_pProcess->m_nProcessID) +
+                  " ;          The Parent-Process Tag:   " + WorkflowMouseIdText(pDoc->m_pProcess->m_nStepTag),
               FALSE);
         CurrentWorkflowStepTag = pDoc->m_pProcess->m_nStepTag;
     }

@@ -152,7 +152,7 @@ BOOL CWorkflowPaintLookups::LinkEnters(long nBoxTag)
 
 namespace {
 
-CWorkflowPaintLookups::LinkRow LinkRowOf(const CWorkflowLinkSet& set)
+CWorkflowPaintLookups::LinkRow WorkflowPaintLookupsLinkRowOf(const CWorkflowLinkSet& set)
 {
     return {set.m_Tag, set.m_WorkflowProcess_ID, set.m_PreviousProcessTag, set.m_NextProcessTag,
             set.m_NextProcessBeginState_Tag, set.m_WorkflowState_Tag, set.m_PreviousProcessEndState_Tags};
@@ -165,7 +165,7 @@ const std::vector<CWorkflowPaintLookups::LinkRow*>& CWorkflowPaintLookups::Links
     // The inner workflows asked about are those of the boxes' processes.
     const auto* links = m_linksOfWorkflow.Get(nWorkflowId, m_expectedProcesses, [this](const std::set<long>& keys) {
         ReadKeyed<CWorkflowLinkSet>("WorkflowProcess_ID", keys, [this](CWorkflowLinkSet& set) {
-            m_links.push_back(LinkRowOf(set));
+            m_links.push_back(WorkflowPaintLookupsLinkRowOf(set));
             auto& slot = m_linksOfWorkflow.rows[set.m_WorkflowProcess_ID];
             if (!slot)
                 slot.emplace();
@@ -179,7 +179,7 @@ CWorkflowPaintLookups::LinkRow* CWorkflowPaintLookups::FirstLinkOfState(long nSt
 {
     return m_firstOfState.Get(nStateTag, m_expectedStates, [this](const std::set<long>& keys) {
         ReadKeyed<CWorkflowLinkSet>("WorkflowState_Tag", keys, [this](CWorkflowLinkSet& set) {
-            m_firstOfState.rows.emplace(set.m_WorkflowState_Tag, LinkRowOf(set));
+            m_firstOfState.rows.emplace(set.m_WorkflowState_Tag, WorkflowPaintLookupsLinkRowOf(set));
         });
     });
 }

@@ -153,7 +153,7 @@ void RecordUsableVariable(long nProcessId, CString datum)
 }
 
 // The next item of a ";"-joined text; the rest stays in text.
-CString TakeItem(CString& text)
+CString AssignDataTakeItem(CString& text)
 {
     const int end = text.Find(';');
     CString item = end >= 0 ? text.Left(end) : text;
@@ -283,12 +283,12 @@ void CProcessModularCodesDlg::OnAssignData()
     types.TrimRight();
     CString data = ListText(IDC_PMC_PARAMETER_DATA, ";");
     while (!types.IsEmpty()) {
-        CString type = TakeItem(types);
+        CString type = AssignDataTakeItem(types);
         type.TrimRight();
         types.TrimLeft();
         if (type.IsEmpty())
             continue;
-        CString used = TakeItem(data);
+        CString used = AssignDataTakeItem(data);
         used = used.Mid(used.Find(')') + 1);
         used.TrimLeft();
         if (used.IsEmpty())

@@ -13,7 +13,7 @@ namespace {
 // after which '2' disables it ('1' and '3' leave it usable).
 const char kWorkflowOwnerMask[] = "00000000000111111100111000000000000";
 const char kProgramMask[] = "13113110011111111100111000001311001";
-const char kOtherMask[] = "13012000011113110000111000001311110";
+const char kCategoryLayoutOtherMask[] = "13012000011113110000111000001311110";
 
 // Mask positions (from 1) of the data list and the condition controls, which a step of no
 // workflow never shows.
@@ -37,7 +37,7 @@ void CProcessModularCodesDlg::ApplyCategoryLayout()
     const BOOL bOwnsWorkflow = !steps.IsEOF();
     steps.Close();
 
-    const char* mask = kOtherMask;
+    const char* mask = kCategoryLayoutOtherMask;
     if (bOwnsWorkflow) {
         mask = kWorkflowOwnerMask;
     } else if (IsProgramCategory(m_strCategory)) {

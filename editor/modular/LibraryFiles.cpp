@@ -24,7 +24,7 @@
 namespace {
 
 // The test source's lines end as a Windows text file's do.
-const char kLineEnd[] = "\r\n";
+const char kLibraryFilesLineEnd[] = "\r\n";
 
 // The text of the compile-test file: the include lines, the step's variables, one variable per
 // parameter, then the program codes as they are held.
@@ -39,16 +39,16 @@ CString CompileTestText(const CString& includeFiles, long nWorkflowProcessId, lo
         includes = end >= 0 ? includes.Mid(end + 1) : CString();
         item.Trim();
         if (!item.IsEmpty())
-            text += item + kLineEnd;
+            text += item + kLibraryFilesLineEnd;
     }
-    text += kLineEnd;
+    text += kLibraryFilesLineEnd;
 
     ForEachModelRow<CProcessVariableSet>(StepVariableFilter(nWorkflowProcessId, nStepTag > 0),
                                          [&](CProcessVariableSet& set) {
                                              CString type =
                                                  StepVariableType(set.m_Class_Name, set.m_Class_ObjectID, TRUE);
                                              type.Trim();
-                                             text += "    " + type + " " + set.m_Variable_Name + ";" + kLineEnd;
+                                             text += "    " + type + " " + set.m_Variable_Name + ";" + kLibraryFilesLineEnd;
                                              return true;
                                          });
 
@@ -68,12 +68,12 @@ CString CompileTestText(const CString& includeFiles, long nWorkflowProcessId, lo
             break;
         CString line;
         line.Format("    %s %s%d;", (LPCTSTR)type, (LPCTSTR)stem, number);
-        text += line + kLineEnd;
+        text += line + kLibraryFilesLineEnd;
         if (end < 0)
             break;
         parameters = parameters.Mid(end + 1);
     }
-    return text + kLineEnd + programCodes;
+    return text + kLibraryFilesLineEnd + programCodes;
 }
 
 } // namespace

@@ -19,8 +19,8 @@
 
 namespace {
 
-const int kDesigningPhase = 2;
-const int kTechnicalSpecificationPhase = 32;
+const int kLibrarySearchDesigningPhase = 2;
+const int kLibrarySearchTechnicalSpecificationPhase = 32;
 const int kListNameDescriptionEntry = 47;
 // The wanted parameter types of a search: the message's UINT and one per variable.
 const int kMaxWantedTypes = 10;
@@ -179,7 +179,7 @@ void CProcessModularCodesDlg::OnAutoCollectModularCodes()
     std::vector<CString> types;
     CString key = "?";
     if (!m_strProcessDescription.IsEmpty() &&
-        (theApp.m_nWorkingPhase & (kDesigningPhase | kTechnicalSpecificationPhase))) {
+        (theApp.m_nWorkingPhase & (kLibrarySearchDesigningPhase | kLibrarySearchTechnicalSpecificationPhase))) {
         WantedTypesOfParagraph(FirstParagraph(m_strProcessDescription), m_strTechnicalDescription, types);
         key.Empty();
         for (const CString& type : types)

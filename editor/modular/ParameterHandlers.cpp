@@ -25,11 +25,11 @@
 
 namespace {
 
-const int kDesigningPhase = 2;
+const int kParameterHandlersDesigningPhase = 2;
 const int kNameInputEntry = 14;
 
 // Replaces the text of a row that exists.
-void ReplaceRow(CListBox* pList, int row, const CString& text)
+void ParameterHandlersReplaceRow(CListBox* pList, int row, const CString& text)
 {
     if (row < 0 || row >= pList->GetCount())
         return;
@@ -238,7 +238,7 @@ void CProcessModularCodesDlg::OnAddData()
     while (pData->GetCount() < row)
         pData->AddString("");
     if (row < pData->GetCount())
-        ReplaceRow(pData, row, datum);
+        ParameterHandlersReplaceRow(pData, row, datum);
     else
         pData->AddString(datum);
     RefreshParameterNumbers();
@@ -253,7 +253,7 @@ void CProcessModularCodesDlg::OnDeleteData()
         return;
     CString datum;
     pData->GetText(selected, datum);
-    ReplaceRow(pData, selected, "");
+    ParameterHandlersReplaceRow(pData, selected, "");
     if (!datum.IsEmpty()) {
         CString placeholder;
         placeholder.Format("_Var%d", selected + 1);
@@ -315,20 +315,20 @@ void CProcessModularCodesDlg::OnDblclkParameterType()
         return;
 
     if (row < pTypes->GetCount())
-        ReplaceRow(pTypes, row, input.m_strName);
+        ParameterHandlersReplaceRow(pTypes, row, input.m_strName);
     else
         pTypes->AddString(input.m_strName);
     pTypes->SetCurSel(row);
     m_strFunctionCall = "(" + ListText(IDC_PMC_PARAMETER_TYPES, ",") + ")";
     if (input.m_strName != old)
-        ReplaceRow(List(IDC_PMC_PARAMETER_DATA), row, "");
+        ParameterHandlersReplaceRow(List(IDC_PMC_PARAMETER_DATA), row, "");
     RefreshParameterNumbers();
     UpdateData(FALSE);
 }
 
 void CProcessModularCodesDlg::OnDblclkParameterData()
 {
-    if ((theApp.m_nWorkingPhase & kDesigningPhase) && m_strCategory == "Library Modular")
+    if ((theApp.m_nWorkingPhase & kParameterHandlersDesigningPhase) && m_strCategory == "Library Modular")
         return;
     OnAssignData();
 }

@@ -22,7 +22,7 @@
 
 namespace {
 
-const int kDialogIdEntry = 9;
+const int kProcessModularCodesDialogIdEntry = 9;
 
 const int kLayoutControlIds[MODULAR_LAYOUT_CONTROL_COUNT] = {
     773, 765, 835, 774, 788, 637, 793, 770, 757, 867, 866, 775, 775, 768, 846, 845, 792, 794,
@@ -77,7 +77,7 @@ BEGIN_MESSAGE_MAP(CProcessModularCodesDlg, CScrollingDlg)
 END_MESSAGE_MAP()
 
 CProcessModularCodesDlg::CProcessModularCodesDlg(CWnd* pParent)
-    : CScrollingDlg((UINT)DialogIdTable[kDialogIdEntry], pParent), m_pChoiceList(new CObList(10))
+    : CScrollingDlg((UINT)DialogIdTable[kProcessModularCodesDialogIdEntry], pParent), m_pChoiceList(new CObList(10))
 {
     ResetDialogIdTable();
     m_hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(1) : nullptr;

@@ -16,7 +16,7 @@
 
 namespace {
 
-const int kDialogIdEntry = 47;
+const int kListNameDescriptionDialogIdEntry = 47;
 // The most bytes of a sheet read for its description.
 const int kDescriptionReadLimit = 30000;
 
@@ -48,7 +48,7 @@ BEGIN_MESSAGE_MAP(CListNameDescriptionDlg, CDialog)
 END_MESSAGE_MAP()
 
 CListNameDescriptionDlg::CListNameDescriptionDlg(CString names, int nEntryCount, CString* pEntries, CWnd* pParent)
-    : CDialog((UINT)DialogIdTable[kDialogIdEntry], pParent), m_strNames(names), m_nEntryCount(nEntryCount),
+    : CDialog((UINT)DialogIdTable[kListNameDescriptionDialogIdEntry], pParent), m_strNames(names), m_nEntryCount(nEntryCount),
       m_pEntries(pEntries)
 {
     ResetDialogIdTable();

@@ -21,7 +21,7 @@
 
 namespace {
 
-const int kDialogIdEntry = 56;
+const int kModularSheetDialogIdEntry = 56;
 
 } // namespace
 
@@ -41,7 +41,7 @@ BEGIN_MESSAGE_MAP(CModularSheetDlg, CDialog)
 END_MESSAGE_MAP()
 
 CModularSheetDlg::CModularSheetDlg(CWnd* pParent)
-    : CDialog((UINT)DialogIdTable[kDialogIdEntry], pParent), m_pEntryList(new CObList(10))
+    : CDialog((UINT)DialogIdTable[kModularSheetDialogIdEntry], pParent), m_pEntryList(new CObList(10))
 {
     ResetDialogIdTable();
 }

@@ -13,7 +13,7 @@
 namespace {
 
 // The element kind of a plain list of the caller's entries.
-const int kListOnlyKind = 5;
+const int kSheetChoicesListOnlyKind = 5;
 
 } // namespace
 
@@ -40,7 +40,7 @@ void FillEntriesFromNameList(CObList* pEntries, LPCTSTR listName)
 
 BOOL ChooseEntry(CObList* pEntries, CString& chosen)
 {
-    CNewMultiExistedDlg dlg(kListOnlyKind);
+    CNewMultiExistedDlg dlg(kSheetChoicesListOnlyKind);
     dlg.m_bNewAllowed = 0;
     dlg.m_bUseList = 1;
     dlg.m_nChoice = 0;

@@ -13,7 +13,7 @@ namespace {
 // At most this many lines of one alternative are inserted.
 const int kAlternativeLineLimit = 100;
 
-bool IsWordChar(const CString& text, int at)
+bool BuilderInsertIsWordChar(const CString& text, int at)
 {
     if (at < 0 || at >= text.GetLength())
         return false;
@@ -21,9 +21,9 @@ bool IsWordChar(const CString& text, int at)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-bool IsNameChar(const CString& text, int at)
+bool BuilderInsertIsNameChar(const CString& text, int at)
 {
-    return IsWordChar(text, at) || (at >= 0 && at < text.GetLength() && text[at] == '-');
+    return BuilderInsertIsWordChar(text, at) || (at >= 0 && at < text.GetLength() && text[at] == '-');
 }
 
 bool HasPair(const CString& text, int at, char c)
@@ -38,7 +38,7 @@ bool IsMarkChar(char c)
     return u >= 33 && u <= 127;
 }
 
-CString Blanks(int count)
+CString BuilderInsertBlanks(int count)
 {
     CString text;
     for (int i = 0; i < count; ++i)
@@ -66,13 +66,13 @@ BOOL CProgramBuilderDlg::FindFocusedItem(CPoint& start, CPoint& end, CString& na
     int s = ScriptColumnToByte(line, start.x);
     int e = ScriptColumnToByte(line, end.x);
     // The word around the caret: s on its first character, e on its last.
-    if (IsWordChar(line, s)) {
-        while (IsWordChar(line, s - 1))
+    if (BuilderInsertIsWordChar(line, s)) {
+        while (BuilderInsertIsWordChar(line, s - 1))
             --s;
     } else
         ++s;
-    if (IsWordChar(line, e)) {
-        while (IsWordChar(line, e + 1))
+    if (BuilderInsertIsWordChar(line, e)) {
+        while (BuilderInsertIsWordChar(line, e + 1))
             ++e;
     } else
         --e;
@@ -88,10 +88,10 @@ BOOL CProgramBuilderDlg::FindFocusedItem(CPoint& start, CPoint& end, CString& na
     };
     if (m_pEditor->GetClickedFlag()) {
         if (HasPair(line, s - 2, '<'))
-            while (IsNameChar(line, e + 1))
+            while (BuilderInsertIsNameChar(line, e + 1))
                 ++e;
         if (HasPair(line, e + 1, '>'))
-            while (IsNameChar(line, s - 1))
+            while (BuilderInsertIsNameChar(line, s - 1))
                 --s;
         if (HasPair(line, s - 2, '<') && HasPair(line, e + 1, '>')) {
             name = line.Mid(s - 2, (e + 3) - (s - 2));
@@ -196,7 +196,7 @@ CPoint CProgramBuilderDlg::ReplaceItem(int nLine, int nStartCol, int nEndCol, co
     const bool blankBefore = bSpacing && !before.IsEmpty() && IsMarkChar(before[before.GetLength() - 1]);
     out.back() += (blankAfter ? CString(" ") : CString()) + after;
     out.front() = before + (blankBefore ? CString(" ") : CString()) + out.front();
-    const CString indent = Blanks(DbcsLength(before) + (blankBefore ? 1 : 0));
+    const CString indent = BuilderInsertBlanks(DbcsLength(before) + (blankBefore ? 1 : 0));
     for (size_t k = 1; k < out.size(); ++k)
         out[k] = indent + out[k];
     if (m_pEditor->GetLineCount() > nLine)

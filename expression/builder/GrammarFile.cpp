@@ -11,7 +11,7 @@ bool IsAsciiLetter(unsigned char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-bool IsWordByte(unsigned char c)
+bool GrammarFileIsWordByte(unsigned char c)
 {
     return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_';
 }
@@ -89,7 +89,7 @@ int UnclosedPlaceholder(const CString& text)
 
 bool IsPlaceholderNameByte(unsigned char c)
 {
-    return IsWordByte(c) || c == '-';
+    return GrammarFileIsWordByte(c) || c == '-';
 }
 
 CString CGrammarFile::DefaultFolder()
@@ -313,12 +313,12 @@ std::vector<CString> CGrammarFile::Words(int limit, bool& dropped) const
         const CString& text = line.strText;
         const int n = text.GetLength();
         for (int i = 0; i < n;) {
-            if (!IsWordByte((unsigned char)text[i])) {
+            if (!GrammarFileIsWordByte((unsigned char)text[i])) {
                 ++i;
                 continue;
             }
             const int start = i;
-            while (i < n && IsWordByte((unsigned char)text[i]))
+            while (i < n && GrammarFileIsWordByte((unsigned char)text[i]))
                 ++i;
             const bool placeholder = start >= 2 && text[start - 2] == '<' && text[start - 1] == '<' && i + 1 < n &&
                                      text[i] == '>' && text[i + 1] == '>';

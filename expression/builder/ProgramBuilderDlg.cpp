@@ -40,7 +40,7 @@ const UINT kNoSuchFile = 1743;
 
 // The operator pad: 17 group labels, the New Line button, the 44 inserting buttons, Tab Key and
 // Insert, 64 controls in all.
-const int kPadIds[BUILDER_PAD_CONTROLS] = {
+const int kProgramBuilderPadIds[BUILDER_PAD_CONTROLS] = {
     1008, 961,  651,  962,  963,  986,  1009, 964,  972,  973,  974,  975,  1010, 965,  966,  967,
     968,  969,  976,  1011, 978,  979,  1012, 980,  981,  1013, 984,  985,  1014, 982,  983,  1015,
     970,  971,  987,  989,  990,  1016, 991,  992,  993,  994,  995,  1017, 996,  1018, 997,  1019,
@@ -94,7 +94,7 @@ CProgramBuilderDlg::CProgramBuilderDlg(CWnd* pParent) : CScrollingDlg(IDD_PROGRA
 {
     m_pEntries = new CObList(10);
     for (int i = 0; i < BUILDER_PAD_CONTROLS; ++i)
-        m_nPadControlIds[i] = kPadIds[i];
+        m_nPadControlIds[i] = kProgramBuilderPadIds[i];
     m_hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(1) : nullptr;
     ResetDialogIdTable();
 }

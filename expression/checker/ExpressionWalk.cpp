@@ -10,7 +10,7 @@ bool IsPrefixOrInfix(const CString& kind)
     return kind == "fy" || kind == "xfy";
 }
 
-bool IsOpeningBracket(const CString& symbol)
+bool ExpressionWalkIsOpeningBracket(const CString& symbol)
 {
     return symbol == "(" || symbol == "[" || symbol == "{";
 }
@@ -116,7 +116,7 @@ int CExpressionCheckerBase::WalkStep(int /*nLevel*/, CString* pstrWorkType, CStr
     }
 
     if (kind == "xf" || kind == "xfy") {
-        const bool belongsToStacked = top >= 0 && m_nStackPriority[top] <= priority && !IsOpeningBracket(m_strStackOperator[top]);
+        const bool belongsToStacked = top >= 0 && m_nStackPriority[top] <= priority && !ExpressionWalkIsOpeningBracket(m_strStackOperator[top]);
         if (belongsToStacked) {
             if (op != "-" && !hasOperand && topLacksRightItem())
                 ShowError(lostRightItem(op, strStepText, false));

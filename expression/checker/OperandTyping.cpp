@@ -14,12 +14,12 @@
 
 namespace {
 
-struct Declaration
+struct OperandTypingDeclaration
 {
     const char* prefix;
     const char* cls;
 };
-const Declaration kDeclarations[] = {
+const OperandTypingDeclaration kDeclarations[] = {
     {"int ", "long"},     {"long ", "long"},       {"char ", "char"},   {"BOOL ", "BOOL"},
     {"double ", "double"}, {"CString ", "CString"}, {"CTime ", "CTime"},
 };
@@ -60,7 +60,7 @@ BOOL CExpressionCheckerBase::ResolveOperandType(CString& strOperand, CString& st
         return FALSE;
     }
 
-    for (const Declaration& declaration : kDeclarations) {
+    for (const OperandTypingDeclaration& declaration : kDeclarations) {
         CString prefix = declaration.prefix;
         if (strOperand.Left(prefix.GetLength()) == prefix) {
             strType = declaration.cls;

@@ -12,7 +12,7 @@
 
 namespace {
 
-bool IsOpeningBracket(const CString& symbol)
+bool OperatorReductionIsOpeningBracket(const CString& symbol)
 {
     return symbol == "(" || symbol == "[" || symbol == "{";
 }
@@ -153,7 +153,7 @@ void CExpressionCheckerBase::ReduceOperators(int nLevel, CString strRestText, CS
         const int t = m_nOperatorTop;
         if (t == 0 && m_strStackKind[0] == "xf") {
             ReduceLonePostfix();
-        } else if (t > 0 && IsOpeningBracket(m_strStackOperator[t - 1]) &&
+        } else if (t > 0 && OperatorReductionIsOpeningBracket(m_strStackOperator[t - 1]) &&
                    (m_strStackOperator[t] == "," || m_strStackOperator[t] == ";")) {
             ReduceSeparator();
         } else if (t > 0 && IsMatchedPair(m_strStackOperator[t - 1], m_strStackOperator[t])) {
@@ -162,7 +162,7 @@ void CExpressionCheckerBase::ReduceOperators(int nLevel, CString strRestText, CS
             if (!ReduceLast(strStepText, bConvertDates))
                 return;
         } else if (t > 0 && m_nStackPriority[t - 1] <= m_nStackPriority[t] &&
-                   (!IsOpeningBracket(m_strStackOperator[t - 1]) || m_strStackOperator[t] == ")")) {
+                   (!OperatorReductionIsOpeningBracket(m_strStackOperator[t - 1]) || m_strStackOperator[t] == ")")) {
             if (!ReduceBelowTop(strStepText, bConvertDates))
                 return;
         } else if (t > 0 && restEmpty) {
@@ -182,7 +182,7 @@ void CExpressionCheckerBase::ReduceLonePostfix()
     } else {
         ShowError(CString("Error! there are no items for operators '") + "' and its following symbols ',;'.");
     }
-    if (IsOpeningBracket(m_strStackOperator[0]))
+    if (OperatorReductionIsOpeningBracket(m_strStackOperator[0]))
         m_strStackKind[0] = "f";
     else
         PopOperator();

@@ -9,7 +9,7 @@
 
 namespace {
 
-const int kDialogIdEntry = 24;
+const int kPasteFunctionDialogIdEntry = 24;
 
 } // namespace
 
@@ -18,7 +18,7 @@ BEGIN_MESSAGE_MAP(CPasteFunctionDlg, CDialog)
     ON_LBN_SELCHANGE(IDC_PASTE_FUNCTION_FUNCTIONS, OnSelchangeFunctionList)
 END_MESSAGE_MAP()
 
-CPasteFunctionDlg::CPasteFunctionDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kDialogIdEntry], pParent)
+CPasteFunctionDlg::CPasteFunctionDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kPasteFunctionDialogIdEntry], pParent)
 {
     ResetDialogIdTable();
 }

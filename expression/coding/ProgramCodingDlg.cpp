@@ -30,9 +30,9 @@ IMPLEMENT_DYNCREATE(CData_Reset_Program_DisplayDoc, CDocument)
 
 namespace {
 
-const int kDialogIdEntry = 8;
+const int kProgramCodingDialogIdEntry = 8;
 
-const UINT kPadIds[PAD_BUTTON_COUNT + 1] = {
+const UINT kProgramCodingPadIds[PAD_BUTTON_COUNT + 1] = {
     3075,  3077,  3079,  3081,  23143, 3083,  23200, 3105,  3092,  3092,  23148, 23149,
     23151, 23152, 23150, 23199, 23145, 23146, 23144, 23144, 23163, 23164, 3076,  23141,
     23142, 23142, 23155, 23154, 23147, 23205, 23563, 23566, 3101,  23394};
@@ -127,13 +127,13 @@ BEGIN_MESSAGE_MAP(CProgramCodingDlg, CDialog)
     ON_CBN_DROPDOWN(IDC_CODING_VARIABLE_LIST, OnDropdownVariableList)
 END_MESSAGE_MAP()
 
-CProgramCodingDlg::CProgramCodingDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kDialogIdEntry], pParent)
+CProgramCodingDlg::CProgramCodingDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kProgramCodingDialogIdEntry], pParent)
 {
     ResetDialogIdTable();
     m_pFormList = new CObList(10);
     m_pProcessList = new CObList(10);
     for (int i = 0; i <= PAD_BUTTON_COUNT; ++i)
-        m_nPadButtonIds[i] = kPadIds[i];
+        m_nPadButtonIds[i] = kProgramCodingPadIds[i];
     for (int i = 0; i < PAD_MASK_COUNT; ++i)
         m_strPadMasks[i] = kPadMasks[i];
     m_hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(1) : nullptr;
@@ -1010,7 +1010,7 @@ CString RunProgramCodingDialog(const CString& heading, long targetKind, CMatterO
 
     // A Chinese user gets the Chinese template.
     if (NativeLanguageMode == 1)
-        DialogIdTable[kDialogIdEntry] = 13007;
+        DialogIdTable[kProgramCodingDialogIdEntry] = 13007;
     CProgramCodingDlg dlg;
     dlg.m_pParams = pDoc;
     if (dlg.DoModal() != IDOK)

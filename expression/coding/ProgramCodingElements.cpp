@@ -27,17 +27,17 @@
 
 namespace {
 
-UINT Native(UINT id)
+UINT ProgramCodingElementsNative(UINT id)
 {
     return NativeLanguageMode == 1 ? id + 10000 : id;
 }
 
 // The chooser's two radio captions, formatted with the element word.
-void SetChooserLabels(CNewMultiExistedDlg& chooser, const CString& word)
+void ProgramCodingElementsSetChooserLabels(CNewMultiExistedDlg& chooser, const CString& word)
 {
     chooser.m_strKindWord = word;
-    AfxFormatString1(chooser.m_strNewRadioText, Native(IDS_NEW_ELEMENT), word);
-    AfxFormatString1(chooser.m_strExistingRadioText, Native(IDS_EXISTING_ELEMENT), word);
+    AfxFormatString1(chooser.m_strNewRadioText, ProgramCodingElementsNative(IDS_NEW_ELEMENT), word);
+    AfxFormatString1(chooser.m_strExistingRadioText, ProgramCodingElementsNative(IDS_EXISTING_ELEMENT), word);
 }
 
 // A process's parameter values as the arguments of its call: the ";"-separated values of its
@@ -98,7 +98,7 @@ void CProgramCodingDlg::OnInsertForm()
     if ((phase & (2 | 32)) == 0) {
         UpdateData(FALSE);
         CString message;
-        message.LoadString(Native(IDS_MODEL_DESIGN_PHASE_ONLY));
+        message.LoadString(ProgramCodingElementsNative(IDS_MODEL_DESIGN_PHASE_ONLY));
         AfxMessageBox(message, MB_OK);
         return;
     }
@@ -136,7 +136,7 @@ void CProgramCodingDlg::OnInsertForm()
     chooser.m_bNewAllowed = 1;
     chooser.m_nChoice = 1;
     chooser.m_strTitle = "Choose a dialog name:";
-    SetChooserLabels(chooser, "");
+    ProgramCodingElementsSetChooserLabels(chooser, "");
     if (chooser.DoModal() != IDOK || chooser.m_strResultName.IsEmpty()) {
         StartPadTimer();
         return;
@@ -170,9 +170,9 @@ void CProgramCodingDlg::OnInsertProcess()
 
     CNewMultiExistedDlg chooser(2);
     CString word;
-    word.LoadString(Native(1244));
-    SetChooserLabels(chooser, word);
-    chooser.m_strTitle.LoadString(Native(1227));
+    word.LoadString(ProgramCodingElementsNative(1244));
+    ProgramCodingElementsSetChooserLabels(chooser, word);
+    chooser.m_strTitle.LoadString(ProgramCodingElementsNative(1227));
     if (chooser.DoModal() != IDOK || chooser.m_strResultName.IsEmpty()) {
         StartPadTimer();
         return;

@@ -39,7 +39,7 @@ struct Word
     CString text;
 };
 
-bool IsWordByte(char ch)
+bool ProgramCodingOkIsWordByte(char ch)
 {
     return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' ||
            (unsigned char)ch > 127;
@@ -50,12 +50,12 @@ std::vector<Word> WordsOf(const CString& text)
     std::vector<Word> words;
     const int length = text.GetLength();
     for (int i = 0; i < length;) {
-        if (!IsWordByte(text[i])) {
+        if (!ProgramCodingOkIsWordByte(text[i])) {
             ++i;
             continue;
         }
         int end = i;
-        while (end < length && IsWordByte(text[end]))
+        while (end < length && ProgramCodingOkIsWordByte(text[end]))
             ++end;
         words.push_back({i, text.Mid(i, end - i)});
         i = end;

@@ -52,7 +52,7 @@ CString MapReturnClass(const CString& cls)
 }
 
 // The class of a data type, or the data type itself when it has no class row.
-CString ClassOfDataType(const CString& dataType)
+CString ProgramCodingPasteClassOfDataType(const CString& dataType)
 {
     CString cls = dataType;
     CUserDataTypeDefinitionSet types(theModelDatabase.m_pDatabase);
@@ -81,7 +81,7 @@ void CProgramCodingDlg::PasteSelectedName(BOOL bInParens)
     }
     // The selection's Matter_ID is its SubMatter_ID.
     const long id = theSelectedItem.SubMatter_ID;
-    const CString v = ClassOfDataType(theModelDatabase.GetMatterDataType(IntToText((int)id)));
+    const CString v = ProgramCodingPasteClassOfDataType(theModelDatabase.GetMatterDataType(IntToText((int)id)));
     CString text = NarrowingCast(v, m_strPlaceholderClass) + theSelectedItem.Name + ":" + IntToText((int)id);
     if (m_pParams != nullptr && !m_pParams->m_bKeepNameIds)
         theModelService.ConvertIdsToProgrammingNames(text, 0);

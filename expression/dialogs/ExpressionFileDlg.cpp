@@ -25,18 +25,18 @@
 
 namespace {
 
-const UINT kTemplate = 3015;
+const UINT kExpressionFileTemplate = 3015;
 
-UINT Native(UINT id)
+UINT ExpressionFileNative(UINT id)
 {
     return NativeLanguageMode == 1 ? id + 10000 : id;
 }
 
-void SetChooserLabels(CNewMultiExistedDlg& chooser, const CString& word)
+void ExpressionFileSetChooserLabels(CNewMultiExistedDlg& chooser, const CString& word)
 {
     chooser.m_strKindWord = word;
-    AfxFormatString1(chooser.m_strNewRadioText, Native(IDS_NEW_ELEMENT), word);
-    AfxFormatString1(chooser.m_strExistingRadioText, Native(IDS_EXISTING_ELEMENT), word);
+    AfxFormatString1(chooser.m_strNewRadioText, ExpressionFileNative(IDS_NEW_ELEMENT), word);
+    AfxFormatString1(chooser.m_strExistingRadioText, ExpressionFileNative(IDS_EXISTING_ELEMENT), word);
 }
 
 } // namespace
@@ -55,7 +55,7 @@ BEGIN_MESSAGE_MAP(CExpressionFileDlg, CScrollingDlg)
     ON_BN_CLICKED(IDC_EXPRESSION_FILE_INSERT_WEB_FORM, OnInsertWebForm)
 END_MESSAGE_MAP()
 
-CExpressionFileDlg::CExpressionFileDlg(CWnd* pParent) : CScrollingDlg(kTemplate, pParent)
+CExpressionFileDlg::CExpressionFileDlg(CWnd* pParent) : CScrollingDlg(kExpressionFileTemplate, pParent)
 {
     m_hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(1) : nullptr;
     m_pFormList = new CObList(10);
@@ -263,9 +263,9 @@ void CExpressionFileDlg::OnInsertProcess()
 {
     CNewMultiExistedDlg chooser(2);
     CString word;
-    word.LoadString(Native(1244));
-    SetChooserLabels(chooser, word);
-    chooser.m_strTitle.LoadString(Native(1227));
+    word.LoadString(ExpressionFileNative(1244));
+    ExpressionFileSetChooserLabels(chooser, word);
+    chooser.m_strTitle.LoadString(ExpressionFileNative(1227));
     if (chooser.DoModal() != IDOK || chooser.m_strResultName.IsEmpty())
         return;
     const long id = chooser.m_nResultID;
@@ -309,7 +309,7 @@ void CExpressionFileDlg::InsertDesignedForm(CObList* pList)
     if ((phase & (2 | 32)) == 0) {
         UpdateData(FALSE);
         CString message;
-        message.LoadString(Native(IDS_MODEL_DESIGN_PHASE_ONLY));
+        message.LoadString(ExpressionFileNative(IDS_MODEL_DESIGN_PHASE_ONLY));
         AfxMessageBox(message, MB_OK);
         return;
     }
@@ -319,7 +319,7 @@ void CExpressionFileDlg::InsertDesignedForm(CObList* pList)
     chooser.m_bNewAllowed = 1;
     chooser.m_nChoice = 1;
     chooser.m_strTitle = "Choose a dialog name:";
-    SetChooserLabels(chooser, "");
+    ExpressionFileSetChooserLabels(chooser, "");
     if (chooser.DoModal() != IDOK || chooser.m_strResultName.IsEmpty())
         return;
     const CString result = chooser.m_strResultName;

@@ -23,14 +23,14 @@
 namespace {
 
 // The template is fixed: the dialog has no native twin.
-const UINT kTemplate = 225;
+const UINT kProgramConstantTemplate = 225;
 
 const UINT kPromptConstantName = 1371;
 const UINT kPromptConstantValue = 1372;
 const UINT kConditionSeparatorRefused = 1373;
 const UINT kNameTitle = 1404;
 
-UINT Native(UINT id)
+UINT ProgramConstantNative(UINT id)
 {
     return NativeLanguageMode == 1 ? id + 10000 : id;
 }
@@ -59,7 +59,7 @@ BEGIN_MESSAGE_MAP(CProgramConstantDlg, CDialog)
     ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
-CProgramConstantDlg::CProgramConstantDlg(CWnd* pParent) : CDialog(kTemplate, pParent)
+CProgramConstantDlg::CProgramConstantDlg(CWnd* pParent) : CDialog(kProgramConstantTemplate, pParent)
 {
 }
 
@@ -115,7 +115,7 @@ void CProgramConstantDlg::OnSelchangeCategory()
 void CProgramConstantDlg::OnAddConstName()
 {
     CNameInputDlg input;
-    input.m_strPrompt.LoadString(Native(kPromptConstantName));
+    input.m_strPrompt.LoadString(ProgramConstantNative(kPromptConstantName));
     input.m_strName = m_strConstName;
     if (input.DoModal() == IDOK) {
         CString programmingName;
@@ -132,7 +132,7 @@ void CProgramConstantDlg::OnAddConstName()
 void CProgramConstantDlg::OnAddValue()
 {
     CNameInputDlg input;
-    input.m_strPrompt.LoadString(Native(kPromptConstantValue));
+    input.m_strPrompt.LoadString(ProgramConstantNative(kPromptConstantValue));
     input.m_strName = m_strValue;
     input.m_bNoNameCheck = 1;
     if (input.DoModal() == IDOK) {
@@ -184,14 +184,14 @@ void CProgramConstantDlg::OnSelchangeConnective()
         return;
 
     CNameInputDlg input;
-    input.m_strTitle.LoadString(Native(kNameTitle));
+    input.m_strTitle.LoadString(ProgramConstantNative(kNameTitle));
     input.m_strPrompt = m_strConnective;
     input.m_bNoNameCheck = 1;
     if (input.DoModal() != IDOK)
         return;
     // The list's separator cannot stand inside one condition.
     if (input.m_strName.Find(';') >= 0) {
-        AfxMessageBox(Native(kConditionSeparatorRefused), MB_OK);
+        AfxMessageBox(ProgramConstantNative(kConditionSeparatorRefused), MB_OK);
         return;
     }
     // Every condition ends with the separator, also after a deletion left the last one bare.

@@ -29,10 +29,10 @@
 namespace {
 
 // The entry of the dialog-template table that names this dialog's template.
-const int kDialogIdEntry = 10;
+const int kVariableDefinitionDialogIdEntry = 10;
 // The element kind of the chooser over the object directory, and of a plain list of entries.
 const int kObjectKind = 1;
-const int kListOnlyKind = 5;
+const int kVariableDefinitionListOnlyKind = 5;
 
 const UINT kPromptVariableName = 1368;
 const UINT kPromptProgrammingName = 1369;
@@ -40,15 +40,15 @@ const UINT kPromptInitialValue = 1370;
 
 const char* const kTypeError = "The initial value is type error !";
 
-UINT Native(UINT id)
+UINT VariableDefinitionNative(UINT id)
 {
     return NativeLanguageMode == 1 ? id + 10000 : id;
 }
 
-CString LoadText(UINT id)
+CString VariableDefinitionLoadText(UINT id)
 {
     CString text;
-    text.LoadString(Native(id));
+    text.LoadString(VariableDefinitionNative(id));
     return text;
 }
 
@@ -56,7 +56,7 @@ CString LoadText(UINT id)
 BOOL EnterText(UINT nPrompt, const CString& current, BOOL bNoCheck, CString& entered)
 {
     CNameInputDlg input;
-    input.m_strPrompt = LoadText(nPrompt);
+    input.m_strPrompt = VariableDefinitionLoadText(nPrompt);
     input.m_strName = current;
     input.m_bNoNameCheck = bNoCheck ? 1 : 0;
     if (input.DoModal() != IDOK)
@@ -95,7 +95,7 @@ BEGIN_MESSAGE_MAP(CVariableDefinitionDlg, CDialog)
     ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
-CVariableDefinitionDlg::CVariableDefinitionDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kDialogIdEntry], pParent)
+CVariableDefinitionDlg::CVariableDefinitionDlg(CWnd* pParent) : CDialog((UINT)DialogIdTable[kVariableDefinitionDialogIdEntry], pParent)
 {
     ResetDialogIdTable();
 }
@@ -246,12 +246,12 @@ void CVariableDefinitionDlg::OnBrowseObject()
     chooser.m_bUseList = 1;
     chooser.m_nChoice = 0;
     chooser.m_pItemList = pObjects;
-    chooser.m_strKindWord = LoadText(IDS_MODULAR_DATA_OBJECT_LABEL);
-    AfxFormatString1(chooser.m_strNewRadioText, Native(IDS_NEW_ELEMENT), chooser.m_strKindWord);
-    AfxFormatString1(chooser.m_strExistingRadioText, Native(IDS_EXISTING_ELEMENT), chooser.m_strKindWord);
+    chooser.m_strKindWord = VariableDefinitionLoadText(IDS_MODULAR_DATA_OBJECT_LABEL);
+    AfxFormatString1(chooser.m_strNewRadioText, VariableDefinitionNative(IDS_NEW_ELEMENT), chooser.m_strKindWord);
+    AfxFormatString1(chooser.m_strExistingRadioText, VariableDefinitionNative(IDS_EXISTING_ELEMENT), chooser.m_strKindWord);
     chooser.m_strNameLabel = "Name:";
     chooser.m_strDescriptionLabel = "Description:";
-    chooser.m_strTitle = LoadText(IDS_SELECT_DATA_OBJECT);
+    chooser.m_strTitle = VariableDefinitionLoadText(IDS_SELECT_DATA_OBJECT);
     const INT_PTR result = chooser.DoModal();
     DeleteAllObjects(pObjects);
     delete pObjects;
@@ -453,7 +453,7 @@ void CVariableDefinitionDlg::OnOK()
         return;
     }
     if (m_strProgrammingName.IsEmpty() || m_strClassName.IsEmpty() || m_strInitialValue.IsEmpty()) {
-        AfxMessageBox(Native(IDS_ITEM_NAME_NOTHING), MB_OK);
+        AfxMessageBox(VariableDefinitionNative(IDS_ITEM_NAME_NOTHING), MB_OK);
         return;
     }
     // A programming name that is no qualified name: the check has warned, and the dialog stays
@@ -490,7 +490,7 @@ BOOL ChooseFromUserNameList(LPCTSTR listName, LPCTSTR title, CString& chosen)
         }
         set.Close();
     }
-    CNewMultiExistedDlg chooser(kListOnlyKind);
+    CNewMultiExistedDlg chooser(kVariableDefinitionListOnlyKind);
     chooser.m_bNewAllowed = 0;
     chooser.m_bUseList = 1;
     chooser.m_nChoice = 0;

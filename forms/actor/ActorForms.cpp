@@ -51,7 +51,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-BOOL Designing()
+BOOL ActorFormsDesigning()
 {
     return (theApp.m_nWorkingPhase & 2) != 0;
 }
@@ -431,7 +431,7 @@ void CActorFormBase::OnDutyDoubleClick()
 
 BOOL CActorFormBase::RequireDesigning()
 {
-    if (Designing())
+    if (ActorFormsDesigning())
         return TRUE;
     PutMembers();
     ShowString(IDS_MODEL_DESIGN_PHASE_ONLY);
@@ -474,7 +474,7 @@ void CActorFormBase::OnChangeName()
 {
     if (m_nPuttingMembers)
         return;
-    if (!Designing()) {
+    if (!ActorFormsDesigning()) {
         PutMembers();
         ShowString(IDS_MODEL_DESIGN_PHASE_ONLY);
         return;

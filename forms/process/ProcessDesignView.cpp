@@ -136,9 +136,9 @@ const int kLayoutControls[52] = {754, 753, 678, 655, 669, 789, 677, 668, 870, 65
 const char kCompositeMask[] = "0000001111111111100000011111111111";
 const char kCodingMask[] = "0011000000110000000000001111111111";
 const char kCommandAndFormMask[] = "0000000001110000000000001111111111";
-const char kOtherMask[] = "1111111111111111100111111111111111";
+const char kProcessDesignViewOtherMask[] = "1111111111111111100111111111111111";
 
-BOOL Begins(const CString& text, const char* prefix)
+BOOL ProcessDesignViewBegins(const CString& text, const char* prefix)
 {
     return strncmp(text.GetString(), prefix, strlen(prefix)) == 0;
 }
@@ -496,8 +496,8 @@ void CProcessDesignView::ApplyCategoryLayout()
         }
     }
 
-    const BOOL bFormLike = c == "Program Command" || Begins(c, "Program Form") || Begins(c, "Program Dialog") ||
-                           Begins(c, "Process Web Page");
+    const BOOL bFormLike = c == "Program Command" || ProcessDesignViewBegins(c, "Program Form") || ProcessDesignViewBegins(c, "Program Dialog") ||
+                           ProcessDesignViewBegins(c, "Process Web Page");
     if (CWnd* pLibrary = GetDlgItem(IDC_PD_MODULAR_LIBRARY)) {
         if (c != "Program Coding" && !bFormLike)
             pLibrary->SetWindowText(NativeLanguageMode ? "去到模块库" : "      Go To   Modular Library");
@@ -506,7 +506,7 @@ void CProcessDesignView::ApplyCategoryLayout()
         pLibrary->ShowWindow(SW_SHOW);
     }
 
-    const char* mask = kOtherMask;
+    const char* mask = kProcessDesignViewOtherMask;
     if (bComposite)
         mask = kCompositeMask;
     else if (c == "Program Coding") {
@@ -533,7 +533,7 @@ void CProcessDesignView::ApplyCategoryLayout()
     EnableControl(m_nLayoutControlIds[51], (phase & (2 | 32)) != 0);
 
     if (phase & (1 | 2)) {
-        if (Begins(c, "Program Form") || Begins(c, "Program Dialog") || Begins(c, "Program Web")) {
+        if (ProcessDesignViewBegins(c, "Program Form") || ProcessDesignViewBegins(c, "Program Dialog") || ProcessDesignViewBegins(c, "Program Web")) {
             ShowControl(IDC_PD_CLASSES, TRUE);
             ShowControl(IDC_PD_ADD_CLASS, FALSE);
             ShowControl(IDC_PD_DELETE_CLASS, FALSE);
@@ -614,7 +614,7 @@ void CProcessDesignView::ApplyCategoryLayout()
     if (CWnd* pConcurrent = GetDlgItem(IDC_PD_CONCURRENT)) {
         pConcurrent->ShowWindow(SW_SHOW);
         pConcurrent->EnableWindow((phase & (2 | 32)) != 0);
-        if (Begins(c, "Program Form") || Begins(c, "Program Dialog") || Begins(c, "Process Web Page")) {
+        if (ProcessDesignViewBegins(c, "Program Form") || ProcessDesignViewBegins(c, "Program Dialog") || ProcessDesignViewBegins(c, "Process Web Page")) {
             pConcurrent->ShowWindow(SW_HIDE);
         } else if (c == "Program Form Waiting" || c == "Program Dialog Waiting" || c == "Program Web Page Waiting") {
             pConcurrent->SetWindowText("One Form Waiting Is Enough, No Repeat:");
@@ -673,14 +673,14 @@ void CProcessDesignView::FillCategoryCombo()
         for (; !set.IsEOF(); set.MoveNext()) {
             const CString& r = set.m_Process_Category_Name;
             BOOL bAdd;
-            if (Begins(c, "Program Form"))
-                bAdd = Begins(r, "Program Form");
-            else if (Begins(c, "Program Dialog"))
-                bAdd = Begins(r, "Program Dialog");
-            else if (Begins(c, "Program Web"))
-                bAdd = Begins(r, "Program Web");
-            else if (Begins(c, "Process Web"))
-                bAdd = Begins(r, "Process Web");
+            if (ProcessDesignViewBegins(c, "Program Form"))
+                bAdd = ProcessDesignViewBegins(r, "Program Form");
+            else if (ProcessDesignViewBegins(c, "Program Dialog"))
+                bAdd = ProcessDesignViewBegins(r, "Program Dialog");
+            else if (ProcessDesignViewBegins(c, "Program Web"))
+                bAdd = ProcessDesignViewBegins(r, "Program Web");
+            else if (ProcessDesignViewBegins(c, "Process Web"))
+                bAdd = ProcessDesignViewBegins(r, "Process Web");
             else if (c == "Program Command" && bStatement)
                 bAdd = r == "Program Command";
             else if (c == "Program Coding")
@@ -692,8 +692,8 @@ void CProcessDesignView::FillCategoryCombo()
             else if (bSubProcesses)
                 bAdd = r == "Process";
             else
-                bAdd = !Begins(r, "Program Form") && !Begins(r, "Program Dialog") && !Begins(r, "Program Web") &&
-                       !Begins(r, "Process Web");
+                bAdd = !ProcessDesignViewBegins(r, "Program Form") && !ProcessDesignViewBegins(r, "Program Dialog") && !ProcessDesignViewBegins(r, "Program Web") &&
+                       !ProcessDesignViewBegins(r, "Process Web");
             if (!bAdd)
                 continue;
             CString shown = r;

@@ -39,12 +39,12 @@
 
 namespace {
 
-BOOL Begins(const CString& text, const char* prefix)
+BOOL ProcessFormHandlersBegins(const CString& text, const char* prefix)
 {
     return strncmp(text.GetString(), prefix, strlen(prefix)) == 0;
 }
 
-CString Number(long value)
+CString ProcessFormHandlersNumber(long value)
 {
     CString text;
     text.Format("%ld", value);
@@ -65,17 +65,17 @@ CString LoadEnglish(UINT nID)
     return text;
 }
 
-const char kEmptyStatement[] = "Name is a semicolon \";\". It is an 'empty' statement.";
-const char kEmptyStatementNative[] = "名字是分号 \";\"， 它表示一条 '空' 语句. ";
+const char kProcessFormHandlersEmptyStatement[] = "Name is a semicolon \";\". It is an 'empty' statement.";
+const char kProcessFormHandlersEmptyStatementNative[] = "名字是分号 \";\"， 它表示一条 '空' 语句. ";
 
 BOOL IsFormCategory(const CString& c)
 {
-    return Begins(c, "Program Form") || Begins(c, "Program Dialog") || Begins(c, "Process Web Page");
+    return ProcessFormHandlersBegins(c, "Program Form") || ProcessFormHandlersBegins(c, "Program Dialog") || ProcessFormHandlersBegins(c, "Process Web Page");
 }
 
-CString ClassRowText(const CString& showName, const CString& name, long id)
+CString ProcessFormHandlersClassRowText(const CString& showName, const CString& name, long id)
 {
-    return showName + " :" + Number(id) + "        ( " + name + " :" + Number(id) + " )";
+    return showName + " :" + ProcessFormHandlersNumber(id) + "        ( " + name + " :" + ProcessFormHandlersNumber(id) + " )";
 }
 
 // TRUE when some sub-process of the process has a class of its own.
@@ -114,7 +114,7 @@ long ParentProcess(long processID)
 
 // Points the process's first PROCESS_MATTER row at the object, or adds one (at the form's step,
 // with the next free Tag, as the process's own store adds them).
-BOOL MatterRowExists(long matterID)
+BOOL ProcessFormHandlersMatterRowExists(long matterID)
 {
     CMatterSet set(theModelDatabase.m_pDatabase);
     set.m_strFilter.Format("Matter_ID = %ld", matterID);
@@ -128,7 +128,7 @@ BOOL MatterRowExists(long matterID)
 // An object the class choice needs has no row (deleted meanwhile): named, nothing written.
 void ReportMissingClassObject(long matterID)
 {
-    AfxMessageBox("Wrong! The object (ID= " + Number(matterID) + ") is not in the model any more.\n" +
+    AfxMessageBox("Wrong! The object (ID= " + ProcessFormHandlersNumber(matterID) + ") is not in the model any more.\n" +
                       "Nothing has been changed.",
                   MB_OK);
 }
@@ -170,7 +170,7 @@ void WriteClassRow(long processID, long stepTag, long matterID)
 
 void RelabelClassNodes(long processID)
 {
-    const CString t = theApp.GetMatterIdOfProcessNode(Number(processID));
+    const CString t = theApp.GetMatterIdOfProcessNode(ProcessFormHandlersNumber(processID));
     if (!t.IsEmpty())
         theApp.GetProcessIdOfMatterNode(t);
 }
@@ -295,7 +295,7 @@ void CProcessDesignView::OpenOrChooseClass(int index)
             listedName = set.m_Name;
             if (set.m_Data_Type.IsEmpty()) {
                 set.Close();
-                AfxMessageBox("Wrong! This object (ID= " + Number(id) + ") has empty 'Data_Type'\n" +
+                AfxMessageBox("Wrong! This object (ID= " + ProcessFormHandlersNumber(id) + ") has empty 'Data_Type'\n" +
                                   "Please add its Data_Type value first in its object definition form !",
                               MB_OK);
                 return;
@@ -321,7 +321,7 @@ void CProcessDesignView::OpenOrChooseClass(int index)
             }
             set.Close();
         }
-    } else if (m_nClassMatterId > -1 && !MatterRowExists(m_nClassMatterId)) {
+    } else if (m_nClassMatterId > -1 && !ProcessFormHandlersMatterRowExists(m_nClassMatterId)) {
         ReportMissingClassObject(m_nClassMatterId);
         return;
     }
@@ -345,7 +345,7 @@ void CProcessDesignView::OpenOrChooseClass(int index)
 
     if (bNew) {
         CString owner, classNode;
-        theApp.FindClassNodeOfProcess(Number(ParentProcess(p->m_nProcessID)), owner, classNode);
+        theApp.FindClassNodeOfProcess(ProcessFormHandlersNumber(ParentProcess(p->m_nProcessID)), owner, classNode);
         long newID = -1;
         CTreeView tree;
         if (!tree.AddSubClass(atol(classNode), name, &newID))
@@ -392,7 +392,7 @@ void CProcessDesignView::OpenOrChooseClass(int index)
         if (!bKeepsEnglish) {
             // The link keeps the chosen name; in native mode only the link is renamed.
             if (NativeLanguageMode)
-                pLink->m_strName = "Object__" + Number(pObject->m_nMatterID);
+                pLink->m_strName = "Object__" + ProcessFormHandlersNumber(pObject->m_nMatterID);
         } else {
             pLink->m_strText = pObject->m_strShowName;
             pLink->m_strName = pObject->m_strName;
@@ -429,7 +429,7 @@ void CProcessDesignView::OpenOrChooseClass(int index)
         }
     }
     if (pClasses) {
-        const int row = pClasses->AddString(ClassRowText(name, listedName, pLink->m_nMatterID));
+        const int row = pClasses->AddString(ProcessFormHandlersClassRowText(name, listedName, pLink->m_nMatterID));
         pClasses->SetItemDataPtr(row, pLink);
     }
     p->m_bModified = TRUE;
@@ -459,9 +459,9 @@ void CProcessDesignView::OnDeleteClass()
     const long lastMatter = DeleteClassRows(p->m_nProcessID);
     ShowControl(IDC_PD_DELETE_CLASS, FALSE);
     ShowControl(IDC_PD_ADD_CLASS, TRUE);
-    theApp.GetMatterIdOfProcessNode(Number(p->m_nProcessID));
+    theApp.GetMatterIdOfProcessNode(ProcessFormHandlersNumber(p->m_nProcessID));
     if (lastMatter != -1)
-        theApp.GetProcessIdOfMatterNode(Number(lastMatter));
+        theApp.GetProcessIdOfMatterNode(ProcessFormHandlersNumber(lastMatter));
 }
 
 void CProcessDesignView::OnChangeClass()
@@ -509,7 +509,7 @@ namespace {
 // A process that is a program's command, form or dialog.
 BOOL IsProgramElementCategory(const CString& category)
 {
-    return category == "Program Command" || Begins(category, "Program Form") || Begins(category, "Program Dialog");
+    return category == "Program Command" || ProcessFormHandlersBegins(category, "Program Form") || ProcessFormHandlersBegins(category, "Program Dialog");
 }
 
 } // namespace
@@ -659,7 +659,7 @@ void CProcessDesignView::OnSelchangeCategory()
         pCombo->GetLBText(pCombo->GetCurSel(), m_strCategory);
         m_strCategory = EnglishCategory(m_strCategory);
     }
-    const CString idText = Number(p->m_nProcessID);
+    const CString idText = ProcessFormHandlersNumber(p->m_nProcessID);
     if (m_strCategory != old) {
         CString question;
         if (NativeLanguageMode == 1)
@@ -677,9 +677,9 @@ void CProcessDesignView::OnSelchangeCategory()
         if (m_strCategory == "Program Command") {
             p->m_strCategory = "Program Command";
             p->m_strName = p->m_strProcessShowName = p->m_strProgrammingName = ";";
-            p->m_strDescription = NativeLanguageMode ? kEmptyStatementNative : kEmptyStatement;
+            p->m_strDescription = NativeLanguageMode ? kProcessFormHandlersEmptyStatementNative : kProcessFormHandlersEmptyStatement;
             m_strName = m_strProgrammingName = m_strNativeName = ";";
-            m_strDescription = NativeLanguageMode ? CString(kEmptyStatementNative) : CString(kEmptyStatement) + " ";
+            m_strDescription = NativeLanguageMode ? CString(kProcessFormHandlersEmptyStatementNative) : CString(kProcessFormHandlersEmptyStatement) + " ";
         }
     }
     if (!p->m_strName.IsEmpty()) {
@@ -708,7 +708,7 @@ void CProcessDesignView::OnSelchangeCategory()
                 }
             }
         } else {
-            if (p->m_strCategory.GetLength() > 10 && m_strCategory.GetLength() > 10 && Begins(m_strCategory, "Program") &&
+            if (p->m_strCategory.GetLength() > 10 && m_strCategory.GetLength() > 10 && ProcessFormHandlersBegins(m_strCategory, "Program") &&
                 strncmp(p->m_strCategory, m_strCategory, 11) == 0) {
                 p->m_strCategory = m_strCategory;
                 p->m_bModified = TRUE;
@@ -769,9 +769,9 @@ namespace {
 // Names of these categories are changed at their object in the Object directory.
 BOOL IsLockedNameCategory(const CString& c, const CString& name)
 {
-    return (Begins(c, "Program Command") && name.Find("::") >= 0) || Begins(c, "Program Form") ||
-           Begins(c, "Program Dialog") || Begins(c, "Process Web Page") || Begins(c, "Process Web Form") ||
-           Begins(c, "Submit") || Begins(c, "submit");
+    return (ProcessFormHandlersBegins(c, "Program Command") && name.Find("::") >= 0) || ProcessFormHandlersBegins(c, "Program Form") ||
+           ProcessFormHandlersBegins(c, "Program Dialog") || ProcessFormHandlersBegins(c, "Process Web Page") || ProcessFormHandlersBegins(c, "Process Web Form") ||
+           ProcessFormHandlersBegins(c, "Submit") || ProcessFormHandlersBegins(c, "submit");
 }
 
 } // namespace
@@ -795,8 +795,8 @@ void CProcessDesignView::OnChangeEnglishName()
     // The box keeps what is typed; the process takes the name without what shows nothing at its
     // ends.
     const CString name = AfxTrimName(m_strName);
-    if (p->m_strCategory != "Program Command" && !Begins(p->m_strCategory, "Program Form") &&
-        !Begins(p->m_strCategory, "Program Dialog"))
+    if (p->m_strCategory != "Program Command" && !ProcessFormHandlersBegins(p->m_strCategory, "Program Form") &&
+        !ProcessFormHandlersBegins(p->m_strCategory, "Program Dialog"))
         MakeProgrammingName(name, m_strProgrammingName);
     else
         m_strProgrammingName = name;
@@ -914,11 +914,11 @@ void CProcessDesignView::OnParallelProcess()
         return;
     UpdateFormData(TRUE);
     const char* waiting = nullptr;
-    if (Begins(m_strCategory, "Program Dialog"))
+    if (ProcessFormHandlersBegins(m_strCategory, "Program Dialog"))
         waiting = "Program Dialog Waiting";
-    else if (Begins(m_strCategory, "Program Form"))
+    else if (ProcessFormHandlersBegins(m_strCategory, "Program Form"))
         waiting = "Program Form Waiting";
-    else if (Begins(m_strCategory, "Process Web Page"))
+    else if (ProcessFormHandlersBegins(m_strCategory, "Process Web Page"))
         waiting = "Program Web Page Waiting";
     if (waiting) {
         m_strCategory = m_pProcess->m_strCategory = waiting;

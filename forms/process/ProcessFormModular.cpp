@@ -40,16 +40,16 @@ namespace {
 
 enum : int
 {
-    kPhaseDesigning = 2,
-    kPhaseAssembling = 4,
-    kPhaseTechnical = 32,
+    kProcessFormModularPhaseDesigning = 2,
+    kProcessFormModularPhaseAssembling = 4,
+    kProcessFormModularPhaseTechnical = 32,
 };
 
 // The most variables a description may quote; the type array holds one more (the message).
 const int kMaxQuotedVariables = 10;
 
 const char kLibraryFolderPart[] = "\\Library\\Modular Lib";
-const char kDocumentMarker[] = "//## Document ##//";
+const char kProcessFormModularDocumentMarker[] = "//## Document ##//";
 
 BOOL IsModularCategory(const CString& category)
 {
@@ -57,7 +57,7 @@ BOOL IsModularCategory(const CString& category)
 }
 
 // Replaces every occurrence until none is left (a replacement may make a new one).
-void ReplaceAll(CString& text, const char* what, const char* by)
+void ProcessFormModularReplaceAll(CString& text, const char* what, const char* by)
 {
     while (text.Find(what) >= 0)
         text.Replace(what, by);
@@ -80,10 +80,10 @@ CString ReducedCall(const CString& call, const CString& category)
     }
     const int close = reduced.ReverseFind(')');
     reduced = close < 0 ? CString() : reduced.Left(close + 1);
-    ReplaceAll(reduced, "( ", "(");
-    ReplaceAll(reduced, " ,", ",");
-    ReplaceAll(reduced, ", ", ",");
-    ReplaceAll(reduced, " )", ")");
+    ProcessFormModularReplaceAll(reduced, "( ", "(");
+    ProcessFormModularReplaceAll(reduced, " ,", ",");
+    ProcessFormModularReplaceAll(reduced, ", ", ",");
+    ProcessFormModularReplaceAll(reduced, " )", ")");
     reduced.Trim();
     return reduced;
 }
@@ -168,7 +168,7 @@ void SetStepParameterValues(long processId, long stepTag, const CString& text, B
 
 void CProcessDesignView::OnGoToModularLibrary()
 {
-    if (!(theApp.m_nWorkingPhase & (kPhaseDesigning | kPhaseAssembling | kPhaseTechnical)) || !m_pProcess)
+    if (!(theApp.m_nWorkingPhase & (kProcessFormModularPhaseDesigning | kProcessFormModularPhaseAssembling | kProcessFormModularPhaseTechnical)) || !m_pProcess)
         return;
     const CString keptCategory = m_strCategory;
     if (!m_strFunctionCall.IsEmpty()) {
@@ -256,7 +256,7 @@ void CProcessDesignView::OnGoToModularLibrary()
     FillListBoxFromText(m_strExitStateLinksText, List(IDC_PD_EXIT_LINKS), ";");
     m_strParameterDataText = dlg.m_strParameterData;
     FillListBoxFromText(m_strParameterDataText, List(IDC_PD_PARAMETER_DATA), ";");
-    if (theApp.m_nWorkingPhase & (kPhaseDesigning | kPhaseTechnical)) {
+    if (theApp.m_nWorkingPhase & (kProcessFormModularPhaseDesigning | kProcessFormModularPhaseTechnical)) {
         const BOOL bCode = p->m_strCategory == "Program Coding" || p->m_strCategory == "Program Command";
         m_strSendVariablesText = theModelService.GetProcessCommandText(p->m_nProcessID, bCode ? -1 : p->m_nStepTag,
                                                                        m_strParameterDataText, FALSE);
@@ -529,7 +529,7 @@ void CProcessDesignView::AutoChooseModular(CString parameterTypes, CString* pTyp
         return;
     }
 
-    const BOOL bPhase = (theApp.m_nWorkingPhase & (kPhaseDesigning | kPhaseTechnical)) != 0;
+    const BOOL bPhase = (theApp.m_nWorkingPhase & (kProcessFormModularPhaseDesigning | kProcessFormModularPhaseTechnical)) != 0;
     if (!bPhase || p->IsStepOfOtherClass(p->m_nProcessID, p->m_nStepTag)) {
         if (m_strParameterDataText.IsEmpty() && !m_strModularFileName.IsEmpty() && bPhase) {
             const CString path = ResolveStoredSheet(m_strModularFileName);
@@ -759,7 +759,7 @@ void CProcessDesignView::OnEditDescription()
 {
     if (!m_pProcess)
         return;
-    if (!(theApp.m_nWorkingPhase & kPhaseDesigning)) {
+    if (!(theApp.m_nWorkingPhase & kProcessFormModularPhaseDesigning)) {
         UpdateFormData(FALSE);
         ShowString(IDS_MODEL_DESIGN_PHASE_ONLY, FALSE);
         return;
@@ -769,7 +769,7 @@ void CProcessDesignView::OnEditDescription()
     UpdateFormData(FALSE);
     CString text = m_strDescription;
     CString document;
-    const int marker = text.Find(kDocumentMarker);
+    const int marker = text.Find(kProcessFormModularDocumentMarker);
     if (marker >= 0) {
         document = text.Mid(marker);
         text = text.Left(marker);
@@ -841,7 +841,7 @@ void CProcessDesignView::OnEditDescription()
             }
         }
     }
-    if (m_bStringTableModular && (theApp.m_nWorkingPhase & (kPhaseDesigning | kPhaseTechnical)))
+    if (m_bStringTableModular && (theApp.m_nWorkingPhase & (kProcessFormModularPhaseDesigning | kProcessFormModularPhaseTechnical)))
         ApplyMessageCaptions();
     ApplyCategoryLayout();
     UpdateFormData(FALSE);

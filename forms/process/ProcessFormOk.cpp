@@ -27,15 +27,15 @@
 
 namespace {
 
-BOOL Begins(const CString& text, const char* prefix)
+BOOL ProcessFormOkBegins(const CString& text, const char* prefix)
 {
     return strncmp(text.GetString(), prefix, strlen(prefix)) == 0;
 }
 
-const char kEmptyStatement[] = "Name is a semicolon \";\". It is an 'empty' statement.";
-const char kEmptyStatementNative[] = "名字是分号 \";\"， 它表示一条 '空' 语句. ";
+const char kProcessFormOkEmptyStatement[] = "Name is a semicolon \";\". It is an 'empty' statement.";
+const char kProcessFormOkEmptyStatementNative[] = "名字是分号 \";\"， 它表示一条 '空' 语句. ";
 
-CString Number(long value)
+CString ProcessFormOkNumber(long value)
 {
     CString text;
     text.Format("%ld", value);
@@ -97,9 +97,9 @@ BOOL CProcessDesignView::RunOk(BOOL bFromClosing)
         if (m_strCategory == "Program Command") {
             p->m_strCategory = m_strCategory;
             p->m_strName = p->m_strProcessShowName = p->m_strProgrammingName = m_role.szRejectedCommandName;
-            p->m_strDescription = native ? kEmptyStatementNative : kEmptyStatement;
+            p->m_strDescription = native ? kProcessFormOkEmptyStatementNative : kProcessFormOkEmptyStatement;
             m_strName = m_strProgrammingName = m_strNativeName = m_role.szRejectedCommandName;
-            m_strDescription = native ? CString(kEmptyStatementNative) : CString(kEmptyStatement) + " ";
+            m_strDescription = native ? CString(kProcessFormOkEmptyStatementNative) : CString(kProcessFormOkEmptyStatement) + " ";
         } else {
             m_strName = m_strOldName;
         }
@@ -169,9 +169,9 @@ BOOL CProcessDesignView::RunOk(BOOL bFromClosing)
             subs.Close();
         }
     }
-    if (m_strCategory != "Program Command" && !Begins(m_strCategory, "Program Form") &&
-        !Begins(m_strCategory, "Program Dialog") && !Begins(m_strCategory, "Process Web Page") &&
-        theApp.CheckDuplicateNodeName(Number(parent), m_strName, Number(p->m_nProcessID))) {
+    if (m_strCategory != "Program Command" && !ProcessFormOkBegins(m_strCategory, "Program Form") &&
+        !ProcessFormOkBegins(m_strCategory, "Program Dialog") && !ProcessFormOkBegins(m_strCategory, "Process Web Page") &&
+        theApp.CheckDuplicateNodeName(ProcessFormOkNumber(parent), m_strName, ProcessFormOkNumber(p->m_nProcessID))) {
         m_strName = m_strOldName;
         UpdateFormData(FALSE);
         return FALSE;
@@ -209,7 +209,7 @@ BOOL CProcessDesignView::RunOk(BOOL bFromClosing)
             if (!AfxIsDirectory(path))
                 AfxCreateDirectory(path);
         }
-        path += "\\" + PictureFileName(m_strName) + "_" + Number(p->m_nProcessID) + ".jpg";
+        path += "\\" + PictureFileName(m_strName) + "_" + ProcessFormOkNumber(p->m_nProcessID) + ".jpg";
         CWindowPicture picture;
         picture.SaveWindowPicture(path, this, 1);
     }
@@ -290,11 +290,11 @@ BOOL CProcessDesignView::RunOk(BOOL bFromClosing)
         if (bOtherCleared) {
             CString text;
             if (native && m_role.bNativeOtherStepsCaution)
-                text = "注意!  此过程的定义已经清理了其参数值但是，在其它进程中引用相同的此过程而具有不同的标签 = '" + Number(lastTag) +
+                text = "注意!  此过程的定义已经清理了其参数值但是，在其它进程中引用相同的此过程而具有不同的标签 = '" + ProcessFormOkNumber(lastTag) +
                        "', 其参数值没有被清除! \n系统会自动删除这些被引用进程的参数值.";
             else
                 text = m_role.szOtherStepsCaution;
-            text.Replace("%1", Number(lastTag));
+            text.Replace("%1", ProcessFormOkNumber(lastTag));
             AfxMessageBox(text, MB_OK);
         }
     }
@@ -318,7 +318,7 @@ BOOL CProcessDesignView::RunOk(BOOL bFromClosing)
         }
         if (gapTag != -1) {
             CString text;
-            AfxFormatString1(text, native ? 11755 : 1755, Number(gapTag));
+            AfxFormatString1(text, native ? 11755 : 1755, ProcessFormOkNumber(gapTag));
             theApp.WriteLog(text);
             text += (native ? "\n( 本信息记录于: " : "\n(this message has been recorded in: ") + theApp.m_strModelPath + "_Log)";
             if (phase & 32) {

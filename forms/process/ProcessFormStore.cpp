@@ -32,7 +32,7 @@ const char kSavingSuffix[] = ".saving";
 // The bytes a file name may hold.
 const int kFileNameBytes = 255;
 
-BOOL Begins(const CString& text, const char* prefix)
+BOOL ProcessFormStoreBegins(const CString& text, const char* prefix)
 {
     return strncmp(text.GetString(), prefix, strlen(prefix)) == 0;
 }
@@ -44,7 +44,7 @@ CString BookFolder()
 }
 
 // The whole file, byte for byte; FALSE when it cannot be opened.
-BOOL ReadWholeFile(const CString& path, CString& text)
+BOOL ProcessFormStoreReadWholeFile(const CString& path, CString& text)
 {
     FILE* file = AfxFopen(path, "rb");
     if (!file)
@@ -63,7 +63,7 @@ BOOL ReadWholeFile(const CString& path, CString& text)
 BOOL ReadFileLines(const CString& path, CString& text)
 {
     CString whole;
-    if (!ReadWholeFile(path, whole))
+    if (!ProcessFormStoreReadWholeFile(path, whole))
         return FALSE;
     text.Empty();
     while (!whole.IsEmpty()) {
@@ -175,7 +175,7 @@ CString CProcessDesignView::GetCommandCategorySuffix(CString name)
     if (set.Open()) {
         if (!set.IsEOF()) {
             for (const char* word : {"Form", "Dialog", "Web Form"})
-                if (Begins(set.m_Data_Type, word))
+                if (ProcessFormStoreBegins(set.m_Data_Type, word))
                     result = word;
         }
         set.Close();
@@ -197,7 +197,7 @@ CString CProcessDesignView::ReadLongText(long nProcessID, CString name, CString 
         }
         return text;
     }
-    if (!Begins(storedValue, LONG_TEXT_REFERENCE)) {
+    if (!ProcessFormStoreBegins(storedValue, LONG_TEXT_REFERENCE)) {
         // A text kept in the row has no side file: a file left from a longer version goes.
         if (AfxIsRegularFile(path))
             AfxDeleteFile(path);
@@ -206,10 +206,10 @@ CString CProcessDesignView::ReadLongText(long nProcessID, CString name, CString 
     // A reference: the side file of the process's current name, else the stored path when it
     // lies inside the model's book folder. The side file is never deleted here.
     CString text;
-    if (AfxIsRegularFile(path) && ReadWholeFile(path, text))
+    if (AfxIsRegularFile(path) && ProcessFormStoreReadWholeFile(path, text))
         return text;
     const CString storedPath = storedValue.Mid((int)strlen(LONG_TEXT_REFERENCE));
-    if (IsInsideBookFolder(storedPath) && AfxIsRegularFile(storedPath) && ReadWholeFile(storedPath, text))
+    if (IsInsideBookFolder(storedPath) && AfxIsRegularFile(storedPath) && ProcessFormStoreReadWholeFile(storedPath, text))
         return text;
     AfxMessageBox("The text is kept in a file that cannot be read: " + storedPath, MB_OK);
     return storedValue;
@@ -416,7 +416,7 @@ void CProcessDesignView::LoadWorkflowEntries()
 
 namespace {
 
-CString ClassRowText(const CString& showName, const CString& name, long id)
+CString ProcessFormStoreClassRowText(const CString& showName, const CString& name, long id)
 {
     CString idText;
     idText.Format("%ld", id);
@@ -434,8 +434,8 @@ void CProcessDesignView::FillClassList()
     // The line of an inherited class held the form's own link: with the line gone, so is the link.
     delete m_pInheritedClassLink;
     m_pInheritedClassLink = nullptr;
-    if (Begins(m_strCategory, "Program Form") || Begins(m_strCategory, "Program Dialog") ||
-        Begins(m_strCategory, "Program Web"))
+    if (ProcessFormStoreBegins(m_strCategory, "Program Form") || ProcessFormStoreBegins(m_strCategory, "Program Dialog") ||
+        ProcessFormStoreBegins(m_strCategory, "Program Web"))
         return;
     long workflowID = -1;
     {
@@ -455,7 +455,7 @@ void CProcessDesignView::FillClassList()
         set.m_strFilter = "Matter_ID = " + owner;
         if (set.Open()) {
             if (!set.IsEOF()) {
-                const int row = pClasses->AddString(ClassRowText(set.m_FormShow_Name, set.m_Name, set.m_Matter_ID));
+                const int row = pClasses->AddString(ProcessFormStoreClassRowText(set.m_FormShow_Name, set.m_Name, set.m_Matter_ID));
                 pClasses->SetItemData(row, 0);
             }
             set.Close();
@@ -465,7 +465,7 @@ void CProcessDesignView::FillClassList()
             auto* pLink = static_cast<CMatterLink*>(m_pProcess->m_matterList.GetNext(pos));
             if (CMatterObject* pObject = pLink->GetMatter()) {
                 const int row = pClasses->AddString(
-                    ClassRowText(pObject->m_strShowName, pObject->m_strName, pObject->m_nMatterID));
+                    ProcessFormStoreClassRowText(pObject->m_strShowName, pObject->m_strName, pObject->m_nMatterID));
                 pClasses->SetItemDataPtr(row, pLink);
                 delete pObject;
             }
@@ -504,7 +504,7 @@ void CProcessDesignView::FillClassList()
             m_pInheritedClassLink = pLink;
             if (CMatterObject* pObject = pLink->GetMatter()) {
                 const int row =
-                    pClasses->AddString(ClassRowText(pObject->m_strShowName, pObject->m_strName, pObject->m_nMatterID));
+                    pClasses->AddString(ProcessFormStoreClassRowText(pObject->m_strShowName, pObject->m_strName, pObject->m_nMatterID));
                 pClasses->SetItemDataPtr(row, pLink);
                 pLink->m_strName = pObject->m_strName;
                 pLink->m_strText = pObject->m_strShowName;
@@ -657,8 +657,8 @@ void CProcessDesignView::LoadFromModel()
     m_strStaffEquipment = p->m_strStaffEquipment;
     m_nDailyStaff = m_nPlannedDays > 0 && p->m_nDayStaffAmount == 0 ? 1 : p->m_nDayStaffAmount;
 
-    if (m_strCategory == "Program Command" || Begins(m_strCategory, "Program Form") ||
-        Begins(m_strCategory, "Program Dialog")) {
+    if (m_strCategory == "Program Command" || ProcessFormStoreBegins(m_strCategory, "Program Form") ||
+        ProcessFormStoreBegins(m_strCategory, "Program Dialog")) {
         m_strProgrammingName = m_strName;
         EnableControl(IDC_PD_PROGRAMMING_NAME, FALSE);
     } else {

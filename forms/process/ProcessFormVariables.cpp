@@ -42,10 +42,10 @@ enum : int
 
 enum : int
 {
-    kPhaseDesigning = 2,
-    kPhaseAssembling = 4,
+    kProcessFormVariablesPhaseDesigning = 2,
+    kProcessFormVariablesPhaseAssembling = 4,
     kPhaseValidating = 8,
-    kPhaseTechnical = 32,
+    kProcessFormVariablesPhaseTechnical = 32,
 };
 
 const int kVariableLists[] = {IDC_PD_SEND, IDC_PD_RETRIEVE, IDC_PD_CHECKING};
@@ -155,7 +155,7 @@ BOOL WriteObjectStorage(long objectId, const CString& storage, BOOL bPublic)
     return bFound;
 }
 
-CString TrimmedRight(CString text)
+CString ProcessFormVariablesTrimmedRight(CString text)
 {
     text.TrimRight(" \t\r\n");
     return text;
@@ -466,31 +466,31 @@ void CProcessDesignView::DeleteStepVariable(int kind)
 
 void CProcessDesignView::OnAddSendVariable()
 {
-    if (RequirePhase(kPhaseTechnical, IDS_TECHNICAL_PHASE_ONLY))
+    if (RequirePhase(kProcessFormVariablesPhaseTechnical, IDS_TECHNICAL_PHASE_ONLY))
         AddStepVariable(kSendVariables);
 }
 
 void CProcessDesignView::OnDeleteSendVariable()
 {
-    if (RequirePhase(kPhaseTechnical, IDS_TECHNICAL_PHASE_ONLY))
+    if (RequirePhase(kProcessFormVariablesPhaseTechnical, IDS_TECHNICAL_PHASE_ONLY))
         DeleteStepVariable(kSendVariables);
 }
 
 void CProcessDesignView::OnAddRetrieveVariable()
 {
-    if (RequirePhase(kPhaseTechnical, IDS_TECHNICAL_PHASE_ONLY))
+    if (RequirePhase(kProcessFormVariablesPhaseTechnical, IDS_TECHNICAL_PHASE_ONLY))
         AddStepVariable(kRetrieveVariables);
 }
 
 void CProcessDesignView::OnDeleteRetrieveVariable()
 {
-    if (RequirePhase(kPhaseTechnical, IDS_TECHNICAL_PHASE_ONLY))
+    if (RequirePhase(kProcessFormVariablesPhaseTechnical, IDS_TECHNICAL_PHASE_ONLY))
         DeleteStepVariable(kRetrieveVariables);
 }
 
 void CProcessDesignView::OnAddCheckingVariable()
 {
-    if (!(theApp.m_nWorkingPhase & (kPhaseAssembling | kPhaseValidating | kPhaseTechnical))) {
+    if (!(theApp.m_nWorkingPhase & (kProcessFormVariablesPhaseAssembling | kPhaseValidating | kProcessFormVariablesPhaseTechnical))) {
         UpdateFormData(FALSE);
         return;
     }
@@ -499,7 +499,7 @@ void CProcessDesignView::OnAddCheckingVariable()
 
 void CProcessDesignView::OnDeleteCheckingVariable()
 {
-    if (!(theApp.m_nWorkingPhase & (kPhaseAssembling | kPhaseValidating | kPhaseTechnical))) {
+    if (!(theApp.m_nWorkingPhase & (kProcessFormVariablesPhaseAssembling | kPhaseValidating | kProcessFormVariablesPhaseTechnical))) {
         UpdateFormData(FALSE);
         return;
     }
@@ -532,7 +532,7 @@ BOOL CProcessDesignView::RunStatementBuilder(CString& text, const char* sectionL
     m_bIgnoreActivation = 0;
     if (result == IDCANCEL)
         return FALSE;
-    text = TrimmedRight(dlg.m_strProgram);
+    text = ProcessFormVariablesTrimmedRight(dlg.m_strProgram);
     UpdateFormData(FALSE);
     return TRUE;
 }
@@ -565,7 +565,7 @@ void CProcessDesignView::OnChangeResetTestingData()
 {
     if (m_nPuttingMembers)
         return;
-    UpdateFormData((theApp.m_nWorkingPhase & (kPhaseValidating | kPhaseTechnical)) ? TRUE : FALSE);
+    UpdateFormData((theApp.m_nWorkingPhase & (kPhaseValidating | kProcessFormVariablesPhaseTechnical)) ? TRUE : FALSE);
 }
 
 void CProcessDesignView::OnSelchangeParameters()
@@ -659,7 +659,7 @@ void CProcessDesignView::OnChangeGlobalStateChecking()
 {
     if (m_nPuttingMembers)
         return;
-    if (theApp.m_nWorkingPhase & (kPhaseValidating | kPhaseTechnical)) {
+    if (theApp.m_nWorkingPhase & (kPhaseValidating | kProcessFormVariablesPhaseTechnical)) {
         if (m_pProcess)
             m_pProcess->m_bModified = TRUE;
     } else {
@@ -669,7 +669,7 @@ void CProcessDesignView::OnChangeGlobalStateChecking()
 
 void CProcessDesignView::OnSetGlobalStateChecking()
 {
-    if ((theApp.m_nWorkingPhase & (kPhaseValidating | kPhaseTechnical)) &&
+    if ((theApp.m_nWorkingPhase & (kPhaseValidating | kProcessFormVariablesPhaseTechnical)) &&
         RunStatementBuilder(m_strGlobalStateChecking, "State Checking Section Name") && m_pProcess)
         m_pProcess->m_bModified = TRUE;
 }
@@ -753,7 +753,7 @@ void CProcessDesignView::OnAddEndCase()
         m_bIgnoreActivation = 0;
         if (result == IDCANCEL)
             return;
-        condition = TrimmedRight(dlg.m_strProgram);
+        condition = ProcessFormVariablesTrimmedRight(dlg.m_strProgram);
     }
     const int selected = pEnds->GetCurSel();
     const int at = selected >= 0 ? selected + 1 : pEnds->GetCount();

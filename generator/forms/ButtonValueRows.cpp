@@ -17,7 +17,7 @@
 
 namespace {
 
-enum class Conversion
+enum class ButtonValueRowsConversion
 {
     Same,
     Named,
@@ -27,7 +27,7 @@ enum class Conversion
 
 // The conversion of a value of the source type into the target type. The time type takes only
 // texts and times; every other mismatch is an error the user can mend.
-Conversion ConversionOf(const CString& target, const CString& source, CString& name)
+ButtonValueRowsConversion ConversionOf(const CString& target, const CString& source, CString& name)
 {
     static const char* const kTypes[] = {"CString", "double", "long", "int", "BOOL", "char"};
     static const char* const kWords[] = {"String", "Double", "Long", "Integer", "BOOL", "Char"};
@@ -39,14 +39,14 @@ Conversion ConversionOf(const CString& target, const CString& source, CString& n
     };
     const int s = indexOf(source);
     if (target == "CTime")
-        return source == "CString" || source == "CTime" ? Conversion::Same : Conversion::Fatal;
+        return source == "CString" || source == "CTime" ? ButtonValueRowsConversion::Same : ButtonValueRowsConversion::Fatal;
     const int t = indexOf(target);
     if (t < 0 || s < 0)
-        return Conversion::Error;
+        return ButtonValueRowsConversion::Error;
     if (s == t)
-        return Conversion::Same;
+        return ButtonValueRowsConversion::Same;
     name = CString("theCnv.") + kWords[s] + "_To_" + kWords[t];
-    return Conversion::Named;
+    return ButtonValueRowsConversion::Named;
 }
 
 BOOL IsKindOf(const CString& kind, std::initializer_list<const char*> kinds)
@@ -113,13 +113,13 @@ long CCodeGenerator::BuildButtonValueRows(BOOL bFinalTime, long formId, CString*
             CString value, sourceType;
             ResolveItemReferenceList(sources[i], &value, &sourceType, m_pObjectList);
             CString conversion;
-            Conversion found = ConversionOf(targetType, sourceType, conversion);
-            if (found == Conversion::Error || found == Conversion::Fatal) {
+            ButtonValueRowsConversion found = ConversionOf(targetType, sourceType, conversion);
+            if (found == ButtonValueRowsConversion::Error || found == ButtonValueRowsConversion::Fatal) {
                 TellUser("Error ! the data type '" + targetType + "' of " + receiverName + " ( id = " + idText +
                                   " )\n" + "can not match the data type '" + sourceType + "' of " + value + "." +
                                   "Please fix their data type to be matched, then make compile again.",
                               MB_OK);
-                if (found == Conversion::Fatal) {
+                if (found == ButtonValueRowsConversion::Fatal) {
                     SetError(1);
                     return 1;
                 }

@@ -166,7 +166,7 @@ const std::vector<InversePair>& InversePairs()
     return pairs;
 }
 
-BOOL IsNameChar(char c)
+BOOL ExpressionFragmentsIsNameChar(char c)
 {
     return std::isalnum((unsigned char)c) || c == '_' || c == '.';
 }
@@ -176,7 +176,7 @@ BOOL IsNameChar(char c)
 BOOL RemoveInverseAt(CString& text, int p)
 {
     int start = p;
-    while (start > 0 && IsNameChar(text[start - 1]))
+    while (start > 0 && ExpressionFragmentsIsNameChar(text[start - 1]))
         --start;
     if (start == p)
         return FALSE;

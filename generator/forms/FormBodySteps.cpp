@@ -40,9 +40,9 @@ namespace {
 const size_t kMaxRunTargets = 10;
 
 // Item fields as the form item pass fills them.
-long FormOf(const CGenMatterRecord& item) { return item.m_nNumber1; }
-long IdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
-const CString& KindOf(const CGenMatterRecord& item) { return item.m_strText1; }
+long FormBodyStepsFormOf(const CGenMatterRecord& item) { return item.m_nNumber1; }
+long FormBodyStepsIdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
+const CString& FormBodyStepsKindOf(const CGenMatterRecord& item) { return item.m_strText1; }
 
 // Groups and command rows are for items that take input or act: not frames, labels, pictures
 // or the script window.
@@ -303,9 +303,9 @@ BOOL CCodeGenerator::IsGridLeadColumn(long itemId) const
 
 void CCodeGenerator::AddFormItemGroupRows(const CGenMatterRecord& item, CString& groupKeys)
 {
-    const CString& kind = KindOf(item);
+    const CString& kind = FormBodyStepsKindOf(item);
     if (kind.Left(10) == "Grid Table")
-        m_strGridTableBlock += IntToText((int)IdOf(item)) + ";\r\n";
+        m_strGridTableBlock += IntToText((int)FormBodyStepsIdOf(item)) + ";\r\n";
     if (!HasGroup(kind))
         return;
     const CString group = IntToText((int)item.m_nNumber13);
@@ -314,18 +314,18 @@ void CCodeGenerator::AddFormItemGroupRows(const CGenMatterRecord& item, CString&
         groupKeys += key;
         m_strOnGridGroupIdBlock += group + ";\r\n";
     }
-    m_strOnGridGroupBlock += group + "; " + kind + "; " + item.m_strText10 + "; " + IntToText((int)IdOf(item)) + ";\r\n";
+    m_strOnGridGroupBlock += group + "; " + kind + "; " + item.m_strText10 + "; " + IntToText((int)FormBodyStepsIdOf(item)) + ";\r\n";
 }
 
 const CGenMatterRecord* CCodeGenerator::CommandRowObject(const CGenMatterRecord& item)
 {
-    const CString& kind = KindOf(item);
+    const CString& kind = FormBodyStepsKindOf(item);
     if (!HasGroup(kind))
         return nullptr;
     // Of a grid only the left-most column, which stands for the grid, has command rows.
-    if (kind.Left(10) == "Grid Table" && !IsGridLeadColumn(IdOf(item)))
+    if (kind.Left(10) == "Grid Table" && !IsGridLeadColumn(FormBodyStepsIdOf(item)))
         return nullptr;
-    return FindObjectRecord(IdOf(item));
+    return FindObjectRecord(FormBodyStepsIdOf(item));
 }
 
 void CCodeGenerator::ReadCommandRowPicture(long formId, const CGenMatterRecord& item, CString& headerIncludes,
@@ -333,8 +333,8 @@ void CCodeGenerator::ReadCommandRowPicture(long formId, const CGenMatterRecord& 
 {
     kind.Empty();
     resourceId.Empty();
-    if (KindOf(item).Left(6) == "Button")
-        ReadButtonPicture(formId, IdOf(item), kind, resourceId);
+    if (FormBodyStepsKindOf(item).Left(6) == "Button")
+        ReadButtonPicture(formId, FormBodyStepsIdOf(item), kind, resourceId);
     if (!kind.IsEmpty()) {
         m_bUsesPictureButtons = 1;
         AddIncludeLine(headerIncludes, "#include \"_BtnST.h\"");
@@ -373,7 +373,7 @@ void CCodeGenerator::AddFormTreeDefinitionRow(const CGenMatterRecord& item, BOOL
     if (reportOnce)
         faults = std::min(faults, 1);
     for (int n = 0; n < faults; ++n) {
-        const CString message = "Error! the tree control (ID= " + IntToText((int)IdOf(item)) + ") data is wrong";
+        const CString message = "Error! the tree control (ID= " + IntToText((int)FormBodyStepsIdOf(item)) + ") data is wrong";
         TellUser(message, MB_OK);
         theApp.WriteLog(message);
     }
@@ -413,7 +413,7 @@ void CCodeGenerator::AddFormTreeLevelRow(const CGenMatterRecord& item, const CSt
         ++matches;
     }
 
-    CString row = IntToText((int)IdOf(item)) + "; " + setClass + "; ";
+    CString row = IntToText((int)FormBodyStepsIdOf(item)) + "; " + setClass + "; ";
     for (int level = 0; level < 3; ++level)
         row += names[level] + "; " + idTexts[level] + "; " + classes[level] + "; ";
     row += equalName + "; " + IntToText((int)item.m_nNumber4) + "; " + equalClass + ";\r\n";
@@ -463,7 +463,7 @@ void CCodeGenerator::AddFormTreeSendRows(const CGenMatterRecord& item,
             continue;
         const CGenMatterRecord* object = FindObjectRecord(id);
         const FormReturnVariable variable = k < variables.size() ? variables[k] : FormReturnVariable();
-        rows += IntToText((int)IdOf(item)) + "  ;" + variable.name + "  ;" + variable.idText + "  ;" +
+        rows += IntToText((int)FormBodyStepsIdOf(item)) + "  ;" + variable.name + "  ;" + variable.idText + "  ;" +
                 variable.className + "  ;" + link->m_strText2 + "  ;" + idText + "  ;" +
                 (object ? object->m_strText4 : CString()) + "  ;\r\n";
         ++k;
@@ -472,12 +472,12 @@ void CCodeGenerator::AddFormTreeSendRows(const CGenMatterRecord& item,
 
 void CCodeGenerator::AddFormListResetSource(const CGenMatterRecord& item, CString& rows)
 {
-    const CString& kind = KindOf(item);
+    const CString& kind = FormBodyStepsKindOf(item);
     const CString& reset = item.m_strText6;
     if (!(kind.Left(10) == "Grid Table" || kind.Left(7) == "ListBox" || kind.Left(8) == "ComboBox") ||
         reset.Find(':') < 0)
         return;
-    if (const CGenMatterRecord* object = FindObjectRecord(IdOf(item)))
+    if (const CGenMatterRecord* object = FindObjectRecord(FormBodyStepsIdOf(item)))
         if (object->m_nNumber7)
             return;
     CString source = reset.Mid(reset.Find(':') + 1);
@@ -489,7 +489,7 @@ void CCodeGenerator::AddFormListResetSource(const CGenMatterRecord& item, CStrin
         if (link->m_nNumber2 == id) {
             const CString from = link->m_nNumber7 == 1 ? "CObject__" + IntToText((int)link->m_nNumber1) + "Set"
                                                         : link->m_strText2 + "_" + source;
-            rows += item.m_strText10 + "_" + IntToText((int)IdOf(item)) + ";" + from + ";\r\n";
+            rows += item.m_strText10 + "_" + IntToText((int)FormBodyStepsIdOf(item)) + ";" + from + ";\r\n";
             return;
         }
 }
@@ -513,9 +513,9 @@ void CCodeGenerator::AddFormControlFunctionRows(long formId, const CString& iden
 {
     // One row per item whose object has a data type.
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
-        if (FormOf(*item) != formId)
+        if (FormBodyStepsFormOf(*item) != formId)
             continue;
-        const CGenMatterRecord* object = FindObjectRecord(IdOf(*item));
+        const CGenMatterRecord* object = FindObjectRecord(FormBodyStepsIdOf(*item));
         if (!object)
             continue;
         bool typed = false;
@@ -528,7 +528,7 @@ void CCodeGenerator::AddFormControlFunctionRows(long formId, const CString& iden
             continue;
         const CGenMatterRecord* link = FindMemberLinkOf(object->m_nNumber1);
 
-        const CString& kind = KindOf(*item);
+        const CString& kind = FormBodyStepsKindOf(*item);
         const CString objectId = IntToText((int)object->m_nNumber1);
         CString setClass = " ";
         if (link && item->m_strText4.Left(14) == "Database Table")
@@ -712,11 +712,11 @@ BOOL CCodeGenerator::WalkFormItemsInResetOrder(long formId, const std::vector<Fo
         for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
             if (item->m_nNumber1 != formId)
                 continue;
-            if (std::find(written.begin(), written.end(), IdOf(*item)) != written.end())
+            if (std::find(written.begin(), written.end(), FormBodyStepsIdOf(*item)) != written.end())
                 continue;
-            if (!ignoreTurns && !IsFormItemTurn(IdOf(*item), entries, nextEntry))
+            if (!ignoreTurns && !IsFormItemTurn(FormBodyStepsIdOf(*item), entries, nextEntry))
                 continue;
-            written.push_back(IdOf(*item));
+            written.push_back(FormBodyStepsIdOf(*item));
             ++writtenNow;
             writeItem(*item);
             if (m_bRunStopped)
@@ -746,19 +746,19 @@ CString CCodeGenerator::FormDeleteTargetList(long formId) const
 void CCodeGenerator::AddFormButtonClassRow(CGenMatterRecord& item, CString& rows)
 {
     if (item.m_strText10.IsEmpty())
-        if (const CGenMatterRecord* object = FindObjectRecord(IdOf(item)))
+        if (const CGenMatterRecord* object = FindObjectRecord(FormBodyStepsIdOf(item)))
             item.m_strText10 = object->m_strText1;
-    rows += KindOf(item) + "; BOOL; " + item.m_strText10 + "; " + IntToText((int)IdOf(item)) + "; 0; \r\n";
+    rows += FormBodyStepsKindOf(item) + "; BOOL; " + item.m_strText10 + "; " + IntToText((int)FormBodyStepsIdOf(item)) + "; 0; \r\n";
 }
 
 void CCodeGenerator::AddFormResetValueRows(const CGenMatterRecord& item, const CString& controlId, long formId,
                                            const std::vector<long>& runTargets, FormResetRows& rows,
                                            CString& calculation)
 {
-    const CString& kind = KindOf(item);
+    const CString& kind = FormBodyStepsKindOf(item);
     const CString& reset = item.m_strText6;
-    const CString idText = IntToText((int)IdOf(item));
-    const CGenMatterRecord* object = FindObjectRecord(IdOf(item));
+    const CString idText = IntToText((int)FormBodyStepsIdOf(item));
+    const CGenMatterRecord* object = FindObjectRecord(FormBodyStepsIdOf(item));
     const CString objectName = object ? object->m_strText1 : CString();
     const CString objectClass = object ? object->m_strText4 : CString();
     if (!object)
@@ -769,7 +769,7 @@ void CCodeGenerator::AddFormResetValueRows(const CGenMatterRecord& item, const C
     CString setClass;
     if (!(kind.Left(8) == "ComboBox" && item.m_strText4 == "FillData_ComboBox Database Table"))
         for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
-            if (link->m_nNumber2 == IdOf(item) && link->m_nNumber7 == 1) {
+            if (link->m_nNumber2 == FormBodyStepsIdOf(item) && link->m_nNumber7 == 1) {
                 setClass = "C" + link->m_strText1 + "Set";
                 break;
             }
@@ -789,7 +789,7 @@ void CCodeGenerator::AddFormResetValueRows(const CGenMatterRecord& item, const C
     calculation.Replace("{{", "(");
     calculation.Replace("}}", ")");
 
-    const BOOL runTarget = std::find(runTargets.begin(), runTargets.end(), IdOf(item)) != runTargets.end();
+    const BOOL runTarget = std::find(runTargets.begin(), runTargets.end(), FormBodyStepsIdOf(item)) != runTargets.end();
     rows.assignments += controlId + "; " + setClass + "; " + objectClass + "; " + objectName + "; " +
                         ((item.m_nNumber9 & 0x2) ? "1" : "0") + "; " + idText + "; " + kind + "; " +
                         (runTarget ? "0" : "1") + "; " + EscapeRowSemicolons(calculation) + "; " + listFlag + "; " +
@@ -813,8 +813,8 @@ void CCodeGenerator::AddFormResetNoListVarRow(const CGenMatterRecord& item, cons
                                               CString& rows)
 {
     const CString& reset = item.m_strText6;
-    const CGenMatterRecord* object = FindObjectRecord(IdOf(item));
-    rows += (object ? object->m_strText1 : CString()) + "; " + IntToText((int)IdOf(item)) + "; ";
+    const CGenMatterRecord* object = FindObjectRecord(FormBodyStepsIdOf(item));
+    rows += (object ? object->m_strText1 : CString()) + "; " + IntToText((int)FormBodyStepsIdOf(item)) + "; ";
     if (theModelService.UsesListFunction(reset)) {
         rows += "0;; ; \r\n";
         return;
@@ -893,7 +893,7 @@ CString EntryIdText(const CString& entry, BOOL bLast, BOOL* pFound)
 }
 
 // The id an id text names; -1 for any text that is no id.
-long IdOfText(CString text)
+long FormBodyStepsIdOfText(CString text)
 {
     return IsIdText(text) ? TextToLong(text) : -1;
 }
@@ -925,7 +925,7 @@ BOOL FindValueConversion(const CString& target, const CString& source, CString& 
 
 // The class of a data type in generated code: Class_Name of the type's first definition row, or
 // the type itself when it has none.
-CString ClassOfDataType(const CString& dataType)
+CString FormBodyStepsClassOfDataType(const CString& dataType)
 {
     CUserDataTypeDefinitionSet types(theModelDatabase.m_pDatabase);
     types.m_strFilter = "Data_Type = '" + SqlQuote(dataType) + "'";
@@ -1068,7 +1068,7 @@ void CCodeGenerator::AddFormRunStatementRow(const CGenMatterRecord& item, CStrin
         // 3. A process: its id before "::".
         idText = statement.Left(statement.Find("::"));
         kind = "Process";
-        const long id = IdOfText(idText);
+        const long id = FormBodyStepsIdOfText(idText);
         if (id == -1)
             return;
         for (CGenMatterRecord* process : RecordsOf(m_pProcessPlacementList))
@@ -1101,7 +1101,7 @@ void CCodeGenerator::AddFormRunStatementRow(const CGenMatterRecord& item, CStrin
         idText.TrimLeft();
         const BOOL waiting = statement.GetLength() > 1 && statement.Left(2) == "..";
         const BOOL asProcess = !waiting && (statement.Left(1) == "^" || statement.Left(1) == ".");
-        const long id = IdOfText(idText);
+        const long id = FormBodyStepsIdOfText(idText);
         if (id == -1)
             return;
         if (const CGenMatterRecord* object = FindObjectRecord(id)) {
@@ -1227,7 +1227,7 @@ CString CCodeGenerator::FormCallTransferCode(const CString& callName, const CStr
         ReadObjectDataType(IntToText((int)argumentId), sourceType);
         ReadObjectDataType(IntToText((int)variableId), targetType);
         CString conversion;
-        if (!FindValueConversion(ClassOfDataType(targetType), ClassOfDataType(sourceType), conversion))
+        if (!FindValueConversion(FormBodyStepsClassOfDataType(targetType), FormBodyStepsClassOfDataType(sourceType), conversion))
             return CString();
         code += "        " + called + "." + variable + " = " +
                 (conversion.IsEmpty() ? argument : conversion + "(" + argument + ")") + ";\n";
@@ -1318,13 +1318,13 @@ void CCodeGenerator::AddFormReturnedValueRows(const CGenMatterRecord& item, cons
             CString text = EntryIdText(returned[k], in.acceptIdAfterLastColon, &found);
             if (found || in.colonlessIdTextEmpty)
                 returnedIdText = text;
-            if (IdOfText(text) != -1)
-                returnedId = IdOfText(text);
+            if (FormBodyStepsIdOfText(text) != -1)
+                returnedId = FormBodyStepsIdOfText(text);
             text = EntryIdText(own[k], FALSE, &found);
             if (found || in.colonlessIdTextEmpty)
                 ownIdText = text;
-            if (IdOfText(text) != -1)
-                ownId = IdOfText(text);
+            if (FormBodyStepsIdOfText(text) != -1)
+                ownId = FormBodyStepsIdOfText(text);
             for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
                 if (link->m_nNumber2 == returnedId) {
                     classText = "C" + link->m_strText1 + "Set";
@@ -1382,8 +1382,8 @@ void CCodeGenerator::AddFormReturnedValueRows(const CGenMatterRecord& item, cons
         CString text = EntryIdText(variables[k], TRUE, &found);
         if (found || in.colonlessIdTextEmpty)
             variableIdText = text;
-        if (IdOfText(text) != -1)
-            variableId = IdOfText(text);
+        if (FormBodyStepsIdOfText(text) != -1)
+            variableId = FormBodyStepsIdOfText(text);
         text = EntryIdText(sources[k], FALSE, &found);
         if (found || in.colonlessIdTextEmpty)
             sourceIdText = text;

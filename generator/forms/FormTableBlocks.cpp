@@ -23,7 +23,7 @@
 
 namespace {
 
-BOOL Contains(const std::vector<long>& ids, long id)
+BOOL FormTableBlocksContains(const std::vector<long>& ids, long id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -49,7 +49,7 @@ long CCodeGenerator::BuildFormTableBlocks(long formId, CString, long tableCount,
         if (kind.Left(6) == "Button" || kind.Left(5) == "Label" || kind == "Picture" || kind == "GroupBox")
             continue;
         const long owner = item->m_nNumber6;
-        if (owner <= -1 || Contains(handled, owner))
+        if (owner <= -1 || FormTableBlocksContains(handled, owner))
             continue;
         handled.push_back(owner);
         CGenMatterRecord* container = FindObjectRecord(owner);
@@ -72,13 +72,13 @@ long CCodeGenerator::BuildFormTableBlocks(long formId, CString, long tableCount,
         const CString& kind = row.itemType;
         if (row.tableId >= 1 &&
             (kind.Left(8) == "ComboBox" || kind.Left(7) == "ListBox" || kind.Left(10) == "Grid Table") &&
-            !Contains(listTables, row.tableId))
+            !FormTableBlocksContains(listTables, row.tableId))
             listTables.push_back(row.tableId);
     }
 
     // 3. The key members of those tables.
     for (CGenMatterRecord* link : listTables.empty() ? CRecordView() : links) {
-        if (link->m_nNumber7 != 1 || !Contains(listTables, link->m_nNumber1))
+        if (link->m_nNumber7 != 1 || !FormTableBlocksContains(listTables, link->m_nNumber1))
             continue;
         const CString& condition = link->m_strText12;
         CString tail = condition;

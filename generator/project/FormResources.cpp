@@ -31,7 +31,7 @@
 
 namespace {
 
-BOOL StartsWith(const CString& text, LPCTSTR head)
+BOOL FormResourcesStartsWith(const CString& text, LPCTSTR head)
 {
     return text.Left((int)strlen(head)) == head;
 }
@@ -100,7 +100,7 @@ int SymbolKindOf(const CString& prefix)
 }
 
 // One accepted item of a form, in the order of the form's rows.
-struct FormItem
+struct FormResourcesFormItem
 {
     CString name, id, type, identifier, kind, styles, visibility, columnWidth;
     int alignment = 0;
@@ -299,7 +299,7 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
     std::vector<TemplateRow> templateRows;
     for (int i = 0; i < n; ++i) {
         const CString& kind = kinds[i];
-        const BOOL grid = StartsWith(kind, "Grid Table");
+        const BOOL grid = FormResourcesStartsWith(kind, "Grid Table");
         int gridIndex = -1;
         if (grid) {
             long id = TextToLong(ids[i]);
@@ -309,7 +309,7 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
             if (gridIndex < 0)
                 continue;
         }
-        if ((StartsWith(kind, "Button Cancel") || StartsWith(kind, "Button Close") || StartsWith(kind, "Button OK")) &&
+        if ((FormResourcesStartsWith(kind, "Button Cancel") || FormResourcesStartsWith(kind, "Button Close") || FormResourcesStartsWith(kind, "Button OK")) &&
             visibility[i].IsEmpty())
             hasCloseButton = TRUE;
 
@@ -355,10 +355,10 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
             row.numeric = TRUE;
             row.x = X1 * 13 / 20;
             row.y = Y1 * 14 / 25;
-            row.w = StartsWith(kind, "Button") ? (X2 - X1) * 15 / 20
+            row.w = FormResourcesStartsWith(kind, "Button") ? (X2 - X1) * 15 / 20
                     : kind == "Label"          ? (X2 - X1) * 13 / 20 + 3
                                                : (X2 - X1) * 13 / 20;
-            if (StartsWith(kind, "EditBox"))
+            if (FormResourcesStartsWith(kind, "EditBox"))
                 row.h = 14;
             else if (kind == "Label")
                 row.h = (Y2 - Y1) * 14 / 25;
@@ -419,7 +419,7 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
     text += rows;
     text += "\r\nTextboxChangeFunctionInFormDlgFileOne(1)\r\n";
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
-        if (item->m_nNumber1 == formId && StartsWith(item->m_strText1, "EditBox") && (item->m_nNumber9 & 0x2000))
+        if (item->m_nNumber1 == formId && FormResourcesStartsWith(item->m_strText1, "EditBox") && (item->m_nNumber9 & 0x2000))
             text += IntToText((int)item->m_nNumber2) + "\r\n";
     text += "\r\n\r\n";
 
@@ -463,7 +463,7 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
         return FALSE;
     };
 
-    std::vector<FormItem> items;
+    std::vector<FormResourcesFormItem> items;
     std::vector<AcceleratorRow> accelerators;
     std::set<std::string> identifiersSeen;
     // The form's items in list order; within a writing run from the run's single read.
@@ -472,22 +472,22 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
         if (!record)
             continue;
         const CString itemType = formRow.itemType;
-        FormItem item;
+        FormResourcesFormItem item;
         item.columnWidth = IntToText((int)formRow.wideNo);
         item.name = record->m_strText1;
         item.id = IntToText((int)record->m_nNumber1);
 
         const CString& hiding = formRow.hiding;
-        if (StartsWith(itemType, "EditBox") && itemType != "EditBoxPassword") {
+        if (FormResourcesStartsWith(itemType, "EditBox") && itemType != "EditBoxPassword") {
             item.kind = "EditBox";
-        } else if (StartsWith(itemType, "ComboBox")) {
+        } else if (FormResourcesStartsWith(itemType, "ComboBox")) {
             item.kind = "ComboBox";
-        } else if (StartsWith(itemType, "ListBox")) {
+        } else if (FormResourcesStartsWith(itemType, "ListBox")) {
             item.kind = "ListBox";
-        } else if (!bDialog && StartsWith(itemType, "Grid Table") &&
+        } else if (!bDialog && FormResourcesStartsWith(itemType, "Grid Table") &&
                    (hiding == "TRUE" || hiding == "true" || hiding == "1")) {
             item.kind = "ListBox";
-        } else if (StartsWith(itemType, "Grid Table")) {
+        } else if (FormResourcesStartsWith(itemType, "Grid Table")) {
             item.kind = "Grid Table";
             // Only the first column item of a grid becomes a control.
             BOOL first = FALSE;
@@ -506,7 +506,7 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
             }
         }
 
-        if (StartsWith(itemType, "Picture")) {
+        if (FormResourcesStartsWith(itemType, "Picture")) {
             // Only the file's name counts: the picture itself is one of the project's picture
             // resources, listed from the project's picture folders.
             CString file = theModelService.GetTextWithNames(formRow.picture, 0);
@@ -559,7 +559,7 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
         item.rect[1] = (int)Truncate(formRow.y1 * scale);
         item.rect[2] = (int)Truncate(formRow.x2 * scale);
         item.rect[3] = (int)Truncate(formRow.y2 * scale);
-        if (StartsWith(itemType, "ComboBox"))
+        if (FormResourcesStartsWith(itemType, "ComboBox"))
             item.rect[3] = item.rect[1] + (int)Truncate((double)(item.rect[3] - item.rect[1]) * (formRow.lineNumber + 1));
 
         item.styles = formRow.styles;
@@ -572,12 +572,12 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
         item.alignment = (int)formRow.alignText;
 
         const CString& kind = item.kind;
-        if (StartsWith(kind, "Grid Table")) {
+        if (FormResourcesStartsWith(kind, "Grid Table")) {
             int cut = stem.ReverseFind(bDialog ? 'D' : 'V');
             item.identifier = "IDC_" + stem.Left(cut < 0 ? 0 : cut) + "_" + item.id + "GRID";
-        } else if (StartsWith(kind, "EditBox") || StartsWith(kind, "Label") || kind == "GroupBox" ||
-                   StartsWith(kind, "Button") || StartsWith(kind, "Combo") || StartsWith(kind, "List") ||
-                   StartsWith(kind, "CheckBox") || StartsWith(kind, "Radio") || StartsWith(kind, "Directory") ||
+        } else if (FormResourcesStartsWith(kind, "EditBox") || FormResourcesStartsWith(kind, "Label") || kind == "GroupBox" ||
+                   FormResourcesStartsWith(kind, "Button") || FormResourcesStartsWith(kind, "Combo") || FormResourcesStartsWith(kind, "List") ||
+                   FormResourcesStartsWith(kind, "CheckBox") || FormResourcesStartsWith(kind, "Radio") || FormResourcesStartsWith(kind, "Directory") ||
                    kind == "Picture" || kind == "Edit Window" || kind == "Icon" || kind == "Bitmap" || kind == "Jpeg" ||
                    kind == "Avi") {
             // Blanks and other characters of item names never reach an identifier.
@@ -595,7 +595,7 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
         items.push_back(item);
 
         const CString attribute = formRow.buttonAttribute;
-        if (!attribute.IsEmpty() && StartsWith(itemType, "Button")) {
+        if (!attribute.IsEmpty() && FormResourcesStartsWith(itemType, "Button")) {
             int first = attribute.Find(';');
             int second = first < 0 ? -1 : attribute.Find(';', first + 1);
             int third = second < 0 ? -1 : attribute.Find(';', second + 1);
@@ -624,7 +624,7 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
     const int n = (int)items.size();
     std::vector<CString> identifiers, kinds, columnWidths, names, ids, types, styles, visibility;
     std::vector<int> rectangles, alignments;
-    for (const FormItem& item : items) {
+    for (const FormResourcesFormItem& item : items) {
         identifiers.push_back(item.identifier);
         kinds.push_back(item.kind);
         columnWidths.push_back(item.columnWidth);

@@ -361,7 +361,7 @@ CString CCodeGenerator::ResourceHeaderText(const CString& common)
 
 namespace {
 
-BOOL IsIdentifierByte(char c)
+BOOL FrameworkFilesIsIdentifierByte(char c)
 {
     return std::isalnum((unsigned char)c) || c == '_';
 }
@@ -372,10 +372,10 @@ std::set<std::string> DefinedMembers(const std::string& source, const std::strin
     std::set<std::string> names;
     const std::string prefix = className + "::";
     for (size_t at = source.find(prefix); at != std::string::npos; at = source.find(prefix, at + 1)) {
-        if (at > 0 && IsIdentifierByte(source[at - 1]))
+        if (at > 0 && FrameworkFilesIsIdentifierByte(source[at - 1]))
             continue;
         size_t begin = at + prefix.size(), end = begin;
-        while (end < source.size() && IsIdentifierByte(source[end]))
+        while (end < source.size() && FrameworkFilesIsIdentifierByte(source[end]))
             ++end;
         if (end > begin && end < source.size() && source[end] == '(')
             names.insert(source.substr(begin, end - begin));
@@ -387,7 +387,7 @@ std::set<std::string> DefinedMembers(const std::string& source, const std::strin
 BOOL DeclaresFunction(const std::string& header, const std::string& name)
 {
     for (size_t at = header.find(name + "("); at != std::string::npos; at = header.find(name + "(", at + 1))
-        if (at == 0 || !IsIdentifierByte(header[at - 1]))
+        if (at == 0 || !FrameworkFilesIsIdentifierByte(header[at - 1]))
             return TRUE;
     return FALSE;
 }

@@ -53,7 +53,7 @@ std::string_view IncludedName(std::string_view line, BOOL* quoted = nullptr)
     return line.substr(open + 1, close - open - 1);
 }
 
-std::string Folded(std::string_view name)
+std::string SourceTidyFolded(std::string_view name)
 {
     std::string folded(name);
     std::transform(folded.begin(), folded.end(), folded.begin(), [](unsigned char c) { return (char)std::tolower(c); });
@@ -66,7 +66,7 @@ const std::string* Respelling(std::string_view name, BOOL quoted, const FileSpel
 {
     if (!quoted || name.empty() || spellings.empty())
         return nullptr;
-    auto spelling = spellings.find(Folded(name));
+    auto spelling = spellings.find(SourceTidyFolded(name));
     return spelling != spellings.end() && spelling->second != name ? &spelling->second : nullptr;
 }
 
@@ -110,7 +110,7 @@ struct SourceLine
 
 // Calls `line` with every line of the text in order; stops when `line` gives FALSE.
 template <class TLine>
-void ForEachLine(std::string_view text, TLine line)
+void SourceTidyForEachLine(std::string_view text, TLine line)
 {
     CByteScan breaks(text.data(), text.size(), '\n');
     size_t start = 0;
@@ -136,7 +136,7 @@ std::string_view Content(std::string_view text, const SourceLine& line)
 // Calls `include` with the file each include line of the text names, as it stands there, and
 // whether it stands in double quotes, in order; stops when `include` gives FALSE. An include line
 // begins with "#" after its blanks, so the search goes from one "#" to the next and the lines
-// between are passed over unread; each line is read as ForEachLine gives it.
+// between are passed over unread; each line is read as SourceTidyForEachLine gives it.
 template <class TInclude>
 void ForEachIncludeLine(std::string_view text, TInclude include)
 {
@@ -173,7 +173,7 @@ BOOL TidySource(std::string_view text, const FileSpellings& spellings, std::stri
         changed = !names.Add(name) || Respelling(name, quoted, spellings);
         return !changed;
     });
-    // The line breaks, each CR LF or LF alone as ForEachLine tells them.
+    // The line breaks, each CR LF or LF alone as SourceTidyForEachLine tells them.
     size_t breaks = 0, crlf = 0;
     CByteScan lineBreaks(text.data(), text.size(), '\n');
     for (long at = lineBreaks.Next(0); at >= 0; at = lineBreaks.Next((size_t)at + 1)) {
@@ -192,7 +192,7 @@ BOOL TidySource(std::string_view text, const FileSpellings& spellings, std::stri
     // The lines that stay as they are go over in runs; a line with the other ending is written
     // with this one, a repeated include line is left out, a misspelled file name is spelled anew.
     size_t keptFrom = 0;
-    ForEachLine(text, [&](const SourceLine& line) {
+    SourceTidyForEachLine(text, [&](const SourceLine& line) {
         BOOL quoted = FALSE;
         const std::string_view content = Content(text, line);
         const std::string_view name = IncludedName(content, &quoted);
@@ -221,7 +221,7 @@ BOOL TidySource(std::string_view text, const FileSpellings& spellings, std::stri
 }
 
 // The whole file into `buffer` (grown as needed, never shrunk), its length into `length`.
-BOOL ReadWholeFile(const char* path, std::unique_ptr<char[]>& buffer, size_t& capacity, size_t& length)
+BOOL SourceTidyReadWholeFile(const char* path, std::unique_ptr<char[]>& buffer, size_t& capacity, size_t& length)
 {
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -247,7 +247,7 @@ BOOL ReadWholeFile(const char* path, std::unique_ptr<char[]>& buffer, size_t& ca
 // Whether a file has the extension of a source TidyGeneratedSources tidies.
 BOOL IsTidiedName(const std::filesystem::path& path)
 {
-    return IsOneOf(Folded(path.extension().string()).c_str(), {".cpp", ".h", ".rc", ".dsp", ".dsw"});
+    return IsOneOf(SourceTidyFolded(path.extension().string()).c_str(), {".cpp", ".h", ".rc", ".dsp", ".dsw"});
 }
 
 // A file as a note knows it: which file, and its size and times when it was noted.
@@ -269,7 +269,7 @@ BOOL StateOf(const char* path, FileState& state)
     return TRUE;
 }
 
-BOOL SameTime(const timespec& a, const timespec& b)
+BOOL SourceTidySameTime(const timespec& a, const timespec& b)
 {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
@@ -294,7 +294,7 @@ BOOL SpellsItsFilesAs(const SourceNote& note, const FileSpellings& spellings)
 {
     for (size_t i = 0; i < note.quoted.size(); ++i) {
         const std::string& name = note.quoted[i];
-        const auto spelling = spellings.find(Folded(name));
+        const auto spelling = spellings.find(SourceTidyFolded(name));
         if (spelling != spellings.end() ? spelling->second != name : (bool)note.respelled[i])
             return FALSE;
     }
@@ -310,8 +310,8 @@ FileSpellings ListedSpellings(const std::filesystem::path& folder, std::set<std:
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (!spellings.emplace(Folded(name), name).second)
-            shared.insert(Folded(name));
+        if (!spellings.emplace(SourceTidyFolded(name), name).second)
+            shared.insert(SourceTidyFolded(name));
         std::error_code kindError;
         if (sources && IsTidiedName(it->path()) && it->is_regular_file(kindError))
             sources->push_back(it->path());
@@ -334,7 +334,7 @@ struct TidySourceRecord
 
     void AddSpelling(const std::string& name)
     {
-        std::string folded = Folded(name);
+        std::string folded = SourceTidyFolded(name);
         if (!shared.count(folded))
             spellings.emplace(std::move(folded), name);
     }
@@ -352,7 +352,7 @@ SourceNote* CurrentNote(const char* path)
     if (found == g_pRecord->notes.end())
         return nullptr;
     const FileState& noted = found->second.state;
-    if (noted.size != state.size || !SameTime(noted.modified, state.modified) || !SameTime(noted.changed, state.changed)) {
+    if (noted.size != state.size || !SourceTidySameTime(noted.modified, state.modified) || !SourceTidySameTime(noted.changed, state.changed)) {
         g_pRecord->notes.erase(found);
         return nullptr;
     }
@@ -363,7 +363,7 @@ SourceNote* CurrentNote(const char* path)
 
 std::string IncludedFile(std::string_view line)
 {
-    return Folded(IncludedName(line));
+    return SourceTidyFolded(IncludedName(line));
 }
 
 std::string TidyGeneratedSource(const std::string& text, const FileSpellings& spellings)
@@ -400,7 +400,7 @@ void TidyGeneratedSources(const CString& projectFolder)
                 tidy = note->handed;
         } else {
             size_t length = 0;
-            if (!ReadWholeFile(source.c_str(), buffer, capacity, length))
+            if (!SourceTidyReadWholeFile(source.c_str(), buffer, capacity, length))
                 continue;
             if (!TidySource(std::string_view(buffer.get(), length), spellings, tidy, names))
                 continue;

@@ -22,7 +22,7 @@
 
 namespace {
 
-CString Quoted(const CString& text)
+CString TreeToDatabaseQuoted(const CString& text)
 {
     return "'" + SqlQuote(text) + "'";
 }
@@ -36,7 +36,7 @@ CString QuotedNames(std::initializer_list<LPCTSTR> names)
     return list;
 }
 
-CString TrimmedRight(CString text)
+CString TreeToDatabaseTrimmedRight(CString text)
 {
     text.TrimRight();
     return text;
@@ -51,7 +51,7 @@ BOOL IsNameColumn(const CString& column, const CString& formShowName)
     return formShowName == "使用者姓名" || formShowName == "使用者 姓名";
 }
 
-BOOL IsPositionColumn(const CString& column)
+BOOL TreeToDatabaseIsPositionColumn(const CString& column)
 {
     for (LPCTSTR word : {"Position", "position", "POSITION", "Duty", "duty", "DUTY", "Duties", "duties", "DUTIES", "Job",
                          "job", "JOB"})
@@ -140,7 +140,7 @@ BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString adminis
                 Execute("INSERT INTO " + SqlQuoteName(name) + "(" +
                         QuotedNames({"Actor ID", "SubActor ID", "SubActor Name", "EMail Address", "Description"}) + ") " +
                         "VALUES (" + IntToText(actor->m_nNumber1) + "," + IntToText(actor->m_nNumber2) + "," +
-                        Quoted(actor->m_strText2) + "," + Quoted(CString()) + "," + Quoted(actor->m_strText4) + ")");
+                        TreeToDatabaseQuoted(actor->m_strText2) + "," + TreeToDatabaseQuoted(CString()) + "," + TreeToDatabaseQuoted(actor->m_strText4) + ")");
         }
         // 4. The table of the forms and their users.
         m_strContext = "Error2! the set _FormFile_UsedBy_Actor did not be built.";
@@ -161,16 +161,16 @@ BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString adminis
         for (CGenMatterRecord* form : RecordsOf(m_pFormTransfers)) {
             if (form->m_strText6 == "Web Form")
                 continue;
-            rows.push_back("(" + Quoted(IntToText(form->m_nNumber1)) + "," + Quoted(form->m_strText6) + "," +
-                           Quoted(form->m_strText7) + "," + Quoted(form->m_strText3) + "," + Quoted(CString()) + "," +
-                           Quoted(form->m_strText4) + ",'1.0'" + ",'1.0'" + ")");
+            rows.push_back("(" + TreeToDatabaseQuoted(IntToText(form->m_nNumber1)) + "," + TreeToDatabaseQuoted(form->m_strText6) + "," +
+                           TreeToDatabaseQuoted(form->m_strText7) + "," + TreeToDatabaseQuoted(form->m_strText3) + "," + TreeToDatabaseQuoted(CString()) + "," +
+                           TreeToDatabaseQuoted(form->m_strText4) + ",'1.0'" + ",'1.0'" + ")");
         }
         m_strContext = "Error3! the set _FormFile_UsedBy_ActorSet's record did not be inserted.";
         InsertRows(formColumns, rows);
         rows.clear();
         for (CGenMatterRecord* page : RecordsOf(m_pWebPageUsers))
-            rows.push_back(CString("(") + Quoted(page->m_strText1) + "," + Quoted(page->m_strText2) + "," +
-                           Quoted(CString()) + "," + Quoted(CString()) + ")");
+            rows.push_back(CString("(") + TreeToDatabaseQuoted(page->m_strText1) + "," + TreeToDatabaseQuoted(page->m_strText2) + "," +
+                           TreeToDatabaseQuoted(CString()) + "," + TreeToDatabaseQuoted(CString()) + ")");
         m_strContext = "Error4! the set _FormFile_UsedBy_ActorSet's record did not be inserted.";
         InsertRows("INSERT INTO " + formsTable + "(" +
                        QuotedNames({"FormFile Name", "Use By", "Forbid IP_Adresses", "Description"}) + ") VALUES ",
@@ -251,7 +251,7 @@ void CTree_To_Database::BuildTable(long containerId, const CString& tableName, c
                            " holds ']', which no column name may hold.";
             AfxThrowDBLayerException(AFX_SQL_ERROR, m_strContext);
         }
-        CString sqlType = TrimmedRight(matter->m_strText10);
+        CString sqlType = TreeToDatabaseTrimmedRight(matter->m_strText10);
         // A key column is a key: every row has one and no two rows the same (an auto key is the
         // table's own INTEGER PRIMARY KEY already).
         const BOOL isKey = matter->m_strText7.Left(12) == "Database Key";
@@ -292,10 +292,10 @@ void CTree_To_Database::BuildTable(long containerId, const CString& tableName, c
                 hasName = TRUE;
                 value = "'administrator'";
             }
-            if (IsPositionColumn(column)) {
+            if (TreeToDatabaseIsPositionColumn(column)) {
                 value = "''";
                 if (m_bHasAdministrator) {
-                    value = Quoted(administratorRef);
+                    value = TreeToDatabaseQuoted(administratorRef);
                 } else if (NativeLanguageMode == 0) {
                     ReportGenerationNote(CString("Caution ! the new generated project (system) has no actor 'Administrator'.\n") +
                                          "You need add an actor 'Administrator' in actor director tree,\n" +

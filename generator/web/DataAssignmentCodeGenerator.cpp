@@ -38,7 +38,7 @@ CString QuoteFilterTextValues(const CString& filter)
 }
 
 // The item's name and id from its label (name ":" id); without ":" the name is empty and the id -1.
-void SplitLabel(const CString& label, CString& name, long& id)
+void DataAssignmentCodeGeneratorSplitLabel(const CString& label, CString& name, long& id)
 {
     const int colon = label.Find(':');
     if (colon < 0) {
@@ -314,7 +314,7 @@ BOOL CDataAssignmentCodeGenerator::GenerateDataAssignmentCode(long processId, CS
             const CString kind = pass.tableFields && T > 0 && item.table == lists.order[T - 1] ? "1" : "0";
             CString name;
             long id = -1;
-            SplitLabel(item.label, name, id);
+            DataAssignmentCodeGeneratorSplitLabel(item.label, name, id);
             TranslateFormResetValue(kind, &callCounter, pass.tableFields ? 1 : 0, pass.group, id,
                                     pass.tableFields ? item.table : -1, name, item.className, item.programmingName,
                                     item.resetText, lists, blocks, &referenceCounter);

@@ -17,7 +17,7 @@
 
 namespace {
 
-struct MemberPair
+struct DataAssignmentListsMemberPair
 {
     long owner;
     long member;
@@ -32,7 +32,7 @@ struct TableRecord
 };
 
 // The Matter row of an id; FALSE when there is none.
-BOOL ReadObject(long id, CString* name, CString* programmingName, CString* dataType)
+BOOL DataAssignmentListsReadObject(long id, CString* name, CString* programmingName, CString* dataType)
 {
     CMatterSet objects(theModelDatabase.m_pDatabase);
     objects.m_strFilter = "Matter_ID = " + IntToText((int)id);
@@ -50,10 +50,10 @@ BOOL ReadObject(long id, CString* name, CString* programmingName, CString* dataT
     return found;
 }
 
-BOOL IsDatabaseTable(long id)
+BOOL DataAssignmentListsIsDatabaseTable(long id)
 {
     CString dataType;
-    return ReadObject(id, nullptr, nullptr, &dataType) && dataType.Left(14) == "Database Table";
+    return DataAssignmentListsReadObject(id, nullptr, nullptr, &dataType) && dataType.Left(14) == "Database Table";
 }
 
 int FindLabel(const std::vector<DataAssignmentItem>& list, const CString& label)
@@ -80,7 +80,7 @@ int DataAssignmentLists::PositionOf(long table) const
 BOOL CDataAssignmentCodeGenerator::CheckEqualToResetLoop(long processId, DataAssignmentLists& lists)
 {
     // 1. Every owner and member pair of the model, in row order.
-    std::vector<MemberPair> pairs;
+    std::vector<DataAssignmentListsMemberPair> pairs;
     {
         CMatterSubMatterSet members(theModelDatabase.m_pDatabase);
         members.Open();
@@ -96,13 +96,13 @@ BOOL CDataAssignmentCodeGenerator::CheckEqualToResetLoop(long processId, DataAss
         rows.m_strFilter = "Process_ID = " + IntToText((int)processId);
         rows.Open();
         for (; !rows.IsEOF(); rows.MoveNext()) {
-            const MemberPair* owner = nullptr;
-            for (const MemberPair& pair : pairs)
+            const DataAssignmentListsMemberPair* owner = nullptr;
+            for (const DataAssignmentListsMemberPair& pair : pairs)
                 if (pair.member == rows.m_SubMatter_ID) {
                     owner = &pair;
                     break;
                 }
-            const BOOL isField = owner && IsDatabaseTable(owner->owner);
+            const BOOL isField = owner && DataAssignmentListsIsDatabaseTable(owner->owner);
             if (isField) {
                 auto record = std::find_if(tables.begin(), tables.end(),
                                            [&](const TableRecord& t) { return t.table == owner->owner; });
@@ -112,9 +112,9 @@ BOOL CDataAssignmentCodeGenerator::CheckEqualToResetLoop(long processId, DataAss
                     record = tables.end() - 1;
                 }
                 if (rows.m_Equal_To_Data >= 0)
-                    for (const MemberPair& pair : pairs)
+                    for (const DataAssignmentListsMemberPair& pair : pairs)
                         if (pair.member == rows.m_Equal_To_Data && pair.owner != owner->owner) {
-                            if (IsDatabaseTable(pair.owner))
+                            if (DataAssignmentListsIsDatabaseTable(pair.owner))
                                 record->references.push_back(pair.owner);
                             break;
                         }
@@ -122,7 +122,7 @@ BOOL CDataAssignmentCodeGenerator::CheckEqualToResetLoop(long processId, DataAss
             DataAssignmentItem item;
             item.id = rows.m_SubMatter_ID;
             CString name, programmingName, dataType;
-            ReadObject(item.id, &name, &programmingName, &dataType);
+            DataAssignmentListsReadObject(item.id, &name, &programmingName, &dataType);
             const CString id = IntToText((int)item.id);
             item.label = name + ":" + id;
             item.variableName = programmingName + "_" + id;

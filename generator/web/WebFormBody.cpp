@@ -24,9 +24,9 @@
 
 namespace {
 
-const char kHeaderPattern[] = "\\WebForm\\GeneralForm_WebForm_File\\GeneralFormWebFormH";
-const char kSourcePattern[] = "\\WebForm\\GeneralForm_WebForm_File\\GeneralFormWebFormCPP";
-const char kResetBodyPattern[] = "\\Data_Calcularion\\Reset_Form_Function_Body";
+const char kWebFormBodyHeaderPattern[] = "\\WebForm\\GeneralForm_WebForm_File\\GeneralFormWebFormH";
+const char kWebFormBodySourcePattern[] = "\\WebForm\\GeneralForm_WebForm_File\\GeneralFormWebFormCPP";
+const char kWebFormBodyResetBodyPattern[] = "\\Data_Calcularion\\Reset_Form_Function_Body";
 
 // The return-variable tables of a web form hold this many entries.
 const size_t kMaxReturnVariables = 100;
@@ -84,14 +84,14 @@ long CCodeGenerator::WriteWebFormBody(WebFormBody& body)
     BuildWebFormItemRows(body);
 
     // 9. The header first; without it neither the reset function nor the source is made.
-    if (!ExpandWebFormPattern(kHeaderPattern, WebFormHeaderText(body),
+    if (!ExpandWebFormPattern(kWebFormBodyHeaderPattern, WebFormHeaderText(body),
                               m_strOutputFolder + "\\" + body.baseName + "WebForm.h", nullptr)) {
         SetError(1);
         return 0;
     }
     // A reset function that cannot be made leaves the value empty; the run is not failed for it.
     CString reset;
-    if (ExpandWebFormPattern(kResetBodyPattern, WebFormResetBodyText(body), CString(), &reset)) {
+    if (ExpandWebFormPattern(kWebFormBodyResetBodyPattern, WebFormResetBodyText(body), CString(), &reset)) {
         reset.Replace(";", "\\;");
         RemoveInverseConversions(reset);
     } else {
@@ -108,7 +108,7 @@ long CCodeGenerator::WriteWebFormBody(WebFormBody& body)
     // The application files read the submit form's summary.
     if (body.formId == m_nSubmitItemId)
         m_strAppWebFormText = WebFormSummaryText(body);
-    if (!ExpandWebFormPattern(kSourcePattern, source, m_strOutputFolder + "\\" + body.baseName + "WebForm.cpp",
+    if (!ExpandWebFormPattern(kWebFormBodySourcePattern, source, m_strOutputFolder + "\\" + body.baseName + "WebForm.cpp",
                               nullptr)) {
         SetError(1);
         return 0;

@@ -75,7 +75,7 @@ void AddTableInclude(CString* pIncludeText, long tableId, const CString& tableNa
 }
 
 // An id read from a text; -1 unless it is a whole number (the conversion would ask the user).
-long IdOfText(const CString& text) { return IsIntegerText(text) ? TextToLong(text) : -1; }
+long WebFormButtonFunctionIdOfText(const CString& text) { return IsIntegerText(text) ? TextToLong(text) : -1; }
 
 } // namespace
 
@@ -187,7 +187,7 @@ long CCodeGenerator::GenerateWebFormButtonFunction(
             AddTableInclude(pIncludeText, itemId, tableName);
         text += "Form_Message_Queue_Table = " + tableName + ";\r\n";
         text += "Form_Message_Queue_Table_ID = " + tableIdText + ";\r\n";
-        theModelService.BuildUserDataFieldList(IdOfText(tableIdText), &text, m_pObjectList, m_pMemberList,
+        theModelService.BuildUserDataFieldList(WebFormButtonFunctionIdOfText(tableIdText), &text, m_pObjectList, m_pMemberList,
                                                m_pDataTypeList);
     } else if (itemKind == "Button Select Changing" || itemKind == "Button Store") {
         const long tableId =

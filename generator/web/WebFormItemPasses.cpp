@@ -21,11 +21,11 @@
 namespace {
 
 // The fifty "1" of the first field of the two command rows.
-const CString kAllOnes('1', 50);
+const CString kWebFormItemPassesAllOnes('1', 50);
 // The candidates of the user fields of one button grow with the form; this many are usual.
 const size_t kUsualUserCandidates = 200;
 
-long IdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
+long WebFormItemPassesIdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
 
 // The text of one level of a tree definition after its first ":" (the whole level without one),
 // trimmed.
@@ -37,7 +37,7 @@ CString LevelIdText(const CString& level)
     return id;
 }
 
-void ShowAndLog(const CString& message)
+void WebFormItemPassesShowAndLog(const CString& message)
 {
     TellUser(message, MB_OK);
     theApp.WriteLog(message);
@@ -50,7 +50,7 @@ long CCodeGenerator::WebFormIdOf(const CString& idText, const CGenMatterRecord& 
     if (IsIntegerText(idText))
         return TextToLong(idText);
     // Told without a question: the run goes on, and the flag says it failed.
-    ShowAndLog((bTree ? "Error! the tree control (ID= " : "Error! the item (ID= ") + IntToText((int)IdOf(item)) +
+    WebFormItemPassesShowAndLog((bTree ? "Error! the tree control (ID= " : "Error! the item (ID= ") + IntToText((int)WebFormItemPassesIdOf(item)) +
                ") data is wrong");
     SetError(1);
     return -1;
@@ -82,15 +82,15 @@ BOOL CCodeGenerator::AddWebFormCommandRows(WebFormBody& body, const CGenMatterRe
         item.m_strText7 != "TRUE" && item.m_strText8 != "TRUE" && (item.m_nNumber9 & 0x2) && IsValueItemKind(kind);
     CString pictureKind, pictureId;
     ReadCommandRowPicture(body.formId, item, body.headerIncludes, pictureKind, pictureId);
-    m_strOnCommand222Block += kAllOnes + "; " + head + object->m_strText4 + "; 0; 0; 0; \r\n";
+    m_strOnCommand222Block += kWebFormItemPassesAllOnes + "; " + head + object->m_strText4 + "; 0; 0; 0; \r\n";
     CString grid = head;
     for (CGenMatterRecord* web : RecordsOf(m_pFormItemDetailList))
-        if (web->m_nNumber1 == item.m_nNumber1 && web->m_nNumber2 == IdOf(item)) {
+        if (web->m_nNumber1 == item.m_nNumber1 && web->m_nNumber2 == WebFormItemPassesIdOf(item)) {
             grid += IntToText((int)web->m_nNumber4) + "; " + IntToText((int)web->m_nNumber5) + ";\r\n";
             break;
         }
     m_strOnCommandGridBlock += grid;
-    m_strOnCommandBlock += kAllOnes + "; " + head + object->m_strText4 + "; " + (takesData ? "1; " : "0; ") +
+    m_strOnCommandBlock += kWebFormItemPassesAllOnes + "; " + head + object->m_strText4 + "; " + (takesData ? "1; " : "0; ") +
                            object->m_strText11 + "; " + pictureKind + "; " + pictureId + ";\r\n";
     return TRUE;
 }
@@ -118,7 +118,7 @@ void CCodeGenerator::AddWebFormTreeRows(WebFormBody& body, const CGenMatterRecor
         }
     }
     if (read < 3)
-        ShowAndLog("Error! the tree control (ID= " + IntToText((int)IdOf(item)) + ") data is wrong");
+        WebFormItemPassesShowAndLog("Error! the tree control (ID= " + IntToText((int)WebFormItemPassesIdOf(item)) + ") data is wrong");
     for (int level = 0; level < read; ++level)
         levelIds[level] = WebFormIdOf(idTexts[level], item, TRUE);
 
@@ -154,7 +154,7 @@ void CCodeGenerator::RunWebFormTargetPass(WebFormBody& body)
             CString idText = entry.Mid(colon + 1);
             idText.Trim();
             if (const CGenMatterRecord* object = FindObjectRecord(WebFormIdOf(idText, *item, FALSE)))
-                body.checkSameData += IntToText((int)IdOf(*item)) + "; " + IntToText((int)item->m_nNumber7) + "; " +
+                body.checkSameData += IntToText((int)WebFormItemPassesIdOf(*item)) + "; " + IntToText((int)item->m_nNumber7) + "; " +
                                       object->m_strText1 + "_" + idText + ";\r\n";
         }
     }
@@ -183,7 +183,7 @@ void CCodeGenerator::AddWebFormButtonUserRow(WebFormBody& body, const CGenMatter
         if (kind == "Label" || kind.Left(6) == "Button" || kind.Left(3) == "Web" || kind.Left(4) == "Form" ||
             kind.Left(6) == "Dialog" || kind.Left(7) == "Picture")
             continue;
-        candidates.push_back(IdOf(*other));
+        candidates.push_back(WebFormItemPassesIdOf(*other));
     }
     struct Field
     {
@@ -224,7 +224,7 @@ void CCodeGenerator::AddWebFormButtonUserRow(WebFormBody& body, const CGenMatter
                 nameVariable = programmingName + "_" + IntToText((int)names[0].id);
             }
         }
-        body.buttonUsedBy += IntToText((int)IdOf(item)) + "; " + idVariable + "; " + nameVariable + "; \r\n";
+        body.buttonUsedBy += IntToText((int)WebFormItemPassesIdOf(item)) + "; " + idVariable + "; " + nameVariable + "; \r\n";
     }
 
     const CString fix = "Please fix the problem, or you delete the requirement 'buttob user by' for your all button.";

@@ -21,20 +21,20 @@
 
 namespace {
 
-long FormOf(const CGenMatterRecord& item) { return item.m_nNumber1; }
-long IdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
-const CString& KindOf(const CGenMatterRecord& item) { return item.m_strText1; }
+long WebFormItemRowsFormOf(const CGenMatterRecord& item) { return item.m_nNumber1; }
+long WebFormItemRowsIdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
+const CString& WebFormItemRowsKindOf(const CGenMatterRecord& item) { return item.m_strText1; }
 // The item's owner data type: its container's, or the mark of a combo box filled from a table.
-const CString& OwnerTypeOf(const CGenMatterRecord& item) { return item.m_strText4; }
+const CString& WebFormItemRowsOwnerTypeOf(const CGenMatterRecord& item) { return item.m_strText4; }
 
-const char kDatabaseComboOwner[] = "FillData_ComboBox Database Table";
+const char kWebFormItemRowsDatabaseComboOwner[] = "FillData_ComboBox Database Table";
 
-BOOL OwnedByTable(const CGenMatterRecord& item) { return OwnerTypeOf(item).Left(14) == "Database Table"; }
+BOOL WebFormItemRowsOwnedByTable(const CGenMatterRecord& item) { return WebFormItemRowsOwnerTypeOf(item).Left(14) == "Database Table"; }
 
 BOOL IsComboOrEdit(const CString& kind) { return kind.Left(8) == "ComboBox" || kind.Left(7) == "EditBox"; }
 
 // The item's variable: its object's programming name, "_" and the object id.
-CString VariableOf(const CGenMatterRecord& object)
+CString WebFormItemRowsVariableOf(const CGenMatterRecord& object)
 {
     return object.m_strText1 + "_" + IntToText((int)object.m_nNumber1);
 }
@@ -81,8 +81,8 @@ void CCodeGenerator::OrderWebFormResets(WebFormBody& body)
     // A reset value of an item that the run does not hold would keep the passes waiting for it.
     std::vector<long> itemIds;
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
-        if (FormOf(*item) == body.formId)
-            itemIds.push_back(IdOf(*item));
+        if (WebFormItemRowsFormOf(*item) == body.formId)
+            itemIds.push_back(WebFormItemRowsIdOf(*item));
     std::vector<FormResetEntry> held;
     for (const FormResetEntry& entry : body.resetEntries) {
         const BOOL onForm = std::find(itemIds.begin(), itemIds.end(), entry.itemId) != itemIds.end();
@@ -98,26 +98,26 @@ void CCodeGenerator::OrderWebFormResets(WebFormBody& body)
 
 void CCodeGenerator::WriteWebFormItem(WebFormBody& body, CGenMatterRecord& item)
 {
-    const CString& kind = KindOf(item);
+    const CString& kind = WebFormItemRowsKindOf(item);
     // An input item that opens a form is handled as a button is, after its value rows.
     const BOOL listItem = item.m_nNumber7 > -1 && IsValueItemKind(kind);
     const BOOL radio = kind == "Radio Button";
-    const CString radioGroup = radio ? ReadDialogRadioGroup(body.formId, IdOf(item)) : CString();
+    const CString radioGroup = radio ? ReadDialogRadioGroup(body.formId, WebFormItemRowsIdOf(item)) : CString();
     if (!item.m_strText6.IsEmpty()) {
         FormResetRows rows{body.resetAssignments, body.takeValues,     body.resetCalculations, body.resetItemNames,
                            body.resetItems,       body.functionCounter, body.listCounter};
-        const CGenerationPlace place(body.formId, IdOf(item));
+        const CGenerationPlace place(body.formId, WebFormItemRowsIdOf(item));
         CString calculation;
         AddFormResetValueRows(item, body.controlId, body.formId, body.runTargets, rows, calculation);
         AddFormResetNoListVarRow(item, calculation, body.resetNoListVar);
     }
 
     // The rest is written at the item's object; an item whose object is gone gets nothing more.
-    const CGenMatterRecord* object = FindObjectRecord(IdOf(item));
+    const CGenMatterRecord* object = FindObjectRecord(WebFormItemRowsIdOf(item));
     if (!object)
         return;
     if (radio)
-        body.radioGroups += radioGroup + "; " + VariableOf(*object) + ";\r\n";
+        body.radioGroups += radioGroup + "; " + WebFormItemRowsVariableOf(*object) + ";\r\n";
     const BOOL button = kind.Left(6) == "Button";
     if (!button && kind.Left(5) != "Label" && kind.Left(7) != "Picture" && kind != "GroupBox")
         AddWebFormValueRows(body, item, *object);
@@ -131,17 +131,17 @@ void CCodeGenerator::AddWebFormValueRows(WebFormBody& body, const CGenMatterReco
     const CGenMatterRecord* type = FindItemDataType(object, FALSE);
     if (!type)
         return;
-    const CString& kind = KindOf(item);
+    const CString& kind = WebFormItemRowsKindOf(item);
     const CString objectId = IntToText((int)object.m_nNumber1);
-    const CString variable = VariableOf(object);
+    const CString variable = WebFormItemRowsVariableOf(object);
     // The combo box filled from a table is no item of its own for the table members' rows.
-    const BOOL general = !(kind.Left(8) == "ComboBox" && OwnerTypeOf(item) == kDatabaseComboOwner);
+    const BOOL general = !(kind.Left(8) == "ComboBox" && WebFormItemRowsOwnerTypeOf(item) == kWebFormItemRowsDatabaseComboOwner);
 
     body.itemDeclarations += type->m_strText2 + ";  " + variable + ";\r\n";
     if (general)
         body.itemObjectIds.push_back(object.m_nNumber1);
     const CGenMatterRecord* link = FindMemberLinkOf(object.m_nNumber1);
-    const CString setField = link && OwnedByTable(item) ? "C" + link->m_strText1 + "Set" : CString(" ");
+    const CString setField = link && WebFormItemRowsOwnedByTable(item) ? "C" + link->m_strText1 + "Set" : CString(" ");
     body.itemValueDefinitions += setField + ";  " + object.m_strText1 + ";  " + object.m_strText9 + ";  " + objectId +
                                  ";  " + kind + ";  ";
 
@@ -166,7 +166,7 @@ void CCodeGenerator::AddWebFormValueRows(WebFormBody& body, const CGenMatterReco
 
     AddWebFormListRows(body, item, object);
 
-    CString tail = FormControlClassOf(kind) + "; " + OwnerTypeOf(item) + ";  " + type->m_strText2 + ";  " +
+    CString tail = FormControlClassOf(kind) + "; " + WebFormItemRowsOwnerTypeOf(item) + ";  " + type->m_strText2 + ";  " +
                    type->m_strText1 + ";  " + type->m_strText3 + ";" + (link ? link->m_strText5 : CString()) + ";  " +
                    (link ? link->m_strText6 : CString()) + "; ";
     const long equalTo = item.m_nNumber4;
@@ -185,8 +185,8 @@ void CCodeGenerator::AddWebFormValueRows(WebFormBody& body, const CGenMatterReco
 void CCodeGenerator::AddWebFormListRows(WebFormBody& body, const CGenMatterRecord& item,
                                         const CGenMatterRecord& object)
 {
-    const CString& kind = KindOf(item);
-    const BOOL table = OwnedByTable(item);
+    const CString& kind = WebFormItemRowsKindOf(item);
+    const BOOL table = WebFormItemRowsOwnedByTable(item);
     const CString objectId = IntToText((int)object.m_nNumber1);
 
     // 1. The stored kind with its list mode, the list text and the database source.
@@ -194,7 +194,7 @@ void CCodeGenerator::AddWebFormListRows(WebFormBody& body, const CGenMatterRecor
     if (kind.Left(8) == "ComboBox" || (!table && (kind.Left(7) == "ListBox" || kind.Left(10) == "Grid Table"))) {
         CFormSubMatterSet row(theModelDatabase.m_pDatabase);
         row.m_strFilter =
-            "FormingMatter_ID = " + IntToText((int)FormOf(item)) + " AND SubMatter_ID = " + IntToText((int)IdOf(item));
+            "FormingMatter_ID = " + IntToText((int)WebFormItemRowsFormOf(item)) + " AND SubMatter_ID = " + IntToText((int)WebFormItemRowsIdOf(item));
         row.Open();
         if (!row.IsEOF()) {
             storedKind = row.m_Item_Type;
@@ -230,7 +230,7 @@ void CCodeGenerator::AddWebFormListRows(WebFormBody& body, const CGenMatterRecor
                 }
         }
     }
-    const BOOL equalToItself = item.m_nNumber4 == IdOf(item) && IsComboOrEdit(kind);
+    const BOOL equalToItself = item.m_nNumber4 == WebFormItemRowsIdOf(item) && IsComboOrEdit(kind);
     if (list.IsEmpty() && !tableName.IsEmpty() && (equalToItself || (!table && IsValueItemKind(kind)))) {
         body.databaseData += "C" + tableName + "Set; " + tableIdText + "; " + columnName + "; " + columnIdText + "; " +
                              object.m_strText1 + "; " + objectId + "; " + kind + ";\r\n";
@@ -265,14 +265,14 @@ void CCodeGenerator::RunWebFormButtonStep(WebFormBody& body, CGenMatterRecord& i
     // target that is gone leaves the target's texts empty.
     if (item.m_nNumber7 > -1 && !FindObjectRecord(item.m_nNumber7)) {
         theApp.WriteLog("The target (id = " + IntToText((int)item.m_nNumber7) + ") of the item '" + object.m_strText1 +
-                        "' (id = " + IntToText((int)IdOf(item)) + ") on the web form (id = " +
+                        "' (id = " + IntToText((int)WebFormItemRowsIdOf(item)) + ") on the web form (id = " +
                         IntToText((int)body.formId) + ") no longer exists.");
         // A select-type button names no record set then.
         static const char* const kSelectKinds[] = {"Button Select",         "Button Select Deleting",
                                                    "Button Delete Record",  "Button Clean Database",
                                                    "Button Store",          "Button Select Changing"};
         for (const char* kind : kSelectKinds)
-            if (KindOf(item) == kind)
+            if (WebFormItemRowsKindOf(item) == kind)
                 body.selectSetName.Empty();
     }
     FormItemTarget target;
@@ -328,7 +328,7 @@ void CCodeGenerator::RunWebFormButtonStep(WebFormBody& body, CGenMatterRecord& i
     PendingItemFunction function;
     GenerateWebFormButtonFunction(
         body.formId, lastW >= 0 ? body.classBase.Left(lastW) : body.classBase, body.classBase, object.m_nNumber1,
-        item.m_nNumber13, object.m_strText1, KindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
+        item.m_nNumber13, object.m_strText1, WebFormItemRowsKindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
         target.showName, target.setClass, CString(), target.checkText, body.deleteTargets, rows.acceptClassRows,
         rows.acceptRows, rows.passClassRows, rows.passRows, item.m_strText2, nullptr, body.controlId,
         m_strOnCommandBlock, m_strOnCommand222Block, m_strOnCommandGridBlock, m_strGridTableBlock,

@@ -11,7 +11,7 @@
 
 namespace {
 
-BOOL IsKeyColumnType(const CString& dataType)
+BOOL WebOutlineSurveyIsKeyColumnType(const CString& dataType)
 {
     return dataType.Left(12) == "Database Key" || dataType.Left(12) == "Database Aut";
 }
@@ -29,7 +29,7 @@ void ForEachRow(const CString& filter, Fn&& fn)
 }
 
 // The next element of a ';' list (the whole rest when no ';' is left); the list loses it.
-CString TakeElement(CString& list)
+CString WebOutlineSurveyTakeElement(CString& list)
 {
     const int semicolon = list.Find(';');
     CString element;
@@ -51,15 +51,15 @@ CString BuildWebOutlineMapping(CString sendList, CString targetList)
     targetList.TrimRight();
     CString mapping;
     while (!sendList.IsEmpty()) {
-        CString source = TakeElement(sendList);
+        CString source = WebOutlineSurveyTakeElement(sendList);
         source.Trim();
         if (source.IsEmpty()) {
-            TakeElement(targetList);
+            WebOutlineSurveyTakeElement(targetList);
             continue;
         }
         const int colon = source.Find(':');
         source = colon < 0 ? CString() : source.Left(colon);
-        CString target = TakeElement(targetList);
+        CString target = WebOutlineSurveyTakeElement(targetList);
         target.Trim();
         const int open = target.Find('(');
         const CString targetName = open < 0 ? target : target.Left(open);
@@ -134,7 +134,7 @@ void CWebOutlineSurvey::Collect()
 
     // 4. Key flags: in the first table that holds the column.
     ForEachRow<CMatterSet>("", [&](CMatterSet& row) {
-        if (!IsKeyColumnType(row.m_Data_Type))
+        if (!WebOutlineSurveyIsKeyColumnType(row.m_Data_Type))
             return;
         for (CWebOutlineTable& table : m_tables)
             for (CWebOutlineTable::Column& column : table.columns)
@@ -212,7 +212,7 @@ void CWebOutlineSurvey::Collect()
 
     // 10. Key texts.
     ForEachRow<CMatterSet>("", [&](CMatterSet& row) {
-        if (!IsKeyColumnType(row.m_Data_Type))
+        if (!WebOutlineSurveyIsKeyColumnType(row.m_Data_Type))
             return;
         for (CWebOutlineTable& table : m_tables) {
             if (table.mainPage == -1)

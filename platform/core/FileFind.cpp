@@ -10,7 +10,7 @@ IMPLEMENT_DYNAMIC(CFileFind, CObject)
 
 namespace {
 
-char Lower(char c)
+char FileFindLower(char c)
 {
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
@@ -24,7 +24,7 @@ bool Match(const char* name, const char* pattern)
         if (*pattern == '*') {
             star = pattern++;
             resume = name;
-        } else if (*pattern == '?' || (*pattern && Lower(*pattern) == Lower(*name))) {
+        } else if (*pattern == '?' || (*pattern && FileFindLower(*pattern) == FileFindLower(*name))) {
             ++pattern;
             ++name;
         } else if (star) {

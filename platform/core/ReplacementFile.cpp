@@ -45,7 +45,7 @@ unsigned NewFilePermissions()
     return 0666u & ~(unsigned)mask;
 }
 
-std::string FolderOf(const std::string& path)
+std::string ReplacementFileFolderOf(const std::string& path)
 {
     size_t slash = path.rfind('/');
     if (slash == std::string::npos)
@@ -67,7 +67,7 @@ bool FinalTarget(const std::string& path, std::string& final)
         if (n < 0)
             return false;
         std::string link(buffer, (size_t)n);
-        final = link[0] == '/' ? link : FolderOf(final) + "/" + link;
+        final = link[0] == '/' ? link : ReplacementFileFolderOf(final) + "/" + link;
     }
     errno = ELOOP;
     return false;
@@ -80,7 +80,7 @@ bool Older(const struct timespec& a, const struct timespec& b)
 
 void RemoveStaleTemporariesOf(const std::string& final)
 {
-    const std::string folder = FolderOf(final);
+    const std::string folder = ReplacementFileFolderOf(final);
     const std::string prefix = final.substr(final.rfind('/') + 1) + kReplacementFileMark;
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
@@ -231,7 +231,7 @@ BOOL CReplacementFile::Commit()
     // The rename reaches the disk. Should the folder not sync, the new content stands whole all
     // the same and the old one is gone: there is nothing left to fall back to, so the write
     // counts as done.
-    int folder = m_bSynced ? ::open(FolderOf(m_strTarget.Str()).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    int folder = m_bSynced ? ::open(ReplacementFileFolderOf(m_strTarget.Str()).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (folder >= 0) {
         SyncDescriptor(folder);
         ::close(folder);

@@ -100,7 +100,7 @@ std::vector<CString> SplitConnect(const CString& text)
     return parts;
 }
 
-std::string Lower(const CString& text)
+std::string DatabaseLower(const CString& text)
 {
     std::string s = text.Str();
     for (char& c : s)
@@ -475,7 +475,7 @@ const std::vector<std::string>& CDatabase::GetNumberedColumns(const CString& tab
     bare.Trim();
     if (bare.GetLength() >= 2 && bare[0] == '[' && bare[bare.GetLength() - 1] == ']')
         bare = bare.Mid(1, bare.GetLength() - 2);
-    std::string key = Lower(bare);
+    std::string key = DatabaseLower(bare);
     auto found = m_numberedColumns.find(key);
     if (found != m_numberedColumns.end())
         return found->second;
@@ -498,7 +498,7 @@ const std::vector<std::string>& CDatabase::GetNumberedColumns(const CString& tab
             bool isNull = false;
             AfxOdbc::ReadText(hstmt, 1, &column, &isNull);
             AfxOdbc::ReadText(hstmt, 2, &type, &isNull);
-            keys.emplace_back(Lower(CString(column)), type);
+            keys.emplace_back(DatabaseLower(CString(column)), type);
         }
         if (keys.size() == 1 && keys[0].second == "INTEGER")
             numbered.push_back(keys[0].first);

@@ -478,7 +478,7 @@ namespace {
 // The user data-source file's values as read, kept while the file stays as it was, so that a
 // look-up does not read and parse the whole file again. Other programs change the file in place:
 // a change shows as another inode, size or modification time, and the file is read again. A file
-// modified less than kSettledNs before it was read is read again at the next look-up as well, so
+// modified less than kOdbcApiSettledNs before it was read is read again at the next look-up as well, so
 // that two writes within one tick of the file system's clock (whose times then agree) are not
 // taken for one. The file is read as the driver manager reads it: "[section]" lines, "key=value"
 // lines with the blanks around key and value dropped, ";" and "#" lines as comments, sections and
@@ -498,12 +498,12 @@ struct DataSourceFile
     std::map<std::pair<std::string, std::string>, std::string> values; // lower-case names
 };
 
-const long long kSettledNs = 50000000LL; // 50 ms
+const long long kOdbcApiSettledNs = 50000000LL; // 50 ms
 
 std::mutex g_fileMutex;
 DataSourceFile g_file;
 
-std::string Lower(std::string text)
+std::string OdbcApiLower(std::string text)
 {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z')
@@ -563,7 +563,7 @@ void RefreshDataSourceFile()
         g_file.modifiedNs = (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
         struct timespec now;
         ::clock_gettime(CLOCK_REALTIME, &now);
-        g_file.settled = (long long)now.tv_sec * 1000000000LL + now.tv_nsec - g_file.modifiedNs >= kSettledNs;
+        g_file.settled = (long long)now.tv_sec * 1000000000LL + now.tv_nsec - g_file.modifiedNs >= kOdbcApiSettledNs;
     } else {
         g_file.settled = false;
     }
@@ -582,11 +582,11 @@ void RefreshDataSourceFile()
             continue;
         if (line[0] == '[') {
             size_t close = line.find(']');
-            section = Lower(line.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+            section = OdbcApiLower(line.substr(1, close == std::string::npos ? std::string::npos : close - 1));
             continue;
         }
         size_t equal = line.find('=');
-        std::string key = Lower(TrimBlanks(line.substr(0, equal)));
+        std::string key = OdbcApiLower(TrimBlanks(line.substr(0, equal)));
         std::string value = equal == std::string::npos ? std::string() : TrimBlanks(line.substr(equal + 1));
         g_file.values.emplace(std::make_pair(section, key), value);
     }
@@ -616,7 +616,7 @@ std::string ReadDataSourceEntry(const char* section, const char* key)
         return std::string();
     std::lock_guard<std::mutex> lock(g_fileMutex);
     RefreshDataSourceFile();
-    auto it = g_file.values.find(std::make_pair(Lower(section), Lower(key)));
+    auto it = g_file.values.find(std::make_pair(OdbcApiLower(section), OdbcApiLower(key)));
     return it == g_file.values.end() ? std::string() : it->second.substr(0, 4095);
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-ColorEditHooks& Hooks()
+ColorEditHooks& ColorEditHooksHooks()
 {
     static ColorEditHooks hooks;
     return hooks;
@@ -36,23 +36,23 @@ HACCEL UsualKeys()
 
 void AfxSetColorEditHooks(const ColorEditHooks& hooks)
 {
-    Hooks() = hooks;
+    ColorEditHooksHooks() = hooks;
 }
 
 const ColorEditHooks& AfxGetColorEditHooks()
 {
-    return Hooks();
+    return ColorEditHooksHooks();
 }
 
 HACCEL ColorEditLoadKeys()
 {
-    return Hooks().pfnLoadKeys ? Hooks().pfnLoadKeys() : UsualKeys();
+    return ColorEditHooksHooks().pfnLoadKeys ? ColorEditHooksHooks().pfnLoadKeys() : UsualKeys();
 }
 
 BOOL ColorEditLoadContextMenu(CMenu& menu)
 {
-    if (Hooks().pfnLoadContextMenu)
-        return Hooks().pfnLoadContextMenu(menu);
+    if (ColorEditHooksHooks().pfnLoadContextMenu)
+        return ColorEditHooksHooks().pfnLoadContextMenu(menu);
     CMenu popup;
     if (!menu.CreateMenu() || !popup.CreatePopupMenu())
         return FALSE;
@@ -70,15 +70,15 @@ BOOL ColorEditLoadContextMenu(CMenu& menu)
 
 BOOL ColorEditNativeTexts()
 {
-    return Hooks().pfnNativeTexts ? Hooks().pfnNativeTexts() : FALSE;
+    return ColorEditHooksHooks().pfnNativeTexts ? ColorEditHooksHooks().pfnNativeTexts() : FALSE;
 }
 
 CString ColorEditProgramFolder()
 {
-    return Hooks().pfnProgramFolder ? Hooks().pfnProgramFolder() : AfxGetProgramFolder();
+    return ColorEditHooksHooks().pfnProgramFolder ? ColorEditHooksHooks().pfnProgramFolder() : AfxGetProgramFolder();
 }
 
 std::unique_ptr<CColorizer> ColorEditNewColorizer()
 {
-    return Hooks().pfnNewColorizer ? Hooks().pfnNewColorizer() : std::make_unique<CColorizer>();
+    return ColorEditHooksHooks().pfnNewColorizer ? ColorEditHooksHooks().pfnNewColorizer() : std::make_unique<CColorizer>();
 }

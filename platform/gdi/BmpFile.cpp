@@ -11,12 +11,12 @@ const uint32_t kRgb = 0;
 const uint32_t kRle8 = 1;
 
 // Little-endian reads at an offset that the caller has checked.
-uint32_t U16(const unsigned char* p)
+uint32_t BmpFileU16(const unsigned char* p)
 {
     return (uint32_t)p[0] | (uint32_t)p[1] << 8;
 }
 
-uint32_t U32(const unsigned char* p)
+uint32_t BmpFileU32(const unsigned char* p)
 {
     return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
 }
@@ -149,18 +149,18 @@ BOOL AfxDecodeBmp(const void* lpData, size_t nSize, BitmapPixels& pixels)
     const auto* data = static_cast<const unsigned char*>(lpData);
     if (!data || nSize < 14 + 40 || data[0] != 'B' || data[1] != 'M')
         return FALSE;
-    const uint32_t bitsOffset = U32(data + 10);
+    const uint32_t bitsOffset = BmpFileU32(data + 10);
     const unsigned char* info = data + 14;
-    const uint32_t infoSize = U32(info);
+    const uint32_t infoSize = BmpFileU32(info);
     if (infoSize < 40 || infoSize > nSize - 14)
         return FALSE;
 
     Layout l;
-    const int32_t width = (int32_t)U32(info + 4);
-    const int32_t height = (int32_t)U32(info + 8);
-    l.bitCount = (int)U16(info + 14);
-    l.compression = U32(info + 16);
-    uint32_t colours = U32(info + 32);
+    const int32_t width = (int32_t)BmpFileU32(info + 4);
+    const int32_t height = (int32_t)BmpFileU32(info + 8);
+    l.bitCount = (int)BmpFileU16(info + 14);
+    l.compression = BmpFileU32(info + 16);
+    uint32_t colours = BmpFileU32(info + 32);
     if (width <= 0 || height == 0 || height == INT32_MIN || width > kMaxSide || height > kMaxSide ||
         height < -kMaxSide)
         return FALSE;

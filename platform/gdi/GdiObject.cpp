@@ -23,7 +23,7 @@ struct GdiTable
     }
 };
 
-GdiTable& Table()
+GdiTable& GdiObjectTable()
 {
     static GdiTable table;
     return table;
@@ -67,7 +67,7 @@ T* TemporaryWrapper(H handle)
     HGDIOBJ h = reinterpret_cast<HGDIOBJ>(handle);
     if (!h)
         return nullptr;
-    auto& slot = Table().wrappers[h];
+    auto& slot = GdiObjectTable().wrappers[h];
     if (!slot) {
         auto wrapper = std::make_unique<T>();
         wrapper->m_hObject = h;
@@ -80,7 +80,7 @@ T* TemporaryWrapper(H handle)
 
 HGDIOBJ AfxCreateGdiObject(const GdiObjectData& data)
 {
-    GdiTable& table = Table();
+    GdiTable& table = GdiObjectTable();
     HGDIOBJ h = reinterpret_cast<HGDIOBJ>(table.next);
     table.next += 4;
     table.objects[h] = data;
@@ -89,13 +89,13 @@ HGDIOBJ AfxCreateGdiObject(const GdiObjectData& data)
 
 const GdiObjectData* AfxGetGdiObjectData(HGDIOBJ hObject)
 {
-    auto it = Table().objects.find(hObject);
-    return it == Table().objects.end() ? nullptr : &it->second;
+    auto it = GdiObjectTable().objects.find(hObject);
+    return it == GdiObjectTable().objects.end() ? nullptr : &it->second;
 }
 
 BOOL DeleteObject(HGDIOBJ hObject)
 {
-    GdiTable& table = Table();
+    GdiTable& table = GdiObjectTable();
     auto it = table.objects.find(hObject);
     if (it == table.objects.end())
         return FALSE;
@@ -206,8 +206,8 @@ BOOL CGdiObject::DeleteObject()
         return FALSE;
     HGDIOBJ h = Detach();
     // A temporary wrapper never owns its handle.
-    auto w = Table().wrappers.find(h);
-    if (w != Table().wrappers.end() && w->second.get() == this)
+    auto w = GdiObjectTable().wrappers.find(h);
+    if (w != GdiObjectTable().wrappers.end() && w->second.get() == this)
         return TRUE;
     return ::DeleteObject(h);
 }
@@ -261,8 +261,8 @@ std::shared_ptr<const BitmapPixels> CBitmap::GetPixels() const
 
 DWORD CBitmap::SetBitmapBits(DWORD dwCount, const void* lpBits)
 {
-    auto found = Table().objects.find(m_hObject);
-    GdiObjectData* data = found == Table().objects.end() ? nullptr : &found->second;
+    auto found = GdiObjectTable().objects.find(m_hObject);
+    GdiObjectData* data = found == GdiObjectTable().objects.end() ? nullptr : &found->second;
     if (!data || data->kind != GdiObjectData::Bitmap || !data->bitmap || !lpBits)
         return 0;
     // New pixels, so that what was drawn before keeps the old ones.

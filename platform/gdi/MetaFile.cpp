@@ -31,7 +31,7 @@ const uint32_t kStockSystemFont = kStock | 13;
 const uint32_t kPenSlot = 1, kBrushSlot = 2, kFontSlot = 3, kSlots = 4;
 
 // The reference screen of every picture: 1920 x 1080 pixels at 96 per inch.
-const int32_t kScreenWidth = 1920, kScreenHeight = 1080;
+const int32_t kMetaFileScreenWidth = 1920, kMetaFileScreenHeight = 1080;
 
 std::u16string Utf8ToUtf16(const CString& text)
 {
@@ -443,10 +443,10 @@ BOOL AfxWriteEnhMetaFile(LPCTSTR lpszPath, const CDisplayList& list, const RECT*
     out.U32(0);
     out.U32(0);
     out.U32(0);
-    out.I32(kScreenWidth);
-    out.I32(kScreenHeight);
-    out.I32(kScreenWidth * 254 / 960);
-    out.I32(kScreenHeight * 254 / 960);
+    out.I32(kMetaFileScreenWidth);
+    out.I32(kMetaFileScreenHeight);
+    out.I32(kMetaFileScreenWidth * 254 / 960);
+    out.I32(kMetaFileScreenHeight * 254 / 960);
     out.End();
 
     EmfWriter writer(out);

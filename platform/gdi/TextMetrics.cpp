@@ -67,7 +67,7 @@ const FaceTable& FindFace(LPCTSTR lpszFaceName)
     return kSans;
 }
 
-int Scale(int thousandths, int pixels)
+int TextMetricsScale(int thousandths, int pixels)
 {
     return (thousandths * pixels + 500) / 1000;
 }
@@ -82,13 +82,13 @@ FontMetrics MakeMetrics(const FaceTable& face, LONG lfHeightPixels)
     else if (lfHeightPixels > 0)
         em = std::max(1, (int)((std::min<LONG>(lfHeightPixels, 100000) * 1000 + cellUnits / 2) / cellUnits));
     FontMetrics m;
-    m.ascent = Scale(face.ascent, em);
-    m.height = lfHeightPixels > 0 ? (int)std::min<LONG>(lfHeightPixels, 100000) : Scale(cellUnits, em);
+    m.ascent = TextMetricsScale(face.ascent, em);
+    m.height = lfHeightPixels > 0 ? (int)std::min<LONG>(lfHeightPixels, 100000) : TextMetricsScale(cellUnits, em);
     m.descent = m.height - m.ascent;
     m.internalLeading = m.height - em;
-    m.aveCharWidth = std::max(1, Scale(face.average, em));
+    m.aveCharWidth = std::max(1, TextMetricsScale(face.average, em));
     for (int c = 32; c < 127; ++c) {
-        m.advance[c] = std::max(1, Scale(face.widths[c - 32], em));
+        m.advance[c] = std::max(1, TextMetricsScale(face.widths[c - 32], em));
         m.maxCharWidth = std::max(m.maxCharWidth, m.advance[c]);
     }
     m.maxCharWidth = std::max(m.maxCharWidth, 2 * m.aveCharWidth);

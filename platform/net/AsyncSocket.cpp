@@ -58,7 +58,7 @@ struct SocketTable
     std::map<const CAsyncSocket*, bool> listening;
 };
 
-SocketTable& Table()
+SocketTable& AsyncSocketTable()
 {
     static SocketTable table;
     return table;
@@ -68,7 +68,7 @@ BOOL PollAndPost(int nTimeout);
 
 void Register(CAsyncSocket* pSocket)
 {
-    SocketTable& t = Table();
+    SocketTable& t = AsyncSocketTable();
     if (t.serialOf.count(pSocket))
         return;
     WPARAM serial = t.nextSerial++;
@@ -83,7 +83,7 @@ void Register(CAsyncSocket* pSocket)
 
 void Unregister(CAsyncSocket* pSocket)
 {
-    SocketTable& t = Table();
+    SocketTable& t = AsyncSocketTable();
     auto it = t.serialOf.find(pSocket);
     if (it == t.serialOf.end())
         return;
@@ -115,7 +115,7 @@ int Interest(long lArmed, long lSelected)
 
 void TellWatcher(SOCKET hSocket, int bits)
 {
-    SocketTable& t = Table();
+    SocketTable& t = AsyncSocketTable();
     auto it = t.watched.find(hSocket);
     int before = it == t.watched.end() ? 0 : it->second;
     if (bits == before)
@@ -170,16 +170,16 @@ struct CAsyncSocketAccess
 
 namespace {
 
-void Post(WPARAM serial, long lEvent, int nError)
+void AsyncSocketPost(WPARAM serial, long lEvent, int nError)
 {
-    SocketTable& t = Table();
+    SocketTable& t = AsyncSocketTable();
     if (t.pSink)
         ::PostMessage(t.pSink->m_hWnd, WM_SOCKET_NOTIFY, serial, (LPARAM)(lEvent | ((long)nError << 16)));
 }
 
 BOOL PollAndPost(int nTimeout)
 {
-    SocketTable& t = Table();
+    SocketTable& t = AsyncSocketTable();
     std::vector<pollfd> fds;
     std::vector<WPARAM> serials;
     for (auto& [serial, pSocket] : t.bySerial) {
@@ -218,13 +218,13 @@ BOOL PollAndPost(int nTimeout)
             if ((revents & POLLOUT) || broken) {
                 CAsyncSocketAccess::Connecting(socket) = false;
                 armed &= ~FD_CONNECT;
-                Post(serials[i], FD_CONNECT, PendingError(h));
+                AsyncSocketPost(serials[i], FD_CONNECT, PendingError(h));
                 posted = TRUE;
             }
         } else if (t.listening.count(&socket)) {
             if ((revents & POLLIN) && (armed & FD_ACCEPT)) {
                 armed &= ~FD_ACCEPT;
-                Post(serials[i], FD_ACCEPT, 0);
+                AsyncSocketPost(serials[i], FD_ACCEPT, 0);
                 posted = TRUE;
             }
         } else {
@@ -234,20 +234,20 @@ BOOL PollAndPost(int nTimeout)
                 ssize_t n = recv(h, &probe, 1, MSG_PEEK | MSG_DONTWAIT);
                 if (n > 0 && (armed & FD_READ)) {
                     armed &= ~FD_READ;
-                    Post(serials[i], FD_READ, 0);
+                    AsyncSocketPost(serials[i], FD_READ, 0);
                     posted = TRUE;
                 } else if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
                     int error = n == 0 ? 0 : errno;
                     armed &= ~(FD_READ | FD_CLOSE | FD_WRITE);
                     if (before & FD_CLOSE) {
-                        Post(serials[i], FD_CLOSE, error);
+                        AsyncSocketPost(serials[i], FD_CLOSE, error);
                         posted = TRUE;
                     }
                 }
             }
             if ((revents & POLLOUT) && (armed & FD_WRITE)) {
                 armed &= ~FD_WRITE;
-                Post(serials[i], FD_WRITE, 0);
+                AsyncSocketPost(serials[i], FD_WRITE, 0);
                 posted = TRUE;
             }
         }
@@ -311,7 +311,7 @@ BOOL CAsyncSocket::Listen(int nConnectionBacklog)
         return Fail(WSAENOTSOCK);
     if (listen(m_hSocket, nConnectionBacklog) != 0)
         return Fail(errno);
-    Table().listening[this] = true;
+    AsyncSocketTable().listening[this] = true;
     return TRUE;
 }
 
@@ -458,7 +458,7 @@ int CAsyncSocket::GetLastError()
 
 void CAsyncSocket::DoCallBack(WPARAM wParam, LPARAM lParam)
 {
-    SocketTable& t = Table();
+    SocketTable& t = AsyncSocketTable();
     auto it = t.bySerial.find(wParam);
     if (it == t.bySerial.end())
         return;
@@ -512,7 +512,7 @@ int CSocket::Send(const void* lpBuf, int nBufLen, int nFlags)
 
 void AfxSetSocketWatcher(CSocketWatcher* pWatcher)
 {
-    SocketTable& t = Table();
+    SocketTable& t = AsyncSocketTable();
     t.pWatcher = pWatcher;
     if (pWatcher)
         for (auto& [hSocket, bits] : t.watched)

@@ -52,7 +52,7 @@ bool HasFolder(const CString& name)
 }
 
 // The folder part of a path, on disk.
-CString FolderOf(const CString& diskPath)
+CString ProcessFolderOf(const CString& diskPath)
 {
     int slash = diskPath.ReverseFind('/');
     return slash <= 0 ? CString(slash == 0 ? "/" : ".") : diskPath.Left(slash);
@@ -68,7 +68,7 @@ CString FindProgram(const CString& name, UINT& failure)
         CString disk = NormalizePath(name);
         if (AfxFileExists(disk))
             return disk;
-        if (!AfxIsDirectory(FolderOf(disk)))
+        if (!AfxIsDirectory(ProcessFolderOf(disk)))
             failure = WINEXEC_PATH_NOT_FOUND;
         return CString();
     }

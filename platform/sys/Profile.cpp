@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Trim(const std::string& text)
+std::string ProfileTrim(const std::string& text)
 {
     size_t begin = text.find_first_not_of(" \t\r");
     if (begin == std::string::npos)
@@ -35,10 +35,10 @@ std::vector<std::string> ReadLines(const CString& path)
 
 bool IsSection(const std::string& line, std::string* name)
 {
-    std::string t = Trim(line);
+    std::string t = ProfileTrim(line);
     if (t.size() < 2 || t.front() != '[' || t.back() != ']')
         return false;
-    *name = Trim(t.substr(1, t.size() - 2));
+    *name = ProfileTrim(t.substr(1, t.size() - 2));
     return true;
 }
 
@@ -68,7 +68,7 @@ int FindKey(const std::vector<std::string>& lines, LPCTSTR section, LPCTSTR key,
             continue;
         sectionEnd = (int)i + 1;
         size_t eq = lines[i].find('=');
-        if (found < 0 && eq != std::string::npos && SameName(Trim(lines[i].substr(0, eq)), key))
+        if (found < 0 && eq != std::string::npos && SameName(ProfileTrim(lines[i].substr(0, eq)), key))
             found = (int)i;
     }
     return found;
@@ -92,7 +92,7 @@ CString AfxGetPrivateProfileString(LPCTSTR lpAppName, LPCTSTR lpKeyName, LPCTSTR
     if (index < 0)
         return CString(lpDefault ? lpDefault : "");
     const std::string& line = lines[(size_t)index];
-    return CString(Trim(line.substr(line.find('=') + 1)).c_str());
+    return CString(ProfileTrim(line.substr(line.find('=') + 1)).c_str());
 }
 
 UINT GetPrivateProfileInt(LPCTSTR lpAppName, LPCTSTR lpKeyName, int nDefault, LPCTSTR lpFileName)

@@ -132,10 +132,10 @@ std::vector<std::string> SplitTabs(const std::string& line)
 
 // What identifies the content a file held when it was read: another writer's rename gives
 // another inode, a write in place another size or modification time. A stamp taken less than
-// kSettledNs after the file's modification is not relied on (the file is read again), so that
+// kRegistrySettledNs after the file's modification is not relied on (the file is read again), so that
 // two writes within one tick of the file system's clock, whose times agree, are not taken for
 // one.
-const long long kSettledNs = 50000000LL; // 50 ms
+const long long kRegistrySettledNs = 50000000LL; // 50 ms
 
 struct FileStamp
 {
@@ -158,7 +158,7 @@ struct FileStamp
             return true;
         struct timespec now;
         ::clock_gettime(CLOCK_REALTIME, &now);
-        return (long long)now.tv_sec * 1000000000LL + now.tv_nsec - modifiedNs >= kSettledNs;
+        return (long long)now.tv_sec * 1000000000LL + now.tv_nsec - modifiedNs >= kRegistrySettledNs;
     }
 };
 

@@ -3,7 +3,7 @@
 #include "platform/ui/FrontEnd.h"
 
 namespace {
-CaretState& State()
+CaretState& TheCaretState()
 {
     static CaretState state;
     return state;
@@ -14,7 +14,7 @@ BOOL CreateCaret(HWND hWnd, HBITMAP, int nWidth, int nHeight)
 {
     if (!hWnd)
         return FALSE;
-    CaretState& s = State();
+    CaretState& s = TheCaretState();
     HWND old = s.hOwner;
     s.hOwner = hWnd;
     s.size = {nWidth, nHeight};
@@ -28,8 +28,8 @@ BOOL CreateCaret(HWND hWnd, HBITMAP, int nWidth, int nHeight)
 
 BOOL DestroyCaret()
 {
-    HWND old = State().hOwner;
-    State() = CaretState();
+    HWND old = TheCaretState().hOwner;
+    TheCaretState() = CaretState();
     if (old)
         AfxNotifyFrontEnd(old, WindowChange::Caret);
     return TRUE;
@@ -37,7 +37,7 @@ BOOL DestroyCaret()
 
 BOOL ShowCaret(HWND hWnd)
 {
-    CaretState& s = State();
+    CaretState& s = TheCaretState();
     if (!s.hOwner || (hWnd && hWnd != s.hOwner))
         return FALSE;
     if (s.hideCount > 0 && --s.hideCount == 0)
@@ -47,7 +47,7 @@ BOOL ShowCaret(HWND hWnd)
 
 BOOL HideCaret(HWND hWnd)
 {
-    CaretState& s = State();
+    CaretState& s = TheCaretState();
     if (!s.hOwner || (hWnd && hWnd != s.hOwner))
         return FALSE;
     if (++s.hideCount == 1)
@@ -57,7 +57,7 @@ BOOL HideCaret(HWND hWnd)
 
 BOOL SetCaretPos(int x, int y)
 {
-    CaretState& s = State();
+    CaretState& s = TheCaretState();
     if (!s.hOwner)
         return FALSE;
     if (s.position.x == x && s.position.y == y)
@@ -71,11 +71,11 @@ BOOL GetCaretPos(POINT* lpPoint)
 {
     if (!lpPoint)
         return FALSE;
-    *lpPoint = State().position;
+    *lpPoint = TheCaretState().position;
     return TRUE;
 }
 
 const CaretState& AfxGetCaretState()
 {
-    return State();
+    return TheCaretState();
 }

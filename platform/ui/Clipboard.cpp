@@ -22,7 +22,7 @@ struct ClipboardState
     const ClipboardBridge* bridge = nullptr;
 };
 
-ClipboardState& State()
+ClipboardState& TheClipboardState()
 {
     static ClipboardState state;
     return state;
@@ -30,13 +30,13 @@ ClipboardState& State()
 
 Block* FindBlock(HGLOBAL h)
 {
-    auto it = State().blocks.find(h);
-    return it == State().blocks.end() ? nullptr : it->second.get();
+    auto it = TheClipboardState().blocks.find(h);
+    return it == TheClipboardState().blocks.end() ? nullptr : it->second.get();
 }
 
 void DropHandedOut()
 {
-    ClipboardState& s = State();
+    ClipboardState& s = TheClipboardState();
     if (s.handedOut) {
         s.blocks.erase(s.handedOut);
         s.handedOut = nullptr;
@@ -46,7 +46,7 @@ void DropHandedOut()
 // Text another program put on the system clipboard replaces what the program holds.
 void TakeSystemText()
 {
-    ClipboardState& s = State();
+    ClipboardState& s = TheClipboardState();
     CString text;
     if (!s.bridge || !s.bridge->take || !s.bridge->take(text))
         return;
@@ -57,15 +57,15 @@ void TakeSystemText()
 
 void PutSystemText(const CString& text)
 {
-    if (State().bridge && State().bridge->put)
-        State().bridge->put(text);
+    if (TheClipboardState().bridge && TheClipboardState().bridge->put)
+        TheClipboardState().bridge->put(text);
 }
 
 } // namespace
 
 void AfxSetClipboardBridge(const ClipboardBridge* pBridge)
 {
-    State().bridge = pBridge;
+    TheClipboardState().bridge = pBridge;
 }
 
 HGLOBAL GlobalAlloc(UINT, size_t dwBytes)
@@ -73,7 +73,7 @@ HGLOBAL GlobalAlloc(UINT, size_t dwBytes)
     auto block = std::make_unique<Block>();
     block->bytes.assign(dwBytes ? dwBytes : 1, '\0');
     HGLOBAL h = block.get();
-    State().blocks[h] = std::move(block);
+    TheClipboardState().blocks[h] = std::move(block);
     return h;
 }
 
@@ -98,42 +98,42 @@ HGLOBAL GlobalFree(HGLOBAL hMem)
 {
     if (!hMem)
         return nullptr;
-    if (State().blocks.erase(hMem) == 0)
+    if (TheClipboardState().blocks.erase(hMem) == 0)
         return hMem;
-    if (State().handedOut == hMem)
-        State().handedOut = nullptr;
+    if (TheClipboardState().handedOut == hMem)
+        TheClipboardState().handedOut = nullptr;
     return nullptr;
 }
 
 BOOL OpenClipboard(HWND)
 {
-    if (State().open)
+    if (TheClipboardState().open)
         return FALSE;
-    State().open = true;
+    TheClipboardState().open = true;
     return TRUE;
 }
 
 BOOL CloseClipboard()
 {
-    if (!State().open)
+    if (!TheClipboardState().open)
         return FALSE;
-    State().open = false;
+    TheClipboardState().open = false;
     return TRUE;
 }
 
 BOOL EmptyClipboard()
 {
-    if (!State().open)
+    if (!TheClipboardState().open)
         return FALSE;
     DropHandedOut();
-    State().hasText = false;
-    State().text.Empty();
+    TheClipboardState().hasText = false;
+    TheClipboardState().text.Empty();
     return TRUE;
 }
 
 HANDLE SetClipboardData(UINT uFormat, HANDLE hMem)
 {
-    ClipboardState& s = State();
+    ClipboardState& s = TheClipboardState();
     Block* block = FindBlock(hMem);
     if (!s.open || !block || (uFormat != CF_TEXT && uFormat != CF_OEMTEXT))
         return nullptr;
@@ -147,7 +147,7 @@ HANDLE SetClipboardData(UINT uFormat, HANDLE hMem)
 
 HANDLE GetClipboardData(UINT uFormat)
 {
-    ClipboardState& s = State();
+    ClipboardState& s = TheClipboardState();
     if (s.open)
         TakeSystemText();
     if (!s.open || !s.hasText || (uFormat != CF_TEXT && uFormat != CF_OEMTEXT))
@@ -162,25 +162,25 @@ HANDLE GetClipboardData(UINT uFormat)
 BOOL IsClipboardFormatAvailable(UINT format)
 {
     TakeSystemText();
-    return State().hasText && (format == CF_TEXT || format == CF_OEMTEXT);
+    return TheClipboardState().hasText && (format == CF_TEXT || format == CF_OEMTEXT);
 }
 
 CString AfxGetClipboardText()
 {
     TakeSystemText();
-    return State().hasText ? State().text : CString();
+    return TheClipboardState().hasText ? TheClipboardState().text : CString();
 }
 
 void AfxSetClipboardText(const CString& text)
 {
     DropHandedOut();
-    State().text = text;
-    State().hasText = true;
+    TheClipboardState().text = text;
+    TheClipboardState().hasText = true;
     PutSystemText(text);
 }
 
 BOOL AfxClipboardHasText()
 {
     TakeSystemText();
-    return State().hasText;
+    return TheClipboardState().hasText;
 }

@@ -23,7 +23,7 @@ struct CursorState
     int waitCount = 0;
 };
 
-CursorState& State()
+CursorState& TheCursorState()
 {
     static CursorState state;
     return state;
@@ -31,8 +31,8 @@ CursorState& State()
 
 HCURSOR NewCursor()
 {
-    HCURSOR h = reinterpret_cast<HCURSOR>(State().next);
-    State().next += 4;
+    HCURSOR h = reinterpret_cast<HCURSOR>(TheCursorState().next);
+    TheCursorState().next += 4;
     return h;
 }
 
@@ -40,7 +40,7 @@ HCURSOR NewCursor()
 
 HCURSOR LoadCursor(HINSTANCE, LPCTSTR lpCursorName)
 {
-    CursorState& s = State();
+    CursorState& s = TheCursorState();
     UINT_PTR key = reinterpret_cast<UINT_PTR>(lpCursorName);
     if (!IS_INTRESOURCE(lpCursorName))
         return nullptr;
@@ -59,7 +59,7 @@ HCURSOR LoadCursorFromFile(LPCTSTR lpFileName)
     if (!lpFileName)
         return nullptr;
     CString path = NormalizePath(lpFileName);
-    CursorState& s = State();
+    CursorState& s = TheCursorState();
     auto known = s.files.find(path);
     if (known != s.files.end())
         return known->second;
@@ -84,7 +84,7 @@ HCURSOR LoadCursorFromFile(LPCTSTR lpFileName)
 
 CString AfxGetCursorFile(HCURSOR hCursor)
 {
-    for (const auto& [path, h] : State().files)
+    for (const auto& [path, h] : TheCursorState().files)
         if (h == hCursor && hCursor)
             return path;
     return CString();
@@ -92,14 +92,14 @@ CString AfxGetCursorFile(HCURSOR hCursor)
 
 UINT AfxGetCursorId(HCURSOR hCursor)
 {
-    auto it = State().systemIds.find(hCursor);
-    return it == State().systemIds.end() ? 0 : it->second;
+    auto it = TheCursorState().systemIds.find(hCursor);
+    return it == TheCursorState().systemIds.end() ? 0 : it->second;
 }
 
 HCURSOR SetCursor(HCURSOR hCursor)
 {
-    HCURSOR previous = State().current;
-    State().current = hCursor;
+    HCURSOR previous = TheCursorState().current;
+    TheCursorState().current = hCursor;
     if (previous != hCursor)
         if (CFrontEnd* pFrontEnd = AfxGetFrontEnd())
             pFrontEnd->CursorChanged();
@@ -108,31 +108,31 @@ HCURSOR SetCursor(HCURSOR hCursor)
 
 HCURSOR GetCursor()
 {
-    return State().current;
+    return TheCursorState().current;
 }
 
 BOOL GetCursorPos(POINT* lpPoint)
 {
     if (!lpPoint)
         return FALSE;
-    *lpPoint = State().position;
+    *lpPoint = TheCursorState().position;
     return TRUE;
 }
 
 BOOL SetCursorPos(int x, int y)
 {
-    State().position = {x, y};
+    TheCursorState().position = {x, y};
     return TRUE;
 }
 
 int ShowCursor(BOOL bShow)
 {
-    return State().showCount += bShow ? 1 : -1;
+    return TheCursorState().showCount += bShow ? 1 : -1;
 }
 
 void AfxDoWaitCursor(int nCode)
 {
-    CursorState& s = State();
+    CursorState& s = TheCursorState();
     HCURSOR wait = LoadCursor(nullptr, IDC_WAIT);
     if (nCode > 0) {
         if (s.waitCount++ == 0)
@@ -147,5 +147,5 @@ void AfxDoWaitCursor(int nCode)
 
 int AfxGetWaitCursorCount()
 {
-    return State().waitCount;
+    return TheCursorState().waitCount;
 }

@@ -7,29 +7,29 @@
 
 namespace {
 
-uint32_t U16(const unsigned char* p)
+uint32_t CursorFileU16(const unsigned char* p)
 {
     return (uint32_t)p[0] | (uint32_t)p[1] << 8;
 }
 
-uint32_t U32(const unsigned char* p)
+uint32_t CursorFileU32(const unsigned char* p)
 {
-    return U16(p) | U16(p + 2) << 16;
+    return CursorFileU16(p) | CursorFileU16(p + 2) << 16;
 }
 
 // A ".cur" file: reserved 0, type 2, the image count, then 16 bytes per image whose last eight
 // give the image's size and offset.
 bool IsStaticCursor(const unsigned char* data, size_t size)
 {
-    if (size < 6 || U16(data) != 0 || U16(data + 2) != 2)
+    if (size < 6 || CursorFileU16(data) != 0 || CursorFileU16(data + 2) != 2)
         return false;
-    const size_t count = U16(data + 4);
+    const size_t count = CursorFileU16(data + 4);
     if (count == 0 || 6 + 16 * count > size)
         return false;
     for (size_t i = 0; i < count; ++i) {
         const unsigned char* entry = data + 6 + 16 * i;
-        const size_t bytes = U32(entry + 8);
-        const size_t offset = U32(entry + 12);
+        const size_t bytes = CursorFileU32(entry + 8);
+        const size_t offset = CursorFileU32(entry + 12);
         if (bytes == 0 || offset > size || bytes > size - offset)
             return false;
     }
@@ -42,11 +42,11 @@ bool IsAnimatedCursor(const unsigned char* data, size_t size)
 {
     if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "ACON", 4) != 0)
         return false;
-    const size_t riffEnd = (size_t)U32(data + 4) + 8;
+    const size_t riffEnd = (size_t)CursorFileU32(data + 4) + 8;
     const size_t end = riffEnd < size ? riffEnd : size;
     size_t pos = 12;
     while (pos + 8 <= end) {
-        const size_t length = U32(data + pos + 4);
+        const size_t length = CursorFileU32(data + pos + 4);
         if (length > end - pos - 8)
             return false;
         if (std::memcmp(data + pos, "anih", 4) == 0)

@@ -12,7 +12,7 @@ IMPLEMENT_DYNAMIC(CFileDialog, CDialog)
 
 namespace {
 
-FileDialogPresenter& Presenter()
+FileDialogPresenter& TheFileDialogPresenter()
 {
     static FileDialogPresenter presenter;
     return presenter;
@@ -31,7 +31,7 @@ bool IsAbsolutePath(const CString& path)
 
 void AfxSetFileDialogPresenter(FileDialogPresenter presenter)
 {
-    Presenter() = std::move(presenter);
+    TheFileDialogPresenter() = std::move(presenter);
 }
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
@@ -126,9 +126,9 @@ const ResDialogTemplate* CFileDialog::GetDialogTemplate() const
 INT_PTR CFileDialog::DoModal()
 {
     m_strPathName.Empty();
-    if (Presenter()) {
+    if (TheFileDialogPresenter()) {
         CString chosen;
-        if (!Presenter()(*this, chosen) || !AcceptFileName(chosen))
+        if (!TheFileDialogPresenter()(*this, chosen) || !AcceptFileName(chosen))
             return IDCANCEL;
         return IDOK;
     }

@@ -46,7 +46,7 @@ struct ParseError
     std::string reason;
 };
 
-std::string Trim(const std::string& s)
+std::string HeadlessScriptTrim(const std::string& s)
 {
     size_t b = s.find_first_not_of(" \t\r");
     if (b == std::string::npos)
@@ -71,7 +71,7 @@ std::vector<Step> ParseSteps(std::istringstream& in, int& lineNo, bool inScope, 
     std::string raw;
     while (std::getline(in, raw)) {
         ++lineNo;
-        std::string line = Trim(raw);
+        std::string line = HeadlessScriptTrim(raw);
         if (line.empty() || line[0] == '#')
             continue;
         Step step;
@@ -89,13 +89,13 @@ std::vector<Step> ParseSteps(std::istringstream& in, int& lineNo, bool inScope, 
         }
         if (step.verb == "menu") {
             // The popup and the item, blanks inside them kept.
-            step.rest = Trim(line.substr(4));
+            step.rest = HeadlessScriptTrim(line.substr(4));
             if (step.rest.find('/') == std::string::npos)
                 throw ParseError{lineNo, "\"menu\" takes a popup and an item: menu <popup>/<item>"};
         }
         if (step.verb == "picture") {
             // The file is the rest of the line, blanks inside it kept.
-            step.rest = Trim(line.substr(7));
+            step.rest = HeadlessScriptTrim(line.substr(7));
             if (step.rest.empty())
                 throw ParseError{lineNo, "\"picture\" needs a file"};
         }
@@ -103,7 +103,7 @@ std::vector<Step> ParseSteps(std::istringstream& in, int& lineNo, bool inScope, 
             // The control's id, then the file: the rest of the line, blanks inside it kept.
             size_t idStart = line.find_first_not_of(" \t", 4);
             size_t idEnd = idStart == std::string::npos ? std::string::npos : line.find_first_of(" \t", idStart);
-            step.rest = idEnd == std::string::npos ? std::string() : Trim(line.substr(idEnd));
+            step.rest = idEnd == std::string::npos ? std::string() : HeadlessScriptTrim(line.substr(idEnd));
             if (step.rest.empty())
                 throw ParseError{lineNo, "\"dump\" takes a control id and a file: dump <id> <file>"};
         }
@@ -289,13 +289,13 @@ private:
         if (tab >= 0)
             text = text.Left(tab);
         text.Remove('&');
-        return Trim(text.GetString());
+        return HeadlessScriptTrim(text.GetString());
     }
 
     void PickMenuItem(const std::string& path)
     {
-        const std::string popupText = Trim(path.substr(0, path.find('/')));
-        const std::string itemText = Trim(path.substr(path.find('/') + 1));
+        const std::string popupText = HeadlessScriptTrim(path.substr(0, path.find('/')));
+        const std::string itemText = HeadlessScriptTrim(path.substr(path.find('/') + 1));
         CWinApp* app = AfxGetApp();
         CWnd* pMain = app ? app->m_pMainWnd : nullptr;
         CMenu* pBar = pMain ? pMain->GetMenu() : nullptr;

@@ -13,7 +13,7 @@ struct HookEntry
 };
 
 // Newest first. Handles are numbers that are never reused.
-std::vector<HookEntry>& Hooks()
+std::vector<HookEntry>& HookHooks()
 {
     static std::vector<HookEntry> hooks;
     return hooks;
@@ -32,13 +32,13 @@ HHOOK SetWindowsHookEx(int idHook, HOOKPROC lpfn, void*, DWORD)
     if (idHook != WH_KEYBOARD || !lpfn)
         return nullptr;
     HHOOK handle = reinterpret_cast<HHOOK>(g_nextHook++);
-    Hooks().insert(Hooks().begin(), {handle, lpfn});
+    HookHooks().insert(HookHooks().begin(), {handle, lpfn});
     return handle;
 }
 
 BOOL UnhookWindowsHookEx(HHOOK hhk)
 {
-    auto& hooks = Hooks();
+    auto& hooks = HookHooks();
     auto it = std::find_if(hooks.begin(), hooks.end(), [&](const HookEntry& e) { return e.handle == hhk; });
     if (it == hooks.end())
         return FALSE;
@@ -48,7 +48,7 @@ BOOL UnhookWindowsHookEx(HHOOK hhk)
 
 LRESULT CallNextHookEx(HHOOK hhk, int nCode, WPARAM wParam, LPARAM lParam)
 {
-    auto& hooks = Hooks();
+    auto& hooks = HookHooks();
     auto it = std::find_if(hooks.begin(), hooks.end(), [&](const HookEntry& e) { return e.handle == hhk; });
     if (it == hooks.end() || ++it == hooks.end())
         return 0;
@@ -57,10 +57,10 @@ LRESULT CallNextHookEx(HHOOK hhk, int nCode, WPARAM wParam, LPARAM lParam)
 
 BOOL AfxCallKeyboardHooks(const MSG* pMsg)
 {
-    if (!pMsg || Hooks().empty())
+    if (!pMsg || HookHooks().empty())
         return FALSE;
     UINT m = pMsg->message;
     if (m != WM_KEYDOWN && m != WM_KEYUP && m != WM_SYSKEYDOWN && m != WM_SYSKEYUP)
         return FALSE;
-    return Hooks().front().proc(HC_ACTION, pMsg->wParam, pMsg->lParam) != 0;
+    return HookHooks().front().proc(HC_ACTION, pMsg->wParam, pMsg->lParam) != 0;
 }

@@ -36,7 +36,7 @@ struct MenuTable
     std::function<UINT(HMENU, int, int)> presenter;
 };
 
-MenuTable& Table()
+MenuTable& TheMenuTable()
 {
     // Never destroyed: menus are still released while the program's globals go (the application's
     // document templates take their shared menus with them).
@@ -46,15 +46,15 @@ MenuTable& Table()
 
 MenuData* Find(HMENU hMenu)
 {
-    auto it = Table().menus.find(hMenu);
-    return it == Table().menus.end() ? nullptr : &it->second;
+    auto it = TheMenuTable().menus.find(hMenu);
+    return it == TheMenuTable().menus.end() ? nullptr : &it->second;
 }
 
 HMENU NewMenu()
 {
-    HMENU h = reinterpret_cast<HMENU>(Table().next);
-    Table().next += 4;
-    Table().menus[h];
+    HMENU h = reinterpret_cast<HMENU>(TheMenuTable().next);
+    TheMenuTable().next += 4;
+    TheMenuTable().menus[h];
     return h;
 }
 
@@ -128,11 +128,11 @@ BOOL DestroyMenu(HMENU hMenu)
     for (const MenuItem& item : data->items)
         if (item.hSubMenu)
             subMenus.push_back(item.hSubMenu);
-    Table().menus.erase(hMenu);
-    auto w = Table().wrappers.find(hMenu);
-    if (w != Table().wrappers.end()) {
+    TheMenuTable().menus.erase(hMenu);
+    auto w = TheMenuTable().wrappers.find(hMenu);
+    if (w != TheMenuTable().wrappers.end()) {
         w->second->m_hMenu = nullptr;
-        Table().wrappers.erase(w);
+        TheMenuTable().wrappers.erase(w);
     }
     for (HMENU sub : subMenus)
         DestroyMenu(sub);
@@ -273,12 +273,12 @@ DWORD CheckMenuItem(HMENU hMenu, UINT nIDCheckItem, UINT nCheck)
 
 void AfxQueuePopupMenuChoice(UINT nID)
 {
-    Table().choices.push_back(nID);
+    TheMenuTable().choices.push_back(nID);
 }
 
 void AfxSetPopupMenuPresenter(std::function<UINT(HMENU, int, int)> presenter)
 {
-    Table().presenter = std::move(presenter);
+    TheMenuTable().presenter = std::move(presenter);
 }
 
 BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int, HWND hWnd, LPCRECT)
@@ -287,7 +287,7 @@ BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int, HWND hWnd, LPCR
         return FALSE;
     if (hWnd)
         ::SendMessage(hWnd, WM_INITMENUPOPUP, (WPARAM)hMenu, 0);
-    MenuTable& table = Table();
+    MenuTable& table = TheMenuTable();
     UINT choice = 0;
     if (!table.choices.empty()) {
         choice = table.choices.front();
@@ -320,7 +320,7 @@ CMenu* CMenu::FromHandle(HMENU hMenu)
 {
     if (!IsMenu(hMenu))
         return nullptr;
-    auto& slot = Table().wrappers[hMenu];
+    auto& slot = TheMenuTable().wrappers[hMenu];
     if (!slot) {
         slot = std::make_unique<CMenu>();
         slot->m_hMenu = hMenu;
@@ -350,8 +350,8 @@ BOOL CMenu::DestroyMenu()
         return FALSE;
     HMENU h = Detach();
     // A wrapper handed out by FromHandle never destroys its menu.
-    auto w = Table().wrappers.find(h);
-    if (w != Table().wrappers.end() && w->second.get() == this)
+    auto w = TheMenuTable().wrappers.find(h);
+    if (w != TheMenuTable().wrappers.end() && w->second.get() == this)
         return TRUE;
     return ::DestroyMenu(h);
 }

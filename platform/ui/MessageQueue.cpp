@@ -39,7 +39,7 @@ struct QueueState
     std::vector<EndWatch> endWatches;
 };
 
-QueueState& State()
+QueueState& MessageQueueState()
 {
     static QueueState state;
     return state;
@@ -78,19 +78,19 @@ BOOL PostMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     if (hWnd && !IsWindow(hWnd))
         return FALSE;
-    State().posted.push_back(Make(hWnd, Msg, wParam, lParam));
+    MessageQueueState().posted.push_back(Make(hWnd, Msg, wParam, lParam));
     return TRUE;
 }
 
 void PostQuitMessage(int nExitCode)
 {
-    State().quit = true;
-    State().quitCode = nExitCode;
+    MessageQueueState().quit = true;
+    MessageQueueState().quitCode = nExitCode;
 }
 
 BOOL PeekMessage(LPMSG lpMsg, HWND, UINT, UINT, UINT wRemoveMsg)
 {
-    QueueState& s = State();
+    QueueState& s = MessageQueueState();
     bool remove = (wRemoveMsg & PM_REMOVE) != 0;
     if (s.posted.empty() && !s.endWatches.empty())
         PostEndedPrograms(s);
@@ -142,7 +142,7 @@ BOOL TranslateMessage(const MSG* lpMsg)
     if (!ch)
         return FALSE;
     // The character comes next, before anything posted later.
-    State().posted.push_front(Make(lpMsg->hwnd, lpMsg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, ch, lpMsg->lParam));
+    MessageQueueState().posted.push_front(Make(lpMsg->hwnd, lpMsg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, ch, lpMsg->lParam));
     return TRUE;
 }
 
@@ -161,7 +161,7 @@ LRESULT DispatchMessage(const MSG* lpMsg)
 
 UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc)
 {
-    QueueState& s = State();
+    QueueState& s = MessageQueueState();
     if (hWnd && !IsWindow(hWnd))
         return 0;
     if (!hWnd)
@@ -181,7 +181,7 @@ UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerF
 
 BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent)
 {
-    auto& timers = State().timers;
+    auto& timers = MessageQueueState().timers;
     for (auto it = timers.begin(); it != timers.end(); ++it) {
         if (it->hWnd == hWnd && it->id == uIDEvent) {
             timers.erase(it);
@@ -193,7 +193,7 @@ BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent)
 
 void AfxKillWindowTimers(HWND hWnd)
 {
-    auto& timers = State().timers;
+    auto& timers = MessageQueueState().timers;
     for (size_t i = timers.size(); i-- > 0;) {
         if (timers[i].hWnd == hWnd)
             timers.erase(timers.begin() + (long)i);
@@ -202,7 +202,7 @@ void AfxKillWindowTimers(HWND hWnd)
 
 long AfxTicksToNextTimer()
 {
-    QueueState& s = State();
+    QueueState& s = MessageQueueState();
     if (s.timers.empty())
         return -1;
     DWORD now = GetTickCount();
@@ -220,7 +220,7 @@ namespace {
 // Handles the timers that are due now, each once, leaving the posted messages where they are.
 void HandleDueTimers()
 {
-    QueueState& s = State();
+    QueueState& s = MessageQueueState();
     DWORD now = GetTickCount();
     std::vector<MSG> due;
     for (Timer& t : s.timers) {
@@ -268,27 +268,27 @@ void AfxWaitPainted(DWORD dwMilliseconds)
 
 void AfxSetMessageSource(std::function<void()> source)
 {
-    State().source = std::move(source);
+    MessageQueueState().source = std::move(source);
 }
 
 void AfxSetInputWaiter(std::function<BOOL()> waiter)
 {
-    State().waiter = std::move(waiter);
+    MessageQueueState().waiter = std::move(waiter);
 }
 
 BOOL AfxWaitForInput()
 {
-    return State().waiter ? State().waiter() : FALSE;
+    return MessageQueueState().waiter ? MessageQueueState().waiter() : FALSE;
 }
 
 void AfxPostWhenProgramEnds(const CProgramRun& run, HWND hWnd, UINT message)
 {
-    State().endWatches.push_back({run, hWnd, message});
+    MessageQueueState().endWatches.push_back({run, hWnd, message});
 }
 
 void AfxResetMessageQueue()
 {
-    QueueState& s = State();
+    QueueState& s = MessageQueueState();
     s.posted.clear();
     s.quit = false;
     s.timers.clear();

@@ -20,7 +20,7 @@ CPrintPreviewWnd*& OpenPreview()
     return preview;
 }
 
-const int kBarHeight = 32;
+const int kPrintPreviewBarHeight = 32;
 const int kMargin = 12;
 // The page in screen pixels.
 const int kPageWidth = AFX_PRINTER_PAGE_WIDTH * 96 / AFX_PRINTER_DPI;
@@ -97,7 +97,7 @@ void CPrintPreviewWnd::LayoutButtons()
     int x = 8;
     for (CWnd* button : m_buttons) {
         if (button && button->m_hWnd)
-            button->MoveWindow(x, 4, 90, kBarHeight - 8);
+            button->MoveWindow(x, 4, 90, kPrintPreviewBarHeight - 8);
         x += 96;
     }
 }
@@ -107,13 +107,13 @@ CRect CPrintPreviewWnd::GetPageRect() const
     CRect client;
     GetClientRect(&client);
     int width = std::max<int>(1, client.Width() - 2 * kMargin);
-    int height = std::max<int>(1, client.Height() - kBarHeight - 2 * kMargin);
+    int height = std::max<int>(1, client.Height() - kPrintPreviewBarHeight - 2 * kMargin);
     // The whole page, as large as the window lets it be.
     double scale = std::min((double)width / kPageWidth, (double)height / kPageHeight);
     int w = std::max(1, (int)(kPageWidth * scale));
     int h = std::max(1, (int)(kPageHeight * scale));
     int left = (client.Width() - w) / 2;
-    int top = kBarHeight + kMargin;
+    int top = kPrintPreviewBarHeight + kMargin;
     return CRect(left, top, left + w, top + h);
 }
 
@@ -169,7 +169,7 @@ void CPrintPreviewWnd::OnPaint()
     CRect client;
     GetClientRect(&client);
     dc.FillSolidRect(&client, RGB(128, 128, 128));
-    CRect bar(0, 0, client.right, kBarHeight);
+    CRect bar(0, 0, client.right, kPrintPreviewBarHeight);
     dc.FillSolidRect(&bar, GetSysColor(COLOR_BTNFACE));
     CRect page = GetPageRect();
     CRect shadow(page);

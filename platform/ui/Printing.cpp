@@ -55,7 +55,7 @@ std::vector<CString> SystemPrinters()
     return printers;
 }
 
-PrintDialogPresenter& Presenter()
+PrintDialogPresenter& PrintingPresenter()
 {
     static PrintDialogPresenter presenter;
     return presenter;
@@ -120,12 +120,12 @@ const ResDialogTemplate* CPrintDialog::GetDialogTemplate() const
 INT_PTR CPrintDialog::DoModal()
 {
     // A presenter (the screen's print dialog) takes the choice, unless a script answers this one.
-    if (Presenter() && !CModalScripts::Instance().Has(*this)) {
+    if (PrintingPresenter() && !CModalScripts::Instance().Has(*this)) {
         std::vector<CString> printers = AfxGetPrinterNames();
         CString printer = printers.empty() ? CString() : printers.front();
         m_pd.nFromPage = m_pd.nMinPage;
         m_pd.nToPage = m_pd.nMaxPage;
-        if (!Presenter()(*this, printer))
+        if (!PrintingPresenter()(*this, printer))
             return IDCANCEL;
         m_strDevice = printer;
         return IDOK;
@@ -273,7 +273,7 @@ std::vector<CString> AfxGetPrinterNames()
 
 void AfxSetPrintDialogPresenter(PrintDialogPresenter presenter)
 {
-    Presenter() = std::move(presenter);
+    PrintingPresenter() = std::move(presenter);
 }
 
 void AfxSetDefaultPrinter(const CString& printer)

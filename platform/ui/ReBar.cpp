@@ -17,9 +17,9 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const int kGripperWidth = 8;
+const int kReBarGripperWidth = 8;
 const int kBandGap = 4;  // between bands of a row and around a row with band borders
-const int kCharWidth = 6;
+const int kReBarCharWidth = 6;
 
 } // namespace
 
@@ -118,9 +118,9 @@ BOOL CReBar::GetRect(UINT uBand, LPRECT prc) const
 
 int CReBar::HeaderWidth(const Band& band) const
 {
-    int width = (band.fStyle & RBBS_GRIPPERALWAYS) ? kGripperWidth : 0;
+    int width = (band.fStyle & RBBS_GRIPPERALWAYS) ? kReBarGripperWidth : 0;
     if (!band.strText.IsEmpty())
-        width += band.strText.GetLength() * kCharWidth + kBandGap;
+        width += band.strText.GetLength() * kReBarCharWidth + kBandGap;
     return width;
 }
 
@@ -238,10 +238,10 @@ void CReBar::OnPaint()
                 dc.MoveTo(x + ridge + 1, r.top + 2);
                 dc.LineTo(x + ridge + 1, r.bottom - 2);
             }
-            x += kGripperWidth;
+            x += kReBarGripperWidth;
         }
         if (!band.strText.IsEmpty()) {
-            CRect label(x, r.top, x + band.strText.GetLength() * kCharWidth + kBandGap, r.bottom);
+            CRect label(x, r.top, x + band.strText.GetLength() * kReBarCharWidth + kBandGap, r.bottom);
             dc.DrawText(band.strText, &label, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
         }
     }

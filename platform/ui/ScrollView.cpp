@@ -33,7 +33,7 @@ void UnitsOf(int nMapMode, int& num, int& den)
     }
 }
 
-int Scale(int value, int num, int den)
+int ScrollViewScale(int value, int num, int den)
 {
     long long scaled = (long long)value * num;
     return (int)((scaled >= 0 ? scaled + den / 2 : scaled - den / 2) / den);
@@ -45,14 +45,14 @@ CSize AfxLogicalToDeviceSize(int nMapMode, SIZE size)
 {
     int num, den;
     UnitsOf(nMapMode, num, den);
-    return CSize(Scale(std::abs(size.cx), num, den), Scale(std::abs(size.cy), num, den));
+    return CSize(ScrollViewScale(std::abs(size.cx), num, den), ScrollViewScale(std::abs(size.cy), num, den));
 }
 
 CSize AfxDeviceToLogicalSize(int nMapMode, SIZE size)
 {
     int num, den;
     UnitsOf(nMapMode, num, den);
-    return CSize(Scale(std::abs(size.cx), den, num), Scale(std::abs(size.cy), den, num));
+    return CSize(ScrollViewScale(std::abs(size.cx), den, num), ScrollViewScale(std::abs(size.cy), den, num));
 }
 
 void CScrollView::SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE& sizePage, const SIZE& sizeLine)

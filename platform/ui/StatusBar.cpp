@@ -16,8 +16,8 @@ END_MESSAGE_MAP()
 namespace {
 
 // Headless metrics of the bar: the status font's average character and the gaps around panes.
-const int kBarHeight = 20;
-const int kCharWidth = 6;
+const int kStatusBarBarHeight = 20;
+const int kStatusBarCharWidth = 6;
 const int kBorder = 2;
 const int kGap = 2;
 
@@ -46,7 +46,7 @@ int PaneTextWidth(const CString& text)
 {
     if (CTextMeasure* measure = AfxGetTextMeasure())
         return measure->TextWidth(AfxStatusBarFont(), text, text.GetLength());
-    return DbcsLength(text) * kCharWidth;
+    return DbcsLength(text) * kStatusBarCharWidth;
 }
 
 } // namespace
@@ -65,7 +65,7 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
         return FALSE;
     CRect client;
     pParentWnd->GetClientRect(&client);
-    CRect rect(0, client.bottom - kBarHeight, client.Width(), client.bottom);
+    CRect rect(0, client.bottom - kStatusBarBarHeight, client.Width(), client.bottom);
     if (!CreateEx(0, "msctls_statusbar32", nullptr, (dwStyle & ~CBRS_BOTTOM) | WS_CHILD, rect, pParentWnd, nID))
         return FALSE;
     if (auto* pFrame = dynamic_cast<CFrameWnd*>(pParentWnd))

@@ -29,7 +29,7 @@ namespace {
 // for the usual 16 x 15 images), a separator a gap of 8, the gripper a strip of 8 at the left.
 const CSize kButtonPadding(7, 7);
 const int kSeparatorWidth = 8;
-const int kGripperWidth = 8;
+const int kToolBarGripperWidth = 8;
 const int kBarBorder = 2;
 // The colour toolbar pictures are painted on; it shows as the button face.
 const uint32_t kPictureBackground = 0xC0C0C0;
@@ -200,7 +200,7 @@ void CToolBar::GetItemRect(int nIndex, LPRECT lpRect) const
     *lpRect = CRect();
     if (nIndex < 0 || nIndex >= GetCount())
         return;
-    int x = kBarBorder + ((m_dwBarStyle & CBRS_GRIPPER) ? kGripperWidth : 0);
+    int x = kBarBorder + ((m_dwBarStyle & CBRS_GRIPPER) ? kToolBarGripperWidth : 0);
     const int height = (!m_styles.empty() || m_bFixedSizes) ? CodedButtonHeight() : m_sizeButton.cy + kButtonPadding.cy;
     for (int i = 0; i < GetCount(); ++i) {
         const int width = ButtonWidth(i);

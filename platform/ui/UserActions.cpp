@@ -20,7 +20,7 @@
 
 namespace {
 
-bool ClassIs(HWND hWnd, const char* name)
+bool UserActionsClassIs(HWND hWnd, const char* name)
 {
     WindowRecord* w = AfxFindWindow(hWnd);
     return w && w->className.CompareNoCase(name) == 0;
@@ -37,7 +37,7 @@ HWND Resolve(int nID)
     return hCtl;
 }
 
-void Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+void UserActionsPost(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     PostMessage(hWnd, message, wParam, lParam);
     AfxPumpPendingMessages();
@@ -77,16 +77,16 @@ void Click(HWND hWnd, CPoint point, bool twice)
     if (!MouseActivate(hWnd, HTCLIENT, WM_LBUTTONDOWN) || !IsWindow(hWnd))
         return;
     AfxSetKeyDown(VK_LBUTTON, true);
-    Post(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, lp);
+    UserActionsPost(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, lp);
     AfxSetKeyDown(VK_LBUTTON, false);
     if (IsWindow(hWnd))
-        Post(hWnd, WM_LBUTTONUP, 0, lp);
+        UserActionsPost(hWnd, WM_LBUTTONUP, 0, lp);
     if (twice && IsWindow(hWnd)) {
         AfxSetKeyDown(VK_LBUTTON, true);
-        Post(hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, lp);
+        UserActionsPost(hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, lp);
         AfxSetKeyDown(VK_LBUTTON, false);
         if (IsWindow(hWnd))
-            Post(hWnd, WM_LBUTTONUP, 0, lp);
+            UserActionsPost(hWnd, WM_LBUTTONUP, 0, lp);
     }
 }
 
@@ -150,7 +150,7 @@ BOOL TypeKeys(HWND hWnd, const CString& text)
         if (UINT vk = KeyOfChar(ch, shift))
             UserKey(vk, shift ? MK_SHIFT : 0);
         else
-            Post(hWnd, WM_CHAR, ch, 1);
+            UserActionsPost(hWnd, WM_CHAR, ch, 1);
     }
     return TRUE;
 }
@@ -202,23 +202,23 @@ BOOL UserType(HWND hCtl, LPCTSTR text)
     if (!AfxIsWindowReachable(hCtl))
         return FALSE;
     CString value = text ? text : "";
-    if (ClassIs(hCtl, "COMBOBOX") && ((UINT)GetWindowLong(hCtl, GWL_STYLE) & 0x3) == CBS_DROPDOWNLIST) {
+    if (UserActionsClassIs(hCtl, "COMBOBOX") && ((UINT)GetWindowLong(hCtl, GWL_STYLE) & 0x3) == CBS_DROPDOWNLIST) {
         SetFocus(hCtl);
         if (!value.IsEmpty())
-            Post(hCtl, WM_CHAR, (unsigned char)value[0], 1);
+            UserActionsPost(hCtl, WM_CHAR, (unsigned char)value[0], 1);
         return TRUE;
     }
-    if (!ClassIs(hCtl, "EDIT") && !ClassIs(hCtl, "COMBOBOX"))
+    if (!UserActionsClassIs(hCtl, "EDIT") && !UserActionsClassIs(hCtl, "COMBOBOX"))
         return TypeKeys(hCtl, value);
     SetFocus(hCtl);
     if (!IsWindow(hCtl))
         return FALSE;
-    if (ClassIs(hCtl, "COMBOBOX"))
+    if (UserActionsClassIs(hCtl, "COMBOBOX"))
         SendMessage(hCtl, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
     else
         SendMessage(hCtl, EM_SETSEL, 0, (LPARAM)-1);
     if (value.IsEmpty()) {
-        Post(hCtl, WM_CHAR, VK_BACK, 1);
+        UserActionsPost(hCtl, WM_CHAR, VK_BACK, 1);
         return TRUE;
     }
     // Each character arrives as the keyboard or an input method delivers it: one code point.
@@ -229,7 +229,7 @@ BOOL UserType(HWND hCtl, LPCTSTR text)
             pos = next;
             continue;
         }
-        Post(hCtl, WM_CHAR, ch == '\n' ? '\r' : ch, 1);
+        UserActionsPost(hCtl, WM_CHAR, ch == '\n' ? '\r' : ch, 1);
         pos = next;
     }
     return TRUE;
@@ -259,14 +259,14 @@ BOOL UserSelect(HWND hCtl, int nIndex)
 {
     if (!AfxIsWindowReachable(hCtl))
         return FALSE;
-    if (ClassIs(hCtl, "COMBOBOX")) {
+    if (UserActionsClassIs(hCtl, "COMBOBOX")) {
         if (nIndex < 0 || nIndex >= (int)SendMessage(hCtl, CB_GETCOUNT))
             return FALSE;
         SetFocus(hCtl);
-        Post(hCtl, WM_AFX_COMBOPICK, (WPARAM)nIndex, 0);
+        UserActionsPost(hCtl, WM_AFX_COMBOPICK, (WPARAM)nIndex, 0);
         return TRUE;
     }
-    if (!ClassIs(hCtl, "LISTBOX") || nIndex < 0 || nIndex >= (int)SendMessage(hCtl, LB_GETCOUNT))
+    if (!UserActionsClassIs(hCtl, "LISTBOX") || nIndex < 0 || nIndex >= (int)SendMessage(hCtl, LB_GETCOUNT))
         return FALSE;
     Click(hCtl, AfxListLinePoint(hCtl, nIndex), false);
     return TRUE;
@@ -280,7 +280,7 @@ BOOL UserSelect(int nID, int nIndex)
 
 static BOOL ClickTreeItem(HWND hCtl, HTREEITEM hItem, bool twice)
 {
-    if (!AfxIsWindowReachable(hCtl) || !ClassIs(hCtl, "SysTreeView32"))
+    if (!AfxIsWindowReachable(hCtl) || !UserActionsClassIs(hCtl, "SysTreeView32"))
         return FALSE;
     SendMessage(hCtl, TVM_ENSUREVISIBLE, 0, (LPARAM)hItem);
     CTreeCtrl* pTree = static_cast<CTreeCtrl*>(CWnd::FromHandle(hCtl));
@@ -304,7 +304,7 @@ BOOL UserSelect(int nID, HTREEITEM hItem)
 
 BOOL UserDoubleClick(HWND hCtl, int nIndex)
 {
-    if (!AfxIsWindowReachable(hCtl) || !ClassIs(hCtl, "LISTBOX"))
+    if (!AfxIsWindowReachable(hCtl) || !UserActionsClassIs(hCtl, "LISTBOX"))
         return FALSE;
     const int count = (int)SendMessage(hCtl, LB_GETCOUNT);
     if (nIndex == -1) {
@@ -347,11 +347,11 @@ BOOL UserKey(UINT nVirtKey, UINT nModifiers)
     AfxSetKeyDown(VK_CONTROL, (nModifiers & MK_CONTROL) != 0 || AfxIsKeyHeld(VK_CONTROL));
     AfxSetKeyDown(VK_MENU, alt || AfxIsKeyHeld(VK_MENU));
     AfxSetKeyDown((int)nVirtKey, true);
-    Post(hTarget, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, nVirtKey, 1);
+    UserActionsPost(hTarget, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, nVirtKey, 1);
     AfxSetKeyDown((int)nVirtKey, false);
     HWND hUp = GetFocus() ? GetFocus() : hTarget;
     if (IsWindow(hUp))
-        Post(hUp, alt ? WM_SYSKEYUP : WM_KEYUP, nVirtKey, (LPARAM)0xC0000001);
+        UserActionsPost(hUp, alt ? WM_SYSKEYUP : WM_KEYUP, nVirtKey, (LPARAM)0xC0000001);
     AfxReleaseUnheldKeys();
     return TRUE;
 }
@@ -364,7 +364,7 @@ BOOL UserKeyDown(UINT nVirtKey)
     if (!hTarget || !AfxIsWindowReachable(hTarget))
         return FALSE;
     AfxSetKeyHeld((int)nVirtKey, true);
-    Post(hTarget, WM_KEYDOWN, nVirtKey, 1);
+    UserActionsPost(hTarget, WM_KEYDOWN, nVirtKey, 1);
     return TRUE;
 }
 
@@ -376,7 +376,7 @@ BOOL UserKeyUp(UINT nVirtKey)
         hTarget = AfxGetUserWindow();
     if (!hTarget || !IsWindow(hTarget))
         return FALSE;
-    Post(hTarget, WM_KEYUP, nVirtKey, (LPARAM)0xC0000001);
+    UserActionsPost(hTarget, WM_KEYUP, nVirtKey, (LPARAM)0xC0000001);
     return TRUE;
 }
 
@@ -424,7 +424,7 @@ BOOL UserMouse(HWND hWnd, UINT message, POINT clientPoint, UINT nFlags)
         SendMessage(hWnd, WM_SETCURSOR, (WPARAM)hWnd, MAKELPARAM(HTCLIENT, message));
     if (IsWindow(hWnd)) {
         LPARAM lp = message == WM_MOUSEWHEEL ? MAKELPARAM(screen.x, screen.y) : MAKELPARAM(clientPoint.x, clientPoint.y);
-        Post(hWnd, message, nFlags, lp);
+        UserActionsPost(hWnd, message, nFlags, lp);
     }
     AfxSetKeyDown(VK_SHIFT, AfxIsKeyHeld(VK_SHIFT));
     AfxSetKeyDown(VK_CONTROL, AfxIsKeyHeld(VK_CONTROL));
@@ -466,7 +466,7 @@ BOOL UserCommand(UINT nID)
         CommandState state = AfxQueryCommandState(pMain, nID);
         if (!state.bEnabled)
             return FALSE;
-        Post(pMain->m_hWnd, WM_COMMAND, MAKEWPARAM(nID, 0), 0);
+        UserActionsPost(pMain->m_hWnd, WM_COMMAND, MAKEWPARAM(nID, 0), 0);
         return TRUE;
     }
     CWinApp* pApp = AfxGetApp();

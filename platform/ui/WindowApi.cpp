@@ -15,10 +15,10 @@
 
 namespace {
 
-const int kScreenWidth = 1024;
-const int kScreenHeight = 768;
+const int kWindowApiScreenWidth = 1024;
+const int kWindowApiScreenHeight = 768;
 
-CWindowTable& Table()
+CWindowTable& WindowApiTable()
 {
     return CWindowTable::Instance();
 }
@@ -26,8 +26,8 @@ CWindowTable& Table()
 // Keeps retired records alive while a window function that may destroy windows runs.
 struct DispatchScope
 {
-    DispatchScope() { Table().EnterDispatch(); }
-    ~DispatchScope() { Table().LeaveDispatch(); }
+    DispatchScope() { WindowApiTable().EnterDispatch(); }
+    ~DispatchScope() { WindowApiTable().LeaveDispatch(); }
 };
 
 CRect ClientRectOf(const WindowRecord& w)
@@ -70,20 +70,20 @@ void SendSizeAndMove(HWND hWnd, bool moved, bool sized)
 // shown and enabled top-level window.
 void ActivateSuccessor(HWND hGone, HWND hOwner)
 {
-    if (Table().m_hActive && Table().m_hActive != hGone)
+    if (WindowApiTable().m_hActive && WindowApiTable().m_hActive != hGone)
         return;
     if (hOwner && IsWindowVisible(hOwner) && IsWindowEnabled(hOwner)) {
         SetActiveWindow(hOwner);
         return;
     }
-    std::vector<HWND> tops = Table().TopLevelWindows();
+    std::vector<HWND> tops = WindowApiTable().TopLevelWindows();
     for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
         if (*it != hGone && IsWindowVisible(*it) && IsWindowEnabled(*it)) {
             SetActiveWindow(*it);
             return;
         }
     }
-    Table().m_hActive = nullptr;
+    WindowApiTable().m_hActive = nullptr;
 }
 
 void DestroyTree(HWND hWnd)
@@ -115,13 +115,13 @@ void DestroyTree(HWND hWnd)
     w->pWnd = nullptr;
     if (pWnd)
         pWnd->m_hWnd = nullptr;
-    Table().Retire(hWnd);
+    WindowApiTable().Retire(hWnd);
     // The class library's last word on a window; frames and views delete themselves here.
     if (pWnd && !autoObject)
         pWnd->PostNcDestroy();
 }
 
-bool ClassIs(const WindowRecord& w, const char* name)
+bool WindowApiClassIs(const WindowRecord& w, const char* name)
 {
     return w.className.CompareNoCase(name) == 0;
 }
@@ -148,7 +148,7 @@ HWND AfxCreateWindow(CREATESTRUCT& cs, CWnd* pWnd)
         record->hMenu = cs.hMenu;
     }
     record->proc = AfxNewWindowClassProc(record->className);
-    HWND hWnd = Table().Add(std::move(record));
+    HWND hWnd = WindowApiTable().Add(std::move(record));
     WindowRecord* w = AfxFindWindow(hWnd);
     if (parent)
         parent->children.push_back(hWnd);
@@ -187,7 +187,7 @@ BOOL DestroyWindow(HWND hWnd)
     DispatchScope scope;
     w->destroying = true;
     // Owned windows go first, as Windows does.
-    for (HWND top : Table().TopLevelWindows()) {
+    for (HWND top : WindowApiTable().TopLevelWindows()) {
         WindowRecord* t = AfxFindWindow(top);
         if (t && t->hOwner == hWnd)
             DestroyWindow(top);
@@ -196,13 +196,13 @@ BOOL DestroyWindow(HWND hWnd)
     if (!w)
         return TRUE;
     HWND hOwner = w->hOwner;
-    bool wasActive = Table().m_hActive == hWnd;
-    if (AfxIsSelfOrDescendant(hWnd, Table().m_hFocus))
-        Table().m_hFocus = nullptr;
-    if (AfxIsSelfOrDescendant(hWnd, Table().m_hCapture))
-        Table().m_hCapture = nullptr;
+    bool wasActive = WindowApiTable().m_hActive == hWnd;
+    if (AfxIsSelfOrDescendant(hWnd, WindowApiTable().m_hFocus))
+        WindowApiTable().m_hFocus = nullptr;
+    if (AfxIsSelfOrDescendant(hWnd, WindowApiTable().m_hCapture))
+        WindowApiTable().m_hCapture = nullptr;
     if (wasActive)
-        Table().m_hActive = nullptr;
+        WindowApiTable().m_hActive = nullptr;
     w->destroying = false;
     DestroyTree(hWnd);
     if (wasActive)
@@ -269,7 +269,7 @@ HWND GetWindow(HWND hWnd, UINT uCmd)
         return w->children.empty() ? nullptr : w->children.front();
     if (uCmd == GW_OWNER)
         return w->hOwner;
-    std::vector<HWND> siblings = w->hParent ? AfxFindWindow(w->hParent)->children : Table().TopLevelWindows();
+    std::vector<HWND> siblings = w->hParent ? AfxFindWindow(w->hParent)->children : WindowApiTable().TopLevelWindows();
     auto it = std::find(siblings.begin(), siblings.end(), hWnd);
     switch (uCmd) {
     case GW_HWNDFIRST:
@@ -391,7 +391,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
     if (nCmdShow == SW_SHOWMAXIMIZED && !w->maximized) {
         w->maximized = true;
         w->minimized = false;
-        CRect area(0, 0, kScreenWidth, kScreenHeight);
+        CRect area(0, 0, kWindowApiScreenWidth, kWindowApiScreenHeight);
         if (w->hParent)
             GetClientRect(w->hParent, &area);
         w->rect = area;
@@ -415,7 +415,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
         SendSizeAndMove(hWnd, false, true);
     w = AfxFindWindow(hWnd);
     if (w && !w->hParent) {
-        if (!show && Table().m_hActive == hWnd)
+        if (!show && WindowApiTable().m_hActive == hWnd)
             ActivateSuccessor(hWnd, w->hOwner);
         else if (show && nCmdShow != SW_SHOWNA && nCmdShow != SW_SHOWNOACTIVATE && nCmdShow != SW_SHOWMINNOACTIVE)
             SetActiveWindow(hWnd);
@@ -460,7 +460,7 @@ BOOL EnableWindow(HWND hWnd, BOOL bEnable)
     } else {
         w->style |= WS_DISABLED;
         // A window that is disabled loses the keyboard focus.
-        if (Table().m_hFocus == hWnd)
+        if (WindowApiTable().m_hFocus == hWnd)
             SetFocus(nullptr);
     }
     AfxNotifyFrontEnd(hWnd, WindowChange::Enabled);
@@ -487,7 +487,7 @@ BOOL AfxIsWindowReachable(HWND hWnd)
 
 HWND SetFocus(HWND hWnd)
 {
-    CWindowTable& t = Table();
+    CWindowTable& t = WindowApiTable();
     HWND old = t.m_hFocus;
     if (hWnd && !IsWindow(hWnd))
         return nullptr;
@@ -516,12 +516,12 @@ HWND SetFocus(HWND hWnd)
 
 HWND GetFocus()
 {
-    return Table().m_hFocus;
+    return WindowApiTable().m_hFocus;
 }
 
 HWND SetActiveWindow(HWND hWnd)
 {
-    CWindowTable& t = Table();
+    CWindowTable& t = WindowApiTable();
     HWND old = t.m_hActive;
     hWnd = AfxGetTopLevel(hWnd);
     if (hWnd == old || !hWnd)
@@ -540,18 +540,18 @@ HWND SetActiveWindow(HWND hWnd)
 
 HWND GetActiveWindow()
 {
-    return Table().m_hActive;
+    return WindowApiTable().m_hActive;
 }
 
 HWND SetCapture(HWND hWnd)
 {
-    HWND old = Table().m_hCapture;
-    Table().m_hCapture = IsWindow(hWnd) ? hWnd : nullptr;
-    if (old != Table().m_hCapture) {
+    HWND old = WindowApiTable().m_hCapture;
+    WindowApiTable().m_hCapture = IsWindow(hWnd) ? hWnd : nullptr;
+    if (old != WindowApiTable().m_hCapture) {
         if (old)
             AfxNotifyFrontEnd(old, WindowChange::Capture);
-        if (Table().m_hCapture)
-            AfxNotifyFrontEnd(Table().m_hCapture, WindowChange::Capture);
+        if (WindowApiTable().m_hCapture)
+            AfxNotifyFrontEnd(WindowApiTable().m_hCapture, WindowChange::Capture);
     }
     if (old && old != hWnd)
         SendMessage(old, WM_CAPTURECHANGED, 0, (LPARAM)hWnd);
@@ -560,13 +560,13 @@ HWND SetCapture(HWND hWnd)
 
 HWND GetCapture()
 {
-    return Table().m_hCapture;
+    return WindowApiTable().m_hCapture;
 }
 
 BOOL ReleaseCapture()
 {
-    HWND old = Table().m_hCapture;
-    Table().m_hCapture = nullptr;
+    HWND old = WindowApiTable().m_hCapture;
+    WindowApiTable().m_hCapture = nullptr;
     if (old) {
         AfxNotifyFrontEnd(old, WindowChange::Capture);
         SendMessage(old, WM_CAPTURECHANGED, 0, 0);
@@ -594,7 +594,7 @@ CRect AfxNonClientInsets(HWND hWnd)
     if (!w->hParent && w->hMenu)
         insets.top += 19;
     // A scroll-bar control is all bar; its style bits mean other things.
-    if (!ClassIs(*w, "SCROLLBAR")) {
+    if (!WindowApiClassIs(*w, "SCROLLBAR")) {
         if (w->style & WS_VSCROLL)
             insets.right += 16;
         if (w->style & WS_HSCROLL)
@@ -724,9 +724,9 @@ static HWND ChildFromPoint(HWND hWnd, POINT screen)
 
 HWND WindowFromPoint(POINT Point)
 {
-    std::vector<HWND> tops = Table().TopLevelWindows();
+    std::vector<HWND> tops = WindowApiTable().TopLevelWindows();
     // The active window lies on top, then the others newest first.
-    HWND active = Table().m_hActive;
+    HWND active = WindowApiTable().m_hActive;
     if (active)
         tops.push_back(active);
     for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
@@ -835,7 +835,7 @@ static ScrollState* BarOf(HWND hWnd, int nBar)
     if (!w)
         return nullptr;
     if (nBar == SB_CTL)
-        return ClassIs(*w, "SCROLLBAR") ? &w->scroll[0] : nullptr;
+        return WindowApiClassIs(*w, "SCROLLBAR") ? &w->scroll[0] : nullptr;
     return nBar == SB_HORZ || nBar == SB_VERT ? &w->scroll[nBar] : nullptr;
 }
 
@@ -962,11 +962,11 @@ int GetSystemMetrics(int nIndex)
     case SM_CXSCREEN:
     case SM_CXFULLSCREEN:
     case SM_CXMAXIMIZED:
-        return kScreenWidth;
+        return kWindowApiScreenWidth;
     case SM_CYSCREEN:
     case SM_CYFULLSCREEN:
     case SM_CYMAXIMIZED:
-        return kScreenHeight;
+        return kWindowApiScreenHeight;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
     case SM_CYVSCROLL:
@@ -1123,7 +1123,7 @@ static void CollectControls(HWND hParent, std::vector<HWND>& out)
         WindowRecord* c = AfxFindWindow(child);
         if (!c)
             continue;
-        if (ClassIs(*c, AFX_DIALOG_CLASS))
+        if (WindowApiClassIs(*c, AFX_DIALOG_CLASS))
             CollectControls(child, out);
         else
             out.push_back(child);
@@ -1211,19 +1211,19 @@ HBRUSH AfxGetControlColors(HWND hCtl, CDC* pDC)
         return nullptr;
     UINT message = WM_CTLCOLORSTATIC;
     HWND hAsk = w->hParent;
-    if (ClassIs(*w, AFX_DIALOG_CLASS)) {
+    if (WindowApiClassIs(*w, AFX_DIALOG_CLASS)) {
         message = WM_CTLCOLORDLG;
         hAsk = hCtl;
-    } else if (ClassIs(*w, "EDIT")) {
+    } else if (WindowApiClassIs(*w, "EDIT")) {
         message = (w->style & (ES_READONLY | WS_DISABLED)) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
-    } else if (ClassIs(*w, "LISTBOX")) {
+    } else if (WindowApiClassIs(*w, "LISTBOX")) {
         message = WM_CTLCOLORLISTBOX;
-    } else if (ClassIs(*w, "COMBOBOX")) {
+    } else if (WindowApiClassIs(*w, "COMBOBOX")) {
         message = (w->style & 0x3) == CBS_DROPDOWNLIST ? WM_CTLCOLORLISTBOX : WM_CTLCOLOREDIT;
-    } else if (ClassIs(*w, "BUTTON")) {
+    } else if (WindowApiClassIs(*w, "BUTTON")) {
         UINT type = w->style & BS_TYPEMASK;
         message = type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC;
-    } else if (ClassIs(*w, "SCROLLBAR")) {
+    } else if (WindowApiClassIs(*w, "SCROLLBAR")) {
         message = WM_CTLCOLORSCROLLBAR;
     }
     if (!hAsk)

@@ -20,18 +20,18 @@
 
 namespace {
 
-long FormOf(const CGenMatterRecord& item) { return item.m_nNumber1; }
-long IdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
-const CString& KindOf(const CGenMatterRecord& item) { return item.m_strText1; }
-const CString& OwnerTypeOf(const CGenMatterRecord& item) { return item.m_strText4; }
-BOOL OwnedByTable(const CGenMatterRecord& item) { return OwnerTypeOf(item).Left(14) == "Database Table"; }
+long DialogDataRowsFormOf(const CGenMatterRecord& item) { return item.m_nNumber1; }
+long DialogDataRowsIdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
+const CString& DialogDataRowsKindOf(const CGenMatterRecord& item) { return item.m_strText1; }
+const CString& DialogDataRowsOwnerTypeOf(const CGenMatterRecord& item) { return item.m_strText4; }
+BOOL DialogDataRowsOwnedByTable(const CGenMatterRecord& item) { return DialogDataRowsOwnerTypeOf(item).Left(14) == "Database Table"; }
 
-BOOL IsListKind(const CString& kind)
+BOOL DialogDataRowsIsListKind(const CString& kind)
 {
     return kind.Left(8) == "ComboBox" || kind.Left(7) == "ListBox" || kind.Left(10) == "Grid Table";
 }
 
-CString VariableOf(const CGenMatterRecord& object)
+CString DialogDataRowsVariableOf(const CGenMatterRecord& object)
 {
     return object.m_strText1 + "_" + IntToText((int)object.m_nNumber1);
 }
@@ -126,7 +126,7 @@ void CCodeGenerator::AddDialogDataItemRows(DialogFormBody& body, const CGenMatte
     const CGenMatterRecord* type = FindDialogItemDataType(object);
     if (!type)
         return;
-    const CString& kind = KindOf(item);
+    const CString& kind = DialogDataRowsKindOf(item);
     const CString objectId = IntToText((int)object.m_nNumber1);
     const CGenMatterRecord* link = FindMemberLinkOf(object.m_nNumber1);
     const CString ownerName = link ? link->m_strText1 : CString();
@@ -134,7 +134,7 @@ void CCodeGenerator::AddDialogDataItemRows(DialogFormBody& body, const CGenMatte
     const CString ownerObject = link ? link->m_strText6 : CString();
     const CString controlClass = FormControlClassOf(kind) + "; ";
 
-    body.itemDeclarations += type->m_strText2 + ";  " + VariableOf(object) + ";\r\n";
+    body.itemDeclarations += type->m_strText2 + ";  " + DialogDataRowsVariableOf(object) + ";\r\n";
     body.declaredItemIds.push_back(object.m_nNumber1);
     body.matterShowNameId += object.m_strText1 + ";  " + objectId + ";  " + object.m_strText11 + ";\r\n";
 
@@ -144,7 +144,7 @@ void CCodeGenerator::AddDialogDataItemRows(DialogFormBody& body, const CGenMatte
     body.itemValueDefinitions += (tableField ? "C" + ownerName + "Set;  " : CString(" ;  ")) + object.m_strText1 +
                                  ";  " + objectId + ";  " + kind + ";  ";
     AddDialogListFillingRows(body, item, object);
-    body.itemValueDefinitions += controlClass + OwnerTypeOf(item) + ";  " + type->m_strText2 + ";  " +
+    body.itemValueDefinitions += controlClass + DialogDataRowsOwnerTypeOf(item) + ";  " + type->m_strText2 + ";  " +
                                  type->m_strText1 + ";  " + type->m_strText3 + ";" + ownerClass + ";  " + ownerObject +
                                  "; ";
     const long equalTo = item.m_nNumber4;
@@ -156,7 +156,7 @@ void CCodeGenerator::AddDialogDataItemRows(DialogFormBody& body, const CGenMatte
         body.itemValueDefinitions += ";\r\n  ;\r\n";
     }
 
-    body.dataMapControls += object.m_strText7 + "; " + kind + "; " + VariableOf(object) + ";\r\n";
+    body.dataMapControls += object.m_strText7 + "; " + kind + "; " + DialogDataRowsVariableOf(object) + ";\r\n";
 
     const CString& dataClass = object.m_strText4;
     if (std::none_of(std::begin(kAcceptedDataClasses), std::end(kAcceptedDataClasses),
@@ -170,21 +170,21 @@ void CCodeGenerator::AddDialogDataItemRows(DialogFormBody& body, const CGenMatte
     const BOOL shownAndEnabled = item.m_strText7 != "TRUE" && item.m_strText8 != "TRUE";
     CString executionTarget;
     if ((kind.Left(8) == "ComboBox" || kind.Left(7) == "ListBox") && (flags & 0x100)) {
-        executionTarget = VariableOf(object);
+        executionTarget = DialogDataRowsVariableOf(object);
     } else if (kind.Left(10) == "Grid Table" && link) {
         for (CGenMatterRecord* other : RecordsOf(m_pFormItemList))
-            if (FormOf(*other) == body.formId && other->m_nNumber6 == link->m_nNumber1 && (other->m_nNumber9 & 0x100)) {
-                executionTarget = other->m_strText10 + "_" + IntToText((int)IdOf(*other));
+            if (DialogDataRowsFormOf(*other) == body.formId && other->m_nNumber6 == link->m_nNumber1 && (other->m_nNumber9 & 0x100)) {
+                executionTarget = other->m_strText10 + "_" + IntToText((int)DialogDataRowsIdOf(*other));
                 break;
             }
     }
     const CString row = body.identifier + "; " + body.classBase + "; " +
-                        (OwnedByTable(item) ? "C" + ownerName + "Set" : CString(" ")) + "; " + ownerObject + "; " +
+                        (DialogDataRowsOwnedByTable(item) ? "C" + ownerName + "Set" : CString(" ")) + "; " + ownerObject + "; " +
                         object.m_strText1 + "; " + objectId + "; " + controlClass + object.m_strText7 + "; " +
                         dataClass + "; " + kind + "; " + (changeable ? "1" : "0") + "; " +
                         (shownAndEnabled && changeable && IsValueItemKind(kind) ? "1" : "0") + "; " +
                         executionTarget + "; \r\n";
-    if (IsListKind(kind))
+    if (DialogDataRowsIsListKind(kind))
         body.nonEditBoxFunctions += row;
     else
         body.editBoxFunctions += row;
@@ -193,9 +193,9 @@ void CCodeGenerator::AddDialogDataItemRows(DialogFormBody& body, const CGenMatte
 void CCodeGenerator::AddDialogListFillingRows(DialogFormBody& body, const CGenMatterRecord& item,
                                               const CGenMatterRecord& object)
 {
-    const CString& kind = KindOf(item);
-    const BOOL table = OwnedByTable(item);
-    const BOOL listOrEdit = IsListKind(kind) || kind.Left(7) == "EditBox";
+    const CString& kind = DialogDataRowsKindOf(item);
+    const BOOL table = DialogDataRowsOwnedByTable(item);
+    const BOOL listOrEdit = DialogDataRowsIsListKind(kind) || kind.Left(7) == "EditBox";
     const CString objectId = IntToText((int)object.m_nNumber1);
 
     // 1. The list settings of the item's row.
@@ -256,7 +256,7 @@ void CCodeGenerator::AddDialogListFillingRows(DialogFormBody& body, const CGenMa
         body.constants += "0; " + object.m_strText1 + ";  " + objectId + "; " + kind + ";\r\n";
         std::vector<long> seen;
         for (CGenMatterRecord* other : RecordsOf(m_pFormItemList)) {
-            const long formId = FormOf(*other);
+            const long formId = DialogDataRowsFormOf(*other);
             if (std::find(seen.begin(), seen.end(), formId) != seen.end())
                 continue;
             const CGenMatterRecord* form = FindObjectRecord(formId);

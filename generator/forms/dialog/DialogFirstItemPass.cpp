@@ -12,9 +12,9 @@
 namespace {
 
 // The fifty "1" of the first field of the two command rows (the form view's rows have fifty-one).
-const CString kAllOnes('1', 50);
+const CString kDialogFirstItemPassAllOnes('1', 50);
 
-long IdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
+long DialogFirstItemPassIdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
 
 CString IncludeLine(const CString& header) { return "#include \"" + header + "\""; }
 
@@ -29,7 +29,7 @@ void CCodeGenerator::RunDialogFirstItemPass(DialogFormBody& body)
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
         if (item->m_nNumber1 == body.formId) {
             items.push_back(item);
-            body.lastItemOfId[IdOf(*item)] = item;
+            body.lastItemOfId[DialogFirstItemPassIdOf(*item)] = item;
         }
     for (CGenMatterRecord* item : items) {
         AddDialogSupportIncludes(body.scrollMark, body.includeLines, body.headerIncludes, *item);
@@ -65,7 +65,7 @@ void CCodeGenerator::AddDialogSupportIncludes(CString& scrollMark, CString& incl
                             "#include \"_scrolldialog.h\";\r\n";
     } else if (kind == "Button Web") {
         AddBrowserIncludes(includeLines);
-    } else if (kind.Left(10) == "Grid Table" && IsGridLeadColumn(IdOf(item))) {
+    } else if (kind.Left(10) == "Grid Table" && IsGridLeadColumn(DialogFirstItemPassIdOf(item))) {
         AddIncludeLine(headerIncludes, IncludeLine("_CommonOpenSource.h"));
     }
 }
@@ -82,19 +82,19 @@ BOOL CCodeGenerator::AddDialogCommandRows(DialogFormBody& body, const CGenMatter
         item.m_strText7 != "TRUE" && item.m_strText8 != "TRUE" && (item.m_nNumber9 & 0x2) && IsValueItemKind(kind);
     CString pictureKind, pictureId;
     ReadCommandRowPicture(body.formId, item, body.headerIncludes, pictureKind, pictureId);
-    m_strOnCommandBlock += kAllOnes + "; " + head + object->m_strText4 + "; " + (takesData ? "1" : "0") + ";\r\n" +
+    m_strOnCommandBlock += kDialogFirstItemPassAllOnes + "; " + head + object->m_strText4 + "; " + (takesData ? "1" : "0") + ";\r\n" +
                            object->m_strText11 + "; " + pictureKind + "; " + pictureId + ";\r\n";
-    m_strOnCommand222Block += kAllOnes + "; " + head + object->m_strText4 + "; 0; 0; 0; \r\n";
+    m_strOnCommand222Block += kDialogFirstItemPassAllOnes + "; " + head + object->m_strText4 + "; 0; 0; 0; \r\n";
 
     // The last item of the form with this id gives the equal-to item and the alignment; the item
     // itself is always one, so the row always ends.
     const CGenMatterRecord* last = &item;
-    const auto found = item.m_nNumber1 == body.formId ? body.lastItemOfId.find(IdOf(item)) : body.lastItemOfId.end();
+    const auto found = item.m_nNumber1 == body.formId ? body.lastItemOfId.find(DialogFirstItemPassIdOf(item)) : body.lastItemOfId.end();
     if (found != body.lastItemOfId.end()) {
         last = found->second;
     } else {
         for (CGenMatterRecord* other : RecordsOf(m_pFormItemList))
-            if (other->m_nNumber1 == item.m_nNumber1 && IdOf(*other) == IdOf(item))
+            if (other->m_nNumber1 == item.m_nNumber1 && DialogFirstItemPassIdOf(*other) == DialogFirstItemPassIdOf(item))
                 last = other;
     }
     m_strOnCommandGridBlock += head + IntToText((int)last->m_nNumber4) + "; " + IntToText((int)last->m_nNumber5) +

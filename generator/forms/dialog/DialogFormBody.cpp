@@ -23,9 +23,9 @@
 
 namespace {
 
-const char kHeaderPattern[] = "\\DialogForm\\GeneralForm_Dlg_File\\GeneralFormDlgH";
-const char kSourcePattern[] = "\\DialogForm\\GeneralForm_Dlg_File\\GeneralFormDlgCPP";
-const char kResetBodyPattern[] = "\\Data_Calcularion\\Reset_Form_Function_Body";
+const char kDialogFormBodyHeaderPattern[] = "\\DialogForm\\GeneralForm_Dlg_File\\GeneralFormDlgH";
+const char kDialogFormBodySourcePattern[] = "\\DialogForm\\GeneralForm_Dlg_File\\GeneralFormDlgCPP";
+const char kDialogFormBodyResetBodyPattern[] = "\\Data_Calcularion\\Reset_Form_Function_Body";
 
 } // namespace
 
@@ -38,14 +38,14 @@ long CCodeGenerator::WriteDialogFormBody(DialogFormBody& body)
     RunDialogMainItemPass(body);
 
     // The header first; without it neither the reset function nor the source is made.
-    if (!ExpandDialogPattern(kHeaderPattern, DialogHeaderText(body),
+    if (!ExpandDialogPattern(kDialogFormBodyHeaderPattern, DialogHeaderText(body),
                              m_strOutputFolder + "\\" + body.baseName + "Dlg.h", nullptr)) {
         SetError(1);
         return 0;
     }
     // A reset function that cannot be made leaves the value empty; the run is not failed for it.
     CString reset;
-    if (ExpandDialogPattern(kResetBodyPattern, DialogResetBodyText(body), CString(), &reset)) {
+    if (ExpandDialogPattern(kDialogFormBodyResetBodyPattern, DialogResetBodyText(body), CString(), &reset)) {
         reset.Replace("\\;", ";");
         reset.Replace(";", "\\;");
         RemoveInverseConversions(reset);
@@ -54,7 +54,7 @@ long CCodeGenerator::WriteDialogFormBody(DialogFormBody& body)
     }
     reset.Replace("\\&", "\\;");
     ReadDialogSourceSettings(body);
-    if (!ExpandDialogPattern(kSourcePattern, DialogSourceText(body, reset),
+    if (!ExpandDialogPattern(kDialogFormBodySourcePattern, DialogSourceText(body, reset),
                              m_strOutputFolder + "\\" + body.baseName + "Dlg.cpp", nullptr)) {
         SetError(1);
         return 0;

@@ -20,14 +20,14 @@
 
 namespace {
 
-long IdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
-const CString& KindOf(const CGenMatterRecord& item) { return item.m_strText1; }
+long DialogMainPassIdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
+const CString& DialogMainPassKindOf(const CGenMatterRecord& item) { return item.m_strText1; }
 
 // An input item that names a form to open reaches it through the button step, as a button does.
-BOOL OpensDialogForm(const CGenMatterRecord& item) { return IsValueItemKind(KindOf(item)) && item.m_nNumber7 > -1; }
+BOOL OpensDialogForm(const CGenMatterRecord& item) { return IsValueItemKind(DialogMainPassKindOf(item)) && item.m_nNumber7 > -1; }
 
 // The item's variable: its object's programming name, "_" and the object id.
-CString VariableOf(const CGenMatterRecord& object)
+CString DialogMainPassVariableOf(const CGenMatterRecord& object)
 {
     return object.m_strText1 + "_" + IntToText((int)object.m_nNumber1);
 }
@@ -55,20 +55,20 @@ void CCodeGenerator::OrderDialogItems(DialogFormBody& body)
 
 void CCodeGenerator::WriteDialogItem(DialogFormBody& body, CGenMatterRecord& item)
 {
-    const CString& kind = KindOf(item);
+    const CString& kind = DialogMainPassKindOf(item);
     const BOOL button = kind.Left(6) == "Button";
-    const CString radioGroup = kind == "Radio Button" ? ReadDialogRadioGroup(body.formId, IdOf(item)) : CString();
+    const CString radioGroup = kind == "Radio Button" ? ReadDialogRadioGroup(body.formId, DialogMainPassIdOf(item)) : CString();
     if (button)
         AddFormButtonClassRow(item, body.buttonClassNames);
     if (!item.m_strText6.IsEmpty())
         AddDialogResetValueRows(body, item);
 
     // The rest is written at the item's data object; an item whose object is gone gets nothing.
-    const CGenMatterRecord* object = FindObjectRecord(IdOf(item));
+    const CGenMatterRecord* object = FindObjectRecord(DialogMainPassIdOf(item));
     if (!object)
         return;
     if (kind == "Radio Button")
-        body.radioGroups += radioGroup + "; " + VariableOf(*object) + ";\r\n";
+        body.radioGroups += radioGroup + "; " + DialogMainPassVariableOf(*object) + ";\r\n";
     const BOOL dataItem = !button && kind.Left(5) != "Label" && kind.Left(7) != "Picture" && kind != "GroupBox";
     if (dataItem)
         AddDialogDataItemRows(body, item, *object);
@@ -118,7 +118,7 @@ void CCodeGenerator::AddDialogResetValueRows(DialogFormBody& body, const CGenMat
 {
     FormResetRows rows{body.resetAssignments, body.takeValues,     body.resetCalculations, body.resetItemNames,
                        body.resetItems,       body.functionCounter, body.listCounter};
-    const CGenerationPlace place(body.formId, IdOf(item));
+    const CGenerationPlace place(body.formId, DialogMainPassIdOf(item));
     CString calculation;
     AddFormResetValueRows(item, body.controlId, body.formId, body.runTargets, rows, calculation);
     AddDialogResetCalculationRows(body, item, calculation);
@@ -164,9 +164,9 @@ void CCodeGenerator::AddDialogItemFunction(DialogFormBody& body, const CGenMatte
     const CString shortName = lastD >= 0 ? body.classBase.Left(lastD) : body.classBase;
     const BOOL listKind = OpensDialogForm(item);
     PendingItemFunction function;
-    SetWebButtonPageFile(KindOf(item), item.m_nNumber7);
-    BuildDialogClassParameters(body.formId, shortName, body.classBase, object.m_nNumber1, IdOf(item),
-                               object.m_strText1, KindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
+    SetWebButtonPageFile(DialogMainPassKindOf(item), item.m_nNumber7);
+    BuildDialogClassParameters(body.formId, shortName, body.classBase, object.m_nNumber1, DialogMainPassIdOf(item),
+                               object.m_strText1, DialogMainPassKindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
                                target.showName, target.setClass, CString(), target.checkText, body.deleteTargets,
                                rows.acceptClassRows, rows.acceptRows, rows.passClassRows, rows.passRows,
                                item.m_strText2, nullptr, body.controlId, m_strOnCommandBlock, m_strOnCommand222Block,

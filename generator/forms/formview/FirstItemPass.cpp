@@ -17,9 +17,9 @@
 namespace {
 
 // The fifty-one "1" of the first field of the command rows (the dialog's rows have fifty).
-const CString kAllOnes('1', 51);
+const CString kFirstItemPassAllOnes('1', 51);
 
-long IdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
+long FirstItemPassIdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
 
 } // namespace
 
@@ -57,7 +57,7 @@ void CCodeGenerator::AddFormViewSupportIncludes(FormViewBody& body, const CGenMa
                                  "#include \"_scrolldialog.h\";\r\n";
     } else if (kind == "Button Web") {
         AddBrowserIncludes(body.includeLines);
-    } else if (kind.Left(10) == "Grid Table" && IsGridLeadColumn(IdOf(item))) {
+    } else if (kind.Left(10) == "Grid Table" && IsGridLeadColumn(FirstItemPassIdOf(item))) {
         AddIncludeLine(body.headerIncludes, "#include \"_CommonOpenSource.h\"");
     }
 }
@@ -69,7 +69,7 @@ BOOL CCodeGenerator::AddFormViewCommandRows(FormViewBody& body, const CGenMatter
         return FALSE;
     const CString& kind = item.m_strText1;
     const CString objectId = IntToText((int)object->m_nNumber1);
-    const CString head = kAllOnes + "; " + body.identifier + "; " + kind + "; " + object->m_strText1 + "; " +
+    const CString head = kFirstItemPassAllOnes + "; " + body.identifier + "; " + kind + "; " + object->m_strText1 + "; " +
                          objectId + "; " + object->m_strText4 + "; ";
     const BOOL noResetInput = item.m_strText7 != "TRUE" && item.m_strText8 != "TRUE" && (item.m_nNumber9 & 0x2) &&
                               IsValueItemKind(kind);
@@ -82,7 +82,7 @@ BOOL CCodeGenerator::AddFormViewCommandRows(FormViewBody& body, const CGenMatter
     // The grid row gives the item's size from its detail row.
     long wide = 0, high = 0;
     for (CGenMatterRecord* size : RecordsOf(m_pFormItemDetailList))
-        if (size->m_nNumber1 == item.m_nNumber1 && size->m_nNumber2 == IdOf(item)) {
+        if (size->m_nNumber1 == item.m_nNumber1 && size->m_nNumber2 == FirstItemPassIdOf(item)) {
             wide = size->m_nNumber4;
             high = size->m_nNumber5;
             break;

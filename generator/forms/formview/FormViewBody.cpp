@@ -18,7 +18,7 @@ namespace {
 const char kDocumentHeaderPattern[] = "\\FormView\\GeneralForm_Doc_View_File\\GeneralFormDocH";
 const char kDocumentSourcePattern[] = "\\FormView\\GeneralForm_Doc_View_File\\GeneralFormDocCPP";
 const char kViewHeaderPattern[] = "\\FormView\\GeneralForm_Doc_View_File\\GeneralFormViewH";
-const char kResetBodyPattern[] = "\\Data_Calcularion\\Reset_Form_Function_Body";
+const char kFormViewBodyResetBodyPattern[] = "\\Data_Calcularion\\Reset_Form_Function_Body";
 const char kViewSourcePattern[] = "\\FormView\\GeneralForm_Doc_View_File\\GeneralFormViewCPP";
 
 } // namespace
@@ -102,10 +102,10 @@ BOOL CCodeGenerator::WriteFormViewFile(const FormViewBody& body, LPCTSTR pattern
 CString CCodeGenerator::ExpandFormViewResetBody(const CString& text)
 {
     // Not an error when it fails: the view source is written with an empty reset function.
-    CString builtIn = theFormStore.LoadBuiltInPattern(1, CString(), -1, kResetBodyPattern, 0);
-    auto engine = std::make_unique<CPatternEngine>(kResetBodyPattern);
+    CString builtIn = theFormStore.LoadBuiltInPattern(1, CString(), -1, kFormViewBodyResetBodyPattern, 0);
+    auto engine = std::make_unique<CPatternEngine>(kFormViewBodyResetBodyPattern);
     CString result;
-    if (!engine->GenerateFromPattern(ProgramDirectory + "\\Language\\Project Frames" + kResetBodyPattern, text,
+    if (!engine->GenerateFromPattern(ProgramDirectory + "\\Language\\Project Frames" + kFormViewBodyResetBodyPattern, text,
                                      CString(), &result, builtIn))
         return CString();
     return result;

@@ -17,15 +17,15 @@
 
 namespace {
 
-long FormOf(const CGenMatterRecord& item) { return item.m_nNumber1; }
-long IdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
-const CString& KindOf(const CGenMatterRecord& item) { return item.m_strText1; }
+long MainItemPassesFormOf(const CGenMatterRecord& item) { return item.m_nNumber1; }
+long MainItemPassesIdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
+const CString& MainItemPassesKindOf(const CGenMatterRecord& item) { return item.m_strText1; }
 // The item's owner data type: its container's, or the mark of a combo box filled from a table.
-const CString& OwnerTypeOf(const CGenMatterRecord& item) { return item.m_strText4; }
+const CString& MainItemPassesOwnerTypeOf(const CGenMatterRecord& item) { return item.m_strText4; }
 
-const char kDatabaseComboOwner[] = "FillData_ComboBox Database Table";
+const char kMainItemPassesDatabaseComboOwner[] = "FillData_ComboBox Database Table";
 
-BOOL OwnedByTable(const CGenMatterRecord& item) { return OwnerTypeOf(item).Left(14) == "Database Table"; }
+BOOL MainItemPassesOwnedByTable(const CGenMatterRecord& item) { return MainItemPassesOwnerTypeOf(item).Left(14) == "Database Table"; }
 
 // Kinds that list values or take one: the kinds the constant rows are written for.
 BOOL IsListOrEditKind(const CString& kind)
@@ -35,7 +35,7 @@ BOOL IsListOrEditKind(const CString& kind)
 }
 
 // The item's variable: its object's programming name, "_" and the object id.
-CString VariableOf(const CGenMatterRecord& object)
+CString MainItemPassesVariableOf(const CGenMatterRecord& object)
 {
     return object.m_strText1 + "_" + IntToText((int)object.m_nNumber1);
 }
@@ -43,8 +43,8 @@ CString VariableOf(const CGenMatterRecord& object)
 // Fields 1 to 4 of an item's value row.
 CString ValueRowHead(const CGenMatterRecord& item, const CGenMatterRecord& object, const CGenMatterRecord* link)
 {
-    const CString setField = link && OwnedByTable(item) ? "C" + link->m_strText1 + "Set;  " : CString(" ;  ");
-    return setField + object.m_strText1 + ";  " + IntToText((int)object.m_nNumber1) + ";  " + KindOf(item) + ";  ";
+    const CString setField = link && MainItemPassesOwnedByTable(item) ? "C" + link->m_strText1 + "Set;  " : CString(" ;  ");
+    return setField + object.m_strText1 + ";  " + IntToText((int)object.m_nNumber1) + ";  " + MainItemPassesKindOf(item) + ";  ";
 }
 
 // The values of a constant list. A value ends at the first ";" unless a line feed comes before
@@ -87,7 +87,7 @@ void CCodeGenerator::RunFormViewMainItemPasses(FormViewBody& body)
 {
     body.deleteTargets = FormDeleteTargetList(body.formId);
     const BOOL walked = WalkFormItemsInResetOrder(body.formId, body.resetEntries, [&](CGenMatterRecord& item) {
-        WriteFormViewItem(body, item, item.m_nNumber7 > -1 && IsValueItemKind(KindOf(item)));
+        WriteFormViewItem(body, item, item.m_nNumber7 > -1 && IsValueItemKind(MainItemPassesKindOf(item)));
     });
     if (!walked)
         return;
@@ -97,10 +97,10 @@ void CCodeGenerator::RunFormViewMainItemPasses(FormViewBody& body)
 
 void CCodeGenerator::WriteFormViewItem(FormViewBody& body, CGenMatterRecord& item, BOOL bDialogFlag)
 {
-    const CString kind = KindOf(item);
+    const CString kind = MainItemPassesKindOf(item);
     const BOOL radio = kind == "Radio Button";
     const BOOL button = kind.Left(6) == "Button";
-    const CString picture = radio ? ReadFormViewRadioPicture(body.formId, IdOf(item)) : CString();
+    const CString picture = radio ? ReadFormViewRadioPicture(body.formId, MainItemPassesIdOf(item)) : CString();
     if (button)
         AddFormButtonClassRow(item, body.buttonClassNames);
     if (!item.m_strText6.IsEmpty())
@@ -112,19 +112,19 @@ void CCodeGenerator::WriteFormViewItem(FormViewBody& body, CGenMatterRecord& ite
     CRecordView objects;
     if (radio)
         objects = RecordsOf(m_pObjectList);
-    else if (CGenMatterRecord* own = FindObjectRecord(IdOf(item)))
+    else if (CGenMatterRecord* own = FindObjectRecord(MainItemPassesIdOf(item)))
         objects = CRecordView(std::make_shared<const CRecordView::Records>(1, own));
     for (CGenMatterRecord* object : objects) {
         if (radio) {
-            if (object->m_nNumber1 == IdOf(item))
-                radioGroupName = VariableOf(*object);
+            if (object->m_nNumber1 == MainItemPassesIdOf(item))
+                radioGroupName = MainItemPassesVariableOf(*object);
             if (!radioGroupName.IsEmpty())
                 body.radioGroups += picture + "; " + radioGroupName + ";\r\n";
         }
-        if (object->m_nNumber1 != IdOf(item))
+        if (object->m_nNumber1 != MainItemPassesIdOf(item))
             continue;
         if (defined) {
-            if (kind.Left(8) == "ComboBox" && OwnerTypeOf(item) == kDatabaseComboOwner) {
+            if (kind.Left(8) == "ComboBox" && MainItemPassesOwnerTypeOf(item) == kMainItemPassesDatabaseComboOwner) {
                 AddFormViewDatabaseComboRows(body, item, *object);
             } else if (AddFormViewItemDeclarations(body, item, *object, TRUE)) {
                 AddFormViewListSources(body, item, *object);
@@ -163,7 +163,7 @@ void CCodeGenerator::AddFormViewResetRows(FormViewBody& body, const CGenMatterRe
 {
     FormResetRows rows{body.resetAssignments, body.takeValues,     body.resetCalculations, body.resetItemNames,
                        body.resetItems,       body.functionCounter, body.listCounter};
-    const CGenerationPlace place(body.formId, IdOf(item));
+    const CGenerationPlace place(body.formId, MainItemPassesIdOf(item));
     CString calculation;
     AddFormResetValueRows(item, body.controlId, body.formId, body.runTargets, rows, calculation);
     AddFormResetNoListVarRow(item, calculation, body.resetNoListVar);
@@ -180,7 +180,7 @@ BOOL CCodeGenerator::AddFormViewItemDeclarations(FormViewBody& body, const CGenM
     const CGenMatterRecord* type = FindItemDataType(object);
     if (!type)
         return FALSE;
-    body.itemDeclarations += type->m_strText2 + ";  " + VariableOf(object) + ";\r\n";
+    body.itemDeclarations += type->m_strText2 + ";  " + MainItemPassesVariableOf(object) + ";\r\n";
     if (bDeclared)
         body.declaredItemIds.push_back(object.m_nNumber1);
     const CGenMatterRecord* link = FindMemberLinkOf(object.m_nNumber1);
@@ -189,9 +189,9 @@ BOOL CCodeGenerator::AddFormViewItemDeclarations(FormViewBody& body, const CGenM
     body.itemValueDefinitions += ValueRowHead(item, object, link);
     body.itemLink = link;
     body.itemDataType = type;
-    const CString& kind = KindOf(item);
+    const CString& kind = MainItemPassesKindOf(item);
     body.listItem = kind.Left(8) == "ComboBox" ||
-                    (!OwnedByTable(item) && (kind.Left(7) == "ListBox" || kind.Left(10) == "Grid Table"));
+                    (!MainItemPassesOwnedByTable(item) && (kind.Left(7) == "ListBox" || kind.Left(10) == "Grid Table"));
     return TRUE;
 }
 
@@ -209,7 +209,7 @@ void CCodeGenerator::AddFormViewDatabaseComboRows(FormViewBody& body, const CGen
 CString CCodeGenerator::FormViewValueRowTail(const CGenMatterRecord& item, const CGenMatterRecord& dataType,
                                              const CGenMatterRecord* link)
 {
-    CString tail = FormControlClassOf(KindOf(item)) + "; " + OwnerTypeOf(item) + ";  " + dataType.m_strText2 + ";  " +
+    CString tail = FormControlClassOf(MainItemPassesKindOf(item)) + "; " + MainItemPassesOwnerTypeOf(item) + ";  " + dataType.m_strText2 + ";  " +
                    dataType.m_strText1 + ";  " + dataType.m_strText3 + ";" + (link ? link->m_strText5 : CString()) +
                    ";  " + (link ? link->m_strText6 : CString()) + ";  ";
     const long equalTo = item.m_nNumber4;
@@ -225,7 +225,7 @@ void CCodeGenerator::AddFormControlFunctionRow(long formId, const CString& ident
                                                const CGenMatterRecord* link, CString& editBoxRows,
                                                CString& nonEditBoxRows)
 {
-    const CString& kind = KindOf(item);
+    const CString& kind = MainItemPassesKindOf(item);
     const CString objectId = IntToText((int)object.m_nNumber1);
     const CString& objectClass = object.m_strText4;
     static const char* const kClasses[] = {"CString", "long",     "int",          "double",
@@ -234,7 +234,7 @@ void CCodeGenerator::AddFormControlFunctionRow(long formId, const CString& ident
     if (std::none_of(std::begin(kClasses), std::end(kClasses),
                      [&](const char* name) { return objectClass == name; }))
         TellUser("Error ! this data (ID = " + objectId + ") on ths form \n" + "(ID= " +
-                          IntToText((int)FormOf(item)) + ") has a not proper data class '" + objectClass + "'.\n" +
+                          IntToText((int)MainItemPassesFormOf(item)) + ") has a not proper data class '" + objectClass + "'.\n" +
                           "Please chech it, other wise this designed model can not be translated to be a software.",
                       MB_OK);
 
@@ -243,17 +243,17 @@ void CCodeGenerator::AddFormControlFunctionRow(long formId, const CString& ident
     const BOOL shownAndEnabled = item.m_strText7 != "TRUE" && item.m_strText8 != "TRUE";
     CString listVariable;
     if ((kind.Left(8) == "ComboBox" || kind.Left(7) == "ListBox") && (flags & 0x100)) {
-        listVariable = VariableOf(object);
+        listVariable = MainItemPassesVariableOf(object);
     } else if (kind.Left(10) == "Grid Table" && link) {
         for (CGenMatterRecord* other : RecordsOf(m_pFormItemList))
-            if (FormOf(*other) == formId && other->m_nNumber6 == link->m_nNumber1 && (other->m_nNumber9 & 0x100)) {
-                listVariable = other->m_strText10 + "_" + IntToText((int)IdOf(*other));
+            if (MainItemPassesFormOf(*other) == formId && other->m_nNumber6 == link->m_nNumber1 && (other->m_nNumber9 & 0x100)) {
+                listVariable = other->m_strText10 + "_" + IntToText((int)MainItemPassesIdOf(*other));
                 break;
             }
     }
     const CString row =
         identifier + "; " + classBase + "; " +
-        (link && OwnedByTable(item) ? "C" + link->m_strText1 + "Set" : CString(" ")) + "; " +
+        (link && MainItemPassesOwnedByTable(item) ? "C" + link->m_strText1 + "Set" : CString(" ")) + "; " +
         (link ? link->m_strText6 : CString()) + "; " + object.m_strText1 + "; " + objectId + "; " +
         FormControlClassOf(kind) + "; " + object.m_strText7 + "; " + objectClass + "; " + kind + "; " +
         (changeable ? "1" : "0") + "; " + (shownAndEnabled && changeable && IsValueItemKind(kind) ? "1" : "0") + "; " +
@@ -267,7 +267,7 @@ void CCodeGenerator::AddFormControlFunctionRow(long formId, const CString& ident
 void CCodeGenerator::AddFormViewConstantRows(FormViewBody& body, const CGenMatterRecord& item,
                                              const CGenMatterRecord& object, const CString& buttonAttribute)
 {
-    const CString& kind = KindOf(item);
+    const CString& kind = MainItemPassesKindOf(item);
     const CString objectId = IntToText((int)object.m_nNumber1);
     if ((item.m_nNumber9 & 0x200) && IsListOrEditKind(kind)) {
         AddFormNameListRows(item, object, body.constants, body.constantNames);
@@ -276,8 +276,8 @@ void CCodeGenerator::AddFormViewConstantRows(FormViewBody& body, const CGenMatte
     if (kind == "ComboBox_Filled_Process" || kind == "ListBox_Filled_Process" || kind == "Grid Table_Filled_Process" ||
         buttonAttribute.IsEmpty())
         return;
-    const BOOL table = OwnedByTable(item);
-    const BOOL tableKey = table && item.m_nNumber4 == IdOf(item) &&
+    const BOOL table = MainItemPassesOwnedByTable(item);
+    const BOOL tableKey = table && item.m_nNumber4 == MainItemPassesIdOf(item) &&
                           (kind.Left(8) == "ComboBox" || kind.Left(7) == "EditBox");
     if (!tableKey && (table || !IsListOrEditKind(kind)))
         return;
@@ -290,17 +290,17 @@ void CCodeGenerator::AddFormNameListRows(const CGenMatterRecord& item, const CGe
                                         CString& constants, CString& constantNames)
 {
     const CString objectId = IntToText((int)object.m_nNumber1);
-    constants += "0; " + object.m_strText1 + ";  " + objectId + "; " + KindOf(item) + ";\r\n";
+    constants += "0; " + object.m_strText1 + ";  " + objectId + "; " + MainItemPassesKindOf(item) + ";\r\n";
     // The names of the model's forms, each form once, in the order their items first come.
     std::vector<long> forms;
     for (CGenMatterRecord* other : RecordsOf(m_pFormItemList)) {
-        if (std::find(forms.begin(), forms.end(), FormOf(*other)) != forms.end())
+        if (std::find(forms.begin(), forms.end(), MainItemPassesFormOf(*other)) != forms.end())
             continue;
-        const CGenMatterRecord* form = FindObjectRecord(FormOf(*other));
+        const CGenMatterRecord* form = FindObjectRecord(MainItemPassesFormOf(*other));
         if (!form)
             continue;
-        forms.push_back(FormOf(*other));
-        constantNames += objectId + ";  " + StripQuotes(form->m_strText9 + ":" + IntToText((int)FormOf(*other))) +
+        forms.push_back(MainItemPassesFormOf(*other));
+        constantNames += objectId + ";  " + StripQuotes(form->m_strText9 + ":" + IntToText((int)MainItemPassesFormOf(*other))) +
                          ";  ;  ;  0;\r\n";
     }
 }
@@ -308,12 +308,12 @@ void CCodeGenerator::AddFormNameListRows(const CGenMatterRecord& item, const CGe
 void CCodeGenerator::AddFormViewListSources(FormViewBody& body, const CGenMatterRecord& item,
                                             const CGenMatterRecord& object)
 {
-    const CString& kind = KindOf(item);
+    const CString& kind = MainItemPassesKindOf(item);
     CString listMode;
     if (body.listItem) {
         CFormSubMatterSet row(theModelDatabase.m_pDatabase);
-        row.m_strFilter = "FormingMatter_ID = " + IntToText((int)FormOf(item)) +
-                          " AND SubMatter_ID = " + IntToText((int)IdOf(item));
+        row.m_strFilter = "FormingMatter_ID = " + IntToText((int)MainItemPassesFormOf(item)) +
+                          " AND SubMatter_ID = " + IntToText((int)MainItemPassesIdOf(item));
         row.Open();
         if (!row.IsEOF()) {
             listMode = row.m_Item_Type;
@@ -348,8 +348,8 @@ void CCodeGenerator::AddFormViewListSources(FormViewBody& body, const CGenMatter
                 }
             }
     }
-    const BOOL equalToItself = item.m_nNumber4 == IdOf(item) && (kind.Left(8) == "ComboBox" || kind.Left(7) == "EditBox");
-    const BOOL listOutsideTable = !OwnedByTable(item) && IsValueItemKind(kind);
+    const BOOL equalToItself = item.m_nNumber4 == MainItemPassesIdOf(item) && (kind.Left(8) == "ComboBox" || kind.Left(7) == "EditBox");
+    const BOOL listOutsideTable = !MainItemPassesOwnedByTable(item) && IsValueItemKind(kind);
     if (body.buttonAttribute.IsEmpty() && !tableName.IsEmpty() && (equalToItself || listOutsideTable)) {
         body.databaseData += "C" + tableName + "Set; " + tableIdText + "; " + columnName + "; " + columnIdText + "; " +
                              object.m_strText1 + "; " + IntToText((int)object.m_nNumber1) + "; " + kind + ";\r\n";
@@ -365,14 +365,14 @@ void CCodeGenerator::AddFormViewItemValueRows(FormViewBody& body, const CGenMatt
     if (!body.itemDataType)
         return;
     body.itemValueDefinitions += FormViewValueRowTail(item, *body.itemDataType, body.itemLink);
-    body.dataMapControls += object.m_strText7 + "; " + KindOf(item) + "; " + VariableOf(object) + ";\r\n";
+    body.dataMapControls += object.m_strText7 + "; " + MainItemPassesKindOf(item) + "; " + MainItemPassesVariableOf(object) + ";\r\n";
     AddFormControlFunctionRow(body.formId, body.identifier, body.classBase, item, object, body.itemLink,
                               body.editBoxFunctions, body.nonEditBoxFunctions);
 }
 
 void CCodeGenerator::RunFormViewButtonStep(FormViewBody& body, CGenMatterRecord& item)
 {
-    const CGenMatterRecord* object = FindObjectRecord(IdOf(item));
+    const CGenMatterRecord* object = FindObjectRecord(MainItemPassesIdOf(item));
     if (!object)
         return;
     FormItemTarget target;
@@ -406,11 +406,11 @@ void CCodeGenerator::AddFormViewItemFunction(FormViewBody& body, const CGenMatte
     // The form's base name is its view class base without the "V" of "View".
     const int lastV = body.classBase.ReverseFind('V');
     const CString baseName = lastV >= 0 ? body.classBase.Left(lastV) : body.classBase;
-    const BOOL dialogFlag = item.m_nNumber7 > -1 && IsValueItemKind(KindOf(item));
+    const BOOL dialogFlag = item.m_nNumber7 > -1 && IsValueItemKind(MainItemPassesKindOf(item));
     PendingItemFunction function;
-    SetWebButtonPageFile(KindOf(item), item.m_nNumber7);
+    SetWebButtonPageFile(MainItemPassesKindOf(item), item.m_nNumber7);
     BuildFormViewClassParameters(body.formId, baseName, body.classBase, object.m_nNumber1, item.m_nNumber13,
-                                 object.m_strText1, KindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
+                                 object.m_strText1, MainItemPassesKindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
                                  target.showName, target.setClass, CString(), target.checkText, body.deleteTargets,
                                  rows.acceptClassRows, rows.acceptRows, rows.passClassRows, rows.passRows,
                                  item.m_strText2, nullptr, body.controlId, m_strOnCommandBlock,
