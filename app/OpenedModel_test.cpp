@@ -96,6 +96,10 @@ TEST(OpenedModel, AMissingTableFailsTheOpenWithTheModelMessage)
     model.DropTable("ACTOR");
     SavedValue<CMainFrame*> frame(theApp.m_pMainFrame);
     theApp.m_pMainFrame = nullptr;
+    // The fixture made the model, not File > Open: the program knows no model file whose
+    // backups the message could name (an earlier test may have opened one).
+    SavedValue<CString> modelPath(theApp.m_strModelPath);
+    theApp.m_strModelPath.Empty();
     MessageBoxScript boxes;
     boxes.Answer(IDOK).Answer(IDOK);
     EXPECT_FALSE(theApp.PrepareOpenedModel());

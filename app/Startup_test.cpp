@@ -468,4 +468,8 @@ TEST(StartupRun, StartWorkSaveCloseReopenAndEnd)
     sqlite3_close(db);
     theApp.m_strCmdLine.Empty();
     AfxResetMessageQueue();
+    // The backups the run kept stand beside the model file that the other tests open, whose
+    // messages would name them: they go with the run.
+    for (const char* file : {"_KeepLast1", "_KeepLast2"})
+        AfxDeleteFile(modelPath + file);
 }

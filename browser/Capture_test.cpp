@@ -3,6 +3,7 @@
 // analysis and the page scan over the fixture pages of browser/testdata.
 
 #include "browser/CaptureFixture_test.h"
+#include "browser/CaptureText.h"
 
 #include "dialogs/SelectOneDlg.h"
 #include "common/ModelDatabase.h"
@@ -20,9 +21,9 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+using capture::Id;
 
-CString Id(long id) { return IntToText((int)id); }
+namespace {
 
 CString ReadFile(const CString& path)
 {

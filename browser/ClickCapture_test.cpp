@@ -56,7 +56,7 @@ namespace {
 
 // A page with a text box and a submit button, captured once; the web form is a member of the
 // page object of the sink afterwards and the capture may add rows again.
-const char kSavePage[] =
+const char kOrderNotePage[] =
     "<form name='order'><input type='text' name='Note' id='Note'>"
     "<input type='submit' name='Save' id='Save' value='Save'></form>";
 
@@ -264,7 +264,7 @@ TEST_F(ClickCaptureTest, KindsAndPlacesOfClickedBoxes)
 // workflow box is marked once; the button is selected with its row.
 TEST_F(ClickCaptureTest, SubmitButtonFindsItsProcess)
 {
-    Capture(kSavePage);
+    Capture(kOrderNotePage);
     const long process = ProcessNamed("Process_Save");
     ASSERT_GT(process, -1);
     {
@@ -360,7 +360,7 @@ TEST_F(ClickCaptureTest, SubmitButtonFindsItsProcess)
 // the opening names the element; a plain click opens none.
 TEST_F(ClickCaptureTest, DoubleClickOpensTheWorkflowOnce)
 {
-    CWebCaptureSink& sink = Capture(kSavePage);
+    CWebCaptureSink& sink = Capture(kOrderNotePage);
     sink.m_nCaptureState = 1;  // the page is captured: clicks only select
     auto* frame = new CMainFrame;
     ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME));

@@ -126,9 +126,37 @@ function(orvo_unity_libraries)
     TARGET_DIRECTORY orvo_qt PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
+# Test programs compiled as a few large sources (CMake's unity build): each test source
+# instantiates the same test-framework and library templates again, so a test program compiled
+# as sources of ORVO_UNITY_TESTS_BATCH of its files each spends about half the processor time
+# (see docs/dev/building.md). The sources of one test program are therefore written so that they
+# can share one translation unit: no two of them define a helper, constant or type of one name at
+# file scope or in an anonymous namespace. -DORVO_UNITY_TESTS=OFF compiles each source on its own,
+# which shows such a clash no longer and an error's place more plainly.
+option(ORVO_UNITY_TESTS "Compile the test programs' sources as a few large sources" ON)
+set(ORVO_UNITY_TESTS_BATCH 8 CACHE STRING "How many of a test program's sources make one (0: all)")
+
+function(orvo_unity_tests)
+  if(NOT ORVO_UNITY_TESTS)
+    return()
+  endif()
+  foreach(t ${ARGN})
+    if(t MATCHES "^test_")
+      set_target_properties(${t} PROPERTIES UNITY_BUILD ON
+        UNITY_BUILD_BATCH_SIZE ${ORVO_UNITY_TESTS_BATCH})
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # Each source is an included file of the unity source, where GCC warns of every test
+        # class that derives from its file's fixture in an anonymous namespace, as meant.
+        target_compile_options(${t} PRIVATE -Wno-subobject-linkage)
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
 function(orvo_finish_targets)
   orvo_targets_below(${CMAKE_SOURCE_DIR} targets)
   orvo_unity_libraries()
+  orvo_unity_tests(${targets})
   if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
     foreach(owner orvo_testing_pch orvo_testing_system_pch)
       set(source ${CMAKE_BINARY_DIR}/generated/${owner}.cpp)

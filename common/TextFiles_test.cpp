@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kChinese = "\xE4\xB8\xAD"; // one character of three bytes
+const std::string kChineseCharacter = "\xE4\xB8\xAD"; // one character of three bytes
 
 std::string Letters(size_t n)
 {
@@ -46,14 +46,14 @@ TEST(TextFiles, APieceNeverSplitsACharacter)
 {
     TempFolder folder;
     // The character takes bytes 10000 to 10002 (counting from 1).
-    const std::string content = Letters(9999) + kChinese + "z";
+    const std::string content = Letters(9999) + kChineseCharacter + "z";
     folder.Write("t.txt", content);
     OpenFile in(folder.File("t.txt"));
     std::vector<char> buffer(TEXT_PIECE_SIZE + 1);
     EXPECT_EQ(ReadTextChunk(buffer.data(), TEXT_PIECE_SIZE, in.file), 9999);
     EXPECT_EQ(std::string(buffer.data()), content.substr(0, 9999));
     EXPECT_EQ(ReadTextChunk(buffer.data(), TEXT_PIECE_SIZE, in.file), 4);
-    EXPECT_EQ(std::string(buffer.data()), kChinese + "z");
+    EXPECT_EQ(std::string(buffer.data()), kChineseCharacter + "z");
 
     OpenFile again(folder.File("t.txt"));
     CString text;
@@ -87,7 +87,7 @@ TEST(TextFiles, NulAndFFEndReading)
 TEST(TextFiles, WriteTextToFile)
 {
     TempFolder folder;
-    const std::string content = Letters(24999) + kChinese;
+    const std::string content = Letters(24999) + kChineseCharacter;
     {
         OpenFile out(folder.File("t.txt"), "wb");
         EXPECT_TRUE(WriteTextToFile(CString(content), out.file));
@@ -183,7 +183,7 @@ TEST(TextFiles, CollectFilesRecursiveListsSortedPaths)
 TEST(TextFiles, ShortenLinkTarget)
 {
     struct Case { CString name; CString shortened; };
-    const std::string chinese16 = [] { std::string s; for (int i = 0; i < 16; ++i) s += kChinese; return s; }();
+    const std::string chinese16 = [] { std::string s; for (int i = 0; i < 16; ++i) s += kChineseCharacter; return s; }();
     const Case cases[] = {
         {"Html/ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_12.htm", "Html/ABCDEFGHIJKLMNOPQRSTUVWXYZ01234_12.htm"},
         {"Html/ABCDEFGHIJKLMNOPQRSTUVWXYZ01234_12.htm", "Html/ABCDEFGHIJKLMNOPQRSTUVWXYZ01234_12.htm"},

@@ -3,6 +3,7 @@
 // what its objects ask of it.
 
 #include "common/TextConversions.h"
+#include "testing/IdText.h"
 #include "diagram/GraphicsContainer.h"
 
 #include <vector>
@@ -30,12 +31,7 @@ inline CGraphicsTreeNode* AddTreeNode(CGraphicsContainer& container, LPCTSTR nam
     return pNode;
 }
 
-// An element id as a node name, and a filter on an id column.
-inline CString Id(long id)
-{
-    return IntToText((int)id);
-}
-
+// A filter on an id column.
 inline CString Eq(LPCTSTR column, long id)
 {
     return CString(column) + " = " + Id(id);

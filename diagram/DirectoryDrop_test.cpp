@@ -3,6 +3,7 @@
 // directory following, the view's release completing new Objects, moving by menu, deleting, and a
 // person's drags through the windows.
 
+#include "diagram/DiagramTestSupport_test.h"
 #include "diagram/DirectoryViewTestSupport_test.h"
 
 #include "dialogs/DialogTestSupport_test.h"
@@ -21,16 +22,6 @@
 #include <vector>
 
 namespace {
-
-void Sql(const CString& statement)
-{
-    theModelDatabase.m_pDatabase->ExecuteSQL(statement);
-}
-
-CString Id(long id)
-{
-    return IntToText((int)id);
-}
 
 CString RowType(long id)
 {
@@ -55,11 +46,6 @@ const CString kHead = "It will be moved to a new location at the head of this li
 const CString kEnd = "It  will  be  moved  to  a  new  location  at  the end  of  this  list.";
 const CString kR3 = "Warning! Any data (parent is Web page or Database  Table) can not move.\n"
                     "These data may be used in other forms. You can delete them instead of moving.\n";
-
-CString MoveQuestion(const CString& parent)
-{
-    return "It  will  be  moved  to  a  new  position. its  new  parent  name  is:  " + parent;
-}
 
 } // namespace
 
@@ -314,8 +300,8 @@ TEST_F(DirectoryDropTest, APlacedProcessTakesTheObjectOfItsTargetOrTheFirstObjec
         MessageBoxScript boxes;
         QueueAnswers(boxes, k.boxes, {});
         if (k.noObjects)
-            Sql("DELETE FROM Matter");
-        Sql("DELETE FROM PROCESS_MATTER WHERE Process_ID = " + Id(ids.checkStock));
+            ExecuteModelSql("DELETE FROM Matter");
+        ExecuteModelSql("DELETE FROM PROCESS_MATTER WHERE Process_ID = " + Id(ids.checkStock));
         CPoint point = k.target ? Centre(c, k.target) : Empty();
         c->m_nEditMode = CONTAINER_MODE_SELECT;
         c->m_pSelected = nullptr;
@@ -383,20 +369,20 @@ TEST_F(DirectoryDropTest, TheProcessGuardKeepsObjectProcessesCommandsAndLocalVar
     for (const Case& k : cases) {
         MessageBoxScript boxes;
         QueueAnswers(boxes, k.boxes, {});
-        Sql("DELETE FROM System_Defined_Name WHERE List_Name = 'Process Local Variable Postfix'");
-        Sql("DELETE FROM PROCESS_MATTER WHERE Process_ID = " + Id(ids.login) + " AND Matter_ID = " + Id(ids.orderForm));
+        ExecuteModelSql("DELETE FROM System_Defined_Name WHERE List_Name = 'Process Local Variable Postfix'");
+        ExecuteModelSql("DELETE FROM PROCESS_MATTER WHERE Process_ID = " + Id(ids.login) + " AND Matter_ID = " + Id(ids.orderForm));
         if (CString(k.what) == "two processes of one Object")
             model->AddRow<CProcessMatterSet>([&](CProcessMatterSet& s) {
                 s.m_Process_ID = ids.login;
                 s.m_Matter_ID = ids.orderForm;
             });
-        Sql("DELETE FROM PROCESS_MATTER WHERE Process_ID = " + Id(ids.login) + " AND Matter_ID = " + Id(ids.loginDialog));
+        ExecuteModelSql("DELETE FROM PROCESS_MATTER WHERE Process_ID = " + Id(ids.login) + " AND Matter_ID = " + Id(ids.loginDialog));
         if (k.postfix)
             model->AddRow<CSystemDefinedNameSet>([&](CSystemDefinedNameSet& s) {
                 s.m_List_Name = "Process Local Variable Postfix";
                 s.m_Item_Name = k.postfix;
             });
-        Sql("UPDATE WORKFLOW_PROCESS SET Tag = 7, Function_Parameter_Values = '" + k.parameters +
+        ExecuteModelSql("UPDATE WORKFLOW_PROCESS SET Tag = 7, Function_Parameter_Values = '" + k.parameters +
             "' WHERE Sub_Process_ID = " + Id(ids.payProcess));
         CGraphicsTreeNode* moved = NodeIn(c, k.moved);
         const CString label = moved->m_strLabel;
@@ -491,7 +477,7 @@ TEST_F(DirectoryDropTest, AProcessOfAnObjectNeedsAClassParentWithoutANameClash)
         EXPECT_EQ(c->CheckProcessClassLink(k.parent, Id(ids.login), 2) != 0, k.allowed) << k.what;
         EXPECT_EQ(boxes.Texts(), k.boxes) << k.what;
     }
-    Sql("DELETE FROM Matter WHERE Matter_ID = " + Id(clash));
+    ExecuteModelSql("DELETE FROM Matter WHERE Matter_ID = " + Id(clash));
     MessageBoxScript boxes;
     EXPECT_TRUE(c->CheckProcessClassLink(Id(ids.takeOrder), Id(ids.login), 2));
     EXPECT_TRUE(c->CheckProcessClassLink(Id(ids.payProcess), Id(ids.enterQuantity), 2)) << "a process of no Object";
@@ -544,7 +530,7 @@ TEST_F(DirectoryDropTest, ThePartnerFollowsInTheOtherDirectoryAndToTheSameEndOfT
             bool fromProcess;
         };
         for (const Case k : {Case{0, true}, Case{1, true}, Case{0, false}, Case{1, false}}) {
-            Sql("UPDATE PROCESS_MATTER SET Matter_ID = " + Id(ids.loginDialog) + " WHERE Process_ID = " + Id(ids.login));
+            ExecuteModelSql("UPDATE PROCESS_MATTER SET Matter_ID = " + Id(ids.loginDialog) + " WHERE Process_ID = " + Id(ids.login));
             if (k.fromProcess)
                 p->FollowProcessToRoot(k.place, Id(ids.login), 0);
             else

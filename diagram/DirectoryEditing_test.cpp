@@ -2,6 +2,7 @@
 // refusal or move a node with its partner, the completion of a new Object at the release, the
 // Move-Node commands and the Delete commands with their guards.
 
+#include "diagram/DiagramTestSupport_test.h"
 #include "diagram/DirectoryViewTestSupport_test.h"
 
 #include "dialogs/FieldNameListDlg.h"
@@ -27,16 +28,6 @@
 
 namespace {
 
-void Sql(const CString& statement)
-{
-    theModelDatabase.m_pDatabase->ExecuteSQL(statement);
-}
-
-CString Id(long id)
-{
-    return IntToText((int)id);
-}
-
 // The data types of the members of an Object, by member name.
 std::map<std::string, std::string> MemberTypes(long owner)
 {
@@ -54,11 +45,6 @@ std::map<std::string, std::string> MemberTypes(long owner)
     }
     links.Close();
     return types;
-}
-
-CString MoveQuestion(const CString& parent)
-{
-    return "It  will  be  moved  to  a  new  position. its  new  parent  name  is:  " + parent;
 }
 
 CString DeleteQuestion(const CString& label)
@@ -209,13 +195,13 @@ TEST_F(DirectoryEditingTest, ThePressedObjectHasItsStorageDefaultsAfterTheReleas
     MessageBoxScript boxes;
 
     // A click that moves nothing.
-    Sql(blank + Id(plain));
+    ExecuteModelSql(blank + Id(plain));
     UserMouse(objects->m_hWnd, WM_LBUTTONDOWN, AtNode(objects, plain), MK_LBUTTON);
     UserMouse(objects->m_hWnd, WM_LBUTTONUP, AtNode(objects, plain), 0);
     EXPECT_EQ(CountRows<CMatterSet>(filled + Id(plain)), 1);
 
     // A move writes those of the process's Object with its rows.
-    Sql(blank + Id(ids.loginDialog));
+    ExecuteModelSql(blank + Id(ids.loginDialog));
     boxes.Answer(IDYES);
     DragTo(processes, AtNode(processes, ids.login), AtNode(processes, ids.takeOrder));
     EXPECT_EQ(Node(processes, ids.login)->m_strParentName, Id(ids.takeOrder));
@@ -386,7 +372,7 @@ TEST_F(DirectoryEditingTest, ChineseFieldsOfTwoRunsOfTheListAreNamedByTheirIdsAn
 TEST_F(DirectoryEditingTest, AFieldListTheDatabaseRefusesHalfWayKeepsNoneOfItsFields)
 {
     CTreeView* view = Open(1);
-    Sql("CREATE TRIGGER Refuse_Part3 BEFORE INSERT ON Matter WHEN NEW.Name = 'Part3' "
+    ExecuteModelSql("CREATE TRIGGER Refuse_Part3 BEFORE INSERT ON Matter WHEN NEW.Name = 'Part3' "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     MessageBoxScript boxes;
     DialogScript dialogs;
@@ -397,7 +383,7 @@ TEST_F(DirectoryEditingTest, AFieldListTheDatabaseRefusesHalfWayKeepsNoneOfItsFi
         UserClick(IDOK);
     });
     ReleaseAfterPlacing(view, tables[0]);
-    Sql("DROP TRIGGER Refuse_Part3");
+    ExecuteModelSql("DROP TRIGGER Refuse_Part3");
     EXPECT_EQ(boxes.LastText(),
               "The fields of the database table 'T0' could not be written into the model; none of them was kept.");
     EXPECT_TRUE(MemberTypes(tables[0]).empty());
@@ -728,7 +714,7 @@ TEST_F(DirectoryEditingTest, DeletingAnObjectCleansTheFormsThatReferToIt)
         s.m_FormingMatter_ID = ids.orderForm;
         s.m_SubMatter_ID = ids.quantity;
     });
-    Sql("UPDATE FORM_SUBMATTER SET ResetData = 'Total:" + idText + "5' WHERE Tag = " + Id(longer));
+    ExecuteModelSql("UPDATE FORM_SUBMATTER SET ResetData = 'Total:" + idText + "5' WHERE Tag = " + Id(longer));
     MessageBoxScript boxes;
     boxes.Answer(IDYES).Answer(IDOK);
     Press(objects, AtNode(objects, holder));
@@ -776,7 +762,7 @@ TEST_F(DirectoryEditingTest, ADatabaseErrorUndoesTheWholeDeletionAndKeepsTheNode
         s.m_SubMatterID = plain;
     });
     const int rowsBefore = CountRows<CFormSubMatterSet>("1 = 1");
-    Sql("CREATE TRIGGER refuse BEFORE DELETE ON Matter BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    ExecuteModelSql("CREATE TRIGGER refuse BEFORE DELETE ON Matter BEGIN SELECT RAISE(ABORT, 'refused'); END");
     MessageBoxScript boxes;
     boxes.Answer(IDYES).Answer(IDOK);
     Press(objects, AtNode(objects, plain));
@@ -788,7 +774,7 @@ TEST_F(DirectoryEditingTest, ADatabaseErrorUndoesTheWholeDeletionAndKeepsTheNode
     EXPECT_EQ(CountRows<CSubmitTargetsSet>("SubMatterID = " + Id(plain)), 1);
     EXPECT_NE(Objects()->FindNode(Id(plain)), nullptr);
     EXPECT_EQ(objects->GetContainer(), Objects()) << "the window shows the directory built again";
-    Sql("DROP TRIGGER refuse");
+    ExecuteModelSql("DROP TRIGGER refuse");
 }
 
 TEST_F(DirectoryEditingTest, ALinkIsDeletedAfterItsQuestionAndAnActorUsedByAButtonStays)

@@ -31,6 +31,12 @@ inline void QueueAnswers(MessageBoxScript& boxes, const std::vector<CString>& te
     }
 }
 
+// The question the directory views ask before a node is moved under another parent.
+inline CString MoveQuestion(const CString& parent)
+{
+    return "It  will  be  moved  to  a  new  position. its  new  parent  name  is:  " + parent;
+}
+
 class DirectoryViewTest : public MainFrameTest
 {
 protected:

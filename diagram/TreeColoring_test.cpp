@@ -13,6 +13,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/VirtualKeys.h"
 #include "testing/DialogScript.h"
+#include "testing/SystemModelRows.h"
 #include "testing/TempFolder.h"
 #include "resource.h"
 
@@ -34,11 +35,6 @@ CString ColorOfRow(const char* idColumn, long id)
 CString ObjectColor(long id)
 {
     return ColorOfRow<CMatterSet>("Matter_ID", id);
-}
-
-void Sql(const CString& statement)
-{
-    theModelDatabase.m_pDatabase->ExecuteSQL(statement);
 }
 
 int CountCalls(const CDisplayList& list, DrawCall::Kind kind)
@@ -115,8 +111,8 @@ TEST_F(TreeColoringTest, ACtrlColourIsABrushThatCtrlPressesPaintWith)
 TEST_F(TreeColoringTest, ClearATreeEmptiesOnlyItsDirectoryAndUndoesEverythingOnAnError)
 {
     for (long id : {ids.shop, ids.login})
-        Sql("UPDATE PROCESS SET Node_Color = 'RGB(255,0,0)' WHERE Process_ID = " + IntToText((int)id));
-    Sql("UPDATE Matter SET Node_Color = 'RGB(255,0,0)' WHERE Matter_ID = " + IntToText((int)ids.table));
+        ExecuteModelSql("UPDATE PROCESS SET Node_Color = 'RGB(255,0,0)' WHERE Process_ID = " + IntToText((int)id));
+    ExecuteModelSql("UPDATE Matter SET Node_Color = 'RGB(255,0,0)' WHERE Matter_ID = " + IntToText((int)ids.table));
     model->OpenDirectories();
     CTreeView* view = Open(2);
     ASSERT_EQ(Node(view, ids.shop)->m_strColor, "RGB(255,0,0)");
@@ -126,14 +122,14 @@ TEST_F(TreeColoringTest, ClearATreeEmptiesOnlyItsDirectoryAndUndoesEverythingOnA
     EXPECT_EQ(ColorOfRow<CProcessSet>("Process_ID", ids.shop), "RGB(255,0,0)");
 
     // A table that cannot be written: the question, then the error; rows and nodes as before.
-    Sql("CREATE TRIGGER NoColor BEFORE UPDATE ON PROCESS WHEN NEW.Process_ID = " +
+    ExecuteModelSql("CREATE TRIGGER NoColor BEFORE UPDATE ON PROCESS WHEN NEW.Process_ID = " +
                       IntToText((int)ids.login) + " BEGIN SELECT RAISE(ABORT, 'locked'); END");
     m_boxes.Answer(IDYES).Answer(IDOK);
     EXPECT_TRUE(UserCommand(ID_TREE_COLOR_CLEAR_TREE));
     EXPECT_EQ(ColorOfRow<CProcessSet>("Process_ID", ids.shop), "RGB(255,0,0)");
     EXPECT_EQ(Node(view, ids.shop)->m_strColor, "RGB(255,0,0)");
     EXPECT_EQ(ProcessTreeColorsCleared, 0);
-    Sql("DROP TRIGGER NoColor");
+    ExecuteModelSql("DROP TRIGGER NoColor");
 
     m_boxes.Answer(IDYES);
     EXPECT_TRUE(UserCommand(ID_TREE_COLOR_CLEAR_TREE));

@@ -30,7 +30,7 @@ CString Entry(const char* name, long id)
     return text;
 }
 
-HTREEITEM ItemOf(CWnd& dlg, long id)
+HTREEITEM TreeItemOfId(CWnd& dlg, long id)
 {
     CTreeCtrl* pTree = static_cast<CTreeCtrl*>(dlg.GetDlgItem(IDC_NME_TREE));
     std::function<HTREEITEM(HTREEITEM)> find = [&](HTREEITEM hItem) -> HTREEITEM {
@@ -94,7 +94,7 @@ protected:
     static void Choose(DialogScript& dialogs, long id)
     {
         dialogs.Add<CNewMultiExistedDlg>([id](CNewMultiExistedDlg& dlg) {
-            HTREEITEM hItem = ItemOf(dlg, id);
+            HTREEITEM hItem = TreeItemOfId(dlg, id);
             ASSERT_NE(hItem, nullptr);
             UserSelect(IDC_NME_TREE, hItem);
             UserClick(IDC_NME_ACCEPT);
@@ -202,7 +202,7 @@ TEST_F(ComponentListDlgTest, PlainAddAppendsOrReplacesAndPickOnlyHidesTheNewChoi
                     radiosShown.push_back(Shown(chooser, IDC_NME_NEW_RADIO));
                     EXPECT_EQ(ControlText(chooser, IDC_NME_NEW_RADIO), c.pickOnly ? "Input New Element:"
                                                                                   : "Selecting A Data_Object:");
-                    UserSelect(IDC_NME_TREE, ItemOf(chooser, id));
+                    UserSelect(IDC_NME_TREE, TreeItemOfId(chooser, id));
                     UserClick(IDC_NME_ACCEPT);
                 });
                 UserClick(IDC_COMPONENT_ADD);

@@ -21,7 +21,7 @@ namespace {
 const CString kIndent(' ', 32);
 
 // A button item of form 500 with its hiding condition and the values it gives.
-void AddButton(long id, LPCTSTR name, LPCTSTR hiding, LPCTSTR special = "")
+void AddHidingButton(long id, LPCTSTR name, LPCTSTR hiding, LPCTSTR special = "")
 {
     AddObjectRow(id, name, "Button");
     AddFormItemRow(500, id, "Button Run");
@@ -68,12 +68,12 @@ protected:
 
 TEST_F(ButtonShowingRules, AStartButtonListsTheButtonsItsValuesShowAndInTheTestModeHide)
 {
-    AddButton(81, "A", "FALSE", "TRUE");
-    AddButton(82, "B", "!:57");
-    AddButton(83, "C", "!(:57)");
-    AddButton(84, "D", ":57");
-    AddButton(85, "E", ""); // neither a start button nor a child
-    AddButton(86, "Z", "0");
+    AddHidingButton(81, "A", "FALSE", "TRUE");
+    AddHidingButton(82, "B", "!:57");
+    AddHidingButton(83, "C", "!(:57)");
+    AddHidingButton(84, "D", ":57");
+    AddHidingButton(85, "E", ""); // neither a start button nor a child
+    AddHidingButton(86, "Z", "0");
     struct Case
     {
         int mode;
@@ -107,10 +107,10 @@ TEST_F(ButtonShowingRules, AStartButtonListsTheButtonsItsValuesShowAndInTheTestM
 
 TEST_F(ButtonShowingRules, AFalseValueShowsTheButtonsHiddenByThePlainReference)
 {
-    AddButton(81, "A", "FALSE", "FALSE");
-    AddButton(82, "B", "!:57");
-    AddButton(84, "D", ":57");
-    AddButton(85, "E", "(:57)");
+    AddHidingButton(81, "A", "FALSE", "FALSE");
+    AddHidingButton(82, "B", "!:57");
+    AddHidingButton(84, "D", ":57");
+    AddHidingButton(85, "E", "(:57)");
     DynamicButtonTestMode = 1;
     EXPECT_EQ(Report(), "SHOW START BUTTON  A:81\r\n" + kIndent + "[GOT VALUE !:57 ]  HIDING BUTTON  B:82\r\n\r\n" +
                             kIndent + "[GOT VALUE !:57 ]  SHOW BUTTON  D:84\r\n\r\n" + kIndent +
@@ -120,12 +120,12 @@ TEST_F(ButtonShowingRules, AFalseValueShowsTheButtonsHiddenByThePlainReference)
 TEST_F(ButtonShowingRules, CompoundConditionsAreEvaluatedForStartButtonsOnlyAndChainsEndAtLevelThree)
 {
     ExecuteModelSql("UPDATE Form_And_Transfer SET Dialog_Return_Variables = ':51;:52;:53;:54;:57;:58'");
-    AddButton(81, "A", "FALSE", "TRUE;;;;TRUE");
-    AddButton(82, "B", "!:51", ";TRUE");
-    AddButton(83, "C", "!:52", ";;TRUE;;;TRUE");
-    AddButton(84, "D", "!:53", ";;;TRUE");
-    AddButton(85, "E", "!:54");
-    AddButton(87, "G", "!:57 && !:58"); // stored with blanks: they are removed before the test
+    AddHidingButton(81, "A", "FALSE", "TRUE;;;;TRUE");
+    AddHidingButton(82, "B", "!:51", ";TRUE");
+    AddHidingButton(83, "C", "!:52", ";;TRUE;;;TRUE");
+    AddHidingButton(84, "D", "!:53", ";;;TRUE");
+    AddHidingButton(85, "E", "!:54");
+    AddHidingButton(87, "G", "!:57 && !:58"); // stored with blanks: they are removed before the test
     EXPECT_EQ(Report(), "SHOW START BUTTON  A:81\r\n" + kIndent + "[GOT VALUE :51 ]  SHOW BUTTON  B:82\r\n" + kIndent +
                             kIndent + "[GOT VALUE :52 ]  SHOW BUTTON  C:83\r\n" + kIndent + kIndent + kIndent +
                             "[GOT VALUE :53 ]  SHOW BUTTON  D:84\r\n\r\n\r\n\r\n" + kIndent +
@@ -134,7 +134,7 @@ TEST_F(ButtonShowingRules, CompoundConditionsAreEvaluatedForStartButtonsOnlyAndC
 
 TEST_F(ButtonShowingRules, TheReportIsReadOnlyInTheDesigningPhase)
 {
-    AddButton(81, "A", "FALSE");
+    AddHidingButton(81, "A", "FALSE");
     for (int phase : {2, 32}) {
         theApp.m_nWorkingPhase = phase;
         int readOnly = -1;

@@ -20,7 +20,7 @@ struct ItemSpec
 };
 
 // A button (id 90) of form 500 with its two value lists, and the form's return variables.
-void AddButton(LPCTSTR sameData, LPCTSTR special)
+void AddSaveButton(LPCTSTR sameData, LPCTSTR special)
 {
     AddFormItemRow(500, 90, "Button Save");
     CString sql;
@@ -97,7 +97,7 @@ TEST_F(DynamicButtonTest, ThePressedButtonAppliesBothListsOnlyInTheTestMode)
     AddReturnVariablesRow(500, "Done:57; Paid:58");
     // "-->": the value list names the targets and the return variables give the values;
     // "<--": the return variables are the targets.
-    AddButton("Box:61", "FALSE; TRUE");
+    AddSaveButton("Box:61", "FALSE; TRUE");
     CFormSubMatterObject* done = Add(57, "FALSE", "FALSE", 1);
     CFormSubMatterObject* paid = Add(58);
     CFormSubMatterObject* box = Add(61, "Done:57");

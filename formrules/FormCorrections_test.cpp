@@ -17,18 +17,18 @@
 
 namespace {
 
-struct ItemRow
+struct CorrectedItem
 {
     CString type;
     CString unable;
 };
 
-ItemRow ReadItem(long form, long item)
+CorrectedItem ReadItem(long form, long item)
 {
     CFormSubMatterSet row(theModelDatabase.m_pDatabase);
     row.m_strFilter = "FormingMatter_ID = " + IntToText((int)form) + " AND SubMatter_ID = " + IntToText((int)item);
     row.Open();
-    ItemRow result;
+    CorrectedItem result;
     if (!row.IsEOF())
         result = {row.m_Item_Type, row.m_Condition_Of_Unable};
     row.Close();
@@ -111,7 +111,7 @@ TEST_F(PhalanxGridTable, APhalanxFormKeepsOneGridAndItsBoxesAreDisabled)
             m_boxes.Answer(IDOK);
         EXPECT_EQ(theFormStore.CheckPhalanxGridTable(0), c.passes);
         for (size_t i = 0; i < c.types.size(); ++i) {
-            const ItemRow row = ReadItem(500, 11 + (long)i);
+            const CorrectedItem row = ReadItem(500, 11 + (long)i);
             EXPECT_EQ(row.type, c.typesAfter[i]) << i;
             EXPECT_EQ(row.unable, c.unableAfter[i]) << i;
         }

@@ -6,6 +6,7 @@
 
 #include "common/Globals.h"
 #include "testing/OrvoTest.h"
+#include "testing/SystemEnglishTest.h"
 #include "testing/SavedValue.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +19,8 @@
 
 namespace {
 
-class PatternEngineTest : public OrvoTest
-{
-protected:
-    void TearDown() override { NativeLanguageMode = 0; }
-};
+// Each test starts in the English interface and puts back the language it found.
+using PatternEngineTest = EnglishTest;
 
 TEST_F(PatternEngineTest, ReadsTheParameterText)
 {

@@ -2,31 +2,27 @@
 
 #include "common/ModelDatabase.h"
 #include "testing/SystemModelFixture.h"
+#include "testing/SystemModelRows.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-void Execute(const CString& sql)
-{
-    theModelDatabase.m_pDatabase->ExecuteSQL(sql);
-}
-
-void AddObject(long id, LPCTSTR name, LPCTSTR programmingName, LPCTSTR formShowName, LPCTSTR dataType)
+void AddObjectWithNames(long id, LPCTSTR name, LPCTSTR programmingName, LPCTSTR formShowName, LPCTSTR dataType)
 {
     CString sql;
     sql.Format("INSERT INTO Matter (Matter_ID, Name, Programming_Object_Name, FormShow_Name, Data_Type) "
                "VALUES (%ld, '%s', '%s', '%s', '%s')",
                id, name, programmingName, formShowName, dataType);
-    Execute(sql);
+    ExecuteModelSql(sql);
 }
 
-void AddActor(long id, LPCTSTR name, LPCTSTR showName, LPCTSTR programmingName)
+void AddActorWithNames(long id, LPCTSTR name, LPCTSTR showName, LPCTSTR programmingName)
 {
     CString sql;
     sql.Format("INSERT INTO ACTOR (Actor_ID, Name, ActorShow_Name, Programming_Actor_Name) VALUES (%ld, '%s', '%s', '%s')",
                id, name, showName, programmingName);
-    Execute(sql);
+    ExecuteModelSql(sql);
 }
 
 // Objects 5 to 8 and actors 3 and 4 of a small order model.
@@ -35,12 +31,12 @@ class IdNameTexts : public ::testing::Test
 protected:
     void SetUp() override
     {
-        AddObject(5, "Price", "m_price", "Unit price", "Double");
-        AddObject(6, "Qty", "m_qty", "Quantity", "Integer");
-        AddObject(7, "Caption", "m_caption", "Caption shown", "Label Static");
-        AddObject(8, "Remark", "m_remark", "Remark shown", "Text");
-        AddActor(3, "Boss", "老板", "boss");
-        AddActor(4, "Clerk", "", "clerk");
+        AddObjectWithNames(5, "Price", "m_price", "Unit price", "Double");
+        AddObjectWithNames(6, "Qty", "m_qty", "Quantity", "Integer");
+        AddObjectWithNames(7, "Caption", "m_caption", "Caption shown", "Label Static");
+        AddObjectWithNames(8, "Remark", "m_remark", "Remark shown", "Text");
+        AddActorWithNames(3, "Boss", "老板", "boss");
+        AddActorWithNames(4, "Clerk", "", "clerk");
     }
 
     ModelFixture m_model;
@@ -130,7 +126,7 @@ TEST_F(IdNameTexts, KeepColonPartsDropsTheNames)
 
 TEST_F(IdNameTexts, ProcessReferencesTakeTheCurrentProgrammingName)
 {
-    Execute("INSERT INTO PROCESS (Process_ID, Name, Programming_Name) VALUES (12, 'Order', 'PlaceOrder')");
+    ExecuteModelSql("INSERT INTO PROCESS (Process_ID, Name, Programming_Name) VALUES (12, 'Order', 'PlaceOrder')");
     struct Case { LPCTSTR text; LPCTSTR refreshed; };
     const Case cases[] = {
         {"call 12::oldName(a);", "call 12::PlaceOrder(a);"},

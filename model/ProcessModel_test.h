@@ -9,6 +9,8 @@
 #include "common/TextConversions.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/GraphicsContainer.h"
+#include "model/ProcessObject.h"
+#include "testing/IdText.h"
 #include "testing/OrvoTest.h"
 #include "testing/SavedValue.h"
 #include "testing/SystemDirectoryFixture.h"
@@ -16,12 +18,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
-inline CString Id(long id)
+// The process of the id as the program loads it, owned by the test.
+inline std::unique_ptr<CProcessObject> LoadProcess(long id)
 {
-    return IntToText((int)id);
+    return std::unique_ptr<CProcessObject>(CProcessObject::LoadOrCreate(id));
 }
 
 class ProcessModelTest : public OrvoTest

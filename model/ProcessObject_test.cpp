@@ -9,11 +9,6 @@
 
 namespace {
 
-std::unique_ptr<CProcessObject> LoadProcess(long id)
-{
-    return std::unique_ptr<CProcessObject>(CProcessObject::LoadOrCreate(id));
-}
-
 CString RowText(long process, CString CProcessSet::*column)
 {
     CProcessSet set(theModelDatabase.m_pDatabase);

@@ -8,11 +8,6 @@
 
 namespace {
 
-std::unique_ptr<CProcessObject> LoadProcess(long id)
-{
-    return std::unique_ptr<CProcessObject>(CProcessObject::LoadOrCreate(id));
-}
-
 struct ProcessRow
 {
     CString category;

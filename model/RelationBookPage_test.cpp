@@ -69,7 +69,7 @@ protected:
     SavedValue<CString> m_savedProject{theModelDatabase.m_projectInfo.m_strProjectName};
 };
 
-long AddType(LPCTSTR name, LPCTSTR description, ModelFixture& model)
+long AddTypeWithDescription(LPCTSTR name, LPCTSTR description, ModelFixture& model)
 {
     return model.AddRow<CInheritTypeDefinitionSet>([&](CInheritTypeDefinitionSet& s) {
         s.m_Name = name;
@@ -77,7 +77,7 @@ long AddType(LPCTSTR name, LPCTSTR description, ModelFixture& model)
     });
 }
 
-std::unique_ptr<CRelationObject> Load(long id)
+std::unique_ptr<CRelationObject> LoadRelation(long id)
 {
     return std::unique_ptr<CRelationObject>(CRelationObject::LoadOrCreate(id));
 }
@@ -87,14 +87,14 @@ std::unique_ptr<CRelationObject> Load(long id)
 TEST_F(RelationBookPage, APageWithoutPairsHasNoPairTable)
 {
     // The description's line end becomes a break and its markup reaches the page unchanged.
-    std::unique_ptr<CRelationObject> relation = Load(AddType("owns", "Links an order\r\nto its <I>buyer</I>", m_model));
+    std::unique_ptr<CRelationObject> relation = LoadRelation(AddTypeWithDescription("owns", "Links an order\r\nto its <I>buyer</I>", m_model));
     ASSERT_NE(relation, nullptr);
     EXPECT_GOLDEN(WritePage(*relation), "RelationPage_without_pairs.html");
 }
 
 TEST_F(RelationBookPage, APairWhoseObjectsCannotBeLoadedHasNoRow)
 {
-    long type = AddType("refers to", "", m_model);
+    long type = AddTypeWithDescription("refers to", "", m_model);
     // No object row has these ids, so neither pair can show its objects.
     for (long from : {901, 903})
         m_model.AddRow<CInheritMatterSet>([&](CInheritMatterSet& s) {
@@ -103,7 +103,7 @@ TEST_F(RelationBookPage, APairWhoseObjectsCannotBeLoadedHasNoRow)
             s.m_ToMatter_ID = from + 1;
             s.m_Direction = 1;
         });
-    std::unique_ptr<CRelationObject> relation = Load(type);
+    std::unique_ptr<CRelationObject> relation = LoadRelation(type);
     ASSERT_NE(relation, nullptr);
     ASSERT_EQ(relation->m_pairList.GetCount(), 2);
     EXPECT_GOLDEN(WritePage(*relation), "RelationPage_pairs_not_loaded.html");
@@ -151,8 +151,8 @@ TEST_F(RelationBookPage, PairRowsFollowTheDirectionAndLinkTheFromObject)
 TEST_F(RelationBookPage, PagesAreRegisteredUnderRelationFormsAndFoundByIdAndName)
 {
     // Two types of one name: each finds its own page, as the book registers them from the list.
-    long first = AddType("owns", "", m_model);
-    long second = AddType("owns", "", m_model);
+    long first = AddTypeWithDescription("owns", "", m_model);
+    long second = AddTypeWithDescription("owns", "", m_model);
     CRelationObject relation;
     std::unique_ptr<CObList> items(relation.GetItemList());
     ASSERT_NE(items, nullptr);

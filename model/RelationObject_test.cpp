@@ -12,7 +12,7 @@
 
 namespace {
 
-long AddType(ModelFixture& model, LPCTSTR name, long direction = 0)
+long AddTypeWithDirection(ModelFixture& model, LPCTSTR name, long direction = 0)
 {
     return model.AddRow<CInheritTypeDefinitionSet>([&](CInheritTypeDefinitionSet& s) {
         s.m_Name = name;
@@ -58,7 +58,7 @@ TEST(RelationObject, LoadOrCreateWithANegativeIdAddsARowOfItsOwn)
 {
     ModelFixture model;
     // A blank-named row left by an earlier insertion must not be taken for the new one.
-    long older = AddType(model, " ", 2);
+    long older = AddTypeWithDirection(model, " ", 2);
 
     long id = -1;
     std::unique_ptr<CRelationObject> created(CRelationObject::LoadOrCreate(id));
@@ -111,8 +111,8 @@ TEST(RelationObject, ListRelationTypesGivesTheTypesInReverseRowOrderOrNull)
 TEST(RelationObject, PairsLoadInReverseRowOrderAndSavingWithoutOneDeletesExactlyIt)
 {
     ModelFixture model;
-    long rela = AddType(model, "uses");
-    long other = AddType(model, "other");
+    long rela = AddTypeWithDirection(model, "uses");
+    long other = AddTypeWithDirection(model, "other");
     long first = AddPair(model, rela, 1, 2);
     long second = AddPair(model, rela, 3, 4, 1);
     long third = AddPair(model, rela, 5, 6, 2);
@@ -142,7 +142,7 @@ TEST(RelationObject, PairsLoadInReverseRowOrderAndSavingWithoutOneDeletesExactly
 TEST(RelationObject, ANewPairGetsItsOwnTagBesideAStrayUnfinishedRow)
 {
     ModelFixture model;
-    long rela = AddType(model, "uses");
+    long rela = AddTypeWithDirection(model, "uses");
     long stray = AddPair(model, -1, 9, 9);
 
     std::unique_ptr<CRelationObject> relation = Load(rela);
@@ -173,7 +173,7 @@ TEST(RelationObject, ANewPairGetsItsOwnTagBesideAStrayUnfinishedRow)
 TEST(RelationObject, DirectionsOutsideZeroToTwoReadAndWriteAsZero)
 {
     ModelFixture model;
-    long rela = AddType(model, "odd", 5);
+    long rela = AddTypeWithDirection(model, "odd", 5);
     long pair = AddPair(model, rela, 1, 2, -3);
     std::unique_ptr<CRelationObject> relation = Load(rela);
     ASSERT_NE(relation, nullptr);
@@ -198,7 +198,7 @@ TEST(RelationObject, DirectionsOutsideZeroToTwoReadAndWriteAsZero)
 TEST(RelationObject, DeleteRecordsRemovesThePairsOnlyWithTheirType)
 {
     ModelFixture model;
-    long rela = AddType(model, "uses");
+    long rela = AddTypeWithDirection(model, "uses");
     AddPair(model, rela, 1, 2);
     AddPair(model, rela, 3, 4);
     std::unique_ptr<CRelationObject> relation = Load(rela);
@@ -215,9 +215,9 @@ TEST(RelationObject, DeleteRecordsRemovesThePairsOnlyWithTheirType)
     EXPECT_FALSE(CRelationObject::Save(relation.get()));
     EXPECT_EQ(model.CountRows("INHERIT_MATTER", pairsOfType), 2);
 
-    long kept = AddType(model, "kept");
+    long kept = AddTypeWithDirection(model, "kept");
     AddPair(model, kept, 5, 6);
-    long doomed = AddType(model, "doomed");
+    long doomed = AddTypeWithDirection(model, "doomed");
     AddPair(model, doomed, 7, 8);
     std::unique_ptr<CRelationObject> gone = Load(doomed);
     ASSERT_NE(gone, nullptr);
@@ -230,7 +230,7 @@ TEST(RelationObject, DeleteRecordsRemovesThePairsOnlyWithTheirType)
 TEST(RelationObject, ASaveThatFailsLeavesThePairRowsAsTheyWere)
 {
     ModelFixture model;
-    long rela = AddType(model, "uses");
+    long rela = AddTypeWithDirection(model, "uses");
     long first = AddPair(model, rela, 1, 2);
     long second = AddPair(model, rela, 3, 4);
     // The database refuses a pair naming object 999.

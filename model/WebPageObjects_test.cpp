@@ -30,7 +30,7 @@ namespace {
 
 const char kServerFilter[] = "Data_Type = 'Web Server' AND Name = 'WWW'";
 
-CString Id(long id)
+CString KeyTextOf(long id)
 {
     return CModelObject::KeyText(id);
 }
@@ -129,28 +129,28 @@ TEST_F(WebPageObjectTest, TheFirstPageMakesTheServerAndAPageIsAddedOnce)
     ASSERT_GE(page.id, 0);
     EXPECT_EQ(page.name, "order.html");
     EXPECT_EQ(page.showName, "order");
-    EXPECT_EQ(m.Count("Matter_SubMatter", "Matter_ID = " + Id(server.id) + " AND SubMatter_ID = " + Id(page.id)), 1);
-    EXPECT_EQ(FindDirectoryNode(m.model.ObjectDirectory(), page.id)->m_strParentName, Id(server.id));
+    EXPECT_EQ(m.Count("Matter_SubMatter", "Matter_ID = " + KeyTextOf(server.id) + " AND SubMatter_ID = " + KeyTextOf(page.id)), 1);
+    EXPECT_EQ(FindDirectoryNode(m.model.ObjectDirectory(), page.id)->m_strParentName, KeyTextOf(server.id));
 
     CProcessMatterSet link(theModelDatabase.m_pDatabase);
-    link.m_strFilter = "Matter_ID = " + Id(page.id);
+    link.m_strFilter = "Matter_ID = " + KeyTextOf(page.id);
     link.Open();
     ASSERT_FALSE(link.IsEOF());
     const long process = link.m_Process_ID;
     EXPECT_GT(link.m_Tag, 0);
     link.Close();
     CProcessSet row(theModelDatabase.m_pDatabase);
-    row.m_strFilter = "Process_ID = " + Id(process);
+    row.m_strFilter = "Process_ID = " + KeyTextOf(process);
     row.Open();
     ASSERT_FALSE(row.IsEOF());
-    EXPECT_EQ(row.m_Name, "Process_order_" + Id(process));
+    EXPECT_EQ(row.m_Name, "Process_order_" + KeyTextOf(process));
     EXPECT_EQ(row.m_ProcessShow_Name, "Process_order");
-    EXPECT_EQ(row.m_Programming_Name, "Process_order_" + Id(process));
+    EXPECT_EQ(row.m_Programming_Name, "Process_order_" + KeyTextOf(process));
     EXPECT_EQ(row.m_Process_Category, "Process");
     row.Close();
     CGraphicsTreeNode* pProcessNode = FindDirectoryNode(m.model.ProcessDirectory(), process);
     ASSERT_NE(pProcessNode, nullptr);
-    EXPECT_EQ(pProcessNode->m_strLabel, "Process_order_" + Id(process));
+    EXPECT_EQ(pProcessNode->m_strLabel, "Process_order_" + KeyTextOf(process));
     EXPECT_EQ(pProcessNode->m_strNativeLabel, "Process_order");
     EXPECT_TRUE(pProcessNode->m_strParentName.IsEmpty() || pProcessNode->m_strParentName == "-1");
     EXPECT_EQ(ReadFileBytes(m.Web("order.html")), text);
@@ -274,7 +274,7 @@ TEST_F(WebPageObjectTest, ThePageTextOrTheModeAsksForTheDataSourceTable)
         if (c.answer != NoDialog) {
             dialogs.Add<CSelectOneDlg>([&](CSelectOneDlg& dlg) {
                 EXPECT_EQ(dlg.m_strTitle, "Select a database table as the selected web's data source:");
-                EXPECT_EQ(dlg.m_strNameList, "Customers:" + Id(customers) + ";Orders:" + Id(orders));
+                EXPECT_EQ(dlg.m_strNameList, "Customers:" + KeyTextOf(customers) + ";Orders:" + KeyTextOf(orders));
                 if (c.answer == Pick) {
                     UserSelect(IDC_SELECT_ONE_LIST, 0);
                     UserClick(IDC_SELECT_ONE_ACCEPT);
@@ -419,7 +419,7 @@ TEST_F(WebPageObjectTest, NativeNamesAndMessages)
     EXPECT_EQ(m.Add(path), "");
     CMessageBoxService::Instance().SetPresenter(nullptr);
     const MatterRow page = ReadMatter("Data_Type = 'Web Page'");
-    EXPECT_EQ(page.name, "Object__" + Id(page.id));
+    EXPECT_EQ(page.name, "Object__" + KeyTextOf(page.id));
     EXPECT_EQ(page.showName, "订单");
     MessageBoxScript boxes;
     boxes.Answer(IDOK);

@@ -8,9 +8,14 @@
 // tests with ORVO_UPDATE_GOLDEN=1 writes the actual bytes into the golden files instead (review
 // the change before committing it).
 
+#include "platform/core/String.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+
+// A text's bytes, as a golden file holds them.
+inline std::string TextBytes(const CString& text) { return std::string(text.GetString(), text.GetLength()); }
 
 // Where two byte strings first differ, described for a test failure; empty when they are equal.
 std::string DescribeFirstDifference(const std::string& expected, const std::string& actual);

@@ -22,6 +22,7 @@
 #include "expression/coding/ProgramCodingDlg.h"
 #include "testing/Golden.h"
 #include "testing/MessageBoxScript.h"
+#include "testing/MessagePump.h"
 #include "testing/SavedValue.h"
 #include "testing/SystemModelRows.h"
 #include "testing/SystemWorkflowFixture.h"
@@ -35,15 +36,6 @@
 namespace {
 
 using WF = WorkflowFixture;
-
-void Pump()
-{
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
 
 CString Text(CWnd* view, int id)
 {
@@ -160,7 +152,7 @@ protected:
         CProcessObject* pProcess = CProcessObject::LoadOrCreate(process);
         pProcess->m_nStepTag = stepTag;
         frame->OpenCalculationView(pProcess, CMatterObject::LoadOrCreate(owner), 0);
-        Pump();
+        DispatchWaitingMessages();
         CMDIChildWnd* child = frame->MDIGetActive();
         return child ? dynamic_cast<CDataAssignmentView*>(child->GetActiveView()) : nullptr;
     }
@@ -221,7 +213,7 @@ TEST_F(DataAssignmentTest, NewStepShowsEmptyRowsAndOkWritesAnEmptyDeclaration)
     EXPECT_EQ(StepColumn(WF::kBoxPrice, "Declaration"), "stale|");
     boxes.Answer(IDYES);
     UserClick(IDC_DA_OK);
-    Pump();
+    DispatchWaitingMessages();
     EXPECT_EQ(boxes.Texts(), (std::vector<CString>{"Do you want to save your work on form ?",
                                                    "Do you want to save your work on form ?"}));
     EXPECT_EQ(StepColumn(WF::kBoxPrice, "Declaration"), "|");

@@ -37,6 +37,7 @@
 #include "testing/DialogScript.h"
 #include "expression/coding/ProgramCodingDlg.h"
 #include "testing/MessageBoxScript.h"
+#include "testing/MessagePump.h"
 #include "testing/SqliteQuery.h"
 #include "testing/SystemModelRows.h"
 #include "testing/SystemWorkflowFixture.h"
@@ -55,15 +56,6 @@
 namespace {
 
 using WF = WorkflowFixture;
-
-void Pump()
-{
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
 
 // Extra steps of Handle Order's workflow, below the fixture's boxes.
 enum : long { kFormWaiting = 40, kCommand = 41, kCoding = 42, kModular = 43, kGone = 44 };
@@ -111,7 +103,7 @@ protected:
     {
         long id = process;
         frame->OpenProcessWorkflow(CProcessObject::LoadOrCreate(id), -1);
-        Pump();
+        DispatchWaitingMessages();
         view = dynamic_cast<CWorkflowView*>(frame->GetActiveView());
         if (view) {
             CClientDC dc(view);
@@ -221,7 +213,7 @@ TEST_F(WorkflowDefinitionsTest, DoubleClickOpensTheWorkflowCodeOrDataAssignmentB
         << frame->GetActiveView()->GetDocument()->GetTitle().GetString();
     EXPECT_EQ(ProcessFormFromWorkflow, 1);
     frame->MDIActivate(view->GetParentFrame());
-    Pump();
+    DispatchWaitingMessages();
 
     // A command without a button item: its code in the statement editor.
     const int calls = LastStatementEditorCall().count;
@@ -247,7 +239,7 @@ TEST_F(WorkflowDefinitionsTest, DoubleClickOpensTheWorkflowCodeOrDataAssignmentB
 
     // A plain process: its own workflow, which reloads when it paints.
     frame->MDIActivate(view->GetParentFrame());
-    Pump();
+    DispatchWaitingMessages();
     DoubleClick(BoxPoint(WF::kBoxCheck));
     auto* pInner = dynamic_cast<CWorkflowView*>(frame->GetActiveView());
     ASSERT_NE(pInner, nullptr);
@@ -657,7 +649,7 @@ TEST_F(WorkflowDefinitionsTest, ProcessDefinitionOpensTheFormOfTheStepOrOfTheDia
     } cases[] = {{BoxPoint(WF::kBoxShip), "发货"}, {Device(1200, -900), "处理订单"}};
     for (const Case& c : cases) {
         frame->MDIActivate(view->GetParentFrame());
-        Pump();
+        DispatchWaitingMessages();
         view->m_ptLastDown = c.point;
         EXPECT_TRUE(UserCommand(ID_WORKFLOW_PROCESS_DEFINITION));
         CView* pForm = frame->GetActiveView();
@@ -730,7 +722,7 @@ TEST_F(StateDialogTest, TheLinkSituationSaysWhatEachSideCanLink)
         EXPECT_EQ(situation, c.situation) << c.link;
         CMessageBoxService::Instance().ClearRecords();
         frame->CloseAllChildren();
-        Pump();
+        DispatchWaitingMessages();
     }
 }
 
@@ -790,7 +782,7 @@ TEST_F(StateDialogTest, ThePreviousSideFillsFromTheVacantEndStatesOfThePreviousW
         }
         CMessageBoxService::Instance().ClearRecords();
         frame->CloseAllChildren();
-        Pump();
+        DispatchWaitingMessages();
     }
 }
 
@@ -825,7 +817,7 @@ TEST_F(StateDialogTest, TheDialogOpensOnBothTemplatesWithTheStartStateAndThePhas
         EXPECT_EQ(checked, c.checked);
         EXPECT_EQ(anyButton, c.buttons) << c.phase;
         frame->CloseAllChildren();
-        Pump();
+        DispatchWaitingMessages();
     }
 }
 
@@ -876,7 +868,7 @@ TEST_F(StateDialogTest, OkRenamesTheStateAndStoresTheLinkAfterTheNameRules)
         EXPECT_EQ(Row(sql), c.stored) << c.typed;
         CMessageBoxService::Instance().ClearRecords();
         frame->CloseAllChildren();
-        Pump();
+        DispatchWaitingMessages();
     }
 }
 
@@ -999,7 +991,7 @@ TEST_F(StateDialogTest, TheStartStateBoxAsksBeforeReplacingAndRefusesAFormsState
         }
         CMessageBoxService::Instance().ClearRecords();
         frame->CloseAllChildren();
-        Pump();
+        DispatchWaitingMessages();
     }
 }
 
@@ -1020,7 +1012,7 @@ TEST_F(StateDialogTest, AWebFormsDiagramDropsTheProjectStartStateOnlyWhenItIsIts
         EXPECT_EQ(Row("SELECT Start_State_Tag FROM PROJECT_INFO"), start == 2 ? "-1" : "11");
         CMessageBoxService::Instance().ClearRecords();
         frame->CloseAllChildren();
-        Pump();
+        DispatchWaitingMessages();
     }
 }
 

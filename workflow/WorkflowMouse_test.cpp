@@ -28,6 +28,7 @@
 #include "resource.h"
 #include "testing/DialogScript.h"
 #include "testing/MessageBoxScript.h"
+#include "testing/MessagePump.h"
 #include "testing/SqliteQuery.h"
 #include "testing/SystemModelRows.h"
 #include "testing/SystemWorkflowFixture.h"
@@ -44,15 +45,6 @@
 namespace {
 
 using WF = WorkflowFixture;
-
-void Pump()
-{
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
 
 class WorkflowMouseTest : public MainFrameTest
 {
@@ -84,7 +76,7 @@ protected:
     {
         long id = process;
         frame->OpenProcessWorkflow(CProcessObject::LoadOrCreate(id), -1);
-        Pump();
+        DispatchWaitingMessages();
         view = dynamic_cast<CWorkflowView*>(frame->GetActiveView());
         return view;
     }
@@ -93,7 +85,7 @@ protected:
     {
         view->GetDocument()->SaveToDatabase();
         frame->CloseAllChildren();
-        Pump();
+        DispatchWaitingMessages();
         return Open(process);
     }
     // The client point of a logical point of the diagram.

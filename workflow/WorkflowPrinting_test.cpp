@@ -20,6 +20,7 @@
 #include "testing/DialogScript.h"
 #include "testing/FileSizeLimit.h"
 #include "testing/MessageBoxScript.h"
+#include "testing/MessagePump.h"
 #include "testing/SavedValue.h"
 #include "testing/SystemWorkflowFixture.h"
 #include "testing/TempFolder.h"
@@ -39,15 +40,6 @@
 namespace {
 
 using WF = WorkflowFixture;
-
-void Pump()
-{
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
 
 bool Exists(const CString& path)
 {
@@ -128,7 +120,7 @@ protected:
     {
         long id = process;
         frame->OpenProcessWorkflow(CProcessObject::LoadOrCreate(id), -1);
-        Pump();
+        DispatchWaitingMessages();
         return dynamic_cast<CWorkflowView*>(frame->GetActiveView());
     }
     void Print()
@@ -470,7 +462,7 @@ TEST_F(WorkflowPrintingTest, ChangeFontSetsTheWorkflowFontAndRepaints)
 {
     CWorkflowView* view = Open(WF::kHandleOrder);
     ASSERT_NE(view, nullptr);
-    Pump();
+    DispatchWaitingMessages();
     // The font's description and colour are restored afterwards (the frame frees the font).
     const LOGFONT oldDescription = theApp.m_lfDisplayFont[1];
     const COLORREF oldColor = theApp.m_crDisplayFont[1];

@@ -18,6 +18,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "testing/Golden.h"
 #include "testing/MessageBoxScript.h"
+#include "testing/MessagePump.h"
 #include "testing/SystemModelRows.h"
 #include "testing/SystemWorkflowFixture.h"
 #include "workflow/WorkflowRecords.h"
@@ -30,16 +31,6 @@
 namespace {
 
 using WF = WorkflowFixture;
-
-// Handles what is waiting in the queue, as the message loop would.
-void Pump()
-{
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
 
 // A device context that records what is drawn on a surface large enough for the whole diagram.
 class RecordingDC : public CDC
@@ -101,7 +92,7 @@ protected:
     {
         long id = process;
         frame->OpenProcessWorkflow(CProcessObject::LoadOrCreate(id), -1);
-        Pump();
+        DispatchWaitingMessages();
         return dynamic_cast<CWorkflowView*>(frame->GetActiveView());
     }
     static CString Paint(CWorkflowView* view)
@@ -398,7 +389,7 @@ TEST_F(WorkflowViewTest, ASaveThatFailsOnDeactivationIsReportedAndTheWorkKept)
                     "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
     boxes.Answer(IDOK);
     frame->MDIActivate(pOuterFrame);
-    Pump();
+    DispatchWaitingMessages();
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_NE(boxes.Texts()[0].Find("database or disk is full"), -1) << boxes.Texts()[0];
     ASSERT_TRUE(IsWindow(pInnerFrame->m_hWnd));
@@ -411,7 +402,7 @@ TEST_F(WorkflowViewTest, ASaveThatFailsOnDeactivationIsReportedAndTheWorkKept)
     ExecuteModelSql("DROP TRIGGER disk_full");
     frame->MDIActivate(pInnerFrame);
     frame->MDIActivate(pOuterFrame);
-    Pump();
+    DispatchWaitingMessages();
     EXPECT_EQ(boxes.Texts().size(), 1u);
     EXPECT_FALSE(inner->GetDocument()->m_bChanged);
     EXPECT_EQ(CountRows<CWorkflowSubProcessSet>(stored + "140"), 1);
@@ -425,7 +416,7 @@ TEST_F(WorkflowViewTest, AWorkflowWhoseProcessWentAwayClosesSilently)
     ExecuteModelSql("DELETE FROM PROCESS WHERE Process_ID = 7");
     view->m_nModelVersion = -1;
     view->OnActivateView(TRUE, view, nullptr);
-    Pump();
+    DispatchWaitingMessages();
     EXPECT_FALSE(IsWindow(hChild));
     EXPECT_TRUE(boxes.Boxes().empty());
 }

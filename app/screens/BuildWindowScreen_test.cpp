@@ -5,6 +5,7 @@
 // test program; the window's picture goes to build/screenshots/build-window.png.
 
 #include "app/BuildProgressDlg.h"
+#include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"
 #include "dialogs/NameInputDlg.h"
 #include "dialogs/ProgramDirectoryDlg.h"
@@ -49,6 +50,8 @@ TEST(BuildWindowOnScreen, TheWindowEndsWithItsBuildWithoutAnyInput)
     TempFolder output, tools;
     SavedValue<CString> projectFolder(theApp.m_strProjectFolder);
     theApp.m_strProjectFolder = output.Path();
+    // The name typed below becomes the project's name; the tests after this one keep theirs.
+    SavedValue<CString> projectName(theModelDatabase.m_projectInfo.m_strProjectName);
 
     // make sleeps, writes a program that notes when it starts, and notes when make itself ends.
     const CString made = tools.File("make.ended"), started = tools.File("program.started");

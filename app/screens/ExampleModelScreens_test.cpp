@@ -191,7 +191,7 @@ protected:
 };
 
 // The texts a paint of the view draws.
-std::vector<std::string> DrawnTexts(CView* view)
+std::vector<std::string> ViewDrawnTexts(CView* view)
 {
     CClientDC dc(view);
     view->OnPrepareDC(&dc);
@@ -204,7 +204,7 @@ std::vector<std::string> DrawnTexts(CView* view)
     return texts;
 }
 
-bool Drawn(const std::vector<std::string>& texts, const char* text)
+bool AnyTextContains(const std::vector<std::string>& texts, const char* text)
 {
     for (const std::string& t : texts)
         if (t.find(text) != std::string::npos)
@@ -250,9 +250,9 @@ TEST_F(ExampleModelScreenTest, TheMainWindowShowsTheThreeDirectoriesSideBySide)
         child->MoveWindow(d.x, 0, d.cx, client.Height());
         view->Invalidate();
         Settle();
-        const std::vector<std::string> texts = DrawnTexts(view);
+        const std::vector<std::string> texts = ViewDrawnTexts(view);
         for (const char* name : d.shown)
-            EXPECT_TRUE(Drawn(texts, name)) << name;
+            EXPECT_TRUE(AnyTextContains(texts, name)) << name;
         CRect r;
         child->GetWindowRect(&r);
         ::ScreenToClient(frame->m_hWndMDIClient, reinterpret_cast<POINT*>(&r.left));
@@ -276,7 +276,7 @@ TEST_F(ExampleModelScreenTest, TheWorkflowShowsItsBoxesAndStatesApart)
     Settle();
     auto* view = dynamic_cast<CWorkflowView*>(frame->GetActiveView());
     ASSERT_NE(view, nullptr);
-    const std::vector<std::string> texts = DrawnTexts(view);
+    const std::vector<std::string> texts = ViewDrawnTexts(view);
     std::vector<std::pair<std::string, CRect>> shapes;
     CWorkflowDoc* doc = view->GetDocument();
     for (POSITION pos = doc->m_processList.GetHeadPosition(); pos;) {
@@ -291,7 +291,7 @@ TEST_F(ExampleModelScreenTest, TheWorkflowShowsItsBoxesAndStatesApart)
     }
     EXPECT_EQ(shapes.size(), 7u);
     for (const char* name : {"Take Order", "Payment", "Delivery", "New Order", "Ordered", "Paid", "Delivered"})
-        EXPECT_TRUE(Drawn(texts, name)) << name;
+        EXPECT_TRUE(AnyTextContains(texts, name)) << name;
     ExpectInsideAndApart(view, shapes);
     Save(frame->m_hWnd, "example-workflow.png");
 }
@@ -316,9 +316,9 @@ TEST_F(ExampleModelScreenTest, TheFormDesignerShowsLabelledBoxesInsideTheWindow)
         items.push_back({std::string(item->FormShow_Name), ToClient(view, CRect(item->X1, item->Y1, item->X2, item->Y2))});
     }
     EXPECT_EQ(items.size(), 9u);
-    const std::vector<std::string> texts = DrawnTexts(view);
+    const std::vector<std::string> texts = ViewDrawnTexts(view);
     for (const char* shown : {"Order No:", "Quantity:", "Unit Price:", "Gift Wrap", "Save", "Cancel"})
-        EXPECT_TRUE(Drawn(texts, shown)) << shown;
+        EXPECT_TRUE(AnyTextContains(texts, shown)) << shown;
     ExpectInsideAndApart(view, items);
     Save(frame->m_hWnd, "example-form-designer.png");
 }

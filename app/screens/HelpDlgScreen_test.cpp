@@ -26,21 +26,6 @@
 
 namespace {
 
-QImage Grab(CQtFrontEnd& frontEnd, HWND hWnd)
-{
-    frontEnd.Flush();
-    QCoreApplication::processEvents();
-    frontEnd.Flush();
-    QWidget* peer = frontEnd.PeerWidget(hWnd);
-    return peer ? peer->grab().toImage() : QImage();
-}
-
-bool Save(const QImage& image, const char* file)
-{
-    QDir().mkpath(ORVO_SCREENSHOT_DIR);
-    return !image.isNull() && image.save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR).arg(file));
-}
-
 QColor ColorOf(COLORREF c)
 {
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
@@ -62,8 +47,8 @@ TEST_F(QtHelpDlg, TheEditorShowsItsColoursSelectionAndScrolling)
         CColorEditWnd& editor = *dlg.m_pEditor;
         const int w = editor.m_nCharWidth, h = editor.m_nLineHeight;
         editor.SetSel(18, 0, 6, 1);
-        QImage picture = Grab(*frontEnd, editor.m_hWnd);
-        EXPECT_TRUE(Save(picture, "help-editor.png"));
+        QImage picture = GrabPeer(*frontEnd, editor.m_hWnd);
+        EXPECT_TRUE(SaveScreenshotImage(picture, "help-editor.png"));
         // "if" is a grammar word: white cells; "switch" lies partly in the selection.
         auto cell = [&](int col, int line) { return picture.pixelColor(10 + col * w, line * h); };
         EXPECT_EQ(cell(0, 0), QColor(Qt::white));
@@ -87,11 +72,11 @@ TEST_F(QtHelpDlg, TheEditorShowsItsColoursSelectionAndScrolling)
         // The moved picture and the repainted strip show what a whole repaint would.
         CRect client;
         editor.GetClientRect(&client);
-        QImage stepped = Grab(*frontEnd, editor.m_hWnd);
+        QImage stepped = GrabPeer(*frontEnd, editor.m_hWnd);
         EXPECT_EQ(stepped.copy(0, 0, client.Width(), 20 * h), picture.copy(0, h, client.Width(), 20 * h));
         editor.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)-120), 0);
         EXPECT_EQ(editor.m_nFirstVisibleLine, 6);
-        EXPECT_TRUE(Save(Grab(*frontEnd, editor.m_hWnd), "help-editor-scrolled.png"));
+        EXPECT_TRUE(SaveScreenshotImage(GrabPeer(*frontEnd, editor.m_hWnd), "help-editor-scrolled.png"));
         UserClick(IDCANCEL);
     });
     CHelpDlg dlg;
@@ -101,7 +86,7 @@ TEST_F(QtHelpDlg, TheEditorShowsItsColoursSelectionAndScrolling)
 
 namespace {
 
-void SendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QString& text = QString())
+void PressAndReleaseKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QString& text = QString())
 {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(widget, &press);
@@ -134,8 +119,8 @@ TEST_F(QtHelpDlg, APersonTypesSelectsCopiesAndPastesInTheEditor)
         // Keys with text come as key presses; the caret follows.
         editor.SetSel(0, 1, 0, 1);
         for (QChar c : QString("nCount"))
-            SendKey(peer, Qt::Key_A + (c.toUpper().unicode() - 'A'), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
-        SendKey(peer, Qt::Key_Space, Qt::NoModifier, " ");
+            PressAndReleaseKey(peer, Qt::Key_A + (c.toUpper().unicode() - 'A'), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+        PressAndReleaseKey(peer, Qt::Key_Space, Qt::NoModifier, " ");
         EXPECT_EQ(editor.GetLineText(1), "nCount return TRUE;");
         EXPECT_EQ(CPoint(AfxGetCaretState().position), CPoint(7 * w + 9, h));
 
@@ -151,11 +136,11 @@ TEST_F(QtHelpDlg, APersonTypesSelectsCopiesAndPastesInTheEditor)
 
         // A copy reaches the system clipboard; text put there by another program pastes.
         editor.SetSel(0, 0, 2, 0);
-        SendKey(peer, Qt::Key_C, Qt::ControlModifier);
+        PressAndReleaseKey(peer, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), "if");
         QGuiApplication::clipboard()->setText("x = 1;\ny");
         editor.SetSel(0, 2, 0, 2);
-        SendKey(peer, Qt::Key_V, Qt::ControlModifier);
+        PressAndReleaseKey(peer, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(editor.GetLineText(2), "x = 1;");
         EXPECT_EQ(editor.GetLineText(3), "yswitch (x)");
 
@@ -172,28 +157,28 @@ TEST_F(QtHelpDlg, APersonTypesSelectsCopiesAndPastesInTheEditor)
         // Enter, Tab and Escape reach the editor, not the dialog's buttons.
         editor.SetSel(0, 0, 0, 0);
         int lines = editor.GetLineCount();
-        SendKey(peer, Qt::Key_Return, Qt::NoModifier, "\r");
-        SendKey(peer, Qt::Key_Tab, Qt::NoModifier, "\t");
-        SendKey(peer, Qt::Key_Escape, Qt::NoModifier, "\x1B");
+        PressAndReleaseKey(peer, Qt::Key_Return, Qt::NoModifier, "\r");
+        PressAndReleaseKey(peer, Qt::Key_Tab, Qt::NoModifier, "\t");
+        PressAndReleaseKey(peer, Qt::Key_Escape, Qt::NoModifier, "\x1B");
         EXPECT_TRUE(dlg.ContinueModal());
         EXPECT_EQ(editor.GetLineCount(), lines + 1);
         EXPECT_EQ(editor.GetLineText(1), "    \x1B" "if ( nCount > 0 )");
         for (int i = 0; i < 3; ++i)
-            SendKey(peer, Qt::Key_Z, Qt::ControlModifier);
+            PressAndReleaseKey(peer, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(editor.GetLineText(0), "if ( nCount > 0 )");
 
         // The picture: a coloured script with a two-line selection and the caret, which is drawn
         // where its state says (the pixels under it inverted).
         editor.SetSel(3, 0, 6, 1);
-        QImage withCaret = Grab(*frontEnd, editor.m_hWnd);
+        QImage withCaret = GrabPeer(*frontEnd, editor.m_hWnd);
         CPoint at = AfxGetCaretState().position;
         editor.HideCaret();
-        QImage withoutCaret = Grab(*frontEnd, editor.m_hWnd);
+        QImage withoutCaret = GrabPeer(*frontEnd, editor.m_hWnd);
         editor.ShowCaret();
         QColor under = withoutCaret.pixelColor(at.x, at.y + h / 2);
         EXPECT_EQ(withCaret.pixelColor(at.x, at.y + h / 2), QColor(255 - under.red(), 255 - under.green(), 255 - under.blue()));
         EXPECT_EQ(withCaret.pixelColor(at.x + 4, at.y + h / 2), withoutCaret.pixelColor(at.x + 4, at.y + h / 2));
-        EXPECT_TRUE(Save(Grab(*frontEnd, dlg.m_hWnd), "script-editor.png"));
+        EXPECT_TRUE(SaveScreenshotImage(GrabPeer(*frontEnd, dlg.m_hWnd), "script-editor.png"));
         UserClick(IDCANCEL);
     });
     CHelpDlg dlg;

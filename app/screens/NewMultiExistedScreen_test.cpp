@@ -18,24 +18,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// Paints the running dialog and saves its picture; false when it has no peer or the file failed.
-bool SaveDialogPicture(CQtFrontEnd& frontEnd, CWnd& dlg, const char* file)
-{
-    frontEnd.Flush();
-    QCoreApplication::processEvents();
-    frontEnd.Flush();
-    QWidget* top = frontEnd.PeerWidget(dlg.m_hWnd);
-    if (top == nullptr)
-        return false;
-    QImage image = top->grab().toImage();
-    QDir().mkpath(ORVO_SCREENSHOT_DIR);
-    return !image.isNull() && image.save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR).arg(file));
-}
-
-} // namespace
-
 using QtNewMultiExisted = DialogTest;
 
 TEST_F(QtNewMultiExisted, TheTreeWithAFoundItemAndTheNativeNewChoiceAsPictures)

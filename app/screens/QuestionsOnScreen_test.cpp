@@ -36,15 +36,6 @@
 
 namespace {
 
-void PressAndRelease(QWidget* widget, QPoint at)
-{
-    QPointF global = widget->mapToGlobal(QPointF(at));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &release);
-}
-
 class QuestionsOnScreenTest : public ModelScreenTest<DirectoryModelFixture>
 {
 protected:

@@ -23,21 +23,6 @@
 
 namespace {
 
-QImage Grab(CQtFrontEnd& frontEnd, HWND hWnd)
-{
-    frontEnd.Flush();
-    QCoreApplication::processEvents();
-    frontEnd.Flush();
-    QWidget* peer = frontEnd.PeerWidget(hWnd);
-    return peer ? peer->grab().toImage() : QImage();
-}
-
-bool Save(const QImage& image, const char* file)
-{
-    QDir().mkpath(ORVO_SCREENSHOT_DIR);
-    return !image.isNull() && image.save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR).arg(file));
-}
-
 } // namespace
 
 using QtHtmlBook = DialogTest;
@@ -54,8 +39,8 @@ TEST_F(QtHtmlBook, TheBookDialogProposesTheProjectFolder)
     DialogScript dialogs;
     dialogs.Add<CHtmlBookDlg>([&](CHtmlBookDlg& dlg) {
         EXPECT_EQ(ControlText(dlg, IDC_HTML_BOOK_ROOT), "/home/designer/Models/Shop");
-        QImage picture = Grab(*frontEnd, dlg.m_hWnd);
-        EXPECT_TRUE(Save(picture, "html-book-dialog.png"));
+        QImage picture = GrabPeer(*frontEnd, dlg.m_hWnd);
+        EXPECT_TRUE(SaveScreenshotImage(picture, "html-book-dialog.png"));
         // The location buttons stay hidden; Browse is there to press.
         QWidget* browse = frontEnd->PeerWidget(dlg.GetDlgItem(IDC_HTML_BOOK_BROWSE)->m_hWnd);
         ASSERT_NE(browse, nullptr);
@@ -91,8 +76,8 @@ TEST_F(QtHtmlBook, TheFormBookShowsItsSummaryReadOnly)
     MessageBoxScript boxes;
     DialogScript dialogs;
     dialogs.Add<CHelpEditDlg>([&](CHelpEditDlg& dlg) {
-        QImage picture = Grab(*frontEnd, dlg.m_hWnd);
-        EXPECT_TRUE(Save(picture, "form-book.png"));
+        QImage picture = GrabPeer(*frontEnd, dlg.m_hWnd);
+        EXPECT_TRUE(SaveScreenshotImage(picture, "form-book.png"));
         CString title;
         dlg.GetWindowText(title);
         EXPECT_EQ(title, "Item Description:");

@@ -25,24 +25,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// Paints the running dialog and saves its picture; false when it has no peer or the file failed.
-bool SavePicture(CQtFrontEnd& frontEnd, CWnd& dlg, const char* file)
-{
-    frontEnd.Flush();
-    QCoreApplication::processEvents();
-    frontEnd.Flush();
-    QWidget* top = frontEnd.PeerWidget(dlg.m_hWnd);
-    if (top == nullptr)
-        return false;
-    QImage image = top->grab().toImage();
-    QDir().mkpath(ORVO_SCREENSHOT_DIR);
-    return !image.isNull() && image.save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR).arg(file));
-}
-
-} // namespace
-
 using QtSheetScreens = DialogTest;
 
 TEST_F(QtSheetScreens, TheSheetEditorWithALoadedSampleSheet)
@@ -59,7 +41,7 @@ TEST_F(QtSheetScreens, TheSheetEditorWithALoadedSampleSheet)
             UserClick(IDC_MS_LOAD);
             EXPECT_EQ(Lines(dlg, IDC_MS_TYPES), (std::vector<CString>{"UINT"}));
             EXPECT_EQ(Lines(dlg, IDC_MS_INCLUDES), (std::vector<CString>{"#include \"afxwin.h\""}));
-            EXPECT_TRUE(SavePicture(*frontEnd, dlg, "modular-sheet-editor.png"));
+            EXPECT_TRUE(SaveDialogPicture(*frontEnd, dlg, "modular-sheet-editor.png"));
             UserClick(IDCANCEL);
         });
         theApp.OnModularSheet();
@@ -81,7 +63,7 @@ TEST_F(QtSheetScreens, TheModularCodesDialogOfALibraryModularProcess)
         NativeLanguageMode = native;
         DialogScript dialogs;
         dialogs.Add<CProcessModularCodesDlg>([&](CProcessModularCodesDlg& dlg) {
-            EXPECT_TRUE(SavePicture(*frontEnd, dlg,
+            EXPECT_TRUE(SaveDialogPicture(*frontEnd, dlg,
                                     native ? "modular-codes-dialog-native.png" : "modular-codes-dialog.png"));
             UserClick(IDCANCEL);
         });
@@ -110,7 +92,7 @@ TEST_F(QtSheetScreens, TheNameListWithTheDescriptionOfALibrarySheet)
     {
         DialogScript dialogs;
         dialogs.Add<CListNameDescriptionDlg>([&](CListNameDescriptionDlg& dlg) {
-            EXPECT_TRUE(SavePicture(*frontEnd, dlg, "name-description-list.png"));
+            EXPECT_TRUE(SaveDialogPicture(*frontEnd, dlg, "name-description-list.png"));
             UserClick(IDCANCEL);
         });
         CListNameDescriptionDlg dlg("\\Show Message.modular;\\Save Text File.modular", 2, entries);
@@ -170,7 +152,7 @@ TEST_F(QtSheetScreens, TheModularCodesDialogAfterCollectingAndAssigning)
         EXPECT_EQ(Lines(dlg, IDC_PMC_PARAMETER_DATA), (std::vector<CString>{"(CString)  path", "(CString)  text"}));
         EXPECT_EQ(ControlText(dlg, IDC_PMC_MODULAR_DESCRIPTION).Left(60),
                   CString("Save the text (CString)  text into the file (CString)  path; the older").Left(60));
-        EXPECT_TRUE(SavePicture(*frontEnd, dlg, "modular-codes-assigned.png"));
+        EXPECT_TRUE(SaveDialogPicture(*frontEnd, dlg, "modular-codes-assigned.png"));
         boxes.Answer(IDYES);
         UserClick(IDOK);
     });

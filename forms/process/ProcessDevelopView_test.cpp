@@ -261,13 +261,6 @@ TEST(ProcessDevelopTemplateTest, EachRoleNamesThePhaseTemplateMenuAndReduceComma
 
 // ---- The form in the main frame ----
 
-CString Number(long value)
-{
-    CString text;
-    text.Format("%ld", value);
-    return text;
-}
-
 class ProcessDevelopTest : public ProcessFormTest
 {
 protected:
@@ -304,18 +297,18 @@ protected:
     }
     void SetProcess(long id, const CString& assignments)
     {
-        ExecuteModelSql("UPDATE PROCESS SET " + assignments + " WHERE Process_ID = " + Number(id));
+        ExecuteModelSql("UPDATE PROCESS SET " + assignments + " WHERE Process_ID = " + NumberText(id));
     }
     void SetStep(long tag, const CString& assignments)
     {
-        ExecuteModelSql("UPDATE WORKFLOW_PROCESS SET " + assignments + " WHERE Tag = " + Number(tag));
+        ExecuteModelSql("UPDATE WORKFLOW_PROCESS SET " + assignments + " WHERE Tag = " + NumberText(tag));
     }
     // The text columns of a PROCESS row and of a WORKFLOW_PROCESS row by name.
     std::map<CString, CString> ProcessRow(long id)
     {
         std::map<CString, CString> row;
         CProcessSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "Process_ID = " + Number(id);
+        set.m_strFilter = "Process_ID = " + NumberText(id);
         set.Open();
         if (!set.IsEOF()) {
             row = {{"Name", set.m_Name},
@@ -325,8 +318,8 @@ protected:
                    {"Description", set.m_Description},
                    {"Informal_Spec", set.m_Informal_Spec},
                    {"Planning_Date", set.m_Planning_Date},
-                   {"Plan_Days_To_Complete", Number(set.m_Plan_Days_To_Complete)},
-                   {"Day_Staff_Amount", Number(set.m_Day_Staff_Amount)},
+                   {"Plan_Days_To_Complete", NumberText(set.m_Plan_Days_To_Complete)},
+                   {"Day_Staff_Amount", NumberText(set.m_Day_Staff_Amount)},
                    {"Staff_Equipment", set.m_Staff_Equipment},
                    {"Method_Function", set.m_Method_Function},
                    {"Method_Return_Type", set.m_Method_Return_Type},
@@ -349,7 +342,7 @@ protected:
     {
         std::map<CString, CString> row;
         CWorkflowSubProcessSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "Tag = " + Number(tag);
+        set.m_strFilter = "Tag = " + NumberText(tag);
         set.Open();
         if (!set.IsEOF())
             row = {{"Technical_Specification", set.m_Technical_Specification},
@@ -361,7 +354,7 @@ protected:
                    {"Exit_Condition", set.m_Exit_Condition},
                    {"Formal_Spec", set.m_Formal_Spec},
                    {"End_Conditions", set.m_End_Conditions},
-                   {"Concurrent", Number(set.m_Concurrent)}};
+                   {"Concurrent", NumberText(set.m_Concurrent)}};
         set.Close();
         return row;
     }
@@ -461,7 +454,7 @@ TEST_F(ProcessDevelopTest, TheClassListOfAStepOfAnotherClassIsTheOwnersOnlyForTh
                                ClassCase{1, shop.table}}) {
         ASSERT_NE(OpenIn(c.phase, shop.packGoods, 600), nullptr);
         ASSERT_EQ(Count(656), 1) << c.phase;
-        EXPECT_NE(Row(656, 0).Find(":" + Number(c.listed) + " )"), -1) << c.phase << " " << Row(656, 0);
+        EXPECT_NE(Row(656, 0).Find(":" + NumberText(c.listed) + " )"), -1) << c.phase << " " << Row(656, 0);
     }
 }
 
@@ -1025,7 +1018,7 @@ TEST_F(ProcessDevelopTest, ChoosingAClassOrAnActorNamesItAsEachRoleDoes)
         SavedValue<int> language(NativeLanguageMode);
         NativeLanguageMode = c.native;
         const long object = model->AddObject("Account_Table", "Folder");
-        const long process = model->AddProcess(("Keep Books " + Number(++n)).GetString());
+        const long process = model->AddProcess(("Keep Books " + NumberText(++n)).GetString());
         CProcessDesignView* pForm = OpenIn(c.phase, process);
         ASSERT_NE(pForm, nullptr);
         {
@@ -1033,11 +1026,11 @@ TEST_F(ProcessDevelopTest, ChoosingAClassOrAnActorNamesItAsEachRoleDoes)
             Choose(dialogs, "Account", object);
             pForm->OpenOrChooseClass(-1);
         }
-        const CString label = Number(c.phase) + "/" + Number(c.native);
+        const CString label = NumberText(c.phase) + "/" + NumberText(c.native);
         ASSERT_EQ(Count(656), 1) << label;
-        EXPECT_EQ(Row(656, 0), "Account :" + Number(object) + "        ( Account_Table :" + Number(object) + " )");
+        EXPECT_EQ(Row(656, 0), "Account :" + NumberText(object) + "        ( Account_Table :" + NumberText(object) + " )");
         auto* pLink = static_cast<CMatterLink*>(pForm->m_pProcess->m_matterList.GetHead());
-        EXPECT_EQ(pLink->m_strName, c.nativeLinkName ? "Object__" + Number(object) : CString("Account")) << label;
+        EXPECT_EQ(pLink->m_strName, c.nativeLinkName ? "Object__" + NumberText(object) : CString("Account")) << label;
         EXPECT_EQ(pLink->m_strText, "Account") << label;
         CMatterObject* pObject = pLink->GetMatter();
         ASSERT_NE(pObject, nullptr);
@@ -1052,9 +1045,9 @@ TEST_F(ProcessDevelopTest, ChoosingAClassOrAnActorNamesItAsEachRoleDoes)
     // the link keeps empty texts); the technical leader's, the quality examiner's and the general
     // form as the developing worker's.
     for (int phase : {2, 4, 32, 8, 1}) {
-        const long actor = model->AddActor(("Packer" + Number(phase)).GetString());
+        const long actor = model->AddActor(("Packer" + NumberText(phase)).GetString());
         model->OpenDirectories();
-        const long process = model->AddProcess(("Pack Boxes " + Number(++n)).GetString());
+        const long process = model->AddProcess(("Pack Boxes " + NumberText(++n)).GetString());
         CProcessDesignView* pForm = OpenIn(phase, process);
         ASSERT_NE(pForm, nullptr);
         CString nativeBefore;
@@ -1076,7 +1069,7 @@ TEST_F(ProcessDevelopTest, ChoosingAClassOrAnActorNamesItAsEachRoleDoes)
         auto* pLink = static_cast<CActorLink*>(pForm->m_pProcess->m_actorList.GetHead());
         CActorObject* pActor = pLink->GetActor();
         ASSERT_NE(pActor, nullptr);
-        const CString english = "Packer" + Number(phase);
+        const CString english = "Packer" + NumberText(phase);
         EXPECT_EQ(pActor->m_strName, phase == 2 ? english : CString("Boxer")) << phase;
         EXPECT_EQ(pActor->m_strShowName, phase == 2 ? CString("Boxer") : nativeBefore) << phase;
         EXPECT_EQ(pLink->m_strName, phase == 2 ? english : CString()) << phase;
@@ -1118,7 +1111,7 @@ TEST_F(ProcessDevelopTest, GoToModularLibraryHandsTheDescriptionAndWrapsABareFun
             dlg.EndDialog(IDOK);
         });
         Notify(848, BN_CLICKED);
-        const CString label = Number(c.phase) + "/" + c.programmingName;
+        const CString label = NumberText(c.phase) + "/" + c.programmingName;
         EXPECT_EQ(description, c.description) << label;
         EXPECT_EQ(pForm->m_strFunctionCall, c.call) << label;
         // A call with "(" names its one parameter; the designer's bare name has none.
@@ -1194,8 +1187,8 @@ TEST_F(ProcessDevelopTest, TheKindOfACallFollowsTheDataTypeOfTheObjectBeforeItsC
         CString call;
         const char* kind;
     };
-    const KindCase cases[] = {{Number(dialog) + "::Edit", "Dialog"}, {" " + Number(form) + " ::Show", "Form"},
-                              {Number(web) + "::Open", "Web Form"},  {Number(text) + "::Edit", "Command"},
+    const KindCase cases[] = {{NumberText(dialog) + "::Edit", "Dialog"}, {" " + NumberText(form) + " ::Show", "Form"},
+                              {NumberText(web) + "::Open", "Web Form"},  {NumberText(text) + "::Edit", "Command"},
                               {"99999::Edit", "Command"},            {"Order::Edit", "Command"},
                               {"Edit", "Command"}};
     CProcessDevelopView view;
@@ -1213,7 +1206,7 @@ TEST_F(ProcessDevelopTest, DeletingTheClassInAssemblingAsksForTheFirstEntryAndAN
     CProcessDevelopView* pForm = Develop(shop.packGoods);
     ASSERT_NE(pForm, nullptr);
     ASSERT_EQ(Count(656), 1);
-    const CString filter = "Process_ID = " + Number(shop.packGoods);
+    const CString filter = "Process_ID = " + NumberText(shop.packGoods);
     {
         MessageBoxScript boxes;
         boxes.Answer(IDNO);
@@ -1266,7 +1259,7 @@ TEST_F(ProcessDevelopTest, AChosenClassReplacesTheListedOneOnlyWhenItIsSelected)
         pForm->OpenOrChooseClass(-1);
     }
     ASSERT_EQ(Count(656), 1);
-    EXPECT_EQ(Row(656, 0), "Account :" + Number(account) + "        ( Account_Table :" + Number(account) + " )");
+    EXPECT_EQ(Row(656, 0), "Account :" + NumberText(account) + "        ( Account_Table :" + NumberText(account) + " )");
     EXPECT_EQ(pForm->m_pProcess->m_matterList.GetCount(), 1);
 }
 
@@ -1304,11 +1297,11 @@ TEST_F(ProcessDevelopTest, ANewActorIsNamedAndProgrammedAsEachRoleAndLanguageMod
     for (const ActorCase& c : cases) {
         SavedValue<int> language(NativeLanguageMode);
         NativeLanguageMode = c.native;
-        const long process = model->AddProcess(("Pack Boxes " + Number(++n)).GetString());
+        const long process = model->AddProcess(("Pack Boxes " + NumberText(++n)).GetString());
         SetProcess(process, CString("Process_Category = '") + c.category + "'");
         CProcessDesignView* pForm = OpenIn(c.phase, process);
         ASSERT_NE(pForm, nullptr);
-        const CString label = Number(c.phase) + "/" + c.category + "/" + Number(c.native);
+        const CString label = NumberText(c.phase) + "/" + c.category + "/" + NumberText(c.native);
         {
             DialogScript dialogs;
             Choose(dialogs, c.typed, -1, "Packs the boxes");
@@ -1324,9 +1317,9 @@ TEST_F(ProcessDevelopTest, ANewActorIsNamedAndProgrammedAsEachRoleAndLanguageMod
         const long actor = pLink->m_nActorID;
         ASSERT_GT(actor, 0) << label;
         CString english = c.english, programming = c.programming, linkName = c.linkName;
-        english.Replace("#", Number(actor));
-        programming.Replace("#", Number(actor));
-        linkName.Replace("#", Number(actor));
+        english.Replace("#", NumberText(actor));
+        programming.Replace("#", NumberText(actor));
+        linkName.Replace("#", NumberText(actor));
         EXPECT_EQ(pLink->m_strName, linkName) << label;
         std::unique_ptr<CActorSet> pSet(CActorObject::OpenActorSet(actor));
         ASSERT_FALSE(pSet->IsEOF()) << label;
@@ -1344,7 +1337,7 @@ TEST_F(ProcessDevelopTest, WithDesigningForcedTheDevelopingAndGeneralFormsChoose
     // Managing), each with the Designing and Assembling phases forced, so that its class and actor
     // buttons work.
     for (int opened : {4, 1}) {
-        const CString label = Number(opened);
+        const CString label = NumberText(opened);
         const long order = model->AddObject("Order", "Folder");
         const long account = model->AddObject("Account", "Money Class");
         model->AddRow<CUserDataTypeDefinitionSet>([](CUserDataTypeDefinitionSet& s) {
@@ -1380,9 +1373,9 @@ TEST_F(ProcessDevelopTest, WithDesigningForcedTheDevelopingAndGeneralFormsChoose
                                         "Do you want to change the object type be 'folder' ?");
         }
         EXPECT_EQ(preset, -1);
-        EXPECT_EQ(model->CountRows("Matter", "Matter_ID = " + Number(account) + " AND Data_Type = 'Folder'"), 1);
+        EXPECT_EQ(model->CountRows("Matter", "Matter_ID = " + NumberText(account) + " AND Data_Type = 'Folder'"), 1);
         ASSERT_EQ(Count(656), 1);
-        EXPECT_EQ(Row(656, 0), "Account :" + Number(account) + "        ( Account :" + Number(account) + " )");
+        EXPECT_EQ(Row(656, 0), "Account :" + NumberText(account) + "        ( Account :" + NumberText(account) + " )");
 
         // A sub-process whose parent has no class is sent to the parent without a chooser.
         ASSERT_NE(OpenIn(opened, child), nullptr);
@@ -1422,7 +1415,7 @@ TEST_F(ProcessDevelopTest, WithDesigningForcedTheDevelopingAndGeneralFormsChoose
             EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Please delete all sub process's objects first. Otherwise, you "
                                                           "can not delete the parent process's object !"});
         }
-        EXPECT_EQ(model->CountRows("PROCESS_MATTER", "Process_ID = " + Number(parent)), 1);
+        EXPECT_EQ(model->CountRows("PROCESS_MATTER", "Process_ID = " + NumberText(parent)), 1);
 
         // An actor name the process has already: 1693 and nothing added; Delete writes the actor rows
         // at once without a question.
@@ -1442,7 +1435,7 @@ TEST_F(ProcessDevelopTest, WithDesigningForcedTheDevelopingAndGeneralFormsChoose
         }
         ASSERT_EQ(Count(388), 1);
         Store(Form());
-        EXPECT_EQ(model->CountRows("PROCESS_ACTOR", "Process_ID = " + Number(parent)), 1);
+        EXPECT_EQ(model->CountRows("PROCESS_ACTOR", "Process_ID = " + NumberText(parent)), 1);
         static_cast<CListBox*>(Control(388))->SetCurSel(0);
         {
             MessageBoxScript boxes;
@@ -1450,7 +1443,7 @@ TEST_F(ProcessDevelopTest, WithDesigningForcedTheDevelopingAndGeneralFormsChoose
             EXPECT_TRUE(boxes.Texts().empty());
         }
         EXPECT_EQ(Count(388), 0);
-        EXPECT_EQ(model->CountRows("PROCESS_ACTOR", "Process_ID = " + Number(parent)), 0);
+        EXPECT_EQ(model->CountRows("PROCESS_ACTOR", "Process_ID = " + NumberText(parent)), 0);
         Close();
     }
 }

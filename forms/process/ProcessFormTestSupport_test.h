@@ -85,6 +85,14 @@ inline void ExpectControlMatchesRow(const ResDialogControl& c, const TemplateRow
     }
 }
 
+// A number as the forms show it.
+inline CString NumberText(long value)
+{
+    CString text;
+    text.Format("%ld", value);
+    return text;
+}
+
 class ProcessFormTest : public MainFrameTest
 {
 protected:

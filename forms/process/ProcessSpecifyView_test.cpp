@@ -17,6 +17,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/WindowStyles.h"
+#include "testing/MessagePump.h"
 #include "testing/SystemModelRows.h"
 #include "testing/TempFolder.h"
 
@@ -168,15 +169,6 @@ CString EnglishOf(const CString& shown)
     return inner;
 }
 
-void PumpMessages()
-{
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
-
 
 TEST(ProcessSpecifyTemplateTest, Template109HoldsItsHundredSeventeenControlsInTheOrderOfCreation)
 {
@@ -254,13 +246,6 @@ TEST(ProcessSpecifyTemplateTest, EachRoleNamesItsPhaseTemplateMenuReduceCommandA
 
 // ---- The form in the main frame ----
 
-CString Number(long value)
-{
-    CString text;
-    text.Format("%ld", value);
-    return text;
-}
-
 class ProcessSpecifyTest : public ProcessFormTest
 {
 protected:
@@ -287,11 +272,11 @@ protected:
     }
     void SetProcess(long id, const CString& assignments)
     {
-        ExecuteModelSql("UPDATE PROCESS SET " + assignments + " WHERE Process_ID = " + Number(id));
+        ExecuteModelSql("UPDATE PROCESS SET " + assignments + " WHERE Process_ID = " + NumberText(id));
     }
     void SetStep(long tag, const CString& assignments)
     {
-        ExecuteModelSql("UPDATE WORKFLOW_PROCESS SET " + assignments + " WHERE Tag = " + Number(tag));
+        ExecuteModelSql("UPDATE WORKFLOW_PROCESS SET " + assignments + " WHERE Tag = " + NumberText(tag));
     }
     // One text column of one row, "(no row)" without it.
     CString Column(const char* table, const char* column, const char* key, long value)
@@ -613,16 +598,16 @@ TEST_F(ProcessSpecifyTest, AProcessWhoseRowIsGoneIsNamedAndClosedWithoutWritingA
         pDoc->m_pOwnTemplate = pTemplate;
         pDoc->m_pElement = CProcessObject::LoadOrCreate(id);
         ASSERT_NE(pDoc->m_pElement, nullptr);
-        ExecuteModelSql("DELETE FROM PROCESS WHERE Process_ID = " + Number(gone));
+        ExecuteModelSql("DELETE FROM PROCESS WHERE Process_ID = " + NumberText(gone));
         MessageBoxScript boxes;
         boxes.Answer(IDOK);
         CFrameWnd* pChild = pTemplate->CreateNewFrame(pDoc, nullptr);
         ASSERT_NE(pChild, nullptr);
         pTemplate->InitialUpdateFrame(pChild, pDoc, TRUE);
         ASSERT_NE(Form(), nullptr);
-        PumpMessages();
+        DispatchWaitingMessages();
         CString expected;
-        AfxFormatString1(expected, 55, Number(gone));
+        AfxFormatString1(expected, 55, NumberText(gone));
         EXPECT_EQ(boxes.Texts(), (std::vector<CString>{expected})) << c.phase;
         EXPECT_EQ(Form(), nullptr) << c.phase;
         EXPECT_EQ(Column("PROCESS", "Name", "Process_ID", gone), "(no row)") << c.phase;
@@ -737,7 +722,7 @@ TEST_F(ProcessSpecifyTest, TheCategoryGuardsRefuseLogAndRestoreAsTheTableSays)
         boxes.Answer(IDYES).Answer(IDYES);
         choose("Program Form");
         CString expected;
-        AfxFormatString1(expected, 376, Number(shop.packGoods));
+        AfxFormatString1(expected, 376, NumberText(shop.packGoods));
         EXPECT_EQ(boxes.LastText(), expected);
         EXPECT_EQ(pForm->m_strCategory, "Process");
         EXPECT_EQ(LogCount("category must NOT be a 'Program Command'"), logged + 1);
@@ -752,7 +737,7 @@ TEST_F(ProcessSpecifyTest, TheCategoryGuardsRefuseLogAndRestoreAsTheTableSays)
         boxes.Answer(IDYES).Answer(IDOK);
         choose("Program Coding");
         CString expected;
-        AfxFormatString1(expected, 356, Number(shop.delivery));
+        AfxFormatString1(expected, 356, NumberText(shop.delivery));
         EXPECT_EQ(boxes.LastText(), expected);
         EXPECT_EQ(pForm->m_strCategory, "Process");
         EXPECT_EQ(LogCount("Changing its type must first delete all sub-process"), logged + 1);
@@ -779,8 +764,8 @@ TEST_F(ProcessSpecifyTest, TheCategoryGuardsRefuseLogAndRestoreAsTheTableSays)
 
 TEST_F(ProcessSpecifyTest, InThisPhaseActorsOpenByDoubleClickButAreNeitherAddedNorDeleted)
 {
-    ExecuteModelSql("INSERT INTO PROCESS_ACTOR (Process_ID, Actor_ID, Tag) VALUES (" + Number(shop.packGoods) + ", " +
-                    Number(shop.clerk) + ", 9001)");
+    ExecuteModelSql("INSERT INTO PROCESS_ACTOR (Process_ID, Actor_ID, Tag) VALUES (" + NumberText(shop.packGoods) + ", " +
+                    NumberText(shop.clerk) + ", 9001)");
     CProcessSpecifyView* pForm = Specify(shop.packGoods);
     ASSERT_NE(pForm, nullptr);
     ASSERT_EQ(Count(388), 1);
@@ -867,7 +852,7 @@ TEST_F(ProcessSpecifyTest, LoadingTakesCategoryNamesDatesCallsAndStepDataAsTheTa
     });
     // Names ending in an end symbol: a command, or by the object before "::" a form.
     const long command = model->AddProcess("Save;", -1, "");
-    const long showForm = model->AddProcess((Number(shop.orderForm) + "::Show;").GetString(), -1, "");
+    const long showForm = model->AddProcess((NumberText(shop.orderForm) + "::Show;").GetString(), -1, "");
     const long plain = model->AddProcess("Saver", -1, "");
     struct CategoryCase
     {
@@ -949,10 +934,10 @@ TEST_F(ProcessSpecifyTest, LoadingTakesCategoryNamesDatesCallsAndStepDataAsTheTa
     EXPECT_EQ(pForm->m_strReturnedType, "bool");
     EXPECT_EQ(pForm->m_nDailyStaff, 1);
     EXPECT_EQ(pForm->m_strLinkedModularDescription, "put x into y not _Var3");
-    const CString done = "Done:" + Number(stateTag);
+    const CString done = "Done:" + NumberText(stateTag);
     EXPECT_EQ(pForm->m_strExitStateLinksText, done + ";" + done + ";" + done);
     EXPECT_EQ(model->CountRows("WORKFLOW_PROCESS", "Tag = 501"), 0);
-    EXPECT_EQ(Text(755), "  Delivery : " + Number(shop.delivery) + ".                (carrying Tag = 500)");
+    EXPECT_EQ(Text(755), "  Delivery : " + NumberText(shop.delivery) + ".                (carrying Tag = 500)");
 
     // A modular process with sub-processes becomes a "Process" on the form and in the process.
     SetProcess(shop.delivery, "Process_Category = 'Modular Coding'");
@@ -994,7 +979,7 @@ TEST_F(ProcessSpecifyTest, InThisPhaseTheLayoutFollowsTheCategoryOwnWorkflowAndO
     };
     for (const LayoutCase& c : cases) {
         ASSERT_NE(Specify(c.id, c.id == shop.delivery ? -1 : 600 + c.id), nullptr);
-        const CString label = Number(c.id);
+        const CString label = NumberText(c.id);
         EXPECT_EQ(Visible(655) != FALSE, c.codes) << label;
         EXPECT_EQ(Visible(668) != FALSE, c.call) << label;
         EXPECT_EQ(Visible(848) != FALSE, c.library) << label;
@@ -1038,7 +1023,7 @@ TEST_F(ProcessSpecifyTest, SavingWritesTheStepTheDiaryRowsAndKeepsAnotherClasssD
     pForm->m_strComments = "second diary";
     ASSERT_TRUE(Store(pForm));
     EXPECT_EQ(Comments(shop.packGoods), "second diary");
-    EXPECT_EQ(model->CountRows("Process_Update_Comments", ("Process_ID = " + Number(shop.packGoods)).GetString()), 1);
+    EXPECT_EQ(model->CountRows("Process_Update_Comments", ("Process_ID = " + NumberText(shop.packGoods)).GetString()), 1);
 
     // A step in the workflow of another class: the description stays, the technical texts go to
     // the process and the step. In a workflow of the same class the description is written.
@@ -1100,7 +1085,7 @@ TEST_F(ProcessSpecifyTest, ActorsAreChosenByADoubleClickWithoutSelectionAndDelet
     Notify(431, BN_CLICKED);
     EXPECT_EQ(Count(388), 0);
     EXPECT_FALSE(pForm->m_bIgnoreActivation);
-    EXPECT_EQ(model->CountRows("PROCESS_ACTOR", ("Process_ID = " + Number(shop.packGoods)).GetString()), 0);
+    EXPECT_EQ(model->CountRows("PROCESS_ACTOR", ("Process_ID = " + NumberText(shop.packGoods)).GetString()), 0);
     theApp.m_nWorkingPhase = 32;
 }
 
@@ -1110,8 +1095,8 @@ TEST_F(ProcessSpecifyTest, AsAPersonTheTechnicalLeaderChangesAProcessAndFindsItS
     SetStep(930, "Entrance_Condition = 'a = 1', Exit_Condition = 'b = 2', End_Conditions = 'ok', "
                  "Technical_Specification = 'tech note'");
     SetProcess(shop.packGoods, "Description = 'Packs the goods', Informal_Spec = 'tech note', Planning_Date = '3/15/2024'");
-    ExecuteModelSql("INSERT INTO PROCESS_ACTOR (Process_ID, Actor_ID, Tag) VALUES (" + Number(shop.packGoods) + ", " +
-                    Number(shop.clerk) + ", 9002)");
+    ExecuteModelSql("INSERT INTO PROCESS_ACTOR (Process_ID, Actor_ID, Tag) VALUES (" + NumberText(shop.packGoods) + ", " +
+                    NumberText(shop.clerk) + ", 9002)");
     const std::map<CString, CString> before = {
         {"Name", "Pack Goods"}, {"Description", "Packs the goods"}, {"Informal_Spec", "tech note"},
         {"Planning_Date", "3/15/2024"}};
@@ -1155,7 +1140,7 @@ TEST_F(ProcessSpecifyTest, AsAPersonTheTechnicalLeaderChangesAProcessAndFindsItS
     EXPECT_EQ(pForm->m_strCategory, "Program Coding");
     EXPECT_EQ(Text(327), "stock() > 0");
     CProcessSet process(theModelDatabase.m_pDatabase);
-    process.m_strFilter = "Process_ID = " + Number(shop.packGoods);
+    process.m_strFilter = "Process_ID = " + NumberText(shop.packGoods);
     process.Open();
     ASSERT_FALSE(process.IsEOF());
     EXPECT_EQ(process.m_Process_Category, "Program Coding");
@@ -1180,7 +1165,7 @@ TEST_F(ProcessSpecifyTest, AsAPersonTheTechnicalLeaderChangesAProcessAndFindsItS
     EXPECT_EQ(step.m_Concurrent, 0);
     step.Close();
     EXPECT_EQ(Comments(shop.packGoods), "");
-    EXPECT_EQ(model->CountRows("PROCESS_ACTOR", ("Process_ID = " + Number(shop.packGoods)).GetString()), 1);
+    EXPECT_EQ(model->CountRows("PROCESS_ACTOR", ("Process_ID = " + NumberText(shop.packGoods)).GetString()), 1);
 }
 
 TEST_F(ProcessSpecifyTest, EveryRoleShowsTheSameProcessAndOkWithoutChangeLeavesRowsAndSideFilesAsTheyWere)
@@ -1251,9 +1236,9 @@ TEST_F(ProcessSpecifyTest, EveryRoleShowsTheSameProcessAndOkWithoutChangeLeavesR
         {"end conditions", [](CProcessDesignView* f) { return f->m_strEndConditionsText; }},
         {"exit links", [](CProcessDesignView* f) { return f->m_strExitStateLinksText; }},
         {"occurrence", [](CProcessDesignView* f) { return f->m_strWorkflow; }},
-        {"concurrent", [](CProcessDesignView* f) { return Number(f->m_bConcurrent); }},
-        {"planned days", [](CProcessDesignView* f) { return Number(f->m_nPlannedDays); }},
-        {"day staff", [](CProcessDesignView* f) { return Number(f->m_nDailyStaff); }},
+        {"concurrent", [](CProcessDesignView* f) { return NumberText(f->m_bConcurrent); }},
+        {"planned days", [](CProcessDesignView* f) { return NumberText(f->m_nPlannedDays); }},
+        {"day staff", [](CProcessDesignView* f) { return NumberText(f->m_nDailyStaff); }},
         {"staff", [](CProcessDesignView* f) { return f->m_strStaffEquipment; }},
         {"budget", [](CProcessDesignView* f) {
              CString t;
@@ -1265,8 +1250,8 @@ TEST_F(ProcessSpecifyTest, EveryRoleShowsTheSameProcessAndOkWithoutChangeLeavesR
              t.Format("%g", f->m_dRequiredDays);
              return t;
          }},
-        {"parameters", [](CProcessDesignView*) { return Number(Count(671)); }},
-        {"actors", [](CProcessDesignView*) { return Number(Count(388)); }},
+        {"parameters", [](CProcessDesignView*) { return NumberText(Count(671)); }},
+        {"actors", [](CProcessDesignView*) { return NumberText(Count(388)); }},
     };
     auto rows = [&] {
         std::map<CString, CString> all;
@@ -1276,7 +1261,7 @@ TEST_F(ProcessSpecifyTest, EveryRoleShowsTheSameProcessAndOkWithoutChangeLeavesR
             return t;
         };
         CProcessSet p(theModelDatabase.m_pDatabase);
-        p.m_strFilter = "Process_ID = " + Number(shop.packGoods);
+        p.m_strFilter = "Process_ID = " + NumberText(shop.packGoods);
         p.Open();
         if (!p.IsEOF())
             all = {{"Name", p.m_Name},
@@ -1286,8 +1271,8 @@ TEST_F(ProcessSpecifyTest, EveryRoleShowsTheSameProcessAndOkWithoutChangeLeavesR
                    {"Description", p.m_Description},
                    {"Informal_Spec", p.m_Informal_Spec},
                    {"Planning_Date", p.m_Planning_Date},
-                   {"Plan_Days_To_Complete", Number(p.m_Plan_Days_To_Complete)},
-                   {"Day_Staff_Amount", Number(p.m_Day_Staff_Amount)},
+                   {"Plan_Days_To_Complete", NumberText(p.m_Plan_Days_To_Complete)},
+                   {"Day_Staff_Amount", NumberText(p.m_Day_Staff_Amount)},
                    {"Outlay", number(p.m_Outlay)},
                    {"Have_Done_Rate", number(p.m_Have_Done_Rate)},
                    {"Staff_Equipment", p.m_Staff_Equipment},
@@ -1316,15 +1301,15 @@ TEST_F(ProcessSpecifyTest, EveryRoleShowsTheSameProcessAndOkWithoutChangeLeavesR
             all["Formal_Spec"] = w.m_Formal_Spec;
             all["End_Conditions"] = w.m_End_Conditions;
             all["Link_To_End_States"] = w.m_Link_To_End_States;
-            all["Concurrent"] = Number(w.m_Concurrent);
-            all["WorkflowProcess_ID"] = Number(w.m_WorkflowProcess_ID);
+            all["Concurrent"] = NumberText(w.m_Concurrent);
+            all["WorkflowProcess_ID"] = NumberText(w.m_WorkflowProcess_ID);
         }
         w.Close();
         all["Comments"] = Comments(shop.packGoods);
         all["codes file"] = FileText(codesFile).c_str();
         all["diary file"] = FileText(diaryFile).c_str();
-        all["comment rows"] = Number(model->CountRows("Process_Update_Comments",
-                                                      ("Process_ID = " + Number(shop.packGoods)).GetString()));
+        all["comment rows"] = NumberText(model->CountRows("Process_Update_Comments",
+                                                      ("Process_ID = " + NumberText(shop.packGoods)).GetString()));
         return all;
     };
     const std::map<CString, CString> stored = rows();

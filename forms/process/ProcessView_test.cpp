@@ -15,6 +15,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/UserActions.h"
+#include "testing/MessagePump.h"
 #include "testing/SqliteQuery.h"
 #include "testing/SystemModelRows.h"
 #include "testing/TempFolder.h"
@@ -109,22 +110,6 @@ TEST(ProcessGeneralTemplateTest, Menu37ReducesTheGeneralFormAndTheRoleNamesItsTe
 }
 
 // ---- The form in the main frame ----
-
-CString Number(long value)
-{
-    CString text;
-    text.Format("%ld", value);
-    return text;
-}
-
-void PumpMessages()
-{
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
 
 class ProcessGeneralTest : public ProcessFormTest
 {
@@ -271,7 +256,7 @@ TEST_F(ProcessGeneralTest, ClosingAsksInEnglishOnlyAfterObjectChangesAndStoresMa
 TEST_F(ProcessGeneralTest, OpeningKeepsTheCallAndLeavesNoStaleCodesSideFile)
 {
     ExecuteModelSql("UPDATE PROCESS SET Program_Codes = 'pack();', Method_Function = 'Pack(order)' WHERE Process_ID = " +
-                    Number(shop.packGoods));
+                    NumberText(shop.packGoods));
     const CString side = CodesFile(ProcessColumn(shop.packGoods, "Name"), shop.packGoods);
     struct RoleCase
     {
@@ -292,8 +277,8 @@ TEST_F(ProcessGeneralTest, OpeningKeepsTheCallAndLeavesNoStaleCodesSideFile)
 TEST_F(ProcessGeneralTest, AsAPersonTheManagerKeepsTheDiaryAndTheDateAndTheOrganizerCannotRespond)
 {
     AddStep(shop.packGoods, shop.delivery, 930);
-    ExecuteModelSql("UPDATE PROCESS SET Planning_Date = '3/15/2024' WHERE Process_ID = " + Number(shop.packGoods));
-    ExecuteModelSql("DELETE FROM Process_Update_Comments WHERE Process_ID = " + Number(shop.packGoods));
+    ExecuteModelSql("UPDATE PROCESS SET Planning_Date = '3/15/2024' WHERE Process_ID = " + NumberText(shop.packGoods));
+    ExecuteModelSql("DELETE FROM Process_Update_Comments WHERE Process_ID = " + NumberText(shop.packGoods));
     const CString today = CTime::GetCurrentTime().Format("%A, %B %d, %Y");
 
     // Managing: a request appended to the diary and responded to.
@@ -340,7 +325,7 @@ TEST_F(ProcessGeneralTest, AsAPersonTheManagerKeepsTheDiaryAndTheDateAndTheOrgan
     ASSERT_NE(pForm, nullptr);
     EXPECT_EQ(ProcessColumn(shop.packGoods, "Planning_Date"), "07/14/2030");
     EXPECT_EQ(Comments(shop.packGoods), diary);
-    EXPECT_EQ(model->CountRows("Process_Update_Comments", ("Process_ID = " + Number(shop.packGoods)).GetString()), 1);
+    EXPECT_EQ(model->CountRows("Process_Update_Comments", ("Process_ID = " + NumberText(shop.packGoods)).GetString()), 1);
     // Loading trims the last line feed.
     const CString shown = diary.Left(diary.GetLength() - 1);
     EXPECT_EQ(pForm->m_strComments, shown);
@@ -369,7 +354,7 @@ TEST_F(ProcessGeneralTest, AsAPersonTheManagerKeepsTheDiaryAndTheDateAndTheOrgan
 TEST_F(ProcessGeneralTest, EditingRefusedByThePhaseLeavesMembersAndRowsUnchanged)
 {
     ExecuteModelSql("UPDATE PROCESS SET Planning_Date = '7/2004', Plan_Days_To_Complete = 5, Day_Staff_Amount = 0 "
-                    "WHERE Process_ID = " + Number(shop.packGoods));
+                    "WHERE Process_ID = " + NumberText(shop.packGoods));
     const CString refusal =
         "Warning! It can be done only in 'Technique Spesify' phase, and mostly by the technical leader. ";
     SavedValue<int> language(NativeLanguageMode);
@@ -381,7 +366,7 @@ TEST_F(ProcessGeneralTest, EditingRefusedByThePhaseLeavesMembersAndRowsUnchanged
         int dateLogEntries;
     };
     for (const PhaseCase& c : {PhaseCase{1, true, 1}, PhaseCase{16, false, 0}, PhaseCase{0, false, 0}}) {
-        const CString label = Number(c.phase);
+        const CString label = NumberText(c.phase);
         const int logBefore = LogCount("planning date has been changed");
         CProcessDesignView* pForm = OpenIn(c.phase, shop.packGoods);
         ASSERT_NE(pForm, nullptr) << label;
@@ -411,7 +396,7 @@ TEST_F(ProcessGeneralTest, EditingRefusedByThePhaseLeavesMembersAndRowsUnchanged
         const long days = pForm->m_nPlannedDays;
         Control(23623)->SetWindowText("9");
         EXPECT_EQ(pForm->m_nPlannedDays, c.figuresTaken ? 9 : days) << label;
-        EXPECT_EQ(Text(23623), c.figuresTaken ? CString("9") : Number(days)) << label;
+        EXPECT_EQ(Text(23623), c.figuresTaken ? CString("9") : NumberText(days)) << label;
 
         // The date text: one log entry in the Managing phase, undone in the others.
         const CString date = pForm->m_strCompletedDate;
@@ -432,7 +417,7 @@ TEST_F(ProcessGeneralTest, OkWithMissingParameterValuesStoresAndClosesHereWithou
     // Three parameters and two values: the technical leader's OK stays; this form's OK stores and
     // closes, in the Managing and in the Organizing phase, writing no picture and leaving the
     // model-checking start alone.
-    ExecuteModelSql("UPDATE PROCESS SET Method_Function = 'pack(a, b, c)' WHERE Process_ID = " + Number(shop.packGoods));
+    ExecuteModelSql("UPDATE PROCESS SET Method_Function = 'pack(a, b, c)' WHERE Process_ID = " + NumberText(shop.packGoods));
     AddStep(shop.packGoods, shop.delivery, 800, "x;y");
     ExecuteModelSql("UPDATE PROJECT_INFO SET Proc_Tag_To_Start_GSTest = 77");
     struct OkCase
@@ -441,7 +426,7 @@ TEST_F(ProcessGeneralTest, OkWithMissingParameterValuesStoresAndClosesHereWithou
         bool closes;
     };
     for (const OkCase& c : {OkCase{32, false}, OkCase{1, true}, OkCase{16, true}}) {
-        const CString label = Number(c.phase);
+        const CString label = NumberText(c.phase);
         CProcessDesignView* pForm = OpenIn(c.phase, shop.packGoods, 800);
         ASSERT_NE(pForm, nullptr) << label;
         pForm->m_bSelectModelChecking = TRUE;
@@ -478,7 +463,7 @@ TEST_F(ProcessGeneralTest, LongTextsKeepTheirSideFilesByTheSharedRulesInThisRole
     };
     // 1000 bytes stay in the row, 1001 go to the side file; the Chinese diary goes to its own.
     for (const LengthCase& c : {LengthCase{1001, true}, LengthCase{1000, false}}) {
-        const CString label = Number(c.length);
+        const CString label = NumberText(c.length);
         CProcessDesignView* pForm = OpenIn(1, shop.packGoods);
         ASSERT_NE(pForm, nullptr);
         pForm->m_strProgramCodes = CString(std::string(c.length, 'c').c_str());
@@ -541,7 +526,7 @@ TEST_F(ProcessGeneralTest, TheLayoutFollowsPhaseAndCategory)
     };
     for (const LayoutCase& c : cases) {
         ASSERT_NE(OpenIn(c.phase, c.id, 600 + c.id), nullptr);
-        const CString label = Number(c.phase) + " " + Number(c.id);
+        const CString label = NumberText(c.phase) + " " + NumberText(c.id);
         EXPECT_EQ(Visible(655) != FALSE, c.codes) << label;
         EXPECT_EQ(Visible(668) != FALSE, c.call) << label;
         EXPECT_EQ(Visible(956) != FALSE, c.endCases) << label;
@@ -569,7 +554,7 @@ TEST_F(ProcessGeneralTest, TheCompletedDateSplitsIntoItsPartsInTheManagingPhase)
     for (const DateCase& c : {DateCase{"7/15/2004", "7", "15", "2004"}, DateCase{"7/2004", "7", "1", "2004"},
                               DateCase{"", "01", "01", "2000"}}) {
         ExecuteModelSql(CString("UPDATE PROCESS SET Planning_Date = '") + c.stored +
-                        "' WHERE Process_ID = " + Number(shop.packGoods));
+                        "' WHERE Process_ID = " + NumberText(shop.packGoods));
         CProcessDesignView* pForm = OpenIn(1, shop.packGoods);
         ASSERT_NE(pForm, nullptr);
         EXPECT_EQ(pForm->m_strMonth, c.month) << c.stored;
@@ -602,13 +587,13 @@ TEST_F(ProcessGeneralTest, FieldsAndStepTextsRefuseTheirEditsInThePhasesOfThisFo
         CProcessDesignView* pForm = OpenIn(phase, shop.packGoods, 720);
         ASSERT_NE(pForm, nullptr) << phase;
         for (const FieldCase& c : fields) {
-            const CString label = Number(phase) + " " + Number(c.id);
+            const CString label = NumberText(phase) + " " + NumberText(c.id);
             const CString before = Text(c.id);
             MessageBoxScript boxes;
             if (c.refusal)
                 boxes.Answer(IDOK);
             EXPECT_TRUE(UserType(c.id, "x")) << label;
-            PumpMessages();
+            DispatchWaitingMessages();
             EXPECT_EQ(Text(c.id), before) << label;
             if (c.refusal)
                 EXPECT_EQ(boxes.Texts(), (std::vector<CString>{*c.refusal})) << label;
@@ -638,7 +623,7 @@ TEST_F(ProcessGeneralTest, FieldsAndStepTextsRefuseTheirEditsInThePhasesOfThisFo
 // and the next choice is taken.
 TEST_F(ProcessGeneralTest, ADatePartThatIsNoNumberKeepsTheOldPart)
 {
-    ExecuteModelSql("UPDATE PROCESS SET Planning_Date = '7/15/2004' WHERE Process_ID = " + Number(shop.packGoods));
+    ExecuteModelSql("UPDATE PROCESS SET Planning_Date = '7/15/2004' WHERE Process_ID = " + NumberText(shop.packGoods));
     CProcessDesignView* pForm = OpenIn(1, shop.packGoods);
     ASSERT_NE(pForm, nullptr);
     auto* pDay = static_cast<CComboBox*>(Control(23588));
@@ -704,20 +689,20 @@ protected:
                                       pForm->m_strProgramCodes,          pForm->m_strModularFileName};
         for (int list : {377, 414, 416, 656, 388, 671, 672}) {
             auto* pList = static_cast<CListBox*>(Control(list));
-            shown.push_back("list " + Number(list));
+            shown.push_back("list " + NumberText(list));
             for (int i = 0; i < pList->GetCount(); ++i) {
                 CString line;
                 pList->GetText(i, line);
                 shown.push_back(line);
             }
         }
-        shown.push_back(Number(pForm->m_pProcess ? pForm->m_pProcess->m_bModified : -1));
+        shown.push_back(NumberText(pForm->m_pProcess ? pForm->m_pProcess->m_bModified : -1));
         return shown;
     }
     void Press(CProcessDesignView* pForm, int id, int code = BN_CLICKED)
     {
         pForm->SendMessage(WM_COMMAND, MAKEWPARAM(id, code), (LPARAM)Control(id)->m_hWnd);
-        PumpMessages();
+        DispatchWaitingMessages();
     }
 };
 
@@ -758,7 +743,7 @@ TEST_F(ProcessGeneralStepTest, EachButtonRefusesInThePhasesOfThisFormAndChangesN
                 static_cast<CListBox*>(Control(list))->SetCurSel(0);
             const std::vector<CString> shown = Shown(pForm);
             for (const Button& b : buttons) {
-                const CString label = Number(native) + " " + Number(phase) + " " + Number(b.id);
+                const CString label = NumberText(native) + " " + NumberText(phase) + " " + NumberText(b.id);
                 // An unscripted dialog would fail the test: none may open.
                 MessageBoxScript boxes;
                 if (b.message)
@@ -780,9 +765,9 @@ TEST_F(ProcessGeneralStepTest, EachButtonRefusesInThePhasesOfThisFormAndChangesN
 TEST_F(ProcessGeneralStepTest, EndCasesAndTheirExitStatesAreEditedInTheOrganizingPhase)
 {
     ExecuteModelSql("INSERT INTO WORKFLOW_STATE (Tag, Workflow_State_Name, Workflow_StateShow_Name, WorkflowProcess_ID) "
-                    "VALUES (901, 'Packed', 'Packed', " + Number(shop.delivery) + ")");
+                    "VALUES (901, 'Packed', 'Packed', " + NumberText(shop.delivery) + ")");
     ExecuteModelSql("INSERT INTO WORKFLOW_PROCESS_LINK_BY_STATE (Tag, WorkflowProcess_ID, PreviousProcessTag, "
-                    "WorkflowState_Tag) VALUES (902, " + Number(shop.delivery) + ", 740, 901)");
+                    "WorkflowState_Tag) VALUES (902, " + NumberText(shop.delivery) + ", 740, 901)");
     CProcessDesignView* pForm = OpenIn(16, shop.packGoods, 740);
     ASSERT_NE(pForm, nullptr);
     auto addEndCase = [&](const char* condition) {
@@ -842,7 +827,7 @@ TEST_F(ProcessGeneralTest, AnInheritedClassIsListedThroughTheFormsOwnLinkOnly)
         CProcessDesignView* pForm = OpenIn(phase, shop.enterQuantity);
         ASSERT_NE(pForm, nullptr) << phase;
         ASSERT_EQ(Count(656), 1) << phase;
-        EXPECT_NE(Row(656, 0).Find(":" + Number(shop.orderForm)), -1) << phase;
+        EXPECT_NE(Row(656, 0).Find(":" + NumberText(shop.orderForm)), -1) << phase;
         EXPECT_TRUE(pForm->m_pProcess->m_matterList.IsEmpty()) << phase;
         ASSERT_NE(pForm->m_pInheritedClassLink, nullptr) << phase;
         EXPECT_EQ(pForm->m_pInheritedClassLink->m_nMatterID, shop.orderForm) << phase;

@@ -22,8 +22,6 @@ namespace {
 
 const char kPattern[] = "\\Data_Calcularion\\Data_Assignment";
 
-std::string Bytes(const CString& text) { return std::string(text.GetString(), text.GetLength()); }
-
 } // namespace
 
 class DataAssignmentTest : public EnglishTest
@@ -247,7 +245,7 @@ TEST_F(DataAssignmentFunctionTest, AProcessWithoutItemsOrTables)
 {
     m_model.AddWorkflowCall(7, 1, 300);
     m_model.SetProcessText(300, "Method_Function", "Old(int)");
-    EXPECT_GOLDEN(Bytes(Outcome()), "DataAssignment_without_items.txt");
+    EXPECT_GOLDEN(TextBytes(Outcome()), "DataAssignment_without_items.txt");
 }
 
 TEST_F(DataAssignmentFunctionTest, OneTableWithAValueOutsideIt)
@@ -257,7 +255,7 @@ TEST_F(DataAssignmentFunctionTest, OneTableWithAValueOutsideIt)
     AddItem(102, 1, "Amount:102 * 2");
     AddItem(103, 0, "", -1, "\"[Paid] = '\" + Note:121 + \"'\"");
     m_model.SetProcessText(300, "Program_Codes", "typed by hand();");
-    EXPECT_GOLDEN(Bytes(Outcome()), "DataAssignment_one_table.txt");
+    EXPECT_GOLDEN(TextBytes(Outcome()), "DataAssignment_one_table.txt");
     // What was typed into the process is in the log before it is cleared.
     EXPECT_GE(m_model.LogText().Find("typed by hand();"), 0);
 }
@@ -265,7 +263,7 @@ TEST_F(DataAssignmentFunctionTest, OneTableWithAValueOutsideIt)
 TEST_F(DataAssignmentFunctionTest, TwoTablesLoadedInOrderWithTheirRulesJoined)
 {
     AddTwoTables(111);
-    EXPECT_GOLDEN(Bytes(Outcome()), "DataAssignment_two_tables.txt");
+    EXPECT_GOLDEN(TextBytes(Outcome()), "DataAssignment_two_tables.txt");
 }
 
 TEST_F(DataAssignmentFunctionTest, AKeyOfTheFirstTableWithoutAValueStopsBeforeAnyWrite)
@@ -353,5 +351,5 @@ TEST_F(DataAssignmentTest, TheRowsOfEachKindOfResetValue)
         for (const CString& box : m_model.BoxTexts())
             text += "message: " + box + "\n";
     }
-    EXPECT_GOLDEN(Bytes(text), "DataAssignment_reset_rows.txt");
+    EXPECT_GOLDEN(TextBytes(text), "DataAssignment_reset_rows.txt");
 }

@@ -8,8 +8,6 @@
 
 namespace {
 
-std::string Bytes(const CString& text) { return std::string(text.GetString(), text.GetLength()); }
-
 // ---- The three texts, the settings and the failures ----
 
 TEST_F(WebFormBodyTest, AWebFormWithoutItemsGivesItsThreeGoldenTextsAndTheSummary)
@@ -30,7 +28,7 @@ TEST_F(WebFormBodyTest, AWebFormWithoutItemsGivesItsThreeGoldenTextsAndTheSummar
     const CString text = "==== header\r\n" + recording.calls[0].parameterText + "==== reset body\r\n" +
                          recording.calls[1].parameterText + "==== source\r\n" + recording.calls[2].parameterText +
                          "==== summary\r\n" + G().m_strAppWebFormText;
-    EXPECT_GOLDEN(Bytes(text), "WebFormBody_without_items.txt");
+    EXPECT_GOLDEN(TextBytes(text), "WebFormBody_without_items.txt");
     EXPECT_EQ(G().m_strHavePointToSelfLine, "_HavePointToSelf_Data = 0 ;\r\n");
     EXPECT_EQ(G().m_bDataError, 0);
 
@@ -370,7 +368,7 @@ TEST_F(WebFormBodyTest, WebPagesAndTransferButtonsGiveTheirRows)
 
     auto body = MakeBody();
     Pages(*body);
-    EXPECT_GOLDEN(Bytes(body->messagePages + body->transferTargets), "WebFormPages_rows.txt");
+    EXPECT_GOLDEN(TextBytes(body->messagePages + body->transferTargets), "WebFormPages_rows.txt");
 }
 
 // ---- The first item pass ----
@@ -437,7 +435,7 @@ TEST_F(WebFormBodyTest, TheFirstPassWritesIncludesGroupsCommandsAndPictures)
                          "==== grid rows" + body->gridTableRows + "==== blocks" + G().m_strOnGridGroupIdBlock +
                          G().m_strOnGridGroupBlock + G().m_strOnCommandBlock + G().m_strOnCommand222Block +
                          G().m_strOnCommandGridBlock + G().m_strGridTableBlock;
-    EXPECT_GOLDEN(Bytes(text), "WebFormFirstPass_rows.txt");
+    EXPECT_GOLDEN(TextBytes(text), "WebFormFirstPass_rows.txt");
 
     // Not the submit form: no item points at itself. Two browser buttons give the browser's five
     // lines once.
@@ -517,7 +515,7 @@ TEST_F(WebFormBodyTest, TreesAndListLocationsGiveTheirRows)
     auto body = MakeBody();
     FirstPass(*body);
     text += "==== list locations" + body->listResetSources;
-    EXPECT_GOLDEN(Bytes(text), "WebFormTrees_rows.txt");
+    EXPECT_GOLDEN(TextBytes(text), "WebFormTrees_rows.txt");
 }
 
 // ---- The target pass and the control functions ----
@@ -630,7 +628,7 @@ TEST_F(WebFormBodyTest, ControlFunctionRowsAndButtonUserChecks)
         while (id-- > 180)
             delete G().m_pObjectList->RemoveTail();
     }
-    EXPECT_GOLDEN(Bytes(text), "WebFormControlFunctions_rows.txt");
+    EXPECT_GOLDEN(TextBytes(text), "WebFormControlFunctions_rows.txt");
 }
 
 } // namespace

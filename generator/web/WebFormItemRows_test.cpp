@@ -13,8 +13,6 @@
 
 namespace {
 
-std::string Bytes(const CString& text) { return std::string(text.GetString(), text.GetLength()); }
-
 const char kButtonFolder[] = "\\WebForm\\GeneralForm_Button\\";
 
 CString Blocks(std::initializer_list<const CString*> blocks)
@@ -83,7 +81,7 @@ TEST_F(WebFormBodyTest, EachKindOfValueItemGivesItsRowsAndTheTableMembersTheirs)
                                  &body->nonEditBoxFunctions, &body->radioGroups, &body->constants,
                                  &body->constantNames, &body->databaseData, &body->includeLines,
                                  &body->nonItemDeclarations, &body->nonItemValueDefinitions});
-    EXPECT_GOLDEN(Bytes(text), "WebFormItemRows_values.txt");
+    EXPECT_GOLDEN(TextBytes(text), "WebFormItemRows_values.txt");
     // The table member on the form gets no row of its own; the other one gets one in each block.
     EXPECT_EQ(CountOf(body->nonItemDeclarations, "Customer_130"), 0);
     EXPECT_EQ(CountOf(body->nonItemDeclarations, "Phone_139"), 1);
@@ -206,7 +204,7 @@ TEST_F(WebFormBodyTest, TheResetRowsOfAPlainValueACallAndARejectedText)
         for (const CString& box : m_model.BoxTexts())
             golden += "box: " + box + "\r\n";
     }
-    EXPECT_GOLDEN(Bytes(golden), "WebFormItemRows_resets.txt");
+    EXPECT_GOLDEN(TextBytes(golden), "WebFormItemRows_resets.txt");
 }
 
 TEST_F(WebFormBodyTest, TheResetFunctionGetsItsAssignmentsSortedTheHeaderAsThePassWroteThem)
@@ -361,7 +359,7 @@ TEST_F(WebFormBodyTest, ButtonsGetTheirTargetsRunRowsTransfersAndFunctions)
                            &body->textBoxChangeFunctions});
     for (const RecordedExpansion& call : recording.calls)
         text += "==== " + PatternRecording::KeyOf(call.patternName) + "\r\n" + call.parameterText;
-    EXPECT_GOLDEN(Bytes(text), "WebFormItemRows_buttons.txt");
+    EXPECT_GOLDEN(TextBytes(text), "WebFormItemRows_buttons.txt");
     // One function per button and box; the dialog's header is included once for three items.
     EXPECT_EQ(recording.calls.size(), 10u);
     EXPECT_EQ(CountOf(body->includeLines, "#include \"Invoice_61Dlg.h\""), 1);

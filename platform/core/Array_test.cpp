@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Contents(const CStringArray& array)
+std::string ArrayContents(const CStringArray& array)
 {
     std::string out;
     for (int i = 0; i < array.GetSize(); ++i)
@@ -29,22 +29,22 @@ TEST(CArray, GrowInsertRemove)
     EXPECT_EQ(a.Add(CString("c")), 1);
     a.InsertAt(1, "b");
     a.InsertAt(0, "-", 2);
-    EXPECT_EQ(Contents(a), "-,-,a,b,c,");
+    EXPECT_EQ(ArrayContents(a), "-,-,a,b,c,");
     a.RemoveAt(0, 2);
-    EXPECT_EQ(Contents(a), "a,b,c,");
+    EXPECT_EQ(ArrayContents(a), "a,b,c,");
     a.RemoveAt(2, 5); // a range past the end stops at the end
     a.RemoveAt(7);
-    EXPECT_EQ(Contents(a), "a,b,");
+    EXPECT_EQ(ArrayContents(a), "a,b,");
     a.SetAtGrow(4, "e");
-    EXPECT_EQ(Contents(a), "a,b,,,e,");
+    EXPECT_EQ(ArrayContents(a), "a,b,,,e,");
     EXPECT_EQ(a.GetUpperBound(), 4);
     a.InsertAt(7, "h"); // past the end: grows with empty texts first
-    EXPECT_EQ(Contents(a), "a,b,,,e,,,h,");
+    EXPECT_EQ(ArrayContents(a), "a,b,,,e,,,h,");
     a.SetSize(2);
     a.ElementAt(1) += "!";
     a.SetAt(0, "A");
     a[0] += "1";
-    EXPECT_EQ(Contents(a), "A1,b!,");
+    EXPECT_EQ(ArrayContents(a), "A1,b!,");
     EXPECT_EQ(a.GetAt(1), "b!");
     EXPECT_STREQ(a.GetData()[0], "A1");
     a.RemoveAll();
@@ -59,13 +59,13 @@ TEST(CArray, AppendCopyAndInsertArray)
     b.Add("y");
     EXPECT_EQ(a.Append(b), 1);
     EXPECT_EQ(a.Append(a), 3);
-    EXPECT_EQ(Contents(a), "1,x,y,1,x,y,");
+    EXPECT_EQ(ArrayContents(a), "1,x,y,1,x,y,");
     a.InsertAt(1, &b);
-    EXPECT_EQ(Contents(a), "1,x,y,x,y,1,x,y,");
+    EXPECT_EQ(ArrayContents(a), "1,x,y,x,y,1,x,y,");
     a.Copy(b);
-    EXPECT_EQ(Contents(a), "x,y,");
+    EXPECT_EQ(ArrayContents(a), "x,y,");
     a.InsertAt(0, a[1]); // an element of the array itself
-    EXPECT_EQ(Contents(a), "y,x,y,");
+    EXPECT_EQ(ArrayContents(a), "y,x,y,");
 }
 
 TEST(CArray, NumbersStartAtZeroAndIndexesOutOfRangeThrow)

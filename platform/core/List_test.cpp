@@ -12,7 +12,7 @@ namespace {
 
 // The list's texts from head to tail, checked against the walk from tail to head so that a
 // broken back link shows too.
-std::string Contents(const CStringList& list)
+std::string ListContents(const CStringList& list)
 {
     std::string forward, backward;
     for (POSITION pos = list.GetHeadPosition(); pos;)
@@ -50,29 +50,29 @@ TEST(CList, EditingOperationsKeepBothLinks)
     POSITION d = list.Find("d");
     POSITION c = list.InsertBefore(d, "c");
     list.InsertAfter(d, "e");
-    EXPECT_EQ(Contents(list), "a,b,c,d,e,");
+    EXPECT_EQ(ListContents(list), "a,b,c,d,e,");
     EXPECT_EQ(list.GetHead(), "a");
     EXPECT_EQ(list.GetTail(), "e");
     EXPECT_EQ(list.GetAt(c), "c");
 
     list.SetAt(c, "C");
     list.RemoveAt(list.FindIndex(1));
-    EXPECT_EQ(Contents(list), "a,C,d,e,");
+    EXPECT_EQ(ListContents(list), "a,C,d,e,");
     EXPECT_EQ(list.RemoveHead(), "a");
     EXPECT_EQ(list.RemoveTail(), "e");
-    EXPECT_EQ(Contents(list), "C,d,");
+    EXPECT_EQ(ListContents(list), "C,d,");
     // A NULL position inserts at the head (before) or the tail (after).
     list.InsertBefore(nullptr, "0");
     list.InsertAfter(nullptr, "9");
-    EXPECT_EQ(Contents(list), "0,C,d,9,");
+    EXPECT_EQ(ListContents(list), "0,C,d,9,");
     list.RemoveAt(list.GetHeadPosition());
     list.RemoveAt(list.GetTailPosition());
     list.RemoveAt(list.GetHeadPosition());
     list.RemoveAt(list.GetHeadPosition());
-    EXPECT_EQ(Contents(list), "");
+    EXPECT_EQ(ListContents(list), "");
     EXPECT_EQ(list.GetTailPosition(), nullptr);
     list.AddHead("x");
-    EXPECT_EQ(Contents(list), "x,");
+    EXPECT_EQ(ListContents(list), "x,");
     list.RemoveAll();
     EXPECT_TRUE(list.IsEmpty());
     EXPECT_EQ(list.GetSize(), 0);
@@ -108,12 +108,12 @@ TEST(CList, AddingAWholeListKeepsItsOrderEvenToItself)
     other.AddTail("2");
     list.AddHead(&other);
     list.AddTail(&other);
-    EXPECT_EQ(Contents(list), "1,2,m,1,2,");
-    EXPECT_EQ(Contents(other), "1,2,");
+    EXPECT_EQ(ListContents(list), "1,2,m,1,2,");
+    EXPECT_EQ(ListContents(other), "1,2,");
     other.AddTail(&other);
-    EXPECT_EQ(Contents(other), "1,2,1,2,");
+    EXPECT_EQ(ListContents(other), "1,2,1,2,");
     other.AddHead(&other);
-    EXPECT_EQ(Contents(other), "1,2,1,2,1,2,1,2,");
+    EXPECT_EQ(ListContents(other), "1,2,1,2,1,2,1,2,");
 }
 
 TEST(CList, ObjectAndPointerListsNeverDeleteTheirElements)

@@ -18,7 +18,7 @@
 
 namespace {
 
-void Put32(std::string& s, uint32_t v)
+void PutEmfDword(std::string& s, uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
         s += char((v >> (8 * i)) & 0xFF);
@@ -27,10 +27,10 @@ void Put32(std::string& s, uint32_t v)
 std::string Record(uint32_t type, const std::vector<uint32_t>& words, const std::string& tail = "")
 {
     std::string r;
-    Put32(r, type);
-    Put32(r, uint32_t(8 + 4 * words.size() + tail.size()));
+    PutEmfDword(r, type);
+    PutEmfDword(r, uint32_t(8 + 4 * words.size() + tail.size()));
     for (uint32_t w : words)
-        Put32(r, w);
+        PutEmfDword(r, w);
     return r + tail;
 }
 
@@ -43,16 +43,16 @@ std::string Emf(const std::vector<std::string>& records, const std::vector<int32
         body += r;
     body += Record(EMR_EOF, {0, 16, 20});
     std::string h;
-    Put32(h, EMR_HEADER);
-    Put32(h, 88);
+    PutEmfDword(h, EMR_HEADER);
+    PutEmfDword(h, 88);
     for (int32_t v : bounds)
-        Put32(h, uint32_t(v));
+        PutEmfDword(h, uint32_t(v));
     for (uint32_t v : {0u, 0u, 2646u, 1323u, 0x464D4520u, 0x10000u})
-        Put32(h, v);
-    Put32(h, uint32_t(88 + body.size()));
-    Put32(h, uint32_t(records.size() + 2));
+        PutEmfDword(h, v);
+    PutEmfDword(h, uint32_t(88 + body.size()));
+    PutEmfDword(h, uint32_t(records.size() + 2));
     for (uint32_t v : {0u, 0u, 0u, 0u, 1280u, 900u, 338u, 238u})
-        Put32(h, v);
+        PutEmfDword(h, v);
     return h + body;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/qt/QtText.h"
+#include "platform/ui/Wnd.h"
 
 #include <QAction>
 #include <QMenu>
@@ -15,6 +16,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QMouseEvent>
 #include <QThread>
 #include <QGlyphRun>
 #include <QTextLayout>
@@ -68,7 +71,41 @@ inline std::unique_ptr<CQtFrontEnd> AttachTestFrontEnd(bool bRunMessageLoop)
     return std::make_unique<CQtFrontEnd>(options);
 }
 
+// The window's peer brought up to date as the screen would show it, as a picture; a null
+// picture where the window has no peer.
+inline QImage GrabPeer(CQtFrontEnd& frontEnd, HWND hWnd)
+{
+    frontEnd.Flush();
+    QCoreApplication::processEvents();
+    frontEnd.Flush();
+    QWidget* peer = frontEnd.PeerWidget(hWnd);
+    return peer ? peer->grab().toImage() : QImage();
+}
+
+// A press and release of the left button at a point of the widget, as the mouse gives them.
+inline void PressAndRelease(QWidget* widget, QPoint at)
+{
+    QPointF global = widget->mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
 #ifdef ORVO_SCREENSHOT_DIR
+// Saves a picture under the screenshot folder; false for a null picture or a failed write.
+inline bool SaveScreenshotImage(const QImage& image, const char* file)
+{
+    QDir().mkpath(ORVO_SCREENSHOT_DIR);
+    return !image.isNull() && image.save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR).arg(file));
+}
+
+// Paints the running dialog and saves its picture; false when it has no peer or the file failed.
+inline bool SaveDialogPicture(CQtFrontEnd& frontEnd, CWnd& dlg, const char* file)
+{
+    return SaveScreenshotImage(GrabPeer(frontEnd, dlg.m_hWnd), file);
+}
+
 // Brings the window's peer up to date as the screen would show it and saves its picture under
 // the screenshot folder.
 inline void SaveScreenshot(CQtFrontEnd& frontEnd, HWND hWnd, const QString& file)

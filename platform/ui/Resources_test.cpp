@@ -36,7 +36,7 @@ struct ParsedFiles
     }
 };
 
-std::string Bytes(const ResCustom* resource)
+std::string CustomResourceData(const ResCustom* resource)
 {
     return resource ? resource->data : std::string("<none>");
 }
@@ -131,12 +131,12 @@ TEST(Resources, InlineDataAndNamesOfCustomResources)
                  "IDR_RESOURCE__照片__JPEG JPEG { \"j\" }\n"},
     });
     ASSERT_TRUE(parsed.ok) << parsed.Errors();
-    EXPECT_EQ(Bytes(parsed.table.FindCustom("MyType", MAKEINTRESOURCE(7))),
+    EXPECT_EQ(CustomResourceData(parsed.table.FindCustom("MyType", MAKEINTRESOURCE(7))),
               std::string("hi\x01\x00\xFF\xFF\xFF\xFF\x02\x00\x00\x00", 12));
-    EXPECT_EQ(Bytes(parsed.table.FindCustom("MYTYPE", "unnamed")), "x");
-    EXPECT_EQ(Bytes(parsed.table.FindCustom(MAKEINTRESOURCE(300), "QUOTED NAME")), "q");
+    EXPECT_EQ(CustomResourceData(parsed.table.FindCustom("MYTYPE", "unnamed")), "x");
+    EXPECT_EQ(CustomResourceData(parsed.table.FindCustom(MAKEINTRESOURCE(300), "QUOTED NAME")), "q");
     // An id may be named in Chinese (a picture's file name), as the compiler allows.
-    EXPECT_EQ(Bytes(parsed.table.FindCustom("JPEG", MAKEINTRESOURCE(8))), "j");
+    EXPECT_EQ(CustomResourceData(parsed.table.FindCustom("JPEG", MAKEINTRESOURCE(8))), "j");
 }
 
 TEST(Resources, EveryFaultIsReportedWithFileLineAndReason)
@@ -416,5 +416,5 @@ TEST(Resources, HostileNamesNumbersAndNestingAreFaults)
     ParsedFiles fine({{"a.rc", "\"#7\" DIALOG 0,0,1,1 BEGIN END\n1 DATA BEGIN ((((((((((2)))))))))) * -(-(3)) END"}});
     EXPECT_TRUE(fine.ok) << fine.Errors();
     EXPECT_NE(fine.table.FindDialog(7), nullptr);
-    EXPECT_EQ(Bytes(fine.table.FindCustom("DATA", MAKEINTRESOURCE(1))), std::string("\x06\x00", 2));
+    EXPECT_EQ(CustomResourceData(fine.table.FindCustom("DATA", MAKEINTRESOURCE(1))), std::string("\x06\x00", 2));
 }

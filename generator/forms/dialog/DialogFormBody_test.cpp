@@ -193,8 +193,6 @@ protected:
 
 namespace {
 
-std::string Bytes(const CString& text) { return std::string(text.GetString(), text.GetLength()); }
-
 // ---- The class: texts, settings, expansions ----
 
 TEST_F(DialogFormBodyTest, ADialogWithoutItemsGivesItsThreeGoldenParameterTexts)
@@ -213,7 +211,7 @@ TEST_F(DialogFormBodyTest, ADialogWithoutItemsGivesItsThreeGoldenParameterTexts)
     EXPECT_EQ(recording.calls[2].outputPath, m_output.Path() + "\\Order_5Dlg.cpp");
     const CString text = "==== header\r\n" + recording.calls[0].parameterText + "==== reset body\r\n" +
                          recording.calls[1].parameterText + "==== source\r\n" + recording.calls[2].parameterText;
-    EXPECT_GOLDEN(Bytes(text), "DialogFormBody_without_items.txt");
+    EXPECT_GOLDEN(TextBytes(text), "DialogFormBody_without_items.txt");
     const CString& source = recording.calls[2].parameterText;
     EXPECT_GE(source.Find("\r\nCreateButtonNameID = ;\r\nCreateSetName = ;\r\n"), 0);
     EXPECT_GE(source.Find("Reset_Form_Function_Body = reset()\\;;\r\n\r\n"), 0);
@@ -926,7 +924,7 @@ TEST_F(DialogFormBodyTest, TheResetRowsOfEachKindOfValue)
     DlgItem(103, "EditBox", "7");
     auto body = Passed();
     golden += "==== no object\r\n" + body->resetAssignments + body->takeValues + "\r\n" + body->resetNoListVar;
-    EXPECT_GOLDEN(Bytes(golden), "DialogMainPass_reset_rows.txt");
+    EXPECT_GOLDEN(TextBytes(golden), "DialogMainPass_reset_rows.txt");
 }
 
 TEST_F(DialogFormBodyTest, ButtonsGetTheirClassRowsAndTheDeleteTargets)
@@ -997,7 +995,7 @@ TEST_F(DialogFormBodyTest, TheDataRowsOfEachKindOfItem)
         golden += *block + "----";
     for (const CString& box : m_model.BoxTexts())
         golden += "\r\nbox: " + box;
-    EXPECT_GOLDEN(Bytes(golden), "DialogMainPass_data_rows.txt");
+    EXPECT_GOLDEN(TextBytes(golden), "DialogMainPass_data_rows.txt");
     // The missing data type is told and logged once, the odd class told only.
     EXPECT_EQ(m_model.BoxTexts().size(), 2u);
     EXPECT_EQ(CountOf(m_model.LogText(), "did not existed"), 1);
@@ -1051,7 +1049,7 @@ TEST_F(DialogFormBodyTest, TheRowsThatFillALIst)
         golden += CString("==== ") + c.title + "\r\n" + body->constants + body->constantNames + body->databaseData +
                   body->includeLines + "\r\n";
     }
-    EXPECT_GOLDEN(Bytes(golden), "DialogMainPass_list_rows.txt");
+    EXPECT_GOLDEN(TextBytes(golden), "DialogMainPass_list_rows.txt");
 }
 
 TEST_F(DialogFormBodyTest, TheRunRowsOfAButton)
@@ -1121,7 +1119,7 @@ TEST_F(DialogFormBodyTest, TheRunRowsOfAButton)
                   "includes: " + RowsOf(body->includeLines, "\r\nsIncludeAddInOneFormDlgFile(1)\r\n") + "\r\n";
         ExecuteModelSql("DELETE FROM Matter WHERE Matter_ID = 101");
     }
-    EXPECT_GOLDEN(Bytes(golden), "DialogMainPass_run_rows.txt");
+    EXPECT_GOLDEN(TextBytes(golden), "DialogMainPass_run_rows.txt");
     EXPECT_TRUE(m_model.BoxTexts().empty());
 }
 
@@ -1226,7 +1224,7 @@ TEST_F(DialogFormBodyTest, TheValuesHandedToAndFromTheOpenedForm)
             golden += "-- " + PatternRecording::KeyOf(call.patternName) + "\r\n" + call.parameterText;
         golden += "-- functions\r\n" + body->buttonFunctions + body->textBoxChangeFunctions;
     }
-    EXPECT_GOLDEN(Bytes(golden), "DialogMainPass_returned_values.txt");
+    EXPECT_GOLDEN(TextBytes(golden), "DialogMainPass_returned_values.txt");
 }
 
 TEST_F(DialogFormBodyTest, TheMembersOfTheTablesThatNoItemShows)
@@ -1254,7 +1252,7 @@ TEST_F(DialogFormBodyTest, TheMembersOfTheTablesThatNoItemShows)
         golden += CString("==== ") + c.title + "\r\n" + body->radioGroups + body->matterShowNameId +
                   body->nonItemDeclarations + body->nonItemValueDefinitions;
     }
-    EXPECT_GOLDEN(Bytes(golden), "DialogMainPass_table_members.txt");
+    EXPECT_GOLDEN(TextBytes(golden), "DialogMainPass_table_members.txt");
 }
 
 } // namespace

@@ -92,8 +92,6 @@ protected:
 
 namespace {
 
-std::string Bytes(const CString& text) { return std::string(text.GetString(), text.GetLength()); }
-
 // ---- The frame and the files ----
 
 TEST_F(FormViewBodyTest, AFormWithoutItemsGivesEveryBlockAsItsHeading)
@@ -104,7 +102,7 @@ TEST_F(FormViewBodyTest, AFormWithoutItemsGivesEveryBlockAsItsHeading)
     PatternRecording recording;
     EXPECT_EQ(Generate(), 1);
     EXPECT_EQ(G().m_bDataError, 0) << m_model.LogText();
-    EXPECT_GOLDEN(Bytes(Expansions(recording)), "FormViewBody_form_without_items.txt");
+    EXPECT_GOLDEN(TextBytes(Expansions(recording)), "FormViewBody_form_without_items.txt");
     // The used-by block has no rows of its own: it reaches the view source bare.
     ASSERT_EQ(recording.calls.size(), 5u);
     EXPECT_GE(recording.calls[4].parameterText.Find(
@@ -131,7 +129,7 @@ TEST_F(FormViewBodyTest, ASecondFormStartsFromTheHeadingsAndTheParentListChanges
     first.calls.clear();
     G().m_strEnterKeyAddInOnOK = "\r\nEnterKeyAddInOnOK =;\r\n";
     ASSERT_EQ(Generate(7, "\r\nParentLiseNameInFormViewCPPFile(1)\r\nTwo;\r\nThree;\r\n"), 1);
-    EXPECT_EQ(Bytes(Expansions(first)), Bytes(alone));
+    EXPECT_EQ(TextBytes(Expansions(first)), TextBytes(alone));
 }
 
 TEST_F(FormViewBodyTest, TheFilesAreWrittenInOrderAndAFailureStopsTheForm)

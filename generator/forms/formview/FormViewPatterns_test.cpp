@@ -46,8 +46,6 @@ std::set<std::string> FormViewPatternKeys()
     return keys;
 }
 
-std::string Bytes(const CString& text) { return std::string(text.GetString(), text.GetLength()); }
-
 class FormViewPatternsTest : public EnglishTest
 {
 protected:
@@ -97,7 +95,7 @@ TEST_F(FormViewPatternsTest, TheFilesOfTheCustomerForm)
     std::string files;
     for (const char* name : {"Customer_Form_60Doc.h", "Customer_Form_60Doc.cpp", "Customer_Form_60View.h",
                              "Customer_Form_60View.cpp"}) {
-        std::ifstream in(Bytes(output.Path() + "/" + name), std::ios::binary);
+        std::ifstream in(TextBytes(output.Path() + "/" + name), std::ios::binary);
         ASSERT_TRUE(in) << name;
         files += std::string("==== ") + name + "\n" +
                  std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
