@@ -1301,13 +1301,16 @@ TEST_F(WebProgramTest, TheBuildCompilesTheWebLibraryAndLeavesTheGridOut)
 
 // Each kind of button that reads, selects, deletes or adds rows does on the page what its desktop
 // twin does in a form view, the date field both ways: Save stores it, Load shows it, Select shows
-// the row of the values typed, Select Deleting deletes it, Clean Database deletes every row of the
-// form's table, Add stores a new row and empties the form, OK stores nothing, Save New stores a
-// new row only (a key held already is refused).
+// the row of the values typed (a whole number 0 among them), Select Deleting deletes it, Clean
+// Database deletes every row of the form's table, Add stores a new row and empties the form, OK
+// stores nothing, Save New stores a new row only (a key held already is refused).
 TEST_F(WebProgramTest, EachButtonKindDoesWhatItsDesktopTwinDoes)
 {
     ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
     const char* const started = "SELECT User_Name, Hours, Started FROM Staff ORDER BY rowid";
+    // A whole number 0 typed is a value that Select and Select Deleting match; a box left empty
+    // (the cases of the name typed) takes no part in the match.
+    const char* const annWorksNoHours = "UPDATE Staff SET Hours = 0 WHERE User_Name = 'Ann'";
     struct Case
     {
         const char* title;
@@ -1315,6 +1318,7 @@ TEST_F(WebProgramTest, EachButtonKindDoesWhatItsDesktopTwinDoes)
         const char* shown;
         std::map<std::string, std::string> values; // controls of the page afterwards
         std::vector<std::string> rows;             // empty: as before
+        const char* setup = nullptr;               // a change of the two rows before the post
     };
     const Case cases[] = {
         {"Save with a date", "staff_name=Cy&staff_hours=1&staff_started=2024-03-04+05%3A06%3A07&Save_61=Save",
@@ -1331,10 +1335,14 @@ TEST_F(WebProgramTest, EachButtonKindDoesWhatItsDesktopTwinDoes)
          {{"staff_hours", "2"}, {"staff_started", "2024-01-02 10:00"}}, {}},
         {"Select of values no row holds", "staff_name=&staff_hours=99&Find_90=Find",
          "No record matches the values of the form.", {}, {}},
+        {"Select of the row of the hours 0 typed", "staff_name=&staff_hours=0&Find_90=Find", "",
+         {{"staff_name", "Ann"}, {"staff_hours", "0"}}, {}, annWorksNoHours},
         {"Select Deleting of the row of the name typed", "staff_name=O%27Brien&staff_hours=&Drop_93=Drop",
          "The record is deleted.", {{"staff_name", ""}}, {"Ann|2|2024-01-02 10:00:00"}},
         {"Select Deleting of values no row holds", "staff_name=Zed&staff_hours=&Drop_93=Drop",
          "No record matches the values of the form.", {}, {}},
+        {"Select Deleting of the row of the hours 0 typed", "staff_name=&staff_hours=0&Drop_93=Drop",
+         "The record is deleted.", {{"staff_name", ""}}, {"O'Brien|7|NULL"}, annWorksNoHours},
         {"Clean Database", "staff_name=Ann&staff_hours=2&Wipe_91=Wipe",
          "Every record of the tables of this form is deleted.", {{"staff_name", ""}}, {"-"}},
         {"Add", "staff_name=Di&staff_hours=3&Append_92=Append", "The record is added.", {{"staff_name", ""}},
@@ -1353,6 +1361,8 @@ TEST_F(WebProgramTest, EachButtonKindDoesWhatItsDesktopTwinDoes)
                                            "('Ann', 2, 'x', 'Administrator', '2024-01-02 10:00:00')");
         ExecuteOnDatabase(StaffDatabase(), "INSERT INTO Staff (User_Name, Hours, Password, Position) VALUES ('O''Brien', 7, "
                                            "'pw', 'Clerk')");
+        if (c.setup)
+            ExecuteOnDatabase(StaffDatabase(), c.setup);
         const std::vector<std::string> before = QueryWithSqlite(StaffDatabase().c_str(), started);
         CgiAnswer answer = RunCgi(StaffProgram().program, "POST", c.body);
         EXPECT_EQ(answer.header, kWebPageHeader) << c.title << ": " << answer.body;
