@@ -16,6 +16,7 @@
 #include "platform/ui/Menu.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
+#include "testing/SystemGeneratorFixture.h"
 #include "testing/SystemModelRows.h"
 #include "testing/TempFolder.h"
 
@@ -355,15 +356,8 @@ TEST_F(DirectoryEditingTest, ChineseFieldsOfTwoRunsOfTheListAreNamedByTheirIdsAn
     EXPECT_NE(names[0], names[1]);
     for (const CString& box : boxes.Texts())
         EXPECT_LT(box.Find("Error In Convert"), 0) << box;
-    std::vector<CString> told;
-    CMessageBoxService::Instance().SetPresenter([&](const MessageBoxRecord& box) {
-        told.push_back(box.text);
-        return IDOK;
-    });
-    CCodeGenerator generator("Shop", -1);
-    CMessageBoxService::Instance().SetPresenter(nullptr);
-    for (const CString& box : told)
-        EXPECT_LT(box.Find("cannot become the program's code"), 0) << box;
+    for (const CString& box : NameRefusalsOfGenerate("Shop"))
+        ADD_FAILURE() << box;
 }
 
 // The field list is one edit: a field the database refuses half-way (a trigger stands in for a

@@ -18,6 +18,7 @@
 #include "testing/SavedValue.h"
 #include "testing/SystemDirectoryFixture.h"
 #include "testing/SystemDirectoryNodes.h"
+#include "testing/SystemGeneratorFixture.h"
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -717,15 +718,8 @@ TEST_F(NewMultiExistedTest, ChineseNamesOfTwoRunsOfTheListAreNamedByTheirIds)
     for (const CString& box : boxes.Texts())
         EXPECT_LT(box.Find("Error In Convert"), 0) << box;
     // The preparation of Generate judges the model's names: it refuses none of them.
-    std::vector<CString> told;
-    CMessageBoxService::Instance().SetPresenter([&](const MessageBoxRecord& box) {
-        told.push_back(box.text);
-        return IDOK;
-    });
-    CCodeGenerator generator("Names", -1);
-    CMessageBoxService::Instance().SetPresenter(nullptr);
-    for (const CString& box : told)
-        EXPECT_LT(box.Find("cannot become the program's code"), 0) << box;
+    for (const CString& box : NameRefusalsOfGenerate("Names"))
+        ADD_FAILURE() << box;
 }
 
 TEST_F(NewMultiExistedTest, ColoursFollowTheDirectoryShown)

@@ -300,17 +300,9 @@ int BuildWithOwnMakeFile(const CString& folder, const CString& makeFile, std::st
 {
     SetBuildEnvironment();
     std::string command = "cd " + Quote(NormalizePath(folder).GetString()) + " && env OrvoPlatform_ROOT=" +
-                          Quote(ProgramPlatformPackage().GetString()) + " make -f " + Quote(makeFile.GetString()) + " 2>&1";
+                          Quote(ProgramPlatformPackage().GetString()) + " make -f " + Quote(makeFile.GetString());
     output.clear();
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return -1;
-    char buffer[4096];
-    size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output.append(buffer, read);
-    int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return RunAndKeepOutput(command, output);
 }
 
 const GeneratedProgram& FixtureProgram()

@@ -25,6 +25,19 @@ CString NameRefusalsBox(const std::vector<CString>& refusals)
     return box;
 }
 
+std::vector<CString> NameRefusalsOfGenerate(LPCTSTR projectName)
+{
+    std::vector<CString> refusals;
+    CMessageBoxService::Instance().SetPresenter([&](const MessageBoxRecord& box) {
+        if (box.text.Find(NameRefusalsBox({})) == 0)
+            refusals.push_back(box.text);
+        return IDOK;
+    });
+    CCodeGenerator generator(projectName, -1);
+    CMessageBoxService::Instance().SetPresenter(nullptr);
+    return refusals;
+}
+
 GeneratorFixture::GeneratorFixture()
     : m_modelPath(theApp.m_strModelPath), m_errorText(GenerationErrorText), m_webServerKind(theApp.m_nWebServerKind)
 {

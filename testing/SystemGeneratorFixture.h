@@ -26,6 +26,10 @@ class CMainFrame;
 // words it: its heading and each refusal under it.
 CString NameRefusalsBox(const std::vector<CString>& refusals);
 
+// The boxes in which Generate's preparation of the open model as the project `projectName`
+// refuses names (none where it takes every name); every other box is answered OK.
+std::vector<CString> NameRefusalsOfGenerate(LPCTSTR projectName);
+
 class GeneratorFixture
 {
 public:
