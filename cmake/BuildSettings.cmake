@@ -126,15 +126,15 @@ function(orvo_unity_libraries)
     TARGET_DIRECTORY orvo_qt PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
-# Test programs compiled as a few large sources (CMake's unity build): each test source
+# Test programs compiled as one large source each (CMake's unity build): each test source
 # instantiates the same test-framework and library templates again, so a test program compiled
-# as sources of ORVO_UNITY_TESTS_BATCH of its files each spends about half the processor time
-# (see docs/dev/building.md). The sources of one test program are therefore written so that they
-# can share one translation unit: no two of them define a helper, constant or type of one name at
-# file scope or in an anonymous namespace. -DORVO_UNITY_TESTS=OFF compiles each source on its own,
-# which shows such a clash no longer and an error's place more plainly.
-option(ORVO_UNITY_TESTS "Compile the test programs' sources as a few large sources" ON)
-set(ORVO_UNITY_TESTS_BATCH 8 CACHE STRING "How many of a test program's sources make one (0: all)")
+# as one source (or as sources of ORVO_UNITY_TESTS_BATCH of its files each) spends about half the
+# processor time (see docs/dev/building.md). The sources of one test program are therefore
+# written so that they can share one translation unit: no two of them define a helper, constant
+# or type of one name at file scope or in an anonymous namespace. -DORVO_UNITY_TESTS=OFF compiles
+# each source on its own, which shows such a clash no longer and an error's place more plainly.
+option(ORVO_UNITY_TESTS "Compile each test program's sources as one large source" ON)
+set(ORVO_UNITY_TESTS_BATCH 0 CACHE STRING "How many of a test program's sources make one (0: all of them)")
 
 function(orvo_unity_tests)
   if(NOT ORVO_UNITY_TESTS)
