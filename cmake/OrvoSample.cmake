@@ -5,6 +5,18 @@ include(ExternalProject)
 set(ORVO_SAMPLE_DIR ${CMAKE_BINARY_DIR}/sample)
 set(ORVO_SAMPLE_ARGS -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE} -DCMAKE_C_COMPILER=${CMAKE_C_COMPILER}
   -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER})
+# The sample is compiled with this build's settings of its type (in CI line tables only and
+# compressed debug sections, as the rest of the build).
+string(TOUPPER "${CMAKE_BUILD_TYPE}" sample_config)
+if(sample_config)
+  list(APPEND ORVO_SAMPLE_ARGS "-DCMAKE_CXX_FLAGS_${sample_config}=${CMAKE_CXX_FLAGS_${sample_config}}"
+    "-DCMAKE_C_FLAGS_${sample_config}=${CMAKE_C_FLAGS_${sample_config}}")
+endif()
+foreach(kind EXE SHARED MODULE)
+  if(CMAKE_${kind}_LINKER_FLAGS)
+    list(APPEND ORVO_SAMPLE_ARGS "-DCMAKE_${kind}_LINKER_FLAGS=${CMAKE_${kind}_LINKER_FLAGS}")
+  endif()
+endforeach()
 if(CMAKE_CXX_COMPILER_LAUNCHER)
   list(APPEND ORVO_SAMPLE_ARGS -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
     -DCMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER})
