@@ -514,6 +514,8 @@ BOOL COrvoApp::RotateBackup(const CString& base, CString* pFailure)
     }
     CFileCopier copier;
     copier.m_bReportFailure = pFailure == nullptr;
+    // Another user who may write the model rotates its backups too, whatever this user's umask.
+    copier.m_bSourcePermissions = TRUE;
     if (!copier.Copy(m_strModelPath, slot(n))) {
         if (pFailure)
             *pFailure = copier.m_strFailure;

@@ -153,6 +153,28 @@ TEST_F(ProjectFilesTest, SavesRotateTheBackupsAndAnAutoSaveRequestWritesItsOwn)
     EXPECT_TRUE(COrvoApp::IsModelOpen());
 }
 
+// A model shared by the users of one group (0660) keeps backups they can all rotate, whatever the
+// umask of the user whose open or save makes them: a new backup takes the model's permission bits.
+TEST_F(ProjectFilesTest, ABackupTakesTheModelsPermissionsWhateverTheUmask)
+{
+    ASSERT_EQ(::chmod(m_strModel, 0660), 0);
+    const mode_t previous = ::umask(077);
+    OpenModel(m_strModel);
+    // The open backs the model up; the second save backs up the first one's model beside it.
+    for (long id : {7200, 7201}) {
+        AddObjectRow(id, "Saved Object", "Folder");
+        theApp.OnSaveProject();
+    }
+    ::umask(previous);
+    for (const char* slot : {"_KeepLast1", "_KeepLast2"}) {
+        struct stat status;
+        if (::stat(m_strModel + slot, &status) == 0)
+            EXPECT_EQ(status.st_mode & 0777, 0660u) << slot;
+        else
+            ADD_FAILURE() << slot << " was not made";
+    }
+}
+
 // The Open dialog speaks the menus' language, lists the model files the program writes (".qel"
 // first) and starts in the folder of the model worked on; its Cancel leaves the open model open.
 TEST_F(ProjectFilesTest, TheOpenDialogOffersTheModelsOwnTypesAndItsCancelChangesNothing)

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 const int kCopyBlockSize = 10240;
@@ -58,9 +60,15 @@ BOOL CFileCopier::Copy(const CString& source, const CString& destination)
 
     // Each failure names the file and the system's own reason: a full disk and a read-only
     // folder say so, in place of a word that leaves the user to guess which file and why.
+    struct stat sourceStatus;
+    struct stat destinationStatus;
+    const bool bSourceMode = m_bSourcePermissions && ::fstat(::fileno(in.get()), &sourceStatus) == 0 &&
+                             ::stat(destination, &destinationStatus) != 0 && errno == ENOENT;
     CReplacementFile out;
     if (!out.Open(destination))
         return Failed(FileNotWrittenText(destination, errno));
+    if (bSourceMode)
+        out.SetPermissions((unsigned)(sourceStatus.st_mode & 0777));
 
     std::unique_ptr<char[]> block(new char[kCopyBlockSize + 1]);
     for (;;) {

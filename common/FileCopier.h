@@ -30,6 +30,11 @@ public:
     BOOL m_bReportFailure = TRUE;
     // The report of the last copy's failure; empty after a copy that succeeded.
     CString m_strFailure;
+    // Set by a caller whose new copies must be as open to others as the source (a model's
+    // backups, which every user who may write the model rotates): a destination that does not
+    // exist yet takes the source's permission bits in place of the ones the file-creation mask
+    // leaves. A destination that exists keeps its own.
+    BOOL m_bSourcePermissions = FALSE;
 
 private:
     // Keeps the report (and tells it, as m_bReportFailure says); FALSE.
