@@ -3,8 +3,9 @@
 #
 # Test programs: their sources are most of a build's time, and what they check is compiled into
 # the libraries the way the program has it. Their own code needs neither speed nor full debug
-# information: the plain build (RelWithDebInfo) compiles it with -O1 and line tables only, the
-# sanitizer build without optimisation and without libFuzzer's coverage feedback.
+# information: the plain build (RelWithDebInfo) compiles it without optimisation and with line
+# tables only (a test program is one large source, whose optimisation was six sevenths of its
+# time), the sanitizer build without optimisation and without libFuzzer's coverage feedback.
 #
 # Precompiled headers: the headers that nearly every source includes (the standard library, the
 # platform's core, the test framework, the model fixtures) are compiled once per build and shared
@@ -204,7 +205,7 @@ function(orvo_finish_targets)
           target_compile_options(${t} PRIVATE -fno-sanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table)
         endif()
       elseif(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
-        target_compile_options(${t} PRIVATE -O1 -g1)
+        target_compile_options(${t} PRIVATE -O0 -g1)
       endif()
     elseif(ORVO_SANITIZE AND t MATCHES "^orvo_benchmark_")
       set_target_properties(${t} PROPERTIES EXCLUDE_FROM_ALL TRUE)

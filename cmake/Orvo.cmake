@@ -158,3 +158,29 @@ function(orvo_add_system_tests)
     endif()
   endforeach()
 endfunction()
+
+# The longest tests start first (CTest runs the costliest first where it has no times of its own
+# yet, as in a fresh clone), so that on a machine of few processors none of them is left to run
+# alone at the end. The figures are seconds measured on two cores; the plain build and the
+# sanitizer build have their own. Tests of subfolders are left to CTest's own order.
+function(orvo_test_costs)
+  if(ORVO_SANITIZE)
+    set(costs test_generator 131 test_generated_web_program 117 test_app 93 test_platform_qt 41
+      test_designer 31 test_forms_process 23 test_diagram 23 test_generated_every_button_program 19
+      test_generated_recordset 18)
+  else()
+    set(costs test_generated_designer_names_program 88 test_generated_web_program 78
+      test_generated_blank_names_program 73 test_generated_kinds_program_testing 60
+      test_generated_program 51 test_generated_designed_form_program 46
+      test_generated_kinds_program_services 41 test_generated_keyword_names_program 40
+      test_generated_browser_program 39 test_platform_package_installed 34
+      test_generated_form_program 31 test_platform_package_build_tree 31
+      test_generated_every_type_program 28 test_app 25 test_platform_qt 19)
+  endif()
+  while(costs)
+    list(POP_FRONT costs test seconds)
+    if(TEST ${test})
+      set_tests_properties(${test} PROPERTIES COST ${seconds})
+    endif()
+  endwhile()
+endfunction()

@@ -22,7 +22,8 @@ if(CMAKE_CXX_COMPILER_LAUNCHER)
     -DCMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER})
 endif()
 if(ORVO_SANITIZE)
-  string(REPLACE ";" " " flags "${ORVO_SANITIZER_FLAGS} -O1 -gline-tables-only -fno-omit-frame-pointer -Wno-overloaded-virtual")
+  # Its own code unoptimised, as the test programs are: its tests run in a second or two.
+  string(REPLACE ";" " " flags "${ORVO_SANITIZER_FLAGS} -O0 -gline-tables-only -fno-omit-frame-pointer -Wno-overloaded-virtual")
   list(APPEND ORVO_SAMPLE_ARGS "-DCMAKE_CXX_FLAGS=${flags}")
 endif()
 ExternalProject_Add(halvane
@@ -49,8 +50,14 @@ set_tests_properties(test_halvane_screen PROPERTIES TIMEOUT 300
   ENVIRONMENT "${environment};QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/qt/LeakSuppressions.txt:print_suppressions=0")
 
 # The package: the sample configured and built in a fresh folder against the build tree's export,
-# and against the package installed into a prefix of its own.
-string(REPLACE ";" "|" args "${ORVO_SAMPLE_ARGS}")
+# and against the package installed into a prefix of its own. These builds show that the package's
+# headers, libraries and dependencies are found and link, and run nothing: they compile without
+# optimisation or debug information, which halves their time.
+set(package_args ${ORVO_SAMPLE_ARGS})
+if(sample_config)
+  list(APPEND package_args "-DCMAKE_CXX_FLAGS_${sample_config}=-O0" "-DCMAKE_C_FLAGS_${sample_config}=-O0")
+endif()
+string(REPLACE ";" "|" args "${package_args}")
 foreach(variant build_tree installed)
   set(extra)
   if(variant STREQUAL "installed")
@@ -61,6 +68,13 @@ foreach(variant build_tree installed)
       -DPACKAGE_DIR=${CMAKE_BINARY_DIR}/OrvoPlatform ${extra} "-DCOMPILER_ARGS=${args}"
       -P ${CMAKE_SOURCE_DIR}/cmake/package/TestPackage.cmake)
   set_tests_properties(test_platform_package_${variant} PROPERTIES TIMEOUT 900)
+  # These two build the sample and run nothing of it, so the sanitizers have nothing to look at
+  # there: the sanitizer build's sample sub-build above, which its tests run, already shows that
+  # the package carries the sanitizer flags to an outside program. They are listed as disabled
+  # there unless every program is kept (ORVO_SANITIZE_EVERY_PROGRAM).
+  if(ORVO_SANITIZE AND NOT ORVO_SANITIZE_EVERY_PROGRAM)
+    set_tests_properties(test_platform_package_${variant} PROPERTIES DISABLED TRUE)
+  endif()
 endforeach()
 
 # orvo_add_app_resources on a small project of its own.

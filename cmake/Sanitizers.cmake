@@ -6,7 +6,7 @@
 # same build and makes the fuzz targets of fuzz/, so one build serves the tests and the fuzzing.
 option(ORVO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(ORVO_FUZZ "Build the libFuzzer targets of fuzz/ (clang; implies ORVO_SANITIZE)" OFF)
-option(ORVO_SANITIZE_EVERY_PROGRAM "Build and run every generated-program test in the sanitizer build too" OFF)
+option(ORVO_SANITIZE_EVERY_PROGRAM "Build and run every generated-program test and the package's sample builds in the sanitizer build too" OFF)
 
 if(ORVO_FUZZ)
   set(ORVO_SANITIZE ON)
