@@ -4,8 +4,9 @@
 # Test programs: their sources are most of a build's time, and what they check is compiled into
 # the libraries the way the program has it. Their own code needs neither speed nor full debug
 # information: the plain build (RelWithDebInfo) compiles it without optimisation and with line
-# tables only (a test program is one large source, whose optimisation was six sevenths of its
-# time), the sanitizer build without optimisation and without libFuzzer's coverage feedback.
+# tables only (each test program is one large source, which GCC compiles in about 40 % less time
+# so than at -O1), the sanitizer build without optimisation and without libFuzzer's coverage
+# feedback.
 #
 # Precompiled headers: the headers that nearly every source includes (the standard library, the
 # platform's core, the test framework, the model fixtures) are compiled once per build and shared
