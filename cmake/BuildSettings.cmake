@@ -30,6 +30,9 @@
 # the sanitizer build it is left out of the build and listed by CTest as disabled.
 # -DORVO_SANITIZE_EVERY_PROGRAM=ON keeps them all.
 set(ORVO_SANITIZED_PROGRAM_TESTS test_generated_every_button_program test_generated_web_program)
+# A test program whose own code does the work keeps -O1 in the plain build: test_testing's checks
+# of the whole source tree read and match every source, which unoptimised took 36 s in place of 4.
+set(ORVO_OPTIMISED_TESTS test_testing)
 
 set(ORVO_PCH_PLATFORM <algorithm> <cstdint> <cstdio> <cstring> <deque> <functional> <map>
   <memory> <set> <string> <string_view> <utility> <vector>)
@@ -205,6 +208,8 @@ function(orvo_finish_targets)
         if(ORVO_FUZZ)
           target_compile_options(${t} PRIVATE -fno-sanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table)
         endif()
+      elseif(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo" AND t IN_LIST ORVO_OPTIMISED_TESTS)
+        target_compile_options(${t} PRIVATE -O1 -g1)
       elseif(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
         target_compile_options(${t} PRIVATE -O0 -g1)
       endif()
@@ -223,6 +228,9 @@ function(orvo_finish_targets)
     endif()
 
     if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+      continue()
+    elseif(t IN_LIST ORVO_OPTIMISED_TESTS AND NOT ORVO_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+      # Optimised, unlike the shared header.
       continue()
     elseif(t MATCHES "^test_" AND ("orvo_qt_web" IN_LIST libs OR "orvo_qt_web_shared" IN_LIST libs))
       # The browser engine's test programs (one source each) compile with the engine's settings,
