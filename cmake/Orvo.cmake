@@ -159,9 +159,9 @@ function(orvo_add_system_tests)
   endforeach()
 endfunction()
 
-# The longest tests start first (CTest runs the costliest first where it has no times of its own
-# yet, as in a fresh clone), so that on a machine of few processors none of them is left to run
-# alone at the end. The figures are seconds measured on two cores; the plain build and the
+# The longest tests start first (CTest runs tests in descending order of their cost; without one
+# it knows only the times of earlier runs in the same build folder, which a fresh clone has not),
+# so that on a machine of few processors none of them is left to run alone at the end. The figures are seconds measured on two cores; the plain build and the
 # sanitizer build have their own. Tests of subfolders are left to CTest's own order.
 function(orvo_test_costs)
   if(ORVO_SANITIZE)
