@@ -60,14 +60,11 @@ BOOL CFileCopier::Copy(const CString& source, const CString& destination)
 
     // Each failure names the file and the system's own reason: a full disk and a read-only
     // folder say so, in place of a word that leaves the user to guess which file and why.
-    struct stat sourceStatus;
-    struct stat destinationStatus;
-    const bool bSourceMode = m_bSourcePermissions && ::fstat(::fileno(in.get()), &sourceStatus) == 0 &&
-                             ::stat(destination, &destinationStatus) != 0 && errno == ENOENT;
     CReplacementFile out;
     if (!out.Open(destination))
         return Failed(FileNotWrittenText(destination, errno));
-    if (bSourceMode)
+    struct stat sourceStatus;
+    if (m_bSourcePermissions && !out.ReplacesAFile() && ::fstat(::fileno(in.get()), &sourceStatus) == 0)
         out.SetPermissions((unsigned)(sourceStatus.st_mode & 0777));
 
     std::unique_ptr<char[]> block(new char[kCopyBlockSize + 1]);

@@ -52,6 +52,9 @@ public:
     // Permission bits of the new file; by default those of the target it replaces, or the usual
     // ones of a new file.
     void SetPermissions(unsigned mode) { m_givenMode = (int)mode; }
+    // Whether the open replacement takes the place of a file that exists (whose permission bits it
+    // keeps unless given others), as Open found the target.
+    BOOL ReplacesAFile() const { return m_targetMode >= 0; }
     // Whether the new file and its rename are synced to the disk; by default they are. A writer of
     // many files that the user can make again (a generated project) leaves the syncs out: the
     // rename still puts the whole new file in the old one's place, for every reader and against a
