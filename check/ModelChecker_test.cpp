@@ -1,5 +1,6 @@
 #include "check/ModelChecker.h"
 
+#include "common/Globals.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "platform/core/Path.h"
