@@ -803,6 +803,29 @@ std::vector<CString> AcceptedProcessNames(const std::vector<CString>& names, con
 
 } // namespace
 
+// A project is named like a header of the system that the generated sources or the system's own
+// headers include: "math" beside the object sources' <math.h>, "limits" where GCC's <limits.h>
+// looks further with #include_next. The project's header is its own and the system's stays the
+// system's: each builds, with GCC and clang, and its start workflow stores its rows.
+TEST_F(DesignerNamesProgramTest, ProjectsNamedLikeTheSystemsHeadersBuildAndStore)
+{
+    for (const char* project : {"math", "Math", "limits"}) {
+        GeneratorFixture model;
+        AddStartWorkflowFixture(model);
+        const GeneratedProgram program =
+            GenerateAndBuild(model, project, NormalizePath(AfxGetTempFolder() + "/header project " + project));
+        EXPECT_TRUE(program.built) << project << ": " << program.Explain();
+        if (!program.built)
+            continue;
+        EXPECT_EQ(program.nFlagged, 0) << project << ": " << program.Explain();
+        ExpectCleanUnderClang(program.outputFolder);
+        EXPECT_EQ(QueryWithSqlite(program.releaseFolder + "/db/Depot.mdb",
+                                  "SELECT User_Name, Hours FROM Staff ORDER BY User_Name"),
+                  (std::vector<std::string>{"Ann|1", "Bob|2"}))
+            << project;
+    }
+}
+
 // The building half of the sweep (NameSweepTest judges every name): the names of what a generated
 // program writes for itself that are accepted where they are typed build a program with warnings
 // as errors whose start workflow stores its rows through the table's class: as fields of the table

@@ -86,18 +86,20 @@ class CIncludedNames
 {
 public:
     void Clear() { m_names.clear(); }
-    // FALSE when the name (letter case aside) was added before.
-    BOOL Add(std::string_view name)
+    // FALSE when the name (letter case aside) was added before in the same brackets. A name in
+    // double quotes and the same name in angle brackets are two headers where the project has a
+    // file of that name (a project "math" includes its own math.h beside the system's <math.h>).
+    BOOL Add(std::string_view name, BOOL quoted)
     {
-        for (std::string_view earlier : m_names)
-            if (SameNameAnyCase(earlier, name))
+        for (const auto& [earlier, earlierQuoted] : m_names)
+            if (earlierQuoted == quoted && SameNameAnyCase(earlier, name))
                 return FALSE;
-        m_names.push_back(name);
+        m_names.emplace_back(name, quoted);
         return TRUE;
     }
 
 private:
-    std::vector<std::string_view> m_names;
+    std::vector<std::pair<std::string_view, BOOL>> m_names;
 };
 
 // One line of a text: its content runs from `start` to `end`, its line break (CR LF or LF, none
@@ -170,7 +172,7 @@ BOOL TidySource(std::string_view text, const FileSpellings& spellings, std::stri
     BOOL changed = FALSE;
     names.Clear();
     ForEachIncludeLine(text, [&](std::string_view name, BOOL quoted) {
-        changed = !names.Add(name) || Respelling(name, quoted, spellings);
+        changed = !names.Add(name, quoted) || Respelling(name, quoted, spellings);
         return !changed;
     });
     // The line breaks, each CR LF or LF alone as SourceTidyForEachLine tells them.
@@ -196,7 +198,7 @@ BOOL TidySource(std::string_view text, const FileSpellings& spellings, std::stri
         BOOL quoted = FALSE;
         const std::string_view content = Content(text, line);
         const std::string_view name = IncludedName(content, &quoted);
-        const BOOL dropped = !name.empty() && !names.Add(name);
+        const BOOL dropped = !name.empty() && !names.Add(name, quoted);
         const std::string* spelling = dropped ? nullptr : Respelling(name, quoted, spellings);
         if (!dropped && !spelling && (!line.broken || line.cr == toCrLf))
             return TRUE;

@@ -37,6 +37,8 @@ TEST(SourceTidyTest, OneLineEndingAndEachHeaderOnce)
          "#include \"stdafx.h\"\n#include \"_Convert.h\"\nint x;\n"},
         {"angle brackets count too, other lines stay twice", "#include <math.h>\nx\n#include <math.h>\nx\n",
          "#include <math.h>\nx\nx\n"},
+        {"a name in quotes beside the same in angle brackets stays: the project's own header",
+         "#include <math.h>\n#include \"math.h\"\n#include \"Math.h\"\n", "#include <math.h>\n#include \"math.h\"\n"},
         {"a directive that is no include stays", "#ifndef A\n#define A\n#ifndef A\n", "#ifndef A\n#define A\n#ifndef A\n"},
         {"a \"#\" inside a line begins no directive",
          "s = \"#include <a.h>\"; // #include <a.h>\n\t #include <a.h>\r\n#include <A.H>\r\n#\n#",
