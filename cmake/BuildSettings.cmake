@@ -80,6 +80,11 @@ function(orvo_add_shared_copy lib)
   set_target_properties(${lib} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   target_compile_options(${lib} PRIVATE -fno-semantic-interposition)
   add_library(${lib}_shared SHARED $<TARGET_OBJECTS:${lib}>)
+  # A library's calls to the functions it defines itself (its inline functions and template
+  # members, the standard library's among them) bind to its own copies, compiled as the product
+  # is: a program that links it (a benchmark, a test) compiles its own code otherwise and defines
+  # many of the same functions, which would take the library's calls.
+  target_link_options(${lib}_shared PRIVATE -Wl,-Bsymbolic-functions)
   get_target_property(includes ${lib} INTERFACE_INCLUDE_DIRECTORIES)
   if(includes)
     target_include_directories(${lib}_shared PUBLIC ${includes})
