@@ -24,6 +24,13 @@ TEST(CodeNames, ReservedWordsAreTheLanguagesAndTheGeneratedPrograms)
         {"theCnv", TRUE},    {"theApp", TRUE},    {"Value", FALSE},    {"Kind", FALSE},
         {"FILE", FALSE},     {"linux", FALSE},    {"Load", FALSE},     {"Order", FALSE},
         {"", FALSE},
+        // The macros of a generated program's compile line (the platform package's Qt libraries)
+        // and those either compiler defines, which the other's headers leave alone.
+        {"QT_CORE_LIB", TRUE}, {"QT_GUI_LIB", TRUE}, {"QT_NO_DEBUG", TRUE}, {"QT_PRINTSUPPORT_LIB", TRUE},
+        {"QT_WIDGETS_LIB", TRUE}, {"_PSTL_CLANG_VERSION", TRUE}, {"__clang__", TRUE}, {"__GNUC__", TRUE},
+        {"QT_LIB", FALSE},
+        // The platform headers' templates and aliases.
+        {"CStringKeyMap", TRUE}, {"AfxTextCutNotifier", TRUE},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsReservedProgrammingName(c.name), c.reserved) << c.name;
@@ -121,7 +128,11 @@ TEST(CodeNames, EachPlaceIsJudgedAgainstWhatIsDeclaredWhereItsNameLands)
     const char* const libraryNames[] = {"FILE",   "tm",        "time_t",    "clock_t",   "div_t",    "fpos_t",
                                         "va_list", "timespec", "timeval",   "lconv",     "pthread_t", "pid_t",
                                         "off_t",  "wint_t",    "mbstate_t", "max_align_t", "int8_t",  "uint32_t",
-                                        "intptr_t", "ptrdiff_t", "locale_t", "size_t",    "std",      "index"};
+                                        "intptr_t", "ptrdiff_t", "locale_t", "size_t",    "std",      "index",
+                                        // What the platform's libraries define whether or not a header
+                                        // the generated sources include declares it: the link meets it.
+                                        "CColorEditWnd", "CColorizer", "CMetaFileDC", "CPrintPreviewWnd",
+                                        "CQtFrontEnd", "CQtSocketNotifiers", "CScriptText"};
     for (const char* name : libraryNames) {
         EXPECT_EQ((int)JudgeCodeName(Element(name, "Object", nullptr)), (int)ECodeNameFault::Reserved) << name;
         EXPECT_EQ((int)JudgeCodeName(Element(name, "Database", nullptr)), (int)ECodeNameFault::Reserved) << name;

@@ -346,7 +346,8 @@ private:
         if (!m_statement.empty() && frame.scope != Scope::Namespace && frame.scope != Scope::LinkageBlock &&
             (frame.scope != Scope::Other || !InClass())) {
             const std::string& first = m_statement[0].text;
-            frame.resumes = first == "typedef" || first == "template" || IsClassKey(first);
+            // A class template's body goes on to its ";", a function template's body ends it.
+            frame.resumes = first == "typedef" || IsClassKey(first) || (first == "template" && classHead);
         }
         frame.statement = std::move(m_statement);
         m_statement.clear();
