@@ -944,24 +944,245 @@ TEST_F(EveryTypeWebTest, EmptyBoxesAreStoredAsNullAndShowEmpty)
     EXPECT_EQ(StoredRow(Web()), std::vector<std::string>{nothing});
 }
 
-// A value that is none of its type's is refused once, at Save, naming its field, and nothing is
-// stored: a number with other characters or out of its range, more than one character for a Char,
-// a time of day or a date that is none, a text or a memo longer than its column (a memo of 100,000
-// characters among them).
+// A value that is none of its type's is refused once, at Save, and nothing is stored: a number
+// with other characters or out of its range, more than one character for a Char, a time of day or
+// a date that is none, a text or a memo longer than its column (a memo of 100,000 characters among
+// them). The page comes again with what was typed and says which field, by the name the form shows,
+// holds what kind of value.
 TEST_F(EveryTypeWebTest, AValueThatDoesNotParseIsRefusedNamingItsFieldAndNothingIsStored)
 {
     ASSERT_TRUE(Web().program.built) << Web().program.Explain();
-    const std::pair<const char*, std::string> refused[] = {
-        {"e_count", "12abc"},  {"e_rank", "2147483648"}, {"e_price", "1,5"},   {"e_ratio", "abc"},
-        {"e_grade", "ab"},     {"e_grade", "\xC3\xA9"},  {"e_start", "25:00"}, {"e_start", "18:3"},
-        {"e_born", "2023-02-29"}, {"e_title", std::string(256, 't')}, {"e_note", std::string(100000, 'm')},
+    const std::string whole = "holds no value of its kind (a whole number from -2147483648 to 2147483647)";
+    const std::string number = "holds no value of its kind (a number)";
+    const std::string date = "holds no value of its kind (a date as YYYY-MM-DD, YYYY-MM-DD HH:MM or YYYY-MM-DD "
+                             "HH:MM:SS, or a time as HH:MM or HH:MM:SS)";
+    const struct
+    {
+        const char* element;
+        std::string value;
+        std::string says;
+    } refused[] = {
+        {"e_count", "12abc", whole},
+        {"e_rank", "2147483648", whole},
+        {"e_price", "1,5", number},
+        {"e_ratio", "abc", number},
+        {"e_ratio", "1e309", number},
+        {"e_grade", "ab", "holds no value of its kind (one character)"},
+        {"e_grade", "\xC3\xA9", "holds no value of its kind (one character)"},
+        {"e_start", "25:00", date},
+        {"e_start", "18:3", date},
+        {"e_born", "2023-02-29", date},
+        {"e_title", std::string(256, 't'), "holds more than the 255 characters its column keeps"},
+        {"e_note", std::string(100000, 'm'), "holds more than the 65535 characters its column keeps"},
     };
-    for (const auto& [element, value] : refused) {
+    for (const auto& c : refused) {
         Clear();
-        const CgiAnswer answer = Post({{"e_code", "K3"}, {element, value}}, "Button Save");
-        EXPECT_EQ(answer.header.rfind("Status: 400", 0), 0u) << element << " " << value << ": " << answer.header;
-        EXPECT_NE(answer.body.find(std::string("'") + element + "'"), std::string::npos) << answer.body;
-        EXPECT_TRUE(StoredRow(Web()).empty()) << element << " " << value;
+        std::map<std::string, std::string> typed = {{"e_code", "K3"}, {"e_title", "Ann"}};
+        typed[c.element] = c.value;
+        const CgiAnswer answer = Post(typed, "Button Save");
+        EXPECT_EQ(answer.header.rfind("Status: 400", 0), 0u) << c.element << " " << c.value << ": " << answer.header;
+        const TypedField* field = nullptr;
+        for (const TypedField& f : kTypedFields)
+            if (std::string(f.element) == c.element)
+                field = &f;
+        ASSERT_NE(field, nullptr) << c.element;
+        EXPECT_NE(PageText(answer).find(std::string("The field '") + field->name + "' " + c.says + "; nothing was done."),
+                  std::string::npos)
+            << c.element << " " << c.value.substr(0, 20) << ": " << PageText(answer).substr(0, 600);
+        const std::map<std::string, std::string> shown = Shown(answer.body);
+        for (const auto& [element, value] : typed)
+            EXPECT_EQ(shown.at(element), value) << c.element << " " << c.value.substr(0, 20) << ": " << element;
+        EXPECT_TRUE(StoredRow(Web()).empty()) << c.element << " " << c.value;
+    }
+}
+
+// What the desktop program takes is taken alike and shown in one form after Save and after Load:
+// numbers below a double's normal range, a zero typed with a sign, a character with blanks around
+// it, and the first moment of 1970 (UTC), which is a date like any other.
+TEST_F(EveryTypeWebTest, ValuesTheDesktopTakesAreStoredAndShownAlike)
+{
+    ASSERT_TRUE(Web().program.built) << Web().program.Explain();
+    const struct
+    {
+        const char* element;
+        const char* column;
+        const char* typed;
+        const char* stored; // by sqlite3's quote()
+        const char* shown;
+    } cases[] = {
+        {"e_ratio", "Ratio", "1e-308", "1.0e-308", "1e-308"},
+        {"e_ratio", "Ratio", "4.9e-324", "4.94065645841247e-324", "4.94065645841247e-324"},
+        {"e_price", "Price", "-0", "0.0", "0"},
+        {"e_grade", "Grade", " Q ", "'Q'", "Q"},
+        {"e_born", "Born", "1970-01-01", "'1970-01-01 00:00:00.000'", "1970-01-01"},
+        {"e_start", "Start", "1970-01-01 00:00", "'1970-01-01 00:00:00.000'", "1970-01-01"},
+    };
+    for (const auto& c : cases) {
+        Clear();
+        CgiAnswer answer = Post({{"e_code", "K4"}, {c.element, c.typed}}, "Button Save");
+        EXPECT_NE(PageText(answer).find("The record is saved."), std::string::npos) << c.typed << ": " << PageText(answer);
+        EXPECT_EQ(Shown(answer.body)[c.element], c.shown) << c.typed << " after Save";
+        EXPECT_EQ(QueryWithSqlite(EveryDatabase(Web()).c_str(),
+                                  (std::string("SELECT quote(") + c.column + ") FROM Every_Type").c_str()),
+                  std::vector<std::string>{c.stored})
+            << c.typed;
+        answer = Post({{"e_code", "K4"}}, "Button Load");
+        EXPECT_EQ(Shown(answer.body)[c.element], c.shown) << c.typed << " after Load";
+    }
+}
+
+// What a browser sends of the page's form as the page shows it: a check box "on" when ticked, a
+// text area's text with each line break as CR LF, a one-line box's text without line breaks, and
+// a date, time or datetime-local box empty when it holds no value of the form its type takes (as
+// Chromium empties such a box).
+std::map<std::string, std::string> SentByABrowser(const std::string& html)
+{
+    std::map<std::string, std::string> sent;
+    const ParsedPage page = Parse(html);
+    if (page.forms.empty())
+        return sent;
+    const std::map<std::string, std::regex> forms = {
+        {"date", std::regex("\\d{4}-\\d{2}-\\d{2}")},
+        {"time", std::regex("\\d{2}:\\d{2}(:\\d{2})?")},
+        {"datetime-local", std::regex("\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}(:\\d{2})?")}};
+    for (const ParsedControl& control : page.forms.back().controls) {
+        std::string value;
+        if (control.type == "checkbox") {
+            value = control.checked ? "on" : "";
+        } else if (control.tag == "textarea") {
+            for (char c : control.value)
+                value += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        } else if (control.type != "password" && control.type != "submit") {
+            for (char c : control.value)
+                if (c != '\r' && c != '\n')
+                    value += c;
+            const auto form = forms.find(control.type);
+            if (form != forms.end() && !std::regex_match(value, form->second))
+                value.clear();
+        }
+        sent[control.name] = value;
+    }
+    return sent;
+}
+
+// The page's file beside the program, with the boxes of some elements of another input type while
+// it lives: as a user who gives the page the browser's own date boxes has it.
+class PageWithInputTypes
+{
+public:
+    PageWithInputTypes(const DesignedWeb& web, const std::map<std::string, std::string>& types)
+        : m_path((web.program.folder + "/my_html/every.htm").GetString()), m_page(EveryTypePage(web.buttons))
+    {
+        std::string page = m_page;
+        for (const auto& [element, type] : types) {
+            const std::string box = "<input type=\"text\" name=\"" + element + "\">";
+            const size_t at = page.find(box);
+            EXPECT_NE(at, std::string::npos) << box;
+            if (at != std::string::npos)
+                page.replace(at, box.size(), "<input type=\"" + type + "\" name=\"" + element + "\">");
+        }
+        Write(page);
+    }
+    ~PageWithInputTypes() { Write(m_page); }
+    PageWithInputTypes(const PageWithInputTypes&) = delete;
+    PageWithInputTypes& operator=(const PageWithInputTypes&) = delete;
+
+private:
+    void Write(const std::string& text)
+    {
+        EXPECT_TRUE(std::filesystem::exists(m_path)) << m_path;
+        std::ofstream(m_path, std::ios::binary) << text;
+    }
+    std::string m_path, m_page;
+};
+
+// A value another program stored is written back byte for byte when the page shows it, a user
+// changes another field and presses Save Existed, also where the page cannot show it as stored:
+// the first moment of 1970, a Boolean kept as 'yes' or NULL, a text with CR LF or a lone CR in a
+// one-line box, a memo that begins with a line break or holds a lone CR, a date at midnight in a
+// datetime-local box, a date with a time in a date box, a moment in a time box. Each box is
+// written in the form its input type takes, and a value typed into it is stored.
+TEST_F(EveryTypeWebTest, AValueStoredByAnotherProgramIsKeptWhenAnotherFieldIsSaved)
+{
+    ASSERT_TRUE(Web().program.built) << Web().program.Explain();
+    const char* const columns[] = {"Code", "Title", "Note", "Secret", "Count", "Rank", "Price", "Ratio",
+                                   "Grade", "Active", "Start", "Born"};
+    const struct
+    {
+        const char* column;
+        const char* stored; // SQL
+        const char* type;   // the input type of its box; nullptr: the page's own
+        const char* shown;  // the box's value after Load; nullptr: not looked at
+        const char* typed;  // then typed into it and saved; nullptr: none
+        const char* typedStored;
+    } cases[] = {
+        {"Born", "'1970-01-01 00:00:00.000'", nullptr, "1970-01-01", nullptr, nullptr},
+        {"Start", "'1970-01-01 00:00:00.000'", nullptr, "1970-01-01", nullptr, nullptr},
+        {"Active", "'yes'", nullptr, nullptr, nullptr, nullptr},
+        {"Active", "NULL", nullptr, nullptr, nullptr, nullptr},
+        {"Count", "NULL", nullptr, "", nullptr, nullptr},
+        {"Title", "'a' || char(13, 10) || 'b'", nullptr, nullptr, nullptr, nullptr},
+        {"Title", "'a' || char(13) || 'b'", nullptr, nullptr, nullptr, nullptr},
+        {"Note", "char(13, 10) || 'One'", nullptr, "\nOne", nullptr, nullptr},
+        {"Note", "char(10) || 'One'", nullptr, "\nOne", nullptr, nullptr},
+        {"Note", "'x' || char(13) || 'y' || char(10) || 'z'", nullptr, nullptr, nullptr, nullptr},
+        {"Born", "'1960-02-29 00:00:00.000'", "datetime-local", "1960-02-29T00:00", "2040-12-31T23:59",
+         "'2040-12-31 23:59:00.000'"},
+        {"Born", "'2039-01-19 03:14:00.000'", "datetime-local", "2039-01-19T03:14", nullptr, nullptr},
+        {"Born", "'2039-01-19 03:14:00.000'", "date", "2039-01-19", "2041-05-06", "'2041-05-06 00:00:00.000'"},
+        {"Born", "'1960-02-29 00:00:00.000'", "date", "1960-02-29", nullptr, nullptr},
+        {"Start", "'1899-12-30 07:05:09.000'", "time", "07:05:09", "08:00", "'1899-12-30 08:00:00.000'"},
+        {"Start", "'2001-02-03 04:05:00.000'", "time", "04:05", nullptr, nullptr},
+    };
+    auto element = [](const char* column) {
+        for (const TypedField& field : kTypedFields)
+            if (std::string(field.name) == column)
+                return std::string(field.element);
+        return std::string();
+    };
+    auto stored = [&](const char* column) {
+        return QueryWithSqlite(EveryDatabase(Web()).c_str(),
+                               (std::string("SELECT quote(") + column + ") FROM Every_Type").c_str());
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::string(c.column) + " " + c.stored + (c.type ? std::string(" in ") + c.type : "");
+        std::map<std::string, std::string> types;
+        if (c.type)
+            types[element(c.column)] = c.type;
+        PageWithInputTypes page(Web(), types);
+        Clear();
+        ExecuteOnDatabase(EveryDatabase(Web()),
+                          "INSERT INTO Every_Type (Code, Title, Note, Count, Rank, Price, Ratio, Grade, Active, Start, "
+                          "Born) VALUES ('K5', 'T', 'N', 1, 2, 2.5, 0.5, 'g', 1, '1899-12-30 18:30:00.000', "
+                          "'2001-01-01 00:00:00.000')");
+        ExecuteOnDatabase(EveryDatabase(Web()), (std::string("UPDATE Every_Type SET ") + c.column + " = " + c.stored).c_str());
+        std::map<std::string, std::vector<std::string>> before;
+        for (const char* column : columns)
+            before[column] = stored(column);
+
+        CgiAnswer answer = Post({{"e_code", "K5"}}, "Button Load");
+        if (c.shown) {
+            const ParsedPage parsed = Parse(answer.body);
+            const ParsedControl* control = parsed.forms.empty() ? nullptr : ControlNamed(parsed.forms.back(), element(c.column));
+            ASSERT_NE(control, nullptr) << name;
+            EXPECT_EQ(control->value, c.shown) << name;
+        }
+        // Another field changed: Title, or Count where the Title is the case.
+        std::map<std::string, std::string> sent = SentByABrowser(answer.body);
+        const bool title = c.column == std::string("Title");
+        const char* other = title ? "Count" : "Title";
+        sent[element(other)] = "9";
+        answer = Post(sent, "Button Save Existed");
+        EXPECT_NE(PageText(answer).find("The record is saved."), std::string::npos) << name << ": " << PageText(answer);
+        for (const char* column : columns)
+            EXPECT_EQ(stored(column), column == std::string(other) ? std::vector<std::string>{title ? "9" : "'9'"}
+                                                                  : before[column])
+                << name << ": " << column;
+        if (c.typed) {
+            sent[element(c.column)] = c.typed;
+            answer = Post(sent, "Button Save Existed");
+            EXPECT_EQ(stored(c.column), std::vector<std::string>{c.typedStored}) << name << ": typed " << c.typed;
+        }
     }
 }
 

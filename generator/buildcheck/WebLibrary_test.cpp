@@ -188,7 +188,7 @@ TEST(WebLibrary, ThePageIsFilledInTheFormOfThePressedButton)
     EXPECT_NE(html.find("<input type=\"checkbox\" name=\"active\">"), std::string::npos) << html;
     EXPECT_NE(html.find("value=\"s\"><input type=\"radio\" name=\"size\" value=\"l\" checked>"), std::string::npos)
         << html;
-    EXPECT_NE(html.find("<textarea name=\"note\">a &lt;/textarea&gt; b</textarea>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<textarea name=\"note\">\na &lt;/textarea&gt; b</textarea>"), std::string::npos) << html;
     // The message and the state at the end of the form.
     EXPECT_NE(html.find("<p class=\"orvo_message\">Saved &amp; done</p><input type=\"hidden\" name=\"_state\" "
                         "value=\"7\"></form>"),
@@ -198,6 +198,56 @@ TEST(WebLibrary, ThePageIsFilledInTheFormOfThePressedButton)
     // left out: the page says only what this request did.
     EXPECT_EQ(html.find("The record is saved."), std::string::npos) << html;
     EXPECT_EQ(html.find("orvo_message"), html.rfind("orvo_message")) << html;
+}
+
+// Each control is filled in the form its type holds (a date, time or datetime-local box cannot
+// hold another and a browser empties it), and what a browser sends back of a control left as the
+// page showed it is known: a one-line box drops line breaks, a text area sends each as CR LF and
+// keeps one the value begins with, a check box sends its value when ticked, a list the option
+// shown or else its first.
+TEST(WebLibrary, EachControlIsFilledInTheFormOfItsTypeAndWhatItSendsBackIsKnown)
+{
+    CWebPage page;
+    page.SetText("<form><input type=\"datetime-local\" name=\"dl\"><input type=\"date\" name=\"d\"><input "
+                 "type=\"TIME\" name=\"t\"><input type=\"text\" name=\"x\"><textarea name=\"m\"></textarea><input "
+                 "type=\"checkbox\" name=\"c\"><select name=\"s\"><option>a</option><option value=\"b\">B</option>"
+                 "</select><input type=\"submit\" name=\"go\"></form>");
+    const struct
+    {
+        const char* element;
+        std::string value;
+        std::string written; // what the page holds of the control
+        std::string sent;
+    } cases[] = {
+        {"dl", "1960-02-29", "name=\"dl\" value=\"1960-02-29T00:00\"", "1960-02-29T00:00"},
+        {"dl", "2039-01-19 03:14", "name=\"dl\" value=\"2039-01-19T03:14\"", "2039-01-19T03:14"},
+        {"dl", "2039-01-19 03:14:05", "name=\"dl\" value=\"2039-01-19T03:14:05\"", "2039-01-19T03:14:05"},
+        {"dl", "18:30", "name=\"dl\" value=\"1899-12-30T18:30\"", "1899-12-30T18:30"},
+        {"dl", "no date", "name=\"dl\" value=\"no date\"", "no date"},
+        {"d", "2039-01-19 03:14", "name=\"d\" value=\"2039-01-19\"", "2039-01-19"},
+        {"d", "1960-02-29", "name=\"d\" value=\"1960-02-29\"", "1960-02-29"},
+        {"d", "18:30:15", "name=\"d\" value=\"1899-12-30\"", "1899-12-30"},
+        {"t", "2039-01-19 03:14:05", "name=\"t\" value=\"03:14:05\"", "03:14:05"},
+        {"t", "1960-02-29", "name=\"t\" value=\"00:00\"", "00:00"},
+        {"t", "18:30", "name=\"t\" value=\"18:30\"", "18:30"},
+        {"x", "2039-01-19 03:14", "name=\"x\" value=\"2039-01-19 03:14\"", "2039-01-19 03:14"},
+        {"x", "a\r\nb\rc\nd", "name=\"x\" value=\"a\r\nb\rc\nd\"", "abcd"},
+        {"m", "\r\nOne", "<textarea name=\"m\">\n\r\nOne</textarea>", "\r\nOne"},
+        {"m", "\nOne", "<textarea name=\"m\">\n\nOne</textarea>", "\r\nOne"},
+        {"m", "a\nb\rc\r\nd\r", "<textarea name=\"m\">\na\nb\rc\r\nd\r</textarea>", "a\r\nb\r\nc\r\nd\r\n"},
+        {"c", "1", "name=\"c\" checked>", "on"},
+        {"c", "0", "name=\"c\">", ""},
+        {"s", "b", "<option value=\"b\" selected>", "b"},
+        {"s", "z", "<select name=\"s\"><option>a</option><option value=\"b\">B</option>", "a"},
+        {"nowhere", "7", "", ""},
+    };
+    for (const auto& c : cases) {
+        CWebDict values;
+        values.Set(c.element, c.value);
+        const std::string html = page.Render("go", "/p", values, CWebDict(), "");
+        EXPECT_NE(html.find(c.written), std::string::npos) << c.element << " " << c.value << "\n" << html;
+        EXPECT_EQ(page.SentValue(c.element, c.value), c.sent) << c.element << " " << c.value;
+    }
 }
 
 TEST(WebLibrary, WithoutThePressedButtonTheFirstFormIsFilledAndAPageWithoutFormIsKept)

@@ -435,6 +435,13 @@ std::vector<std::string> StaffRows()
     return QueryWithSqlite(StaffDatabase().c_str(), "SELECT User_Name, Hours FROM Staff ORDER BY rowid");
 }
 
+// Whether a refusal names the field: in a plain text, or in the page shown again, where the
+// apostrophes around the name are escaped.
+bool NamesTheField(const std::string& body, const std::string& field)
+{
+    return body.find("'" + field + "'") != std::string::npos || body.find("&#39;" + field + "&#39;") != std::string::npos;
+}
+
 class WebProgramTest : public OrvoTest
 {
 };
@@ -1020,8 +1027,9 @@ TEST_F(WebProgramTest, RequestsOfOtherSitesAreRefused)
     }
 }
 
-// Values that are no values of their fields are refused with 400 naming the field, nothing stored;
-// HEAD gets the page's headers alone.
+// Values that are no values of their fields are refused with 400 naming the field (a text that is
+// no UTF-8 by its element, before the form reads it; a value of no kind by the name the form shows),
+// nothing stored; HEAD gets the page's headers alone.
 TEST_F(WebProgramTest, ValuesOfNoKindAreRefusedAndHeadGetsTheHeaders)
 {
     ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
@@ -1037,17 +1045,17 @@ TEST_F(WebProgramTest, ValuesOfNoKindAreRefusedAndHeadGetsTheHeaders)
         {"a name that is no UTF-8", "staff_name=%C3%28&staff_hours=1&Save_61=Save", "staff_name"},
         {"an overlong UTF-8 slash", "staff_name=%C0%AF&staff_hours=1&Save_61=Save", "staff_name"},
         {"a field's name that is no UTF-8", "staff_name=A&%FF=1&Save_61=Save", "?"},
-        {"hours past the range of a long", "staff_name=A&staff_hours=99999999999999999999&Save_61=Save", "staff_hours"},
-        {"hours in hexadecimal", "staff_name=A&staff_hours=-0x10&Save_61=Save", "staff_hours"},
-        {"hours with letters after the digits", "staff_name=A&staff_hours=12abc&Save_61=Save", "staff_hours"},
-        {"a day February does not have", "staff_name=A&staff_started=2023-02-29&Save_61=Save", "staff_started"},
-        {"a date with a time past the day", "staff_name=A&staff_started=2024-01-02+24%3A00&Save_61=Save", "staff_started"},
-        {"a date in another order", "staff_name=A&staff_started=02.01.2024&Save_61=Save", "staff_started"},
+        {"hours past the range of a long", "staff_name=A&staff_hours=99999999999999999999&Save_61=Save", "Hours"},
+        {"hours in hexadecimal", "staff_name=A&staff_hours=-0x10&Save_61=Save", "Hours"},
+        {"hours with letters after the digits", "staff_name=A&staff_hours=12abc&Save_61=Save", "Hours"},
+        {"a day February does not have", "staff_name=A&staff_started=2023-02-29&Save_61=Save", "Started"},
+        {"a date with a time past the day", "staff_name=A&staff_started=2024-01-02+24%3A00&Save_61=Save", "Started"},
+        {"a date in another order", "staff_name=A&staff_started=02.01.2024&Save_61=Save", "Started"},
     };
     for (const Case& c : cases) {
         CgiAnswer answer = RunCgi(StaffProgram().program, "POST", c.body);
         EXPECT_EQ(answer.header.rfind("Status: 400", 0), 0u) << c.title << ": " << answer.header;
-        EXPECT_NE(answer.body.find(std::string("'") + c.field + "'"), std::string::npos) << c.title << ": " << answer.body;
+        EXPECT_TRUE(NamesTheField(answer.body, c.field)) << c.title << ": " << answer.body;
         EXPECT_TRUE(StaffRows().empty()) << c.title;
     }
     // A number in range, with a sign or blanks around it, is taken; two signs are not.
@@ -1396,8 +1404,8 @@ std::string FormValue(const std::string& text)
 // A date is taken for every day of the years 0001 to 9999 that its column holds and shown back as
 // it was typed; a text that is no date of the form "YYYY-MM-DD[ HH:MM[:SS]]" is refused with 400
 // naming the field, as are a day the month lacks, a time the server's clock skips at the change to
-// summer time and the one moment that stands for no date. The server's time zone is given, so that
-// nothing hangs on the machine's.
+// summer time. The first moment of 1970 (UTC) is a date like any other. The server's time zone is
+// given, so that nothing hangs on the machine's.
 TEST_F(WebProgramTest, EveryDateItsColumnHoldsIsTakenAndWhatIsNoDateIsRefused)
 {
     ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
@@ -1429,7 +1437,7 @@ TEST_F(WebProgramTest, EveryDateItsColumnHoldsIsTakenAndWhatIsNoDateIsRefused)
         {"2023-02-29", nullptr, utc},
         {"2024-04-31", nullptr, utc},
         {"2024-01-02 12:60", nullptr, utc},
-        {"1970-01-01", nullptr, utc},
+        {"1970-01-01", "1970-01-01", utc},
         {"2024-03-31 02:30", nullptr, berlin},
     };
     for (const Case& c : cases) {
@@ -1441,7 +1449,7 @@ TEST_F(WebProgramTest, EveryDateItsColumnHoldsIsTakenAndWhatIsNoDateIsRefused)
         const CgiAnswer saved = RunCgiRequest(StaffProgram().program, save);
         if (!c.shown) {
             EXPECT_EQ(saved.header.rfind("Status: 400", 0), 0u) << c.typed << ": " << saved.header;
-            EXPECT_NE(saved.body.find("'staff_started'"), std::string::npos) << c.typed << ": " << saved.body;
+            EXPECT_TRUE(NamesTheField(saved.body, "Started")) << c.typed << ": " << saved.body;
             EXPECT_TRUE(StaffRows().empty()) << c.typed;
             continue;
         }
@@ -1603,10 +1611,10 @@ TEST_F(WebProgramTest, ThroughApacheRefusalsArriveFramingIsRefusedAndWhatNoColum
     // The key's column holds 65,535 characters: a Chinese one and 65,534 others, 65,537 bytes.
     const std::string longest = "%E4%B8%AD" + std::string(65534, 'x');
     const Save saves[] = {
-        {"Big", "2147483648", "staff_hours"},
-        {"Big", "4294967297", "staff_hours"},
-        {"Big", "-2147483649", "staff_hours"},
-        {longest + "x", "1", "staff_name"},
+        {"Big", "2147483648", "Hours"},
+        {"Big", "4294967297", "Hours"},
+        {"Big", "-2147483649", "Hours"},
+        {longest + "x", "1", "User_Name"},
         {longest, "-2147483648", nullptr},
     };
     for (const Save& save : saves) {
@@ -1616,7 +1624,7 @@ TEST_F(WebProgramTest, ThroughApacheRefusalsArriveFramingIsRefusedAndWhatNoColum
         ASSERT_EQ(answer.curlExit, 0) << server.ErrorLog();
         if (save.field) {
             EXPECT_EQ(answer.status, 400) << save.hours << ": " << answer.header;
-            EXPECT_NE(answer.body.find(std::string("'") + save.field + "'"), std::string::npos) << answer.body;
+            EXPECT_TRUE(NamesTheField(answer.body, save.field)) << answer.body;
             EXPECT_EQ(QueryWithSqlite(database.c_str(), "SELECT count(*) FROM Staff"), (std::vector<std::string>{"0"}));
         } else {
             EXPECT_EQ(answer.status, 200) << answer.header;
