@@ -11,15 +11,9 @@
 
 namespace {
 
-class FilterTermsTest : public ::testing::Test
+class FilterTermsTest : public SampleTableTest
 {
 protected:
-    void SetUp() override
-    {
-        m_db.Open(nullptr, FALSE, FALSE, ConnectToFile(NewDatabase(m_folder, "terms.mdb")));
-        CreateSampleTable(m_db);
-    }
-
     // One row per value, in order, each tagged with its place, stored through the record set.
     template <class T> void Store(T CSampleSet::*member, const std::vector<T>& values)
     {
@@ -56,9 +50,6 @@ protected:
             EXPECT_EQ(Found(filter), std::vector<long>{(long)i}) << column << " " << i << ": " << filter;
         }
     }
-
-    TempFolder m_folder;
-    CDatabase m_db;
 };
 
 } // namespace
