@@ -64,9 +64,11 @@ TEST_F(FilterTermsTest, EachValueFindsTheRowThatHoldsItAndNoOther)
     ExpectEachFindsItsOwnRow(&CSampleSet::m_Small, "Small", std::vector<int>{1, 2, -7});
     const double big = 1e300;
     ExpectEachFindsItsOwnRow(&CSampleSet::m_Amount, "Amount",
-                             // SQLite reads the decimal texts 55.128857 and 767.95118291 as
-                             // the neighbours of these doubles.
-                             std::vector<double>{0.1 + 0.2, 0.3, 1500.5, 55.128857, 767.95118291, -2.0 / 3.0, 5e-324, 1e-323, -1e-300, big,
+                             // SQLite reads the shortest decimal texts of 55.128857 and
+                             // 767.95118291, and every decimal text of 2.9061845183745607e-300,
+                             // as the neighbours of these doubles.
+                             std::vector<double>{0.1 + 0.2, 0.3, 1500.5, 55.128857, 767.95118291,
+                                                 2.9061845183745607e-300, -2.0 / 3.0, 5e-324, 1e-323, -1e-300, big,
                                                  std::nextafter(big, 2 * big), 1.7976931348623157e308,
                                                  123456789.123456789, 9007199254740993.0, 0.0});
     ExpectEachFindsItsOwnRow(&CSampleSet::m_Stamp, "Stamp",
