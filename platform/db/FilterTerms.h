@@ -34,7 +34,3 @@ void AfxAddFilterTerm(CString& filter, LPCTSTR column, char value);
 // moment at midnight is a day, which every moment of that day matches; any other moment, and a
 // time of day alone (kept on 1899-12-30, midnight too), matches that moment to the second.
 void AfxAddFilterTerm(CString& filter, LPCTSTR column, const CTime& value);
-
-// The SQL of a finite double that SQLite evaluates to that very double: its integer significand,
-// which SQLite holds exactly, scaled by exact powers of two ("(CAST(3 AS REAL) / 2)" for 1.5).
-CString SqlExactReal(double value);
