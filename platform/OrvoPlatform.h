@@ -45,6 +45,7 @@
 #include "platform/db/DatabaseFailure.h"
 #include "platform/db/Database.h"
 #include "platform/db/FieldExchange.h"
+#include "platform/db/FilterTerms.h"
 #include "platform/db/InsertedKey.h"
 #include "platform/db/OdbcApi.h"
 #include "platform/db/Recordset.h"

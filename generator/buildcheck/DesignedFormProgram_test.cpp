@@ -1186,6 +1186,87 @@ TEST_F(EveryTypeWebTest, AValueStoredByAnotherProgramIsKeptWhenAnotherFieldIsSav
     }
 }
 
+// Two records that differ in one field alone (and in their keys): Search with that box typed alone,
+// and beside the title both share, shows the record of its value, whichever of the two it is, and
+// Save Existed of what the page then shows writes into that record alone. Each data type compares
+// as it is kept (a number to the very double; a date as its day, or with a time as that moment; a
+// time of day at midnight as that moment); a whole number of 0 is a value, a box left unticked none.
+TEST_F(EveryTypeWebTest, SearchByABoxFindsTheRecordOfItsValueAndSaveExistedWritesIntoIt)
+{
+    ASSERT_TRUE(Web().program.built) << Web().program.Explain();
+    struct Case
+    {
+        const char* element;
+        const char* stored[2]; // as typed at Save into the first and the second record
+        const char* typed[2];  // as typed to find each; nullptr: that value is none and finds nothing
+    };
+    const Case cases[] = {
+        {"e_title", {"same", "O'Neil"}, {"same", "O'Neil"}},
+        {"e_count", {"7", "0"}, {"7", "0"}},
+        {"e_rank", {"-2147483648", "2147483647"}, {"-2147483648", "2147483647"}},
+        {"e_price", {"1.5", "55.128857"}, {"1.5", "55.128857"}},
+        {"e_ratio", {"0.3", "0.30000000000000004"}, {"0.3", "0.30000000000000004"}},
+        {"e_grade", {"A", "B"}, {"A", "B"}},
+        {"e_active", {"", "on"}, {nullptr, "on"}},
+        {"e_born", {"2001-01-01", "2002-02-02"}, {"2001-01-01", "2002-02-02"}},
+        {"e_born", {"2002-02-02 09:00", "2002-02-03 09:00"}, {"2002-02-02", "2002-02-03"}},
+        {"e_born", {"2002-02-02 09:00", "2002-02-02 10:00"}, {"2002-02-02 09:00", "2002-02-02T10:00"}},
+        {"e_start", {"18:30", "18:31"}, {"18:30", "18:31:00"}},
+        {"e_start", {"18:30", "00:00"}, {"18:30", "00:00"}},
+    };
+    const std::string database = EveryDatabase(Web());
+    const std::string notesSql = "SELECT Code || '=' || ifnull(Note, '') FROM Every_Type ORDER BY rowid";
+    // The stored rows but for the note, which Save Existed is given anew.
+    auto withoutNotes = [] {
+        std::vector<std::string> rows = StoredRow(Web());
+        for (std::string& row : rows) {
+            const size_t second = row.find('|', row.find('|') + 1);
+            row.erase(second, row.find('|', second + 1) - second);
+        }
+        return rows;
+    };
+    for (const Case& c : cases) {
+        const std::string title = c.element;
+        const bool isTitle = title == "e_title";
+        Clear();
+        for (int r = 0; r < 2; ++r) {
+            // Each table of the form gets a record of the keys of r.
+            std::map<std::string, std::string> typed{{"e_code", r ? "V2" : "V1"}, {c.element, c.stored[r]}};
+            if (!isTitle)
+                typed["e_title"] = "same";
+            for (const WebKeyTable& t : kWebKeyTables)
+                typed[WebKeyElement(t)] = t.keys[(size_t)r].first;
+            const CgiAnswer answer = Post(typed, "Button Save");
+            EXPECT_NE(PageText(answer).find("The record is saved."), std::string::npos) << title << " " << r;
+        }
+        const std::vector<std::string> others = withoutNotes();
+        ASSERT_EQ(others.size(), 2u) << title;
+        std::vector<std::string> notes = {"V1=", "V2="};
+        for (int r = 0; r < 2; ++r) {
+            if (!c.typed[r])
+                continue;
+            for (bool beside : {false, true}) {
+                if (beside && isTitle)
+                    continue;
+                const std::string what = title + " " + c.typed[r] + (beside ? " beside the title" : " alone");
+                std::map<std::string, std::string> typed{{c.element, c.typed[r]}};
+                if (beside)
+                    typed["e_title"] = "same";
+                CgiAnswer answer = Post(typed, "Button Load");
+                std::map<std::string, std::string> shown = Shown(answer.body);
+                EXPECT_EQ(shown["e_code"], r ? "V2" : "V1") << what << "\n" << PageText(answer).substr(0, 300);
+                const std::string mark = "found " + std::to_string(r) + (beside ? " beside" : " alone");
+                shown["e_note"] = mark;
+                answer = Post(shown, "Button Save Existed");
+                EXPECT_NE(PageText(answer).find("The record is saved."), std::string::npos) << what;
+                notes[(size_t)r] = (r ? "V2=" : "V1=") + mark;
+                EXPECT_EQ(QueryWithSqlite(database.c_str(), notesSql.c_str()), notes) << what;
+                EXPECT_EQ(withoutNotes(), others) << what;
+            }
+        }
+    }
+}
+
 // A key of each key type on the web form: Save New stores each key typed exactly (a key the
 // database numbers: the number it gives, which the page then shows), Search by the keys shows each
 // table's record and Save Existed changes each record of its key, that record alone.

@@ -639,6 +639,81 @@ TEST_F(EveryTypeProgramTest, MomentsAsTypedAndTextsThatAreNoValue)
     }
 }
 
+// Two records that differ in one field alone (and in their keys): that box typed alone, and typed
+// beside the text both share, finds the record of its value, whichever of the two it is, by Load
+// and by Select; what the form then shows is that record's, so the Save Existed after it writes
+// into that record and leaves the other as it was. Each data type compares as it is kept: a number
+// to the very double, a date typed without a time as its day, with a time as that moment, a time
+// of day at midnight as that moment; a whole number of 0 is a value, a yes/no of No is none.
+TEST_F(EveryTypeProgramTest, ABoxTypedFindsTheRecordOfItsValueAndSaveExistedWritesIntoIt)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    const size_t text = 1, memo = 2, time = 10, date = 11;
+    struct Case
+    {
+        size_t field;
+        const char* stored[2]; // as typed at Save into the first and the second record
+        const char* typed[2];  // as typed to find each; nullptr: that value is none and finds nothing
+    };
+    const Case cases[] = {
+        {text, {"same", "O'Neil"}, {"same", "O'Neil"}},
+        {4, {"7", "0"}, {"7", "0"}},
+        {5, {"-2147483648", "2147483647"}, {"-2147483648", "2147483647"}},
+        {6, {"1.5", "55.128857"}, {"1.5", "55.128857"}},
+        {7, {"0.3", "0.30000000000000004"}, {"0.3", "0.30000000000000004"}},
+        {8, {"A", "B"}, {"A", "B"}},
+        {kBoolean, {"No", "Yes"}, {nullptr, "Yes"}},
+        {date, {"2001-01-01", "2002-02-02"}, {"2001-01-01", "2002-02-02"}},
+        {date, {"2002-02-02 09:00", "2002-02-03 09:00"}, {"2002-02-02", "2/3/2002"}},
+        {date, {"2002-02-02 09:00", "2002-02-02 10:00"}, {"2002-02-02 09:00", "2002-02-02 10:00"}},
+        {time, {"18:30", "18:31"}, {"18:30", "6:31 PM"}},
+        {time, {"18:30", "12:00 AM"}, {"18:30", "00:00"}},
+    };
+    // A box's typing; a yes/no check box is ticked for Yes (each run starts with it off).
+    auto typeInto = [](size_t form, size_t field, const char* value) {
+        if (field == kBoolean && IsCheckBox(form))
+            return std::string(value[0] == 'Y' ? "click " + Box(form, field) + "\n" : "");
+        return "type " + Box(form, field) + " \"" + value + "\"\n";
+    };
+    for (const Case& c : cases) {
+        for (size_t form = 0; form < std::size(kForms); ++form) {
+            const std::string title = std::string(kForms[form].title) + " " + kFields[c.field].name;
+            ExecuteOnDatabase(Database(), "DELETE FROM Customer");
+            std::string saves;
+            for (int r = 0; r < 2; ++r)
+                saves += typeInto(form, 0, r ? "V2" : "V1") + (c.field == text ? "" : typeInto(form, text, "same")) +
+                         typeInto(form, c.field, c.stored[r]) + "answer ok\n" + Click(form, Made().save);
+            Run(form, saves);
+            std::vector<std::string> rows = Rows();
+            ASSERT_EQ(rows.size(), 2u) << title;
+            ASSERT_NE(Split(rows[0])[c.field], Split(rows[1])[c.field]) << title;
+            for (int r = 0; r < 2; ++r) {
+                if (!c.typed[r])
+                    continue;
+                for (bool beside : {false, true}) {
+                    if (beside && c.field == text)
+                        continue;
+                    // Load and Select take turns, so each finds each record alone and beside the text.
+                    const std::vector<long>& finder = (r + beside) % 2 ? Made().select : Made().load;
+                    const std::string what = title + " " + c.typed[r] + (beside ? " beside the text" : " alone") +
+                                             (&finder == &Made().load ? " by Load" : " by Select");
+                    const std::string mark = "found " + std::to_string(r) + (beside ? " beside" : " alone");
+                    Run(form, (beside ? typeInto(form, text, "same") : std::string()) +
+                                  typeInto(form, c.field, c.typed[r]) + Click(form, finder) +
+                                  typeInto(form, memo, mark.c_str()) + "answer ok\n" + Click(form, Made().saveExisted));
+                    std::vector<std::string> fields = Split(rows[(size_t)r]);
+                    fields[memo] = "'" + mark + "'";
+                    std::string written = fields[0];
+                    for (size_t f = 1; f < fields.size(); ++f)
+                        written += "|" + fields[f];
+                    rows[(size_t)r] = written;
+                    EXPECT_EQ(Rows(), rows) << what;
+                }
+            }
+        }
+    }
+}
+
 // A key of each key type on a dialog (and on a form view): Save stores the key typed exactly (an automatic key the
 // number the database gives, which the dialog then holds: Save Existed right after Save changes
 // that record); Load and Select by the key show its record (what they show, stored under another

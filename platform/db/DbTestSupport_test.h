@@ -39,6 +39,20 @@ inline void CreateSampleTable(CDatabase& db)
                   "Tag INTEGER DEFAULT 0)");
 }
 
+// A test over a database file of the sample table, in a folder of its own.
+class SampleTableTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_db.Open(nullptr, FALSE, FALSE, ConnectToFile(NewDatabase(m_folder, "sample.mdb")));
+        CreateSampleTable(m_db);
+    }
+
+    TempFolder m_folder;
+    CDatabase m_db;
+};
+
 class CSampleSet : public CRecordset
 {
 public:

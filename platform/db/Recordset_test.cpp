@@ -16,15 +16,9 @@
 
 namespace {
 
-class RecordsetTest : public ::testing::Test
+class RecordsetTest : public SampleTableTest
 {
 protected:
-    void SetUp() override
-    {
-        m_db.Open(nullptr, FALSE, FALSE, ConnectToFile(NewDatabase(m_folder, "sample.mdb")));
-        CreateSampleTable(m_db);
-    }
-
     // A row of that name added through the set.
     static void AddNamed(CSampleSet& set, LPCTSTR name)
     {
@@ -56,9 +50,6 @@ protected:
         set.Open();
         return set.GetRecordCount();
     }
-
-    TempFolder m_folder;
-    CDatabase m_db;
 };
 
 } // namespace
