@@ -305,7 +305,21 @@ void DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal)
 
 void DDV_ColumnChars(CDataExchange* pDX, const CString& value, int nChars, LPCTSTR szField)
 {
-    if (!pDX->m_bSaveAndValidate || AfxColumnHoldsText(value, nChars))
+    if (!pDX->m_bSaveAndValidate) {
+        // The field's box takes a text of any length, line breaks too where it has lines: what
+        // its column cannot hold is refused here by name when the values are taken, never cut
+        // by the box's own limit (an edit's is 32767 characters) without a word.
+        HWND hWnd = pDX->m_hWndLastControl;
+        char className[16] = {};
+        if (hWnd)
+            ::GetClassName(hWnd, className, (int)sizeof className);
+        if (CString(className) == "EDIT")
+            ::SendMessage(hWnd, EM_LIMITTEXT, 0, 0);
+        else if (CString(className) == "COMBOBOX")
+            ::SendMessage(hWnd, CB_LIMITTEXT, 0, 0);
+        return;
+    }
+    if (AfxColumnHoldsText(value, nChars))
         return;
     CString message;
     message.Format("Please enter no more than %d characters in '%s'.", nChars, szField);
@@ -412,6 +426,9 @@ const char* RefusalOf(const CTime&)
 
 enum class FieldBox { Edit, Combo, List };
 
+// The item data that marks the line a list box was given for a value none of its lines showed.
+constexpr DWORD_PTR kValueLineData = 0x6F76616CU;
+
 CString BoxText(HWND hWnd, FieldBox box)
 {
     if (box != FieldBox::List)
@@ -443,11 +460,36 @@ void ShowBoxText(HWND hWnd, FieldBox box, const CString& text)
         break;
     }
     case FieldBox::List: {
+        // A value that none of the list's lines shows gets a line of its own, chosen, so that the
+        // list shows the field's value and gives it back as it was; the line goes again when the
+        // list shows another value.
         int index = (int)::SendMessage(hWnd, LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)(LPCTSTR)text);
-        ::SendMessage(hWnd, LB_SETCURSEL, (WPARAM)(index == LB_ERR ? -1 : index));
+        const int count = (int)::SendMessage(hWnd, LB_GETCOUNT);
+        for (int line = count - 1; line >= 0; --line)
+            if (line != index && (DWORD_PTR)::SendMessage(hWnd, LB_GETITEMDATA, (WPARAM)line) == kValueLineData) {
+                ::SendMessage(hWnd, LB_DELETESTRING, (WPARAM)line);
+                if (index > line)
+                    --index;
+            }
+        if (index == LB_ERR && !text.IsEmpty()) {
+            index = (int)::SendMessage(hWnd, LB_ADDSTRING, 0, (LPARAM)(LPCTSTR)text);
+            if (index >= 0)
+                ::SendMessage(hWnd, LB_SETITEMDATA, (WPARAM)index, (LPARAM)kValueLineData);
+        }
+        ::SendMessage(hWnd, LB_SETCURSEL, (WPARAM)(index < 0 ? -1 : index));
         break;
     }
     }
+}
+
+// A text field's box: the text as it is typed or chosen, and as it is shown.
+void ExchangeFieldText(CDataExchange* pDX, int nIDC, CString& value, FieldBox box)
+{
+    HWND hWnd = pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        value = BoxText(hWnd, box);
+    else
+        ShowBoxText(hWnd, box, value);
 }
 
 template <class T>
@@ -649,6 +691,16 @@ ORVO_FIELD_EXCHANGES(double)
 ORVO_FIELD_EXCHANGES(char)
 ORVO_FIELD_EXCHANGES(CTime)
 #undef ORVO_FIELD_EXCHANGES
+
+void DDX_FieldCBString(CDataExchange* pDX, int nIDC, CString& value, LPCTSTR)
+{
+    ExchangeFieldText(pDX, nIDC, value, FieldBox::Combo);
+}
+
+void DDX_FieldLBString(CDataExchange* pDX, int nIDC, CString& value, LPCTSTR)
+{
+    ExchangeFieldText(pDX, nIDC, value, FieldBox::List);
+}
 
 void DDX_FieldYesNo(CDataExchange* pDX, int nIDC, BOOL& value, LPCTSTR szField)
 {
