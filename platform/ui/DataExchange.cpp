@@ -429,18 +429,36 @@ enum class FieldBox { Edit, Combo, List };
 // The item data that marks the line a list box was given for a value none of its lines showed.
 constexpr DWORD_PTR kValueLineData = 0x6F76616CU;
 
+// The text of a line of a combo or list box.
+CString LineText(HWND hWnd, FieldBox box, int index)
+{
+    const bool list = box == FieldBox::List;
+    CString text;
+    const int length = (int)::SendMessage(hWnd, list ? LB_GETTEXTLEN : CB_GETLBTEXTLEN, (WPARAM)index);
+    if (length < 0)
+        return text;
+    ::SendMessage(hWnd, list ? LB_GETTEXT : CB_GETLBTEXT, (WPARAM)index, (LPARAM)text.GetBuffer(length));
+    text.ReleaseBuffer(length);
+    return text;
+}
+
+// The line of a combo or list box that shows the text exactly, letter case too (the boxes' own
+// search takes "ann" for "Ann", and choosing that line would change the value); -1 for none.
+int LineShowing(HWND hWnd, FieldBox box, const CString& text)
+{
+    const int count = (int)::SendMessage(hWnd, box == FieldBox::List ? LB_GETCOUNT : CB_GETCOUNT);
+    for (int line = 0; line < count; ++line)
+        if (LineText(hWnd, box, line) == text)
+            return line;
+    return -1;
+}
+
 CString BoxText(HWND hWnd, FieldBox box)
 {
     if (box != FieldBox::List)
         return AfxGetWindowText(hWnd);
-    CString text;
-    int index = (int)::SendMessage(hWnd, LB_GETCURSEL);
-    if (index != LB_ERR) {
-        int length = (int)::SendMessage(hWnd, LB_GETTEXTLEN, (WPARAM)index);
-        ::SendMessage(hWnd, LB_GETTEXT, (WPARAM)index, (LPARAM)text.GetBuffer(length));
-        text.ReleaseBuffer(length);
-    }
-    return text;
+    const int index = (int)::SendMessage(hWnd, LB_GETCURSEL);
+    return index == LB_ERR ? CString() : LineText(hWnd, box, index);
 }
 
 void ShowBoxText(HWND hWnd, FieldBox box, const CString& text)
@@ -452,8 +470,8 @@ void ShowBoxText(HWND hWnd, FieldBox box, const CString& text)
     case FieldBox::Combo: {
         if (AfxGetWindowText(hWnd) == text)
             return;
-        int index = (int)::SendMessage(hWnd, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)(LPCTSTR)text);
-        if (index != CB_ERR)
+        const int index = LineShowing(hWnd, box, text);
+        if (index >= 0)
             ::SendMessage(hWnd, CB_SETCURSEL, (WPARAM)index);
         else
             AfxSetWindowText(hWnd, text);
@@ -463,7 +481,7 @@ void ShowBoxText(HWND hWnd, FieldBox box, const CString& text)
         // A value that none of the list's lines shows gets a line of its own, chosen, so that the
         // list shows the field's value and gives it back as it was; the line goes again when the
         // list shows another value.
-        int index = (int)::SendMessage(hWnd, LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)(LPCTSTR)text);
+        int index = LineShowing(hWnd, box, text);
         const int count = (int)::SendMessage(hWnd, LB_GETCOUNT);
         for (int line = count - 1; line >= 0; --line)
             if (line != index && (DWORD_PTR)::SendMessage(hWnd, LB_GETITEMDATA, (WPARAM)line) == kValueLineData) {
