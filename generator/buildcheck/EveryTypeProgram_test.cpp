@@ -988,9 +988,9 @@ TEST_F(EveryTypeProgramTest, EveryKindOfBoxWritesBackTheValueItWasShown)
     const char* const records[] = {
         "'R1', 'a' || char(13, 10) || 'b', 'one' || char(13, 10) || 'two' || char(13) || 'three' || char(10) || 'four', "
         "'x' || char(13) || 'y' || char(10) || 'z' || char(13, 10), 'Listed', 2147483647, 'Q', "
-        "'1969-07-20 00:00:00.000', 1, 'Shown', -7, 1, 1",
-        "'R2', 'c' || char(13) || 'd', char(13, 10) || char(13, 10), 'w' || char(13, 10) || 'v', 'p', -2147483648, 'z', "
-        "'1899-12-30 18:30:00.000', 0, 'Shown', 0, 0, 0",
+        "'1969-07-20 00:00:00.000', 1, 'Sh' || char(13, 10) || 'own', -7, 1, 1",
+        "'R2', 'c' || char(13) || 'd', char(13, 10) || char(13, 10), 'w' || char(13, 10) || 'v', "
+        "'p' || char(13) || 'q', -2147483648, 'z', '1899-12-30 18:30:00.000', 0, 'Shown', 0, 0, 0",
         "'R3', NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, 0, 0",
     };
     std::string columns;
