@@ -489,7 +489,7 @@ void ShowBoxText(HWND hWnd, FieldBox box, const CString& text)
                 if (index > line)
                     --index;
             }
-        if (index == LB_ERR && !text.IsEmpty()) {
+        if (index < 0 && !text.IsEmpty()) {
             index = (int)::SendMessage(hWnd, LB_ADDSTRING, 0, (LPARAM)(LPCTSTR)text);
             if (index >= 0)
                 ::SendMessage(hWnd, LB_SETITEMDATA, (WPARAM)index, (LPARAM)kValueLineData);
