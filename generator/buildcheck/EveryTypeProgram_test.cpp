@@ -6,7 +6,10 @@
 // clang, warnings as errors, and run headless: every value typed is stored as its type keeps it,
 // shown again by Load and Select and changed by Save Existed; an empty box stores NULL and shows
 // empty; a text that is no value of its field is refused once, at Save, naming the field, and
-// nothing is stored; a box that holds one never holds the user at a focus change.
+// nothing is stored; a box that holds one never holds the user at a focus change. A third table's
+// forms show its fields in every kind of box a field can have (retyped in the designer as a user
+// retypes them), and each keeps its field's value: what is typed is stored or refused by name, and
+// a record loaded and saved again with Save Existed keeps every column byte for byte.
 
 #include "testing/OrvoTest.h"
 #include "testing/SqliteQuery.h"
@@ -128,8 +131,8 @@ const DesignedForm kForms[] = {
 // The form designed as a user designs it: opened new in the designer (its default buttons), a
 // Save Existed button, Edit-Box + Label of the key picked in the chooser (the designer then places
 // the table's other fields, which the Yes takes), a Select button.
-void DesignForm(CMainFrame* pFrame, const DesignedForm& form, long keyId, const char* keyName, long checkBoxId,
-                bool deleteRecord = false)
+void DesignForm(CMainFrame* pFrame, const DesignedForm& form, long keyId, const char* keyName,
+                const std::vector<std::pair<long, const char*>>& retypes, bool deleteRecord = false)
 {
     long formId = form.id;
     CFormingMatterView* pView = dynamic_cast<CFormingMatterView*>(
@@ -159,17 +162,17 @@ void DesignForm(CMainFrame* pFrame, const DesignedForm& form, long keyId, const 
         }
     }
     place(ID_DESIGNER_ADD_SELECT_BUTTON, 40, -330);
-    if (checkBoxId) {
-        // The yes/no field's box becomes a check box in its definition.
+    // A field's box becomes another kind of box in its definition.
+    for (const auto& [fieldId, itemType] : retypes) {
         const CFormSubMatterObject* pBox = nullptr;
         CObList& items = pView->GetDocument()->m_listItems;
         for (POSITION pos = items.GetHeadPosition(); pos;) {
             auto* pItem = static_cast<CFormSubMatterObject*>(items.GetNext(pos));
-            if (pItem->SubMatter_ID == checkBoxId && pItem->Item_Type == "EditBox")
+            if (pItem->SubMatter_ID == fieldId && pItem->Item_Type == "EditBox")
                 pBox = pItem;
         }
-        ASSERT_NE(pBox, nullptr) << form.title;
-        RetypeInDesigner(pView, *pBox, "CheckBox");
+        ASSERT_NE(pBox, nullptr) << form.title << " " << fieldId;
+        RetypeInDesigner(pView, *pBox, itemType);
     }
     pFrame->CloseAllChildren();
 }
@@ -248,6 +251,37 @@ const KeyTable kKeyTables[] = {
      {{nullptr, "1"}, {nullptr, "2"}}},
 };
 
+// A table whose fields a dialog and a form view show in every kind of box that shows a field: the
+// edit box the designer places for a text and for a memo, an edit window, combo boxes, list boxes,
+// a check box and a radio button, the kinds other than the edit box given in the item's definition.
+constexpr long kBoxed = 520;
+struct BoxedField
+{
+    const char* name;
+    const char* type; // as the field list makes it
+    const char* box;  // the item type of its box on the forms
+};
+const BoxedField kBoxedFields[] = {
+    {"Boxed Code", "Database Key Text", "EditBox"}, // marked: the key
+    {"Plain Text", "Text", "EditBox"},
+    {"Story Memo", "Memo", "EditBox"},
+    {"Script Memo", "Memo", "Edit Window"},
+    {"Pick Text", "Text", "ComboBox"},
+    {"Pick Long", "Long", "ComboBox"},
+    {"Pick Char", "Char", "ComboBox"},
+    {"Pick Date", "Date", "ComboBox"},
+    {"Pick Boolean", "Boolean", "ComboBox"},
+    {"Shown Text", "Text", "ListBox"},
+    {"Shown Long", "Long", "ListBox"},
+    {"Tick Boolean", "Boolean", "CheckBox"},
+    {"Radio Boolean", "Boolean", "Radio Button"},
+};
+constexpr size_t kBoxedCount = std::size(kBoxedFields);
+const DesignedForm kBoxedForms[] = {
+    {"boxes dialog", 620, "Boxed Card", "Dialog On Menu", 1, "IDC_BOXED_CARD_620DLG_FORM_", "IDD_BOXED_CARD_620DLG_DIALOG"},
+    {"boxes form view", 720, "Boxed View", "Form On Menu", 0, "IDC_BOXED_VIEW_720VIEW_FORM_", nullptr},
+};
+
 std::vector<std::string> EveryTypeModelRows(GeneratorFixture& model, const std::string& sql)
 {
     return QueryWithSqlite(model.Model().ModelPath(), sql.c_str());
@@ -281,6 +315,11 @@ struct EveryTypeProgram
         std::vector<KeyButtons> forms;
     };
     std::vector<KeyForm> keyForms;
+    // The boxed table's fields (in the order of kBoxedFields), their types as made, and the
+    // buttons of its forms (in the order of kBoxedForms).
+    std::vector<long> boxedIds;
+    std::vector<std::string> boxedTypes, boxedItems;
+    std::vector<long> boxedSave, boxedLoad, boxedSaveExisted;
 };
 
 class EveryTypeProgramTest : public OrvoTest
@@ -307,6 +346,9 @@ public:
                 if (t.view.id)
                     forms.push_back(t.view);
             }
+            model.AddObject(kBoxed, "Boxed", "Database Table", "Boxed");
+            AddMemberRow(40, kBoxed);
+            forms.insert(forms.end(), std::begin(kBoxedForms), std::end(kBoxedForms));
             for (const DesignedForm& form : forms) {
                 CString programmingName = form.name;
                 programmingName.Replace(' ', '_');
@@ -330,7 +372,10 @@ public:
                 return rows.empty() ? 0L : std::stol(rows[0]);
             };
             for (const DesignedForm& form : kForms) {
-                DesignForm(pFrame, form, m.fieldIds[0], kFields[0].name, form.designerKind == 0 ? m.fieldIds[kBoolean] : 0);
+                std::vector<std::pair<long, const char*>> retypes;
+                if (form.designerKind == 0)
+                    retypes.push_back({m.fieldIds[kBoolean], "CheckBox"}); // the yes/no field's box
+                DesignForm(pFrame, form, m.fieldIds[0], kFields[0].name, retypes);
                 m.save.push_back(button(form.id, "Button Save"));
                 m.load.push_back(button(form.id, "Button Load"));
                 m.saveExisted.push_back(button(form.id, "Button Save Existed"));
@@ -355,12 +400,39 @@ public:
                 for (const DesignedForm* form : {&t.form, &t.view}) {
                     if (!form->id)
                         continue;
-                    DesignForm(pFrame, *form, k.key, t.keyName, 0, true);
+                    DesignForm(pFrame, *form, k.key, t.keyName, {}, true);
                     k.forms.push_back({form, button(form->id, "Button Save"), button(form->id, "Button Load"),
                                        button(form->id, "Button Save Existed"), button(form->id, "Button Select"),
                                        button(form->id, "Button Delete Record")});
                 }
                 m.keyForms.push_back(k);
+            }
+            {
+                std::vector<const char*> names;
+                for (const BoxedField& field : kBoxedFields)
+                    names.push_back(field.name);
+                MakeFieldsInTheFieldList(pFrame, kBoxed, names, 0);
+                std::vector<std::pair<long, const char*>> retypes;
+                for (const BoxedField& field : kBoxedFields) {
+                    m.boxedIds.push_back(EveryTypeFieldId(model, field.name));
+                    const std::vector<std::string> type = EveryTypeModelRows(
+                        model, "SELECT Data_Type FROM Matter WHERE Matter_ID = " + std::to_string(m.boxedIds.back()));
+                    m.boxedTypes.push_back(type.empty() ? "" : type[0]);
+                    if (std::string(field.box) != "EditBox")
+                        retypes.push_back({m.boxedIds.back(), field.box});
+                }
+                for (const DesignedForm& form : kBoxedForms) {
+                    DesignForm(pFrame, form, m.boxedIds[0], kBoxedFields[0].name, retypes);
+                    m.boxedSave.push_back(button(form.id, "Button Save"));
+                    m.boxedLoad.push_back(button(form.id, "Button Load"));
+                    m.boxedSaveExisted.push_back(button(form.id, "Button Save Existed"));
+                    for (long id : m.boxedIds) {
+                        const std::vector<std::string> item = EveryTypeModelRows(
+                            model, "SELECT Item_Type FROM FORM_SUBMATTER WHERE FormingMatter_ID = " +
+                                       std::to_string(form.id) + " AND SubMatter_ID = " + std::to_string(id));
+                        m.boxedItems.push_back(item.empty() ? "" : item[0]);
+                    }
+                }
             }
             m.program = GenerateAndBuild(model, "EveryType", NormalizePath(AfxGetTempFolder() + "/every type program"));
             {
@@ -794,5 +866,225 @@ void EveryTypeProgramTest::ExpectTheKeysStoredFoundChangedAndDeleted(const KeyTa
         run(typeKey(t.keys[0]) + click(b.load) + "answer yes\nanswer ok\n" + click(b.deleteRecord), "Delete Record");
         expected.erase(expected.begin());
         EXPECT_EQ(rows(), expected) << t.keyType << " " << form.title << " Delete Record";
+    }
+}
+
+namespace {
+
+// The boxed forms as a user drives them: a "type" into a text, combo or edit-window box, a click
+// on a check box (a tick, or off again) or a radio button (a tick), nothing for a list box (it
+// shows what it holds).
+class BoxedFormRun
+{
+public:
+    explicit BoxedFormRun(size_t form) : m_form(form) {}
+
+    std::string Box(size_t field) const
+    {
+        return EveryTypeProgramTest::ControlOn(kBoxedForms[m_form], EveryTypeProgramTest::Made().boxedIds[field]);
+    }
+    std::string Type(size_t field, const std::string& text) const
+    {
+        if (std::string(kBoxedFields[field].box) == "CheckBox" || std::string(kBoxedFields[field].box) == "Radio Button")
+            return "click " + Box(field) + "\n";
+        return "type " + Box(field) + " \"" + text + "\"\n";
+    }
+    std::string Click(const std::vector<long>& buttons) const
+    {
+        return "click " + EveryTypeProgramTest::ControlOn(kBoxedForms[m_form], buttons[m_form]) + "\n";
+    }
+    std::string Load(const char* key) const { return Type(0, key) + Click(EveryTypeProgramTest::Made().boxedLoad); }
+    int Run(const std::string& steps, std::string& output) const
+    {
+        return RunFormHeadless(EveryTypeProgramTest::Program(), kBoxedForms[m_form].name, kBoxedForms[m_form].dialog,
+                               steps, output);
+    }
+    void Run(const std::string& steps, const std::string& what) const
+    {
+        std::string output;
+        EXPECT_EQ(Run(steps, output), 0) << kBoxedForms[m_form].title << " " << what << "\n"
+                                         << steps.substr(0, 2000) << "\n" << output;
+    }
+    std::string Title() const { return kBoxedForms[m_form].title; }
+
+private:
+    size_t m_form;
+};
+
+// The boxed table's rows, each column as sqlite3 quotes it (the columns joined by a character no
+// value holds, split again here).
+std::vector<std::vector<std::string>> BoxedRows()
+{
+    std::string select = "SELECT ";
+    for (size_t f = 0; f < kBoxedCount; ++f)
+        select += std::string(f ? " || char(31) || " : "") + "quote([" + kBoxedFields[f].name + "])";
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& joined : QueryWithSqlite(DepotDatabaseOf(EveryTypeProgramTest::Program()).c_str(),
+                                                     (select + " FROM Boxed ORDER BY rowid").c_str())) {
+        std::vector<std::string> row{""};
+        for (char c : joined) {
+            if (c == '\x1f')
+                row.emplace_back();
+            else
+                row.back() += c;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// What a user does with a box (typed, then further keys, or nullptr: left alone) and what its
+// column then holds, as sqlite3 quotes it.
+struct BoxedTyping
+{
+    const char* typed;
+    const char* keys;
+    std::string stored;
+};
+const char* const kLineBreakFirst = "key 36\nkey 13\n"; // Home, then Enter: a line break before the text
+
+} // namespace
+
+// Every kind of box keeps what is typed into it as its field's type keeps it: a memo's edit box
+// takes line breaks and a memo as long as its column, combo boxes read what is typed into their
+// edit part as edit boxes do; the designer made each box as the forms show it.
+TEST_F(EveryTypeProgramTest, EveryKindOfBoxStoresWhatIsTypedIntoIt)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    for (size_t f = 0; f < kBoxedCount; ++f) {
+        EXPECT_EQ(Made().boxedTypes[f], kBoxedFields[f].type) << kBoxedFields[f].name;
+        for (size_t form = 0; form < std::size(kBoxedForms); ++form)
+            EXPECT_EQ(Made().boxedItems[form * kBoxedCount + f], kBoxedFields[f].box)
+                << kBoxedForms[form].title << " " << kBoxedFields[f].name;
+    }
+    // Saved new, then loaded and changed by Save Existed.
+    const BoxedTyping saved[kBoxedCount] = {
+        {"B1", nullptr, "'B1'"},
+        {"Ann O'Neil", nullptr, "'Ann O''Neil'"},
+        {"Line two", kLineBreakFirst, "'\r\nLine two'"},
+        {"x = 1;", kLineBreakFirst, "'\r\nx = 1;'"},
+        {"Bea", nullptr, "'Bea'"},
+        {"-42", nullptr, "-42"},
+        {"Q", nullptr, "'Q'"},
+        {"5/17/1990", nullptr, "'1990-05-17 00:00:00.000'"},
+        {"yes", nullptr, "1"},
+        {nullptr, nullptr, "NULL"},
+        {nullptr, nullptr, "NULL"},
+        {"tick", nullptr, "1"},
+        {"tick", nullptr, "1"},
+    };
+    const BoxedTyping changed[kBoxedCount] = {
+        {nullptr, nullptr, "'B1'"},
+        {"", nullptr, "NULL"},
+        {"Short", nullptr, "'Short'"},
+        {nullptr, nullptr, "'\r\nx = 1;'"},
+        {"", nullptr, "NULL"},
+        {"2147483647", nullptr, "2147483647"},
+        {"", nullptr, "NULL"},
+        {"18:30", nullptr, "'1899-12-30 18:30:00.000'"},
+        {"No", nullptr, "0"},
+        {nullptr, nullptr, "NULL"},
+        {nullptr, nullptr, "NULL"},
+        {"off", nullptr, "0"},
+        {nullptr, nullptr, "1"}, // a click on a radio button only ever ticks it
+    };
+    auto steps = [](const BoxedFormRun& run, const BoxedTyping (&typing)[kBoxedCount]) {
+        std::string text;
+        for (size_t f = 0; f < kBoxedCount; ++f)
+            if (typing[f].typed)
+                text += run.Type(f, typing[f].typed) + (typing[f].keys ? typing[f].keys : "");
+        return text;
+    };
+    auto expected = [](const BoxedTyping (&typing)[kBoxedCount]) {
+        std::vector<std::string> row;
+        for (const BoxedTyping& t : typing)
+            row.push_back(t.stored);
+        return std::vector<std::vector<std::string>>{row};
+    };
+    const std::string memo(65535, 'w');
+    for (size_t form = 0; form < std::size(kBoxedForms); ++form) {
+        const BoxedFormRun run(form);
+        ExecuteOnDatabase(Database(), "DELETE FROM Boxed");
+        run.Run(steps(run, saved) + "answer ok\n" + run.Click(Made().boxedSave), "Save");
+        EXPECT_EQ(BoxedRows(), expected(saved)) << run.Title() << " Save";
+        run.Run(run.Load("B1") + steps(run, changed) + "answer ok\n" + run.Click(Made().boxedSaveExisted), "Save Existed");
+        EXPECT_EQ(BoxedRows(), expected(changed)) << run.Title() << " Save Existed";
+        // A memo as long as its column is kept whole.
+        run.Run(run.Load("B1") + run.Type(2, memo) + "answer ok\n" + run.Click(Made().boxedSaveExisted), "whole memo");
+        EXPECT_EQ(QueryWithSqlite(Database().c_str(), "SELECT length([Story Memo]) FROM Boxed"),
+                  std::vector<std::string>{"65535"})
+            << run.Title();
+    }
+}
+
+// A text that the field of a box cannot hold, typed into an edit box or a combo box, is refused
+// once at Save, naming the field as the form shows it, and nothing is stored.
+TEST_F(EveryTypeProgramTest, EveryKindOfBoxRefusesWhatItsFieldCannotHold)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    struct Refused
+    {
+        size_t field;
+        std::string typed;
+        const char* message;
+    };
+    const Refused refusals[] = {
+        {2, std::string(65536, 'w'), "Please enter no more than 65535 characters in 'Story Memo'."},
+        {1, std::string(256, 't'), "Please enter no more than 255 characters in 'Plain Text'."},
+        {4, std::string(256, 't'), "Please enter no more than 255 characters in 'Pick Text'."},
+        {5, "2147483648", "Please enter an integer in 'Pick Long'."},
+        {6, "AB", "Please enter a single character in 'Pick Char'."},
+        {7, "2023-02-30", "Please enter a date (1990-05-17 or 5/17/1990), a time of day (18:30) or both in 'Pick Date'."},
+        {8, "maybe", "Please enter Yes or No in 'Pick Boolean'."},
+    };
+    for (size_t form = 0; form < std::size(kBoxedForms); ++form) {
+        const BoxedFormRun run(form);
+        for (const Refused& r : refusals) {
+            ExecuteOnDatabase(Database(), "DELETE FROM Boxed");
+            const std::string steps = run.Type(r.field, r.typed) + run.Type(0, "B2");
+            std::string output;
+            EXPECT_EQ(run.Run(steps + run.Click(Made().boxedSave), output), 1) << run.Title() << " " << r.message << "\n"
+                                                                               << output.substr(0, 2000);
+            EXPECT_NE(output.find(std::string("unanswered message box: \"") + r.message + "\""), std::string::npos)
+                << run.Title() << " " << r.message << "\n" << output.substr(0, 2000);
+            // Answered, it is the only message.
+            run.Run(steps + "answer ok\n" + run.Click(Made().boxedSave), r.message);
+            EXPECT_TRUE(BoxedRows().empty()) << run.Title() << " " << r.message;
+        }
+    }
+}
+
+// A record written by another program, its texts with line breaks of every kind (CR LF, a lone
+// CR, a lone LF), loaded into either form: Save Existed with nothing changed leaves every column
+// byte for byte, and with one box changed every other column.
+TEST_F(EveryTypeProgramTest, EveryKindOfBoxWritesBackTheValueItWasShown)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    const char* const records[] = {
+        "'R1', 'a' || char(13, 10) || 'b', 'one' || char(13, 10) || 'two' || char(13) || 'three' || char(10) || 'four', "
+        "'x' || char(13) || 'y' || char(10) || 'z' || char(13, 10), 'Listed', 2147483647, 'Q', "
+        "'1969-07-20 00:00:00.000', 1, 'Sh' || char(13, 10) || 'own', -7, 1, 1",
+        "'R2', 'c' || char(13) || 'd', char(13, 10) || char(13, 10), 'w' || char(13, 10) || 'v', "
+        "'p' || char(13) || 'q', -2147483648, 'z', '1899-12-30 18:30:00.000', 0, 'Shown', 0, 0, 0",
+        "'R3', NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, 0, 0",
+    };
+    std::string columns;
+    for (const BoxedField& field : kBoxedFields)
+        columns += std::string(columns.empty() ? "" : ", ") + "[" + field.name + "]";
+    for (size_t form = 0; form < std::size(kBoxedForms); ++form) {
+        const BoxedFormRun run(form);
+        for (const char* record : records) {
+            ExecuteOnDatabase(Database(), ("DELETE FROM Boxed; INSERT INTO Boxed (" + columns + ") VALUES (" + record + ")").c_str());
+            const std::vector<std::vector<std::string>> before = BoxedRows();
+            ASSERT_EQ(before.size(), 1u) << record;
+            const std::string key = before[0][0].substr(1, 2);
+            run.Run(run.Load(key.c_str()) + "answer ok\n" + run.Click(Made().boxedSaveExisted), "Save Existed " + key);
+            EXPECT_EQ(BoxedRows(), before) << run.Title() << " " << key << " nothing changed";
+            run.Run(run.Load(key.c_str()) + run.Type(5, "12") + "answer ok\n" + run.Click(Made().boxedSaveExisted),
+                    "Save Existed " + key);
+            std::vector<std::vector<std::string>> after = before;
+            after[0][5] = "12";
+            EXPECT_EQ(BoxedRows(), after) << run.Title() << " " << key << " one box changed";
+        }
     }
 }

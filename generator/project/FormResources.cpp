@@ -51,6 +51,13 @@ CString IdentifierOf(const CString& text)
     return Upper(name);
 }
 
+// The data types of a text of many lines that is no key: the box of such a field takes line
+// breaks (a key is taken without the blanks and line breaks around it, on one line).
+BOOL IsMultiLineTextType(const CString& dataType)
+{
+    return dataType == "Memo" || dataType == "Database Memo" || dataType == "Database TextMemo";
+}
+
 long Truncate(double value)
 {
     return (long)std::trunc(value);
@@ -358,7 +365,9 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
             row.w = FormResourcesStartsWith(kind, "Button") ? (X2 - X1) * 15 / 20
                     : kind == "Label"          ? (X2 - X1) * 13 / 20 + 3
                                                : (X2 - X1) * 13 / 20;
-            if (FormResourcesStartsWith(kind, "EditBox"))
+            if (kind == "EditBoxMemo")
+                row.h = std::max(14L, (Y2 - Y1) * 14 / 25); // as high as designed, one line at least
+            else if (FormResourcesStartsWith(kind, "EditBox"))
                 row.h = 14;
             else if (kind == "Label")
                 row.h = (Y2 - Y1) * 14 / 25;
@@ -479,7 +488,8 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
 
         const CString& hiding = formRow.hiding;
         if (FormResourcesStartsWith(itemType, "EditBox") && itemType != "EditBoxPassword") {
-            item.kind = "EditBox";
+            // The resource pattern makes an "EditBoxMemo" a box of many lines.
+            item.kind = IsMultiLineTextType(record->m_strText7) ? "EditBoxMemo" : "EditBox";
         } else if (FormResourcesStartsWith(itemType, "ComboBox")) {
             item.kind = "ComboBox";
         } else if (FormResourcesStartsWith(itemType, "ListBox")) {

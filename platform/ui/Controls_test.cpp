@@ -2,6 +2,7 @@
 // the controls keep.
 
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DataExchange.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TestParentWnd_test.h"
@@ -225,6 +226,47 @@ TEST(ListAndCombo, SelectionByProgramIsSilentAndByTheUserNotifies)
     list.ShowWindow(SW_HIDE);
     EXPECT_FALSE(UserSelect(list.m_hWnd, 1));
     EXPECT_EQ(list.GetCurSel(), 0);
+}
+
+// A field's combo or list box gives back exactly the text it was shown: it chooses only a line that
+// shows the text in its letter case too; another text stands in a combo box's edit part, and a list
+// box shows it on a line of its own, which goes again when the list shows another value.
+TEST(ListAndCombo, AFieldsTextShownInItsBoxComesBackAsItWas)
+{
+    NotifyLog parent;
+    CComboBox combo;
+    CListBox list;
+    ASSERT_TRUE(combo.Create(kChild | CBS_DROPDOWN, CRect(0, 0, 100, 100), &parent, 21));
+    ASSERT_TRUE(list.Create(kChild, CRect(0, 110, 100, 200), &parent, 20));
+    for (const char* s : {"Ann", "Anna"}) {
+        combo.AddString(s);
+        list.AddString(s);
+    }
+    struct Case
+    {
+        const char* value;
+        int line; // the line chosen for it, -1 for none of the two
+    };
+    const Case cases[] = {{"Ann", 0}, {"ann", -1}, {"Anna", 1}, {"An", -1}, {"Bob", -1},
+                          {"a\r\nb", -1}, {"", -1}, {"Anna", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        CString shown = c.value, taken = "?";
+        CDataExchange show(&parent, FALSE), take(&parent, TRUE);
+        DDX_FieldCBString(&show, 21, shown, "Name");
+        DDX_FieldCBString(&take, 21, taken, "Name");
+        EXPECT_EQ(taken, c.value);
+        if (c.line >= 0) {
+            EXPECT_EQ(combo.GetCurSel(), c.line);
+        }
+        taken = "?";
+        DDX_FieldLBString(&show, 20, shown, "Name");
+        DDX_FieldLBString(&take, 20, taken, "Name");
+        EXPECT_EQ(taken, c.value);
+        const bool ownLine = c.line < 0 && *c.value;
+        EXPECT_EQ(list.GetCount(), ownLine ? 3 : 2);
+        EXPECT_EQ(list.GetCurSel(), ownLine ? 2 : c.line);
+    }
 }
 
 TEST(ListBox, SortedBoxKeepsItemDataWithItsStrings)

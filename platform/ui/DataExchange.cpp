@@ -305,7 +305,21 @@ void DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal)
 
 void DDV_ColumnChars(CDataExchange* pDX, const CString& value, int nChars, LPCTSTR szField)
 {
-    if (!pDX->m_bSaveAndValidate || AfxColumnHoldsText(value, nChars))
+    if (!pDX->m_bSaveAndValidate) {
+        // The field's box takes a text of any length, line breaks too where it has lines: what
+        // its column cannot hold is refused here by name when the values are taken, never cut
+        // by the box's own limit (an edit's is 32767 characters) without a word.
+        HWND hWnd = pDX->m_hWndLastControl;
+        char className[16] = {};
+        if (hWnd)
+            ::GetClassName(hWnd, className, (int)sizeof className);
+        if (CString(className) == "EDIT")
+            ::SendMessage(hWnd, EM_LIMITTEXT, 0, 0);
+        else if (CString(className) == "COMBOBOX")
+            ::SendMessage(hWnd, CB_LIMITTEXT, 0, 0);
+        return;
+    }
+    if (AfxColumnHoldsText(value, nChars))
         return;
     CString message;
     message.Format("Please enter no more than %d characters in '%s'.", nChars, szField);
@@ -412,18 +426,39 @@ const char* RefusalOf(const CTime&)
 
 enum class FieldBox { Edit, Combo, List };
 
+// The item data that marks the line a list box was given for a value none of its lines showed.
+constexpr DWORD_PTR kValueLineData = 0x6F76616CU;
+
+// The text of a line of a combo or list box.
+CString LineText(HWND hWnd, FieldBox box, int index)
+{
+    const bool list = box == FieldBox::List;
+    CString text;
+    const int length = (int)::SendMessage(hWnd, list ? LB_GETTEXTLEN : CB_GETLBTEXTLEN, (WPARAM)index);
+    if (length < 0)
+        return text;
+    ::SendMessage(hWnd, list ? LB_GETTEXT : CB_GETLBTEXT, (WPARAM)index, (LPARAM)text.GetBuffer(length));
+    text.ReleaseBuffer(length);
+    return text;
+}
+
+// The line of a combo or list box that shows the text exactly, letter case too (the boxes' own
+// search takes "ann" for "Ann", and choosing that line would change the value); -1 for none.
+int LineShowing(HWND hWnd, FieldBox box, const CString& text)
+{
+    const int count = (int)::SendMessage(hWnd, box == FieldBox::List ? LB_GETCOUNT : CB_GETCOUNT);
+    for (int line = 0; line < count; ++line)
+        if (LineText(hWnd, box, line) == text)
+            return line;
+    return -1;
+}
+
 CString BoxText(HWND hWnd, FieldBox box)
 {
     if (box != FieldBox::List)
         return AfxGetWindowText(hWnd);
-    CString text;
-    int index = (int)::SendMessage(hWnd, LB_GETCURSEL);
-    if (index != LB_ERR) {
-        int length = (int)::SendMessage(hWnd, LB_GETTEXTLEN, (WPARAM)index);
-        ::SendMessage(hWnd, LB_GETTEXT, (WPARAM)index, (LPARAM)text.GetBuffer(length));
-        text.ReleaseBuffer(length);
-    }
-    return text;
+    const int index = (int)::SendMessage(hWnd, LB_GETCURSEL);
+    return index == LB_ERR ? CString() : LineText(hWnd, box, index);
 }
 
 void ShowBoxText(HWND hWnd, FieldBox box, const CString& text)
@@ -435,19 +470,44 @@ void ShowBoxText(HWND hWnd, FieldBox box, const CString& text)
     case FieldBox::Combo: {
         if (AfxGetWindowText(hWnd) == text)
             return;
-        int index = (int)::SendMessage(hWnd, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)(LPCTSTR)text);
-        if (index != CB_ERR)
+        const int index = LineShowing(hWnd, box, text);
+        if (index >= 0)
             ::SendMessage(hWnd, CB_SETCURSEL, (WPARAM)index);
         else
             AfxSetWindowText(hWnd, text);
         break;
     }
     case FieldBox::List: {
-        int index = (int)::SendMessage(hWnd, LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)(LPCTSTR)text);
-        ::SendMessage(hWnd, LB_SETCURSEL, (WPARAM)(index == LB_ERR ? -1 : index));
+        // A value that none of the list's lines shows gets a line of its own, chosen, so that the
+        // list shows the field's value and gives it back as it was; the line goes again when the
+        // list shows another value.
+        int index = LineShowing(hWnd, box, text);
+        const int count = (int)::SendMessage(hWnd, LB_GETCOUNT);
+        for (int line = count - 1; line >= 0; --line)
+            if (line != index && (DWORD_PTR)::SendMessage(hWnd, LB_GETITEMDATA, (WPARAM)line) == kValueLineData) {
+                ::SendMessage(hWnd, LB_DELETESTRING, (WPARAM)line);
+                if (index > line)
+                    --index;
+            }
+        if (index < 0 && !text.IsEmpty()) {
+            index = (int)::SendMessage(hWnd, LB_ADDSTRING, 0, (LPARAM)(LPCTSTR)text);
+            if (index >= 0)
+                ::SendMessage(hWnd, LB_SETITEMDATA, (WPARAM)index, (LPARAM)kValueLineData);
+        }
+        ::SendMessage(hWnd, LB_SETCURSEL, (WPARAM)(index < 0 ? -1 : index));
         break;
     }
     }
+}
+
+// A text field's box: the text as it is typed or chosen, and as it is shown.
+void ExchangeFieldText(CDataExchange* pDX, int nIDC, CString& value, FieldBox box)
+{
+    HWND hWnd = pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        value = BoxText(hWnd, box);
+    else
+        ShowBoxText(hWnd, box, value);
 }
 
 template <class T>
@@ -649,6 +709,16 @@ ORVO_FIELD_EXCHANGES(double)
 ORVO_FIELD_EXCHANGES(char)
 ORVO_FIELD_EXCHANGES(CTime)
 #undef ORVO_FIELD_EXCHANGES
+
+void DDX_FieldCBString(CDataExchange* pDX, int nIDC, CString& value, LPCTSTR)
+{
+    ExchangeFieldText(pDX, nIDC, value, FieldBox::Combo);
+}
+
+void DDX_FieldLBString(CDataExchange* pDX, int nIDC, CString& value, LPCTSTR)
+{
+    ExchangeFieldText(pDX, nIDC, value, FieldBox::List);
+}
 
 void DDX_FieldYesNo(CDataExchange* pDX, int nIDC, BOOL& value, LPCTSTR szField)
 {

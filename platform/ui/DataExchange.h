@@ -56,7 +56,9 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 // that is no value of the field's type is refused with a message that names the field (szField, as
 // the form shows it); in a quiet exchange it stops the exchange without a word.
 // An edit box; a combo box (the text of its edit part, or its chosen line); a list box (its chosen
-// line; showing a value chooses the line that shows it).
+// line; showing a value chooses the line that shows it, a line of the value's own when none does).
+// A text field's combo or list box shows the text exactly as it is (only a line of the same text is
+// chosen) and gives it back as it is; its length is DDV_ColumnChars's to check.
 void DDX_FieldText(CDataExchange* pDX, int nIDC, long& value, LPCTSTR szField);
 void DDX_FieldText(CDataExchange* pDX, int nIDC, double& value, LPCTSTR szField);
 void DDX_FieldText(CDataExchange* pDX, int nIDC, char& value, LPCTSTR szField);
@@ -69,6 +71,8 @@ void DDX_FieldLBString(CDataExchange* pDX, int nIDC, long& value, LPCTSTR szFiel
 void DDX_FieldLBString(CDataExchange* pDX, int nIDC, double& value, LPCTSTR szField);
 void DDX_FieldLBString(CDataExchange* pDX, int nIDC, char& value, LPCTSTR szField);
 void DDX_FieldLBString(CDataExchange* pDX, int nIDC, CTime& value, LPCTSTR szField);
+void DDX_FieldCBString(CDataExchange* pDX, int nIDC, CString& value, LPCTSTR szField);
+void DDX_FieldLBString(CDataExchange* pDX, int nIDC, CString& value, LPCTSTR szField);
 // A yes/no value (a BOOL member) shown in a box as text: "Yes" or "No".
 void DDX_FieldYesNo(CDataExchange* pDX, int nIDC, BOOL& value, LPCTSTR szField);
 void DDX_FieldCBYesNo(CDataExchange* pDX, int nIDC, BOOL& value, LPCTSTR szField);
@@ -111,7 +115,8 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars);
 // the nChars the column is bound with, counted as the column counts them (0 or less: any text).
 // The message is DDV_MaxChars's.
 void DDV_ColumnChars(CDataExchange* pDX, const CString& value, int nChars);
-// The same for a field's text, its message naming the field.
+// The same for a field's text, its message naming the field. While the field is shown, its edit or
+// combo box is set to take a text of any length, so that a longer one is refused here, not cut.
 void DDV_ColumnChars(CDataExchange* pDX, const CString& value, int nChars, LPCTSTR szField);
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
 void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal);

@@ -1028,7 +1028,13 @@ void CResourceScriptParser::Control(const std::string& keyword, ResDialogTemplat
             if (AcceptPunct(','))
                 control.exStyle = Style(0);
         } else if (AcceptPunct(',')) {
-            control.style = Style(control.style);
+            // A combo box's kind (simple, drop-down, drop-down list) is one value in its two low
+            // bits, not a flag: a kind the statement names replaces the default one (added to it,
+            // CBS_DROPDOWN would read as CBS_DROPDOWNLIST, a box that takes nothing typed).
+            const DWORD kindBits = keyword == "COMBOBOX" ? (DWORD)CBS_DROPDOWNLIST : 0;
+            control.style = Style(control.style & ~kindBits);
+            if (!(control.style & kindBits))
+                control.style |= kind->style & kindBits;
             if (AcceptPunct(','))
                 control.exStyle = Style(0);
         }

@@ -254,6 +254,9 @@ TEST(Resources, DialogTemplatesKeepDialogUnitsAndTheStylesEachStatementImplies)
         {"BUTTON", "Group", none, 55, 35, 60, 30, child | BS_GROUPBOX, 0},
         {"LISTBOX", "", 1002, 120, 20, 70, 40, child | LBS_NOTIFY | WS_BORDER | LBS_SORT | WS_VSCROLL, 0},
         {"COMBOBOX", "", 1020, 120, 65, 70, 50, child | CBS_DROPDOWNLIST | WS_TABSTOP, 0},
+        // The kind named replaces the default kind (CBS_SIMPLE), which stays where none is named.
+        {"COMBOBOX", "", 1023, 120, 75, 70, 50, child | CBS_DROPDOWN | WS_TABSTOP | WS_VSCROLL, 0},
+        {"COMBOBOX", "", 1024, 120, 85, 70, 50, child | CBS_SIMPLE | WS_TABSTOP | WS_VSCROLL, 0},
         {"SCROLLBAR", "", 1021, 7, 85, 100, 8, child | SBS_HORZ, 0},
         {"STATIC", "#1", none, 170, 5, 0, 0, child | SS_ICON, 0},
         {"SysTreeView32", "", 1003, 7, 95, 80, 20, child | TVS_HASBUTTONS | TVS_HASLINES | WS_BORDER | WS_TABSTOP, WS_EX_CLIENTEDGE},
