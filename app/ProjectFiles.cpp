@@ -208,13 +208,16 @@ CModelLock& HeldModelLock()
 // program that has it open, when another program holds it.
 BOOL LockModelOrTell(CModelLock& lock, const CString& modelPath)
 {
-    CString holder;
-    if (lock.Take(modelPath, holder))
+    CString holder, blocking;
+    if (lock.Take(modelPath, holder, &blocking))
         return TRUE;
     // A holder whose line cannot be read (a lock file this user may not read, a line a full disk
     // left unwritten, the model held under another name) is another program.
     CString text;
-    if (holder.IsEmpty())
+    if (!blocking.IsEmpty())
+        AfxFormatString2(text, ProjectFilesInLanguage(IDS_LOCK_FILE_IN_THE_WAY), NormalizePath(modelPath),
+                         NormalizePath(blocking));
+    else if (holder.IsEmpty())
         AfxFormatString1(text, ProjectFilesInLanguage(IDS_MODEL_IN_USE_UNNAMED), NormalizePath(modelPath));
     else
         AfxFormatString2(text, ProjectFilesInLanguage(IDS_MODEL_IN_USE), NormalizePath(modelPath), holder);
@@ -701,6 +704,7 @@ void COrvoApp::OnNewProject()
         }
         if (!HeldModelLock().IsFor(path))
             HeldModelLock() = std::move(lock);
+        HeldModelLock().Renew(path);
         SetModelPath(path);
         if (!OpenDocumentFile(m_strModelPath))
             return;
@@ -738,6 +742,7 @@ void COrvoApp::OnSaveProject()
         CFileCopier copier;
         copier.m_bReportFailure = FALSE;
         if (copier.Copy(m_strWorkingCopyPath, m_strModelPath)) {
+            HeldModelLock().Renew(m_strModelPath);
             if (CMainFrame* pFrame = MainFrame())
                 pFrame->SetStatusText(nStatus);
         } else {
@@ -792,6 +797,7 @@ void COrvoApp::OnSaveProjectAs()
                 CString holder;
                 HeldModelLock().Take(path, holder);
             }
+            HeldModelLock().Renew(path);
             // The file name, base name and caption follow the new path as well.
             SetModelPath(path);
             if (CMainFrame* pFrame = MainFrame())
@@ -905,6 +911,7 @@ int COrvoApp::ConfirmSaveModel(int answer)
             OpenModelDatabase();
             return IDCANCEL;
         }
+        HeldModelLock().Renew(m_strModelPath);
     } else {
         // Only the file name's extension is replaced, never a point in a folder name.
         CString target = m_strModelPath;
