@@ -35,6 +35,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <sys/stat.h>
 #include <system_error>
 #include <vector>
@@ -255,6 +256,30 @@ std::vector<std::filesystem::path> NewestFirst(const std::filesystem::path& fold
     return paths;
 }
 
+// The backups of a model, newest first. RotateBackup writes slot 2 while slot 1 stands and slot
+// 1 (dropping 2) when both do, so where both slots of a rotation stand slot 2 is the newer: the
+// slots are taken in that order, whatever their times say (a clock set back, a copy that kept an
+// older time). Only between the rotations (the saves' and the auto-saves') do the times decide.
+std::vector<std::filesystem::path> BackupsNewestFirst(const std::filesystem::path& folder, const std::string& name)
+{
+    std::vector<std::vector<std::filesystem::path>> rotations;
+    std::error_code error;
+    for (const std::string& base : {name + "_KeepLast", "~" + name + "_AutoSave"}) {
+        std::vector<std::filesystem::path> slots;
+        for (const char* slot : {"2", "1"})
+            if (std::filesystem::is_regular_file(folder / (base + slot), error))
+                slots.push_back(folder / (base + slot));
+        rotations.push_back(slots);
+    }
+    // A merge takes the head of either rotation, never reordering one.
+    std::vector<std::filesystem::path> paths;
+    std::merge(rotations[0].begin(), rotations[0].end(), rotations[1].begin(), rotations[1].end(),
+               std::back_inserter(paths), [&](const std::filesystem::path& a, const std::filesystem::path& b) {
+                   return std::filesystem::last_write_time(a, error) > std::filesystem::last_write_time(b, error);
+               });
+    return paths;
+}
+
 // Whether a backup copy of a model is whole: a scratch copy of it beside the working copy opens,
 // and the database's own check finds nothing wrong. The backup itself is only read. A backup this
 // user may not read, or a scratch copy that cannot be made (a full temporary folder), tells
@@ -303,12 +328,7 @@ CString COrvoApp::RecoveryAdvice(const CString& modelPath)
         advice += "\n\n" + text;
     }
     // The backups the open and the saves write; the newest that is whole.
-    const auto backups = NewestFirst(folder, [&](const std::string& file) {
-        for (const std::string& base : {name + "_KeepLast", "~" + name + "_AutoSave"})
-            if (file == base + "1" || file == base + "2")
-                return true;
-        return false;
-    });
+    const auto backups = BackupsNewestFirst(folder, name);
     CString whole, unchecked, why;
     for (const auto& backup : backups) {
         const CString path(backup.string().c_str());
@@ -737,7 +757,11 @@ void COrvoApp::OnSaveProject()
         // with each file and the system's reason: in a read-only folder the backup and the model
         // fail alike.
         CString failures, failure;
-        if (!SameFileBytes(m_strWorkingCopyPath, m_strModelPath) && !RotateBackup(base, &failure))
+        // A model file renamed or deleted under the program has nothing to back up: the save
+        // writes a new file at its name and says so, in place of a backup that could not be read.
+        struct stat model;
+        const bool bModelGone = ::stat(NormalizePath(m_strModelPath), &model) != 0 && errno == ENOENT;
+        if (!bModelGone && !SameFileBytes(m_strWorkingCopyPath, m_strModelPath) && !RotateBackup(base, &failure))
             AddFailure(failures, failure);
         CFileCopier copier;
         copier.m_bReportFailure = FALSE;
@@ -745,6 +769,11 @@ void COrvoApp::OnSaveProject()
             HeldModelLock().Renew(m_strModelPath);
             if (CMainFrame* pFrame = MainFrame())
                 pFrame->SetStatusText(nStatus);
+            if (bModelGone) {
+                CString text;
+                AfxFormatString1(text, ProjectFilesInLanguage(IDS_MODEL_SAVED_ANEW), NormalizePath(m_strModelPath));
+                TellUser(text, MB_OK);
+            }
         } else {
             AddFailure(failures, copier.m_strFailure);
         }

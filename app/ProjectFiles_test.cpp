@@ -33,6 +33,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -969,6 +970,9 @@ TEST_F(ProjectFilesTest, ADamagedModelKeepsItsWholeBackupsAndTheBoxNamesTheNewes
     ASSERT_FALSE(second.empty());
     ASSERT_NE(first, second);
     std::filesystem::resize_file(NormalizePath(m_strModel).Str(), 8192);
+    // The newer backup dated years back (a clock set back at its save) is the newer all the same.
+    const struct timespec longAgo[2] = {{315532800, 0}, {315532800, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, NormalizePath(keep + "2"), longAgo, 0), 0);
 
     CString refusal;
     refusal.LoadString(IDS_MODEL_OPEN_ERROR);
@@ -1256,4 +1260,35 @@ TEST_F(ProjectFilesTest, AModelWhoseLockFileCannotBeUsedIsStillRefusedWhileAnoth
         }
     }
     EXPECT_EQ(ReadFileBytes(target.c_str()), "target");
+}
+
+// A Save after the model file was renamed or deleted outside the program writes the work into a
+// new file at the model's name and says so: no copy error for the backup of a model that is gone.
+TEST_F(ProjectFilesTest, ASaveAfterTheModelWasRenamedOrDeletedSaysWhatHappened)
+{
+    OpenModel(m_strModel);
+    const std::string model = NormalizePath(m_strModel).Str(), renamed = model + ".renamed";
+    const CString said = "The model file '" + CString(model.c_str()) +
+                         "' was no longer there when the work was saved (it was renamed or deleted outside this "
+                         "program): the work is saved in a new file '" + CString(model.c_str()) +
+                         "'. No backup of the earlier model could be made.";
+    long id = 7400;
+    for (const bool bRenamed : {true, false}) {
+        SCOPED_TRACE(bRenamed ? "renamed" : "deleted");
+        AddObjectRow(++id, "Saved Object", "Folder");
+        if (bRenamed)
+            std::filesystem::rename(model, renamed);
+        else
+            std::filesystem::remove(model);
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        theApp.OnSaveProject();
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{said});
+        const CString plain = m_folder.Path() + "/plain.db";
+        AfxDeleteFile(plain);
+        ASSERT_TRUE(CopyFromModelFile(m_strModel, plain));
+        EXPECT_EQ(QueryWithSqlite(plain, "SELECT COUNT(*) FROM Matter WHERE Name = 'Saved Object'"),
+                  std::vector<std::string>{bRenamed ? "1" : "2"});
+    }
+    EXPECT_TRUE(std::filesystem::exists(renamed));
 }
