@@ -206,14 +206,15 @@ CModelLock& HeldModelLock()
 }
 
 // Takes the lock of a model file for this program; FALSE, after a box naming the model and the
-// program that has it open, when another program holds it.
+// program that has it open, when another program holds it, or the file that stands at the lock
+// file's name when only that keeps the model.
 BOOL LockModelOrTell(CModelLock& lock, const CString& modelPath)
 {
     CString holder, blocking;
     if (lock.Take(modelPath, holder, &blocking))
         return TRUE;
-    // A holder whose line cannot be read (a lock file this user may not read, a line a full disk
-    // left unwritten, the model held under another name) is another program.
+    // A holder whose line cannot be read (a line a full disk left unwritten, the model held under
+    // another name or where no lock file can be used) is another program.
     CString text;
     if (!blocking.IsEmpty())
         AfxFormatString2(text, ProjectFilesInLanguage(IDS_LOCK_FILE_IN_THE_WAY), NormalizePath(modelPath),
