@@ -143,12 +143,7 @@ TEST(ModelLock, WhereNoLockFileCanBeUsedTheModelFileItselfRefusesTheSecondProgra
     ASSERT_TRUE(WriteFileBytes(CString((linked + "/shop.mdb").c_str()), "model"));
     ASSERT_TRUE(WriteFileBytes(CString((top + "/target").c_str()), "target"));
     std::filesystem::create_symlink(top + "/target", linked + "/shop.mdb.lock");
-    std::string why;
-    // The top folder and the model take the file system's two inodes.
-    if (!MountSmallFileSystem(full, 64 * 1024, why, 2))
-        ORVO_CANNOT_RUN_HERE(why);
-    ASSERT_TRUE(WriteFileBytes(CString((full + "/shop.mdb").c_str()), "model"));
-    for (const std::string& model : {linked + "/shop.mdb", full + "/shop.mdb"}) {
+    auto refusesTheSecond = [](const std::string& model) {
         SCOPED_TRACE(model);
         CModelLock first, second;
         CString named = "unset", blocking = "unset";
@@ -159,8 +154,15 @@ TEST(ModelLock, WhereNoLockFileCanBeUsedTheModelFileItselfRefusesTheSecondProgra
         EXPECT_EQ(blocking, "");
         first.Release();
         EXPECT_TRUE(second.Take(model.c_str(), named, &blocking));
-    }
+    };
+    refusesTheSecond(linked + "/shop.mdb");
     EXPECT_EQ(ReadFileBytes(CString((top + "/target").c_str())), "target");
+    std::string why;
+    // The top folder and the model take the file system's two inodes.
+    if (!MountSmallFileSystem(full, 64 * 1024, why, 2))
+        ORVO_CANNOT_RUN_HERE(why);
+    ASSERT_TRUE(WriteFileBytes(CString((full + "/shop.mdb").c_str()), "model"));
+    refusesTheSecond(full + "/shop.mdb");
     Unmount(full);
 }
 
