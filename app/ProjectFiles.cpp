@@ -35,6 +35,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <sys/stat.h>
 #include <system_error>
 #include <vector>
@@ -205,16 +206,20 @@ CModelLock& HeldModelLock()
 }
 
 // Takes the lock of a model file for this program; FALSE, after a box naming the model and the
-// program that has it open, when another program holds it.
+// program that has it open, when another program holds it, or the file that stands at the lock
+// file's name when only that keeps the model.
 BOOL LockModelOrTell(CModelLock& lock, const CString& modelPath)
 {
-    CString holder;
-    if (lock.Take(modelPath, holder))
+    CString holder, blocking;
+    if (lock.Take(modelPath, holder, &blocking))
         return TRUE;
-    // A holder whose line cannot be read (a lock file this user may not read, a line a full disk
-    // left unwritten, the model held under another name) is another program.
+    // A holder whose line cannot be read (a line a full disk left unwritten, the model held under
+    // another name or where no lock file can be used) is another program.
     CString text;
-    if (holder.IsEmpty())
+    if (!blocking.IsEmpty())
+        AfxFormatString2(text, ProjectFilesInLanguage(IDS_LOCK_FILE_IN_THE_WAY), NormalizePath(modelPath),
+                         NormalizePath(blocking));
+    else if (holder.IsEmpty())
         AfxFormatString1(text, ProjectFilesInLanguage(IDS_MODEL_IN_USE_UNNAMED), NormalizePath(modelPath));
     else
         AfxFormatString2(text, ProjectFilesInLanguage(IDS_MODEL_IN_USE), NormalizePath(modelPath), holder);
@@ -249,6 +254,30 @@ std::vector<std::filesystem::path> NewestFirst(const std::filesystem::path& fold
     std::vector<std::filesystem::path> paths;
     for (const auto& f : found)
         paths.push_back(f.second);
+    return paths;
+}
+
+// The backups of a model, newest first. RotateBackup writes slot 2 while slot 1 stands and slot
+// 1 (dropping 2) when both do, so where both slots of a rotation stand slot 2 is the newer: the
+// slots are taken in that order, whatever their times say (a clock set back, a copy that kept an
+// older time). Only between the rotations (the saves' and the auto-saves') do the times decide.
+std::vector<std::filesystem::path> BackupsNewestFirst(const std::filesystem::path& folder, const std::string& name)
+{
+    std::vector<std::vector<std::filesystem::path>> rotations;
+    std::error_code error;
+    for (const std::string& base : {name + "_KeepLast", "~" + name + "_AutoSave"}) {
+        std::vector<std::filesystem::path> slots;
+        for (const char* slot : {"2", "1"})
+            if (std::filesystem::is_regular_file(folder / (base + slot), error))
+                slots.push_back(folder / (base + slot));
+        rotations.push_back(slots);
+    }
+    // A merge takes the head of either rotation, never reordering one.
+    std::vector<std::filesystem::path> paths;
+    std::merge(rotations[0].begin(), rotations[0].end(), rotations[1].begin(), rotations[1].end(),
+               std::back_inserter(paths), [&](const std::filesystem::path& a, const std::filesystem::path& b) {
+                   return std::filesystem::last_write_time(a, error) > std::filesystem::last_write_time(b, error);
+               });
     return paths;
 }
 
@@ -300,12 +329,7 @@ CString COrvoApp::RecoveryAdvice(const CString& modelPath)
         advice += "\n\n" + text;
     }
     // The backups the open and the saves write; the newest that is whole.
-    const auto backups = NewestFirst(folder, [&](const std::string& file) {
-        for (const std::string& base : {name + "_KeepLast", "~" + name + "_AutoSave"})
-            if (file == base + "1" || file == base + "2")
-                return true;
-        return false;
-    });
+    const auto backups = BackupsNewestFirst(folder, name);
     CString whole, unchecked, why;
     for (const auto& backup : backups) {
         const CString path(backup.string().c_str());
@@ -701,6 +725,7 @@ void COrvoApp::OnNewProject()
         }
         if (!HeldModelLock().IsFor(path))
             HeldModelLock() = std::move(lock);
+        HeldModelLock().Renew(path);
         SetModelPath(path);
         if (!OpenDocumentFile(m_strModelPath))
             return;
@@ -733,13 +758,23 @@ void COrvoApp::OnSaveProject()
         // with each file and the system's reason: in a read-only folder the backup and the model
         // fail alike.
         CString failures, failure;
-        if (!SameFileBytes(m_strWorkingCopyPath, m_strModelPath) && !RotateBackup(base, &failure))
+        // A model file renamed or deleted under the program has nothing to back up: the save
+        // writes a new file at its name and says so, in place of a backup that could not be read.
+        struct stat model;
+        const bool bModelGone = ::stat(NormalizePath(m_strModelPath), &model) != 0 && errno == ENOENT;
+        if (!bModelGone && !SameFileBytes(m_strWorkingCopyPath, m_strModelPath) && !RotateBackup(base, &failure))
             AddFailure(failures, failure);
         CFileCopier copier;
         copier.m_bReportFailure = FALSE;
         if (copier.Copy(m_strWorkingCopyPath, m_strModelPath)) {
+            HeldModelLock().Renew(m_strModelPath);
             if (CMainFrame* pFrame = MainFrame())
                 pFrame->SetStatusText(nStatus);
+            if (bModelGone) {
+                CString text;
+                AfxFormatString1(text, ProjectFilesInLanguage(IDS_MODEL_SAVED_ANEW), NormalizePath(m_strModelPath));
+                TellUser(text, MB_OK);
+            }
         } else {
             AddFailure(failures, copier.m_strFailure);
         }
@@ -792,6 +827,7 @@ void COrvoApp::OnSaveProjectAs()
                 CString holder;
                 HeldModelLock().Take(path, holder);
             }
+            HeldModelLock().Renew(path);
             // The file name, base name and caption follow the new path as well.
             SetModelPath(path);
             if (CMainFrame* pFrame = MainFrame())
@@ -905,6 +941,7 @@ int COrvoApp::ConfirmSaveModel(int answer)
             OpenModelDatabase();
             return IDCANCEL;
         }
+        HeldModelLock().Renew(m_strModelPath);
     } else {
         // Only the file name's extension is replaced, never a point in a folder name.
         CString target = m_strModelPath;

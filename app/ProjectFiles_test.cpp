@@ -2,6 +2,7 @@
 // backups, failed copies that keep the work, the replace question and Close Project.
 
 #include "app/MainFrame.h"
+#include "app/ModelLock.h"
 #include "app/StartupDialogs.h"
 #include "app/WorkingCopy.h"
 
@@ -32,6 +33,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -968,6 +970,9 @@ TEST_F(ProjectFilesTest, ADamagedModelKeepsItsWholeBackupsAndTheBoxNamesTheNewes
     ASSERT_FALSE(second.empty());
     ASSERT_NE(first, second);
     std::filesystem::resize_file(NormalizePath(m_strModel).Str(), 8192);
+    // The newer backup dated years back (a clock set back at its save) is the newer all the same.
+    const struct timespec longAgo[2] = {{315532800, 0}, {315532800, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, NormalizePath(keep + "2"), longAgo, 0), 0);
 
     CString refusal;
     refusal.LoadString(IDS_MODEL_OPEN_ERROR);
@@ -1163,4 +1168,127 @@ TEST_F(ProjectFilesTest, AModelWholeOnlyWithItsSetAsideJournalSaysHowToTakeIt)
     taking.Answer(IDYES);
     OpenModel(shop);
     EXPECT_EQ(ObjectsIn(theApp.m_strWorkingCopyPath), std::vector<std::string>{"Committed Object"});
+}
+
+// A save puts a new file in the model's place; the model file's own lock follows it, so that a
+// second name of the model (a hard link) made after a Save or a Save As is refused to another
+// program as the model itself is.
+TEST_F(ProjectFilesTest, AHardLinkMadeAfterASaveIsRefusedToAnotherProgram)
+{
+    OpenModel(m_strModel);
+    const CString savedAs = m_folder.Path() + "/other.mdb";
+    long id = 7300;
+    for (const bool bSaveAs : {false, true}) {
+        SCOPED_TRACE(bSaveAs ? "Save As" : "Save");
+        AddObjectRow(++id, "Saved Object", "Folder");
+        DialogScript dialogs;
+        MessageBoxScript boxes;
+        if (bSaveAs) {
+            dialogs.Add<CFileDialog>([&](CFileDialog&) {
+                UserType(edt1, savedAs);
+                UserClick(IDOK);
+            });
+            boxes.Answer(IDOK);
+            theApp.OnSaveProjectAs();
+        } else {
+            theApp.OnSaveProject();
+        }
+        ASSERT_EQ(theApp.m_strModelPath, bSaveAs ? savedAs : m_strModel);
+        const std::string hard = NormalizePath(theApp.m_strModelPath).Str() + ".hard.mdb";
+        ASSERT_EQ(::link(NormalizePath(theApp.m_strModelPath), hard.c_str()), 0);
+        CModelLock other;
+        CString holder;
+        EXPECT_FALSE(other.Take(hard.c_str(), holder));
+    }
+}
+
+// Where the lock file's name holds what cannot be a lock file (a link, which is never followed, a
+// named pipe), File > Open Project of a model another program has open is refused at once, naming
+// nobody. Once that program gives the model back, it opens beside the link; the pipe is named as
+// the file to remove.
+TEST_F(ProjectFilesTest, AModelWhoseLockFileCannotBeUsedIsStillRefusedWhileAnotherProgramHasIt)
+{
+    const std::string target = NormalizePath(m_folder.Path()).Str() + "/target";
+    ASSERT_TRUE(WriteFileBytes(target.c_str(), "target"));
+    struct Case
+    {
+        const char* what;
+        bool bLink;
+    };
+    for (const Case& c : {Case{"a link", true}, Case{"a pipe", false}}) {
+        SCOPED_TRACE(c.what);
+        const CString model = m_folder.Path() + (c.bLink ? "/linked.mdb" : "/piped.mdb");
+        ASSERT_TRUE(AfxCopyFile(m_strModel, model, FALSE));
+        const std::string lock = NormalizePath(model).Str() + ".lock";
+        ASSERT_EQ(c.bLink ? ::symlink(target.c_str(), lock.c_str()) : ::mkfifo(lock.c_str(), 0644), 0);
+        const CString told = "The model '" + NormalizePath(model) +
+                             "' is open in another program. A model is worked on in one program at a time, so that "
+                             "no save writes over the work of another: close it there first, then open it here.";
+        const CString inTheWay = "The model '" + NormalizePath(model) + "' cannot be opened: '" + CString(lock.c_str()) +
+                                 "' stands at the name of its lock file and cannot be used by this program (a lock "
+                                 "file that a program of another user left, or no regular file). No program has the "
+                                 "model open: remove '" + CString(lock.c_str()) + "', then open the model again.";
+        // Beside the pipe the other program has the model by a second name, whose lock file is
+        // another.
+        const CString held = c.bLink ? model : model + ".hard.mdb";
+        if (!c.bLink) {
+            ASSERT_EQ(::link(NormalizePath(model), NormalizePath(held)), 0);
+        }
+        CModelLock other;
+        CString holder;
+        ASSERT_TRUE(other.Take(held, holder));
+        for (const bool bHeld : {true, false}) {
+            if (!bHeld)
+                other.Release();
+            DialogScript dialogs;
+            const bool bOpens = !bHeld && c.bLink;
+            if (bOpens)
+                ChooseDesigning(dialogs);
+            else
+                dialogs.Add<CFileDialog>([](CFileDialog&) { UserClick(IDCANCEL); });
+            MessageBoxScript boxes;
+            if (!bOpens)
+                boxes.Answer(IDOK);
+            EXPECT_EQ(theApp.OpenDocumentFile(model) != 0, bOpens) << bHeld;
+            EXPECT_EQ(boxes.Texts(), bOpens ? std::vector<CString>() : std::vector<CString>{bHeld ? told : inTheWay})
+                << bHeld;
+        }
+        if (c.bLink) {
+            MessageBoxScript closing;
+            closing.Answer(IDNO);
+            theApp.OnCloseProject();
+        }
+    }
+    EXPECT_EQ(ReadFileBytes(target.c_str()), "target");
+}
+
+// A Save after the model file was renamed or deleted outside the program writes the work into a
+// new file at the model's name and says so: no copy error for the backup of a model that is gone.
+TEST_F(ProjectFilesTest, ASaveAfterTheModelWasRenamedOrDeletedSaysWhatHappened)
+{
+    OpenModel(m_strModel);
+    const std::string model = NormalizePath(m_strModel).Str(), renamed = model + ".renamed";
+    const CString said = "The model file '" + CString(model.c_str()) +
+                         "' was no longer there when the work was saved (it was renamed or deleted outside this "
+                         "program): the work is saved in a new file '" + CString(model.c_str()) +
+                         "'. No backup of the earlier model could be made.";
+    long id = 7400;
+    for (const bool bRenamed : {true, false}) {
+        SCOPED_TRACE(bRenamed ? "renamed" : "deleted");
+        AddObjectRow(++id, "Saved Object", "Folder");
+        if (bRenamed)
+            std::filesystem::rename(model, renamed);
+        else
+            std::filesystem::remove(model);
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        theApp.OnSaveProject();
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{said});
+        const CString plain = m_folder.Path() + "/plain.db";
+        AfxDeleteFile(plain);
+        ASSERT_TRUE(CopyFromModelFile(m_strModel, plain));
+        EXPECT_EQ(QueryWithSqlite(plain, "SELECT COUNT(*) FROM Matter WHERE Name = 'Saved Object'"),
+                  std::vector<std::string>{bRenamed ? "1" : "2"});
+    }
+    EXPECT_TRUE(std::filesystem::exists(renamed));
 }

@@ -1,6 +1,7 @@
 #include "common/TextFiles.h"
 
 #include "common/Globals.h"
+#include "common/RunFiles.h"
 #include "platform/core/FileFind.h"
 #include "platform/core/Path.h"
 
@@ -166,8 +167,10 @@ void RemoveGeneratedFiles(const CString& folder, const CString& extensions, cons
             CString extension = name.Mid(point);
             if (IsKeptExtension(extension))
                 continue;
-            if (extensions.Find(extension + ".") >= 0 && AfxCopyFile(path, path + "_Old", FALSE))
+            if (extensions.Find(extension + ".") >= 0 && AfxCopyFile(path, path + "_Old", FALSE)) {
                 backups.insert(path + "_Old");
+                NoteRunFile(path + "_Old");
+            }
         }
         AfxDeleteFile(path);
     }

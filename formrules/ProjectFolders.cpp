@@ -8,6 +8,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
+#include "common/RunFiles.h"
 #include "common/TextFiles.h"
 #include "common/UserReport.h"
 #include "platform/core/FileFind.h"
@@ -82,6 +83,7 @@ void ClearOutputFolder(const CString& folder)
     if (FILE* file = AfxFopen(mark, "wb")) {
         std::fputs("This folder holds a project written by Orvo; the next generation run clears it.\n", file);
         std::fclose(file);
+        NoteRunFile(mark);
     }
 }
 
@@ -238,7 +240,9 @@ void CModelService::CopyResourceFolder(CString nameFrom, CString nameTo, CString
         if (!nameFrom.IsEmpty())
             targetName.Replace(nameFrom, nameTo);
         const CString target = targetFolder + "\\" + targetName;
-        if (!AfxCopyFile(source, target, FALSE)) {
+        if (AfxCopyFile(source, target, FALSE)) {
+            NoteRunFile(target);
+        } else {
             const CString message = "Wrong ! Failed to copy a resource file '" + source + "'\n" +
                                     "to the new resource file '" + target + "'";
             TellUser(message, MB_OK);

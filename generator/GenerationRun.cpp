@@ -109,7 +109,7 @@ int CCodeGenerator::Generate()
         SetError(1);
         return 0;
     }
-    const struct timespec runStart = OutputRunStart();
+    COutputRunFiles runFiles;
     if (!AfxIsDirectory(m_strOutputFolder))
         AfxCreateDirectory(m_strOutputFolder);
     theModelService.PrepareProjectFolders(m_strOutputFolder, m_bFolderGiven,
@@ -122,7 +122,7 @@ int CCodeGenerator::Generate()
         return 0;
     }
     // Written whole, the project is put on the disk before the command says it is done.
-    const CString unsynced = SyncFilesChangedSince(m_strOutputFolder, runStart);
+    const CString unsynced = SyncRunFiles(m_strOutputFolder);
     if (!unsynced.IsEmpty())
         theApp.WriteLog("These generated files could not be synced to the disk:\n" + unsynced);
     return 1;

@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <dirent.h>
 #include <filesystem>
 #include <fcntl.h>
@@ -218,8 +217,10 @@ BOOL COutputFile::Close()
         const BOOL committed = m_pReplacement->Commit();
         const int error = errno;
         m_pReplacement.reset();
-        if (committed)
+        if (committed) {
             NoteFileReplaced(m_strReplaced);
+            NoteRunFile(m_strReplaced.c_str());
+        }
         errno = error;
         return committed;
     }
@@ -240,9 +241,10 @@ BOOL COutputFile::Close()
             ok = FALSE;
             error = errno;
         }
-        if (ok)
+        if (ok) {
             NoteFileReplaced(m_strNewFile);
-        else
+            NoteRunFile(m_strNewFile.c_str());
+        } else
             ::unlink(m_strTemporary.c_str());
     }
     m_strTemporary.clear();
@@ -281,39 +283,25 @@ COutputFolderListings::~COutputFolderListings()
 
 void (*OutputSyncObserver)(const CString& diskPath) = nullptr;
 
-struct timespec OutputRunStart()
-{
-    struct timespec now = {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    now.tv_sec -= 1;
-    return now;
-}
-
-namespace {
-
-bool ChangedSince(const struct stat& status, const struct timespec& since)
-{
-    const timespec& changed = status.st_ctim;
-    return changed.tv_sec > since.tv_sec || (changed.tv_sec == since.tv_sec && changed.tv_nsec >= since.tv_nsec);
-}
-
-} // namespace
-
-CString SyncFilesChangedSince(const CString& folder, const struct timespec& since)
+CString SyncRunFiles(const CString& folder)
 {
     namespace fs = std::filesystem;
     const std::string top = NormalizePath(folder).Str();
+    // A file written twice is synced once; one the run removed again, or that is no regular file
+    // any more, is not.
     std::vector<std::string> files;
+    std::unordered_set<std::string> listed;
+    for (const std::string& path : COutputRunFiles::Listed()) {
+        struct stat status;
+        if (listed.insert(path).second && ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+            files.push_back(path);
+    }
     std::vector<std::string> folders;
     std::error_code error;
     for (fs::recursive_directory_iterator it(top, error), end; !error && it != end; it.increment(error)) {
         struct stat status;
         const std::string path = it->path().string();
-        if (::lstat(path.c_str(), &status) != 0 || !ChangedSince(status, since))
-            continue;
-        if (S_ISREG(status.st_mode))
-            files.push_back(path);
-        else if (S_ISDIR(status.st_mode))
+        if (::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
             folders.push_back(path);
     }
     folders.push_back(top);

@@ -9,6 +9,7 @@
 // did not make (its modification time is not the one the run last saw; the file systems of
 // current kernels give a folder that was looked at a fresh time at its next change).
 
+#include "common/RunFiles.h"
 #include "platform/core/String.h"
 
 #include <cstdio>
@@ -63,17 +64,13 @@ public:
     COutputFolderListings& operator=(const COutputFolderListings&) = delete;
 };
 
-// The moment a writing run begins, for SyncFilesChangedSince: a little before now, since the file
-// system dates files by a coarser clock.
-struct timespec OutputRunStart();
-// Puts on the disk what the run wrote below the folder: every file changed since the run began
-// (written, renamed into place or copied), then the folders that changed, the folder itself and
-// the folder above it (which holds its entry), so that a power cut after the run has said it is done
-// finds every file whole. One pass at the end of the run, none while the files are written. Links
-// are not followed. The paths that could not be synced come back, one a line with the system's
-// reason; empty when all were.
-CString SyncFilesChangedSince(const CString& folder, const struct timespec& since);
-// Told of each file and folder just before SyncFilesChangedSince syncs it (a test's observer).
+// Puts on the disk what the run wrote below the folder: every file of its list (COutputRunFiles), then the folders
+// below the folder, the folder itself and the folder above it (which holds its entry), so that a
+// power cut after the run has said it is done finds every file whole. One pass at the end of the
+// run, none while the files are written. Links are not followed. The paths that could not be
+// synced come back, one a line with the system's reason; empty when all were.
+CString SyncRunFiles(const CString& folder);
+// Told of each file and folder just before SyncRunFiles syncs it (a test's observer).
 extern void (*OutputSyncObserver)(const CString& diskPath);
 
 // The separator a folder's path is written with: "/" when its last separator is one, else "\".

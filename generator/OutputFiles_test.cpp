@@ -3,18 +3,22 @@
 
 #include "generator/OutputFiles.h"
 
+#include "platform/core/Path.h"
 #include "testing/FileSizeLimit.h"
+#include "testing/SavedValue.h"
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -94,4 +98,34 @@ TEST(OutputFiles, AFileThatCouldNotBeWrittenWholeLeavesNothingInItsPlace)
     struct stat device;
     ASSERT_EQ(::stat("/dev/full", &device), 0);
     EXPECT_TRUE(S_ISCHR(device.st_mode));
+}
+
+std::vector<std::string> SyncedPaths;
+
+// A run syncs the files it wrote by its own list, whatever their times say (a clock set back
+// during the run dates them before its start; here their times lie years back), each once
+// however often it was written, and then the folders; a file of the folder it did not write is
+// not synced, nor one it wrote before the list began.
+TEST(OutputFiles, ARunSyncsTheFilesOfItsListWhateverTheirTimes)
+{
+    TempFolder folder;
+    const CString top = folder.Path() + "/program";
+    ASSERT_TRUE(WriteThrough(top + "/earlier.h", "earlier"));
+    ASSERT_TRUE(WriteThrough(top + "/src/replaced.cpp", "old"));
+    SavedValue<void (*)(const CString&)> observer(OutputSyncObserver);
+    OutputSyncObserver = [](const CString& path) { SyncedPaths.push_back(path.Str()); };
+    SyncedPaths.clear();
+    const std::string disk = NormalizePath(top).Str();
+    {
+        COutputRunFiles run;
+        for (const char* name : {"/src/new.cpp", "/src/replaced.cpp", "/src/new.cpp"})
+            ASSERT_TRUE(WriteThrough(top + name, "new"));
+        const struct timespec longAgo[2] = {{315532800, 0}, {315532800, 0}};
+        for (const char* name : {"/src/new.cpp", "/src/replaced.cpp"})
+            ASSERT_EQ(::utimensat(AT_FDCWD, (disk + name).c_str(), longAgo, 0), 0);
+        EXPECT_EQ(SyncRunFiles(top), "");
+    }
+    const std::string parent = NormalizePath(folder.Path()).Str();
+    EXPECT_EQ(SyncedPaths, (std::vector<std::string>{disk + "/src/new.cpp", disk + "/src/replaced.cpp", disk + "/src",
+                                                     disk, parent}));
 }

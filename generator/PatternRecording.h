@@ -5,6 +5,7 @@
 // error text of its own, and chosen patterns may be left to the engine.
 
 #include "common/FileUtilities.h"
+#include "common/RunFiles.h"
 #include "generator/PatternEngine.h"
 
 #include <cstdio>
@@ -38,8 +39,12 @@ public:
             CString text = result ? result(patternName) : CString("expanded ") + KeyOf(patternName);
             if (outputPath.IsEmpty())
                 *resultText = text;
-            else if (writeFiles)
-                return WriteFileText(outputPath, text);
+            else if (writeFiles) {
+                // Noted as the engine notes the files it writes.
+                if (!WriteFileText(outputPath, text))
+                    return FALSE;
+                NoteRunFile(outputPath);
+            }
             return TRUE;
         };
         m_previous = CPatternEngine::s_pRecorder;

@@ -107,11 +107,13 @@ bool MountReadOnly(const std::string& folder, std::string& why)
     return true;
 }
 
-bool MountSmallFileSystem(const std::string& folder, size_t bytes, std::string& why)
+bool MountSmallFileSystem(const std::string& folder, size_t bytes, std::string& why, size_t inodes)
 {
     if (!EnterPrivateMounts(why))
         return false;
-    const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
+    std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
+    if (inodes > 0)
+        options += ",nr_inodes=" + std::to_string(inodes);
     if (::mount("orvo-test", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0) {
         why = Reason("no small file system can be mounted");
         return false;

@@ -33,8 +33,9 @@ private:
 bool EnterPrivateMounts(std::string& why);
 // A read-only view of the folder over the folder itself, in the private mount namespace.
 bool MountReadOnly(const std::string& folder, std::string& why);
-// An empty file system of that many bytes over the folder, in the private mount namespace.
-bool MountSmallFileSystem(const std::string& folder, size_t bytes, std::string& why);
+// An empty file system of that many bytes over the folder, in the private mount namespace; with
+// inodes, one that holds no more than that many files and folders (its own top folder among them).
+bool MountSmallFileSystem(const std::string& folder, size_t bytes, std::string& why, size_t inodes = 0);
 // Takes a mount of the private mount namespace away again.
 void Unmount(const std::string& folder);
 

@@ -1,6 +1,7 @@
 #include "generator/project/SourceTidy.h"
 
 #include "common/OneOf.h"
+#include "common/RunFiles.h"
 #include "generator/ByteScan.h"
 #include "platform/core/Path.h"
 #include "platform/core/PathSpelling.h"
@@ -428,6 +429,8 @@ void TidyGeneratedSources(const CString& projectFolder)
             fs::rename(written, source, moveError);
         if (!whole || moveError)
             fs::remove(written, moveError);
+        else
+            NoteRunFile(source.string().c_str());
     }
 }
 

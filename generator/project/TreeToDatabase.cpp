@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "common/FileUtilities.h"
 #include "common/OrvoApp.h"
+#include "common/RunFiles.h"
 #include "common/UserReport.h"
 #include "common/TextConversions.h"
 #include "model/GenMatterRecord.h"
@@ -215,6 +216,8 @@ BOOL CTree_To_Database::EndDatabaseFile(BOOL bKeep)
         kept = FALSE;
         reason = SystemReason(errno);
     }
+    if (kept)
+        NoteRunFile(m_strDatabaseFile);
     if (!kept) {
         // A rolled-back database may leave its journal behind; the file goes with it.
         const CString journal = m_file.GetTemporaryPath() + "-journal";
