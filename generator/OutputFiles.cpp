@@ -211,6 +211,16 @@ BOOL COutputFile::Open(const CString& path, BOOL bMakeFolders)
     return m_pStream != nullptr;
 }
 
+namespace {
+// Every generated file that reached its place, counted over the whole process.
+long FilesWritten = 0;
+} // namespace
+
+long OutputFilesWritten()
+{
+    return FilesWritten;
+}
+
 BOOL COutputFile::Close()
 {
     if (m_pReplacement) {
@@ -218,8 +228,10 @@ BOOL COutputFile::Close()
         const BOOL committed = m_pReplacement->Commit();
         const int error = errno;
         m_pReplacement.reset();
-        if (committed)
+        if (committed) {
             NoteFileReplaced(m_strReplaced);
+            ++FilesWritten;
+        }
         errno = error;
         return committed;
     }
@@ -247,6 +259,8 @@ BOOL COutputFile::Close()
     }
     m_strTemporary.clear();
     m_strNewFile.clear();
+    if (ok)
+        ++FilesWritten;
     errno = error;
     return ok;
 }
