@@ -28,6 +28,8 @@
 #include "app/MainFrame.h"
 #include "browser/IEHtmlFrame.h"
 #include "browser/IEHtmlView.h"
+#include "diagram/GraphicsContainer.h"
+#include "diagram/GraphicsTree.h"
 #include "diagram/TreeView.h"
 #include "dialogs/NameInputDlg.h"
 #include "dialogs/SelectOneDlg.h"
@@ -493,7 +495,10 @@ const DesignedWeb& Web()
                                             "ON m.Matter_ID = f.SubMatter_ID WHERE f.FormingMatter_ID = 800 AND f.Item_Type "
                                             "LIKE 'Button%' ORDER BY f.Y1 DESC"))
             made.shownButtons.push_back(row);
-        // What the page capture links: each box to its element of the page.
+        // No command binds a form drawn in the designer to a page: the web road captures the
+        // page's own form (WebRoad below). The rows a binding would leave (each box linked to its
+        // element of the page, the page and its submit form) are written here, so that the web
+        // generator is tried on the form the designer drew.
         const long fields[] = {kCustomerNo, kCustomerName, kCity};
         for (int i = 0; i < 3; ++i) {
             const CString element = "cust_" + IntToText(i + 1);
@@ -714,6 +719,25 @@ const WebRoadResult& WebRoad()
         WebPageDesignStage = 0;
         CIEHtmlFrame::CloseAll();
         AfxPumpPendingMessages();
+        // The object directory after the capture, pictured on the offscreen screen for the
+        // documents: the database with the page's table, the web server with its page.
+        {
+            std::unique_ptr<CQtFrontEnd> frontEnd = AttachTestFrontEnd(false);
+            pFrame->MoveWindow(0, 0, 1280, 900);
+            CTreeView* pShown = ObjectDirectory(pFrame);
+            if (pShown) {
+                for (const char* name : {"Depot", "WWW", "customers.htm"})
+                    for (const std::string& id : QueryWithSqlite(model.Model().ModelPath(),
+                                                                 (std::string("SELECT Matter_ID FROM Matter WHERE Name = '") +
+                                                                  name + "'")
+                                                                     .c_str()))
+                        if (auto* pNode = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pShown->GetContainer()->FindNode(id.c_str())))
+                            pNode->m_bOpened = 1;
+                pShown->Invalidate();
+                pShown->UpdateWindow();
+                SaveScreenshot(*frontEnd, pFrame->MDIGetActive()->m_hWnd, "web-road-directory.png");
+            }
+        }
         for (const std::string& row :
              QueryWithSqlite(model.Model().ModelPath(), "SELECT Name FROM Matter WHERE Data_Type LIKE 'Database Table%'"))
             made.table += row + ";";
