@@ -153,6 +153,7 @@ designed-form-typed.png first-program-typed.png
 designed-form-loaded.png first-program-loaded.png
 web-form-definition.png web-form-definition.png
 web-form-designer.png web-form-designer.png
+web-road-directory.png web-road-directory.png
 PICTURES
     du -sh docs/images
     ;;

@@ -59,15 +59,15 @@ CMultiDocTemplate* CachedTemplate(CMultiDocTemplate*& pCache, UINT nMenu, CRunti
 }
 
 // A directory's template. In the Designing phase the three directories carry the main frame's
-// commands (menus 31, 61 and 68 are its menu), so in native-language mode they take the main
-// frame's native menu, on templates of their own: a window open in one language keeps its
-// template when the language changes.
+// commands (menus 31, 61 and 68 are its menu; the object directory's 31 adds its Add-Node
+// commands), so in native-language mode they take the main frame's native menu (the object
+// directory its twin 10031 with the Add-Node commands), on templates of their own: a window open
+// in one language keeps its template when the language changes.
 CMultiDocTemplate* TreeTemplate(CMultiDocTemplate*& pCache, CMultiDocTemplate*& pNativeCache, const PhaseMenus& menus,
-                                CRuntimeClass* pView)
+                                CRuntimeClass* pView, UINT nNativeMenu = IDR_MAINFRAME_NATIVE)
 {
     if ((theApp.m_nWorkingPhase & 2) && NativeLanguageMode == 1)
-        return CachedTemplate(pNativeCache, IDR_MAINFRAME_NATIVE, RUNTIME_CLASS(CTreeDoc), RUNTIME_CLASS(CMDIChildWnd),
-                              pView);
+        return CachedTemplate(pNativeCache, nNativeMenu, RUNTIME_CLASS(CTreeDoc), RUNTIME_CLASS(CMDIChildWnd), pView);
     return CachedTemplate(pCache, MenuOfPhase(menus), RUNTIME_CLASS(CTreeDoc), RUNTIME_CLASS(CMDIChildWnd), pView);
 }
 
@@ -76,7 +76,7 @@ CMultiDocTemplate* TreeTemplate(CMultiDocTemplate*& pCache, CMultiDocTemplate*& 
 CMultiDocTemplate* COrvoApp::GetObjectTreeTemplate()
 {
     return TreeTemplate(m_pObjectTreeTemplate, m_pNativeTreeTemplate[0], {31, 54, 44, 48, 40},
-                        RUNTIME_CLASS(CTreeInheritTypeView));
+                        RUNTIME_CLASS(CTreeInheritTypeView), 31 + 10000);
 }
 
 CMultiDocTemplate* COrvoApp::GetProcessTreeTemplate()

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class DocTemplatesTest : public MainFrameTest
@@ -68,7 +70,8 @@ TEST_F(DocTemplatesTest, EachTemplateTakesTheMenuOfThePhaseItWasMadeIn)
     EXPECT_EQ(theApp.GetObjectTreeTemplate()->GetResourceID(), 44u);
 
     // In native-language mode the directories of the Designing phase show the main frame's native
-    // menu, on templates of their own; the other phases keep their menus.
+    // menu (the object directory its twin with the Add-Node commands), on templates of their own;
+    // the other phases keep their menus.
     NativeLanguageMode = 1;
     theApp.FreeDocTemplates();
     theApp.m_nWorkingPhase = 2;
@@ -76,14 +79,35 @@ TEST_F(DocTemplatesTest, EachTemplateTakesTheMenuOfThePhaseItWasMadeIn)
                                     theApp.GetActorTreeTemplate()};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(native[i], theApp.m_pNativeTreeTemplate[i]);
-        EXPECT_EQ(native[i]->GetResourceID(), (UINT)IDR_MAINFRAME_NATIVE);
+        EXPECT_EQ(native[i]->GetResourceID(), i == 0 ? 10031u : (UINT)IDR_MAINFRAME_NATIVE);
     }
     CString first;
     CMenu::FromHandle(native[0]->m_hMenuShared)->GetMenuString(0, first, MF_BYPOSITION);
     EXPECT_EQ(first, "文件(&F)");
+    // The object directory's menu offers its Add-Node commands in both languages, the web server's
+    // pages among them; the other directories' menus stay the main frame's.
+    auto addNodeCommands = [](CMultiDocTemplate* pTemplate, const CString& popup) {
+        std::vector<UINT> ids;
+        CMenu* pMenu = CMenu::FromHandle(pTemplate->m_hMenuShared);
+        for (UINT i = 0; i < pMenu->GetMenuItemCount(); ++i) {
+            CString text;
+            pMenu->GetMenuString(i, text, MF_BYPOSITION);
+            if (text != popup)
+                continue;
+            CMenu* pSub = pMenu->GetSubMenu((int)i);
+            for (UINT k = 0; pSub && k < pSub->GetMenuItemCount(); ++k)
+                if (pSub->GetMenuItemID((int)k) != 0)
+                    ids.push_back(pSub->GetMenuItemID((int)k));
+        }
+        return ids;
+    };
+    const std::vector<UINT> addNode = {1792, 3040, 23643, 3041, 3042, 3052, 3108, 3109, 23179, 23181, 3099, 1937};
+    EXPECT_EQ(addNodeCommands(native[0], "加节点"), addNode);
+    EXPECT_TRUE(addNodeCommands(native[1], "加节点").empty());
     EXPECT_EQ(theApp.GetWorkflowTemplate()->GetResourceID(), 30u) << "no native workflow menu exists";
     NativeLanguageMode = 0;
     EXPECT_EQ(theApp.GetObjectTreeTemplate()->GetResourceID(), 31u);
+    EXPECT_EQ(addNodeCommands(theApp.GetObjectTreeTemplate(), "Add-Node"), addNode);
     theApp.FreeDocTemplates();
     EXPECT_EQ(theApp.m_pNativeTreeTemplate[0], nullptr);
 }

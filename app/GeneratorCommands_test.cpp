@@ -511,6 +511,41 @@ TEST_F(GeneratorCommandsTest, TheSixKindsGiveTheirGeneratorTheirRowAndACancelWri
     }
 }
 
+// The "Create Files:" window closed with Enter before its run has begun: no file is written, and
+// the command says so in the interface's language instead of calling the run done or building it,
+// for Window Software and for a kind that builds.
+TEST_F(GeneratorCommandsTest, ARunThatWroteNoFileSaysSoAndIsNeverDone)
+{
+    struct Case
+    {
+        const char* what;
+        void (COrvoApp::*command)();
+        const char* folder;
+        int native;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"Window Software", &COrvoApp::OnGenerateWindowSoftware, "/Plain Program", 0, "Nothing was written into '"},
+        {"Server-Services", &COrvoApp::OnGenerateServerServices, "", 1, "中什么也没有写"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NativeLanguageMode = c.native;
+        if (c.command == &COrvoApp::OnGenerateWindowSoftware)
+            AnswerName("Plain");
+        m_dialogs.Add<CProgramDirectoryDlg>([](CProgramDirectoryDlg&) { UserClick(IDC_PROGRAM_DIRECTORY_OK); });
+        m_dialogs.Add<CCreateFilesDlg>([](CCreateFilesDlg&) { UserKey(VK_RETURN); });
+        m_model.m_nYesNoAnswer = IDNO; // a closing question would go on to the build
+        m_model.ClearBoxes();
+        (theApp.*c.command)();
+        const std::vector<CString> boxes = m_model.BoxTexts();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_GE(boxes[0].Find(c.told), 0) << boxes[0];
+        EXPECT_GE(boxes[0].Find(m_output.Path() + c.folder), 0) << boxes[0];
+        EXPECT_FALSE(AfxFileExists(m_output.Path() + c.folder + "/main_start_program.cpp"));
+    }
+}
+
 TEST_F(GeneratorCommandsTest, ModelErrorsSkipTheRunAndOnlyTheReportingKindsShowThem)
 {
     // Two objects that are members of each other: the model load stops with an error.

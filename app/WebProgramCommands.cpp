@@ -28,6 +28,7 @@
 #include "platform/sys/Process.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowApi.h"
+#include "resource.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -571,9 +572,12 @@ void COrvoApp::GenerateWebProgram(int serverKind)
     std::vector<WebSubmitEntry> chosen;
     BOOL all = FALSE;
     if (entries.empty()) {
-        AfxMessageBox(CString("Caution! There is no 'submit button' of forms existed in your forms.\n") +
-                          "So, Neet not to create 'Web Program' for un-existed 'submit buttons' of forms.",
-                      MB_OK);
+        // Nothing to write: the caution says what is missing and how a page's submit buttons come
+        // into the model, and the run ends without calling itself done.
+        CString caution;
+        caution.LoadString(NativeLanguageMode ? IDS_NO_WEB_SUBMIT_BUTTON + 10000 : IDS_NO_WEB_SUBMIT_BUTTON);
+        AfxMessageBox(caution, MB_OK);
+        return;
     } else if (entries.size() == 1) {
         chosen = entries;
     } else {

@@ -307,12 +307,37 @@ TEST_F(WebProgramCommandsTest, PreCheckWithoutCreateButtonsOnlySetsFilterRules)
     EXPECT_TRUE(m_model.BoxTexts().empty());
 }
 
-TEST_F(WebProgramCommandsTest, NoSubmitButtonShowsTheCautionAndCompletes)
+// A model without a captured page has no submit button to write a program for: the caution says
+// so in the interface's language, says why a form's own Submit button does not count and how a
+// page is captured, and the run ends there: nothing written, no beep, never "Completed".
+TEST_F(WebProgramCommandsTest, NoSubmitButtonIsToldWithTheRoadToOneAndNeverCompletes)
 {
-    theApp.OnGenerateWebApache();
-    EXPECT_EQ(m_model.BoxTexts(), (std::vector<CString>{kCaution, "Coding process has Completed!"}));
-    EXPECT_TRUE(m_built.empty());
-    EXPECT_EQ(RecordedBeeps(), (std::vector<std::pair<DWORD, DWORD>>{{1000, 1000}}));
+    struct Case
+    {
+        int native;
+        const char* begins;
+        std::vector<const char*> says;
+    };
+    const Case cases[] = {
+        {0, kCaution, {"The Submit button of a form drawn in the form designer is not one", "named WWW",
+                       "Add  One Web Page", "Stage of Designing Web Page", "Nothing was written."}},
+        {1, "注意! 你的表单中没有任何'提交按钮'.\n", {"表单设计器", "WWW", "加网页", "什么也没有写"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.native);
+        NativeLanguageMode = c.native;
+        m_model.ClearBoxes();
+        ClearRecordedBeeps();
+        theApp.OnGenerateWebApache();
+        const std::vector<CString> boxes = m_model.BoxTexts();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].Find(c.begins), 0) << boxes[0];
+        for (const char* words : c.says)
+            EXPECT_GE(boxes[0].Find(words), 0) << words << "\n" << boxes[0];
+        EXPECT_TRUE(m_built.empty());
+        EXPECT_TRUE(RecordedBeeps().empty());
+        EXPECT_TRUE(std::filesystem::is_empty(m_output.Path().GetString()));
+    }
 }
 
 TEST_F(WebProgramCommandsTest, OneSubmitButtonAsksTheNameAndGeneratesWithTheServerKind)

@@ -393,6 +393,17 @@ TEST_F(DirectoryAddingTest, ThePressChecksWhereTheNewObjectMayGo)
     ASSERT_GT(store, 0);
     EXPECT_TRUE(IsRootParentName(ParentOf(view, store)));
     EXPECT_EQ(theModelDatabase.GetMatterDataType(Id(store)), "Database");
+    // An Object named as the web server and placed at the root is the web server at once; another
+    // name gets the type its name suggests.
+    for (const auto& [name, type] : {std::pair{"_www", "Web Server"}, std::pair{"Site", "Text"}}) {
+        NodePlacingPending = 0;
+        Arm(view, name);
+        Press(view, ClientPoint(view, CPoint(900, -30)));
+        const long placed = MatterIdNamed(name);
+        ASSERT_GT(placed, 0) << name;
+        EXPECT_TRUE(IsRootParentName(ParentOf(view, placed))) << name;
+        EXPECT_EQ(theModelDatabase.GetMatterDataType(Id(placed)), type) << name;
+    }
 }
 
 // The name typed for a new object is judged at the click that places it, as the Object Definition

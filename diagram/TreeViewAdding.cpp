@@ -760,6 +760,9 @@ void CTreeView::AddObjectNode(CString name, long* pNewId, CGraphicsObject* pPare
         form.Update();
         form.Close();
     }
+    // The type was this node's, as the process and actor adders leave theirs: a plain Add after
+    // Add Database must not make a second database.
+    m_strNewNodeType.Empty();
     m_strNewNodeNativeName.Empty();
 }
 

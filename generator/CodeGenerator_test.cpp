@@ -224,19 +224,25 @@ TEST_F(CodeGeneratorTest, ChoosesTheWebServerAndDoublesTheFolderBackslashes)
 
 TEST_F(CodeGeneratorTest, TakesThePageFileOfTheSubmitForm)
 {
+    // A page the object directory added from a file is named by the file and shown by its base
+    // name: its name is the page file.
     struct Case
     {
         const char* shownName;
         const char* pageFile;
+        const char* name = "Order Page";
     };
     const Case cases[] = {{"site/order.htm", "order.htm"},
                           {"site\\ order.htm", "order.htm"},
                           {"a\\b/c.htm", "c.htm"},
-                          {"order.htm", ""}};
+                          {"order.htm", ""},
+                          {"order", "order.htm", "order.htm"},
+                          {"site/a.htm", "a.htm", "order.htm"},
+                          {"order", "", "order.txt"}};
     AddMemberRow(7, 31);
     for (const Case& c : cases) {
         ExecuteModelSql("DELETE FROM Matter");
-        AddObjectRow(7, "Order Page", "Web Page");
+        AddObjectRow(7, c.name, "Web Page");
         ExecuteModelSql(CString("UPDATE Matter SET FormShow_Name = '") + c.shownName + "' WHERE Matter_ID = 7");
         auto generator = m_model.Prepare("Sales", 31);
         EXPECT_EQ(generator->m_nSubmitPageId, 7);

@@ -24,6 +24,7 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wnd.h"
+#include "resource.h"
 
 #include <algorithm>
 #include <cctype>
@@ -116,9 +117,22 @@ int CCodeGenerator::Generate()
                                           m_nLibraryCount > 0 ? m_strLibraryFiles.GetData() : nullptr,
                                           m_nLibraryCount);
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    const long writtenBefore = OutputFilesWritten();
     if (!GenerationReporter().RunCreatingFiles("Create Files:  " + m_strOutputFolder,
                                                [this](CWnd* pTitle, CWnd* pLine) { WriteProjectFiles(pTitle, pLine); })) {
         SetCursor(LoadCursor(nullptr, IDC_ARROW));
+        return 0;
+    }
+    // A run that wrote no file has made nothing: no command may go on to build it or call it
+    // done. The errors of the model, when there are any, say why themselves.
+    if (OutputFilesWritten() == writtenBefore) {
+        if (!m_bDataError && GenerationErrorText.IsEmpty()) {
+            CString text;
+            AfxFormatString1(text, NativeLanguageMode ? IDS_NOTHING_WRITTEN + 10000 : IDS_NOTHING_WRITTEN,
+                             m_strOutputFolder);
+            TellUser(text, MB_OK);
+            theApp.WriteLog(text);
+        }
         return 0;
     }
     // Written whole, the project is put on the disk before the command says it is done.

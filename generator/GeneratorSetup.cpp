@@ -225,6 +225,31 @@ void CCodeGenerator::ReadWebSettings()
     servers.Close();
 }
 
+namespace {
+
+// TRUE for the name of a page file: it ends in ".htm" or ".html".
+BOOL IsPageFileName(const CString& name)
+{
+    CString lower = name;
+    lower.TrimRight();
+    lower.MakeLower();
+    return lower.Right(4) == ".htm" || lower.Right(5) == ".html";
+}
+
+// The page file that a page object names by its name, when its shown name holds no path: the
+// object directory's Add One Web Page names a page of a file by the file's name (its extension
+// with it) and shows it under the file's base name. Empty when the name is no plain page file.
+CString PageFileNamedByObject(const CString& name)
+{
+    if (!IsPageFileName(name) || name.Find('/') >= 0 || name.Find('\\') >= 0)
+        return CString();
+    CString file = name;
+    file.Trim();
+    return file;
+}
+
+} // namespace
+
 void CCodeGenerator::ReadSubmitPage()
 {
     if (m_nSubmitItemId <= -1)
@@ -243,13 +268,15 @@ void CCodeGenerator::ReadSubmitPage()
     pages.m_strFilter = "Matter_ID = " + IntToText(m_nSubmitPageId);
     pages.Open();
     if (!pages.IsEOF()) {
-        CString shownName = pages.m_FormShow_Name;
+        const CString& shownName = pages.m_FormShow_Name;
         int separator = shownName.ReverseFind('/');
         if (separator < 0)
             separator = shownName.ReverseFind('\\');
         if (separator >= 0) {
             m_strSubmitPageFile = shownName.Mid(separator + 1);
             m_strSubmitPageFile.TrimLeft();
+        } else {
+            m_strSubmitPageFile = PageFileNamedByObject(pages.m_Name);
         }
     }
     pages.Close();
@@ -268,18 +295,22 @@ CString CCodeGenerator::WebFormPageFile(long formId) const
     }
     if (pageId < 0)
         return CString();
-    CString page;
+    CString page, name;
     {
         CMatterSet matter(theModelDatabase.m_pDatabase);
         matter.m_strFilter = "Matter_ID = " + IntToText((int)pageId);
         matter.Open();
-        if (!matter.IsEOF())
+        if (!matter.IsEOF()) {
             page = matter.m_FormShow_Name;
+            name = matter.m_Name;
+        }
         matter.Close();
     }
     // Only the file name is taken: a generated program reads the page from its own HTML folder,
     // so no folder of the model's page name may reach it.
     const int cut = std::max(page.ReverseFind('/'), page.ReverseFind('\\'));
+    if (cut < 0 && !IsPageFileName(page) && IsPageFileName(name))
+        page = name;
     page = page.Mid(cut + 1);
     page.TrimLeft();
     if (page.IsEmpty() || page == "." || page == "..")

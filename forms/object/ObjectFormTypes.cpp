@@ -391,8 +391,13 @@ void CMatterFormBase::ApplyDataTypeChange()
         return;
     }
     if (stored != "Web Server" && newType == "Web Server") {
+        // The refusal says where a web server does come from, so that the designer is not left
+        // without a road to one.
         Refuse(bNative ? "错了! 无法改变非'网页服务器' 为 '网页服务器'.\n"
-                       : "Wrong! Can not change  a non 'Web Server' to the form data type 'Web Server'.\n",
+                         "网页服务器在物件目录中产生: 加节点 > 加物件, 名为 WWW, 放在根上; 它的网页用 加节点 > 加网页 加入."
+                       : "Wrong! Can not change  a non 'Web Server' to the form data type 'Web Server'.\n"
+                         "A web server is made in the object directory: Add-Node > Add  Object, named WWW, placed at "
+                         "the root; its pages come with Add-Node > Add  One Web Page.",
                TRUE);
         return;
     }

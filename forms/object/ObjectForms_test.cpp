@@ -1141,7 +1141,10 @@ TEST_F(ObjectFormTest, DataTypeRefusalsSpeakTheFormsLanguageAndLogWhatTheySay)
     };
     const Case cases[] = {
         {note, true, "Label    ( 标签 )", "错了! 本数据的类型不能改变成其它图形类型, 如：'标签'，...，'按钮'.", true},
-        {note, true, "Web Server    ( 网页服务器 )", "错了! 无法改变非'网页服务器' 为 '网页服务器'.\n", true},
+        {note, true, "Web Server    ( 网页服务器 )",
+         "错了! 无法改变非'网页服务器' 为 '网页服务器'.\n"
+         "网页服务器在物件目录中产生: 加节点 > 加物件, 名为 WWW, 放在根上; 它的网页用 加节点 > 加网页 加入.",
+         true},
         {note, true, "Database Table    ( 数据库表 )", "错了! 无法改变窗体的 '非数据库'项 为 '数据库'项.\n", true},
         {holder, true, "Form    ( 视窗 )",
          "错了！对象拥有一些子对象。所以，'非对话/视图数据类型 'Text    ( 文本 )' 不能被改变为一种对话/视图的数据类型。", true},
@@ -1154,7 +1157,11 @@ TEST_F(ObjectFormTest, DataTypeRefusalsSpeakTheFormsLanguageAndLogWhatTheySay)
          false},
         {lines, true, "CString    ( 字符串 )", "错了! 这个对象拥有子对象, 所以它没有通常意义的数据类型.", false},
         {ids.greeting, false, "Database Key", parentRefusal, false},
-        {note, false, "Web Server", "Wrong! Can not change  a non 'Web Server' to the form data type 'Web Server'.\n", true},
+        {note, false, "Web Server",
+         "Wrong! Can not change  a non 'Web Server' to the form data type 'Web Server'.\nA web server is made in the "
+         "object directory: Add-Node > Add  Object, named WWW, placed at the root; its pages come with Add-Node > Add  "
+         "One Web Page.",
+         true},
         {note, false, "CheckBox",
          "Wrong! Can not change to be the form data type 'Label', ...,'Button'.\nIf its parent is a 'form or dialog', Please "
          "open it, then change this item's data type on the form carefully.",

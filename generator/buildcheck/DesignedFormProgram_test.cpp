@@ -9,7 +9,9 @@
 // Delete Record change exactly that row. A web form made by the documents' road (a new dialog with
 // its default buttons, its kind set to "Web Form" in its definition form, which turns the buttons
 // into Save New, Submit and Search, then the boxes) is generated as a web program and answers
-// requests as a CGI program; its definition form and designer are pictured offscreen.
+// requests as a CGI program; its definition form and designer are pictured offscreen. The web road
+// of the documents is walked from an empty model through the directory's Add-Node commands, the
+// page's capture and Web Software, and its program is built and serves the page.
 // Before all of it the table's town field is renamed "City" in its definition form, typed with a
 // no-break space after it, which the name box leaves out.
 
@@ -24,6 +26,16 @@
 #include "testing/SystemWebProgram.h"
 
 #include "app/MainFrame.h"
+#include "browser/IEHtmlFrame.h"
+#include "browser/IEHtmlView.h"
+#include "diagram/GraphicsContainer.h"
+#include "diagram/GraphicsTree.h"
+#include "diagram/TreeView.h"
+#include "dialogs/NameInputDlg.h"
+#include "dialogs/SelectOneDlg.h"
+#include "platform/html/HtmlDom.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/FileDialog.h"
 #include "common/Globals.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
@@ -483,7 +495,10 @@ const DesignedWeb& Web()
                                             "ON m.Matter_ID = f.SubMatter_ID WHERE f.FormingMatter_ID = 800 AND f.Item_Type "
                                             "LIKE 'Button%' ORDER BY f.Y1 DESC"))
             made.shownButtons.push_back(row);
-        // What the page capture links: each box to its element of the page.
+        // No command binds a form drawn in the designer to a page: the web road captures the
+        // page's own form (WebRoad below). The rows a binding would leave (each box linked to its
+        // element of the page, the page and its submit form) are written here, so that the web
+        // generator is tried on the form the designer drew.
         const long fields[] = {kCustomerNo, kCustomerName, kCity};
         for (int i = 0; i < 3; ++i) {
             const CString element = "cust_" + IntToText(i + 1);
@@ -550,6 +565,214 @@ TEST_F(DesignedFormProgramTest, TheWebFormsSearchFindsTheRowSaved)
     }
     answer = RunCgi(web.program.program, "POST", WebBody({"C9"}, "Button Load"));
     EXPECT_NE(PageText(answer).find("No record was found."), std::string::npos) << answer.body;
+}
+
+// ---- The web road: from an empty model to a served web program ----
+
+// The page a designer has for the web program: one form with a box for each field it keeps, a
+// Save and a Load button.
+const char kRoadPage[] = "<html><head><title>Customers</title></head><body>\n"
+                         "<form name=\"customers\" action=\"customers.cgi\" method=\"post\">\n"
+                         "<input type=\"text\" name=\"Customer_No\" id=\"Customer_No\">\n"
+                         "<input type=\"text\" name=\"Customer_Name\" id=\"Customer_Name\">\n"
+                         "<input type=\"text\" name=\"City\" id=\"City\">\n"
+                         "<input type=\"submit\" name=\"Save\" id=\"Save\" value=\"Save\">\n"
+                         "<input type=\"submit\" name=\"Load\" id=\"Load\" value=\"Load\">\n"
+                         "</form>\n</body></html>\n";
+
+struct WebRoadResult
+{
+    // Each step's outcome, for the test to judge; empty when the step went as a user expects.
+    std::vector<std::string> faults;
+    WebProgram program;
+    // The page's table as the capture made it, and the name of its web form.
+    std::string table, form;
+};
+
+// The object directory's view in the frame, the active window.
+CTreeView* ObjectDirectory(CMainFrame* pFrame)
+{
+    pFrame->OnObjectDirectory();
+    CMDIChildWnd* child = pFrame->MDIGetActive();
+    return child ? dynamic_cast<CTreeView*>(child->GetActiveView()) : nullptr;
+}
+
+// A click on empty space of the directory, to the right of every node: the new node becomes a root.
+void ClickOnEmptySpace(CTreeView* pView)
+{
+    CClientDC dc(pView);
+    pView->OnPrepareDC(&dc);
+    CPoint point(900, -30);
+    dc.LPtoDP(&point);
+    UserMouse(pView->m_hWnd, WM_LBUTTONDOWN, point, MK_LBUTTON);
+    UserMouse(pView->m_hWnd, WM_LBUTTONUP, point, 0);
+}
+
+// The object directory's Add-Node command with the name typed in its name box, placed at the root.
+BOOL AddRootNode(CTreeView* pView, UINT command, const char* name)
+{
+    DialogScript dialogs;
+    dialogs.Add<CNameInputDlg>([name](CNameInputDlg&) {
+        UserType(IDC_NAME_EDIT, name);
+        UserClick(IDC_NAME_OK);
+    });
+    if (!UserCommand(command))
+        return FALSE;
+    ClickOnEmptySpace(pView);
+    return TRUE;
+}
+
+// Is the command enabled, as the menu of the active window shows it?
+BOOL CommandEnabled(UINT command)
+{
+    return AfxQueryCommandState(command).bEnabled;
+}
+
+// The road of the documents, each step a command of the program: in an empty model, Add-Node >
+// Add  Database, Add-Node > Add  Object named WWW (the web server), both at the root; Add-Node >
+// Add  One Web Page ( Create A New  Database Table ) with the designer's HTML file; in the page's
+// window Go > Stage of Designing Web Page and the mouse over the page, which captures it (the key
+// picked in the list of the page's fields); then File > Code Generator > Web Software (for Apache
+// Server) writes and builds the program.
+const WebRoadResult& WebRoad()
+{
+    static WebRoadResult road = [] {
+        WebRoadResult made;
+        auto fault = [&made](const std::string& what) { made.faults.push_back(what); };
+        GeneratorFixture model;
+        SavedValue<int> phase(theApp.m_nWorkingPhase);
+        SavedValue<int> language(NativeLanguageMode);
+        SavedValue<CString> projectFolder(theApp.m_strProjectFolder);
+        SavedValue<int> stage(WebPageDesignStage);
+        SavedValue<CString> orderKind(theOrderPageKind);
+        theApp.m_nWorkingPhase = 2;
+        NativeLanguageMode = 0;
+        theOrderPageKind.Empty();
+        WebPageDesignStage = 0;
+        TempFolder home;
+        theApp.m_strProjectFolder = home.Path();
+        const CString pageFile = home.Write("customers.htm", kRoadPage);
+        model.m_nYesNoAnswer = IDYES;
+
+        CMainFrame* pFrame = model.MakeMainFrame();
+        theApp.PrepareOpenedModel();
+        CTreeView* pView = ObjectDirectory(pFrame);
+        if (!pView) {
+            fault("the object directory did not open");
+            return made;
+        }
+        for (UINT command : {ID_TREE_ADD_WEB_PAGE_NEW_TABLE, ID_TREE_ADD_WEB_PAGE_EXISTING_DATA, ID_TREE_ADD_WEB_PAGE_NO_DATA})
+            if (CommandEnabled(command))
+                fault("a web page command is enabled before the model has a web server: " + std::to_string(command));
+
+        // The database and the web server, as roots.
+        if (!AddRootNode(pView, ID_TREE_ADD_DATABASE, "Depot"))
+            fault("Add-Node > Add  Database is not enabled in an empty model");
+        if (!AddRootNode(pView, ID_TREE_ADD_NODE, "WWW"))
+            fault("Add-Node > Add  Object is not enabled");
+        for (const auto& [name, type] : {std::pair{"Depot", "Database"}, std::pair{"WWW", "Web Server"}})
+            if (CountRows<CMatterSet>(CString("Name = '") + name + "' AND Data_Type = '" + type + "'") != 1) {
+                std::string rows;
+                for (const std::string& row : QueryWithSqlite(model.Model().ModelPath(),
+                                                              "SELECT Matter_ID || ' ' || Name || ' ' || Data_Type FROM Matter"))
+                    rows += " [" + row + "]";
+                for (const CString& box : model.BoxTexts())
+                    rows += " {" + std::string(box.GetString()) + "}";
+                fault(std::string("no ") + type + " named " + name + " after the add:" + rows);
+            }
+
+        // The page, from the designer's file.
+        if (!CommandEnabled(ID_TREE_ADD_WEB_PAGE_NEW_TABLE))
+            fault("Add One Web Page ( Create A New  Database Table ) stays disabled with a web server");
+        {
+            DialogScript dialogs;
+            dialogs.Add<CFileDialog>([pageFile](CFileDialog&) {
+                UserType(edt1, pageFile);
+                UserClick(IDOK);
+            });
+            UserCommand(ID_TREE_ADD_WEB_PAGE_NEW_TABLE);
+        }
+        CFrameWnd* pPageFrame = CIEHtmlFrame::OpenFrames().empty() ? nullptr : CIEHtmlFrame::OpenFrames().back();
+        auto* pPage = pPageFrame ? dynamic_cast<CIEHtmlView*>(pPageFrame->GetActiveView()) : nullptr;
+        if (!pPage || !pPage->Page()) {
+            fault("the added page did not open in its window");
+            return made;
+        }
+
+        // Its capture: the design stage on, the mouse over the page; the key picked from its fields.
+        pPageFrame->SendMessage(WM_COMMAND, 3110);
+        if (WebPageDesignStage != 1)
+            fault("Go > Stage of Designing Web Page did not turn the design stage on");
+        {
+            DialogScript dialogs;
+            dialogs.Add<CSelectOneDlg>([&made](CSelectOneDlg& dlg) {
+                const std::string list = dlg.m_strNameList.GetString();
+                const size_t at = list.find("Customer_No");
+                const int index = at == std::string::npos ? 0 : (int)std::count(list.begin(), list.begin() + at, ';');
+                UserSelect(IDC_SELECT_ONE_LIST, index);
+                UserClick(IDC_SELECT_ONE_ACCEPT);
+            });
+            pPage->Page()->FireEvent(DISPID_HTMLDOCUMENTEVENTS_ONMOUSEOVER, nullptr);
+            pPage->Page()->FireEvent(DISPID_HTMLDOCUMENTEVENTS_ONMOUSEOVER, nullptr);
+            AfxPumpPendingMessages();
+        }
+        WebPageDesignStage = 0;
+        CIEHtmlFrame::CloseAll();
+        AfxPumpPendingMessages();
+        // The object directory after the capture, pictured on the offscreen screen for the
+        // documents: the database with the page's table, the web server with its page.
+        {
+            std::unique_ptr<CQtFrontEnd> frontEnd = AttachTestFrontEnd(false);
+            pFrame->MoveWindow(0, 0, 1280, 900);
+            CTreeView* pShown = ObjectDirectory(pFrame);
+            if (pShown) {
+                for (const char* name : {"Depot", "WWW", "customers.htm"})
+                    for (const std::string& id : QueryWithSqlite(model.Model().ModelPath(),
+                                                                 (std::string("SELECT Matter_ID FROM Matter WHERE Name = '") +
+                                                                  name + "'")
+                                                                     .c_str()))
+                        if (auto* pNode = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pShown->GetContainer()->FindNode(id.c_str())))
+                            pNode->m_bOpened = 1;
+                pShown->Invalidate();
+                pShown->UpdateWindow();
+                SaveScreenshot(*frontEnd, pFrame->MDIGetActive()->m_hWnd, "web-road-directory.png");
+            }
+        }
+        for (const std::string& row :
+             QueryWithSqlite(model.Model().ModelPath(), "SELECT Name FROM Matter WHERE Data_Type LIKE 'Database Table%'"))
+            made.table += row + ";";
+        for (const std::string& row :
+             QueryWithSqlite(model.Model().ModelPath(), "SELECT Name FROM Matter WHERE Data_Type = 'Web Form'"))
+            made.form += row + ";";
+        pFrame->CloseAllChildren();
+
+        // File > Code Generator > Web Software (for Apache Server), built and released.
+        made.program = GenerateAndBuildWebProgram(model, 1, "CustomerRoad", {{"customers.htm", kRoadPage}});
+        return made;
+    }();
+    return road;
+}
+
+// The documents' web road walked through the program's own commands gives a program that a web
+// server runs: the capture made the page's web form and its table (the key the field picked), Web
+// Software wrote the project, the build made the program with warnings as errors, and the program
+// shows the page it was made from with the form's boxes and buttons and its own token.
+TEST_F(DesignedFormProgramTest, TheWebRoadFromAnEmptyModelGivesAServedProgram)
+{
+    const WebRoadResult& road = WebRoad();
+    EXPECT_EQ(road.faults, std::vector<std::string>{});
+    EXPECT_EQ(road.form, "customers;");
+    EXPECT_EQ(road.table, "customers.htm;");
+    ASSERT_TRUE(road.program.built) << road.program.Explain();
+    EXPECT_EQ(road.program.nFlagged, 0) << road.program.Explain();
+    const std::string database = (road.program.folder + "/db/Depot.mdb").GetString();
+    EXPECT_EQ(QueryWithSqlite(database.c_str(), "SELECT name FROM sqlite_master WHERE name = 'customers_htm'"),
+              std::vector<std::string>{"customers_htm"});
+    const CgiAnswer answer = RunCgi(road.program.program, "GET", "");
+    const ParsedPage page = Parse(answer.body);
+    ASSERT_EQ(page.forms.size(), 1u) << answer.body;
+    for (const char* control : {"Customer_No", "Customer_Name", "City", "Save", "Load", "_orvo_token"})
+        EXPECT_NE(ControlNamed(page.forms[0], control), nullptr) << control << "\n" << answer.body;
 }
 
 } // namespace
