@@ -117,7 +117,9 @@ int CCodeGenerator::Generate()
                                           m_nLibraryCount > 0 ? m_strLibraryFiles.GetData() : nullptr,
                                           m_nLibraryCount);
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
-    const long writtenBefore = OutputFilesWritten();
+    // The run's own list of the files it put in place tells whether writing the project wrote any
+    // (the folders' preparation may have noted some before).
+    const size_t listedBefore = COutputRunFiles::Listed().size();
     if (!GenerationReporter().RunCreatingFiles("Create Files:  " + m_strOutputFolder,
                                                [this](CWnd* pTitle, CWnd* pLine) { WriteProjectFiles(pTitle, pLine); })) {
         SetCursor(LoadCursor(nullptr, IDC_ARROW));
@@ -125,7 +127,7 @@ int CCodeGenerator::Generate()
     }
     // A run that wrote no file has made nothing: no command may go on to build it or call it
     // done. The errors of the model, when there are any, say why themselves.
-    if (OutputFilesWritten() == writtenBefore) {
+    if (COutputRunFiles::Listed().size() == listedBefore) {
         if (!m_bDataError && GenerationErrorText.IsEmpty()) {
             CString text;
             AfxFormatString1(text, NativeLanguageMode ? IDS_NOTHING_WRITTEN + 10000 : IDS_NOTHING_WRITTEN,

@@ -210,16 +210,6 @@ BOOL COutputFile::Open(const CString& path, BOOL bMakeFolders)
     return m_pStream != nullptr;
 }
 
-namespace {
-// Every generated file that reached its place, counted over the whole process.
-long FilesWritten = 0;
-} // namespace
-
-long OutputFilesWritten()
-{
-    return FilesWritten;
-}
-
 BOOL COutputFile::Close()
 {
     if (m_pReplacement) {
@@ -230,7 +220,6 @@ BOOL COutputFile::Close()
         if (committed) {
             NoteFileReplaced(m_strReplaced);
             NoteRunFile(m_strReplaced.c_str());
-            ++FilesWritten;
         }
         errno = error;
         return committed;
@@ -260,8 +249,6 @@ BOOL COutputFile::Close()
     }
     m_strTemporary.clear();
     m_strNewFile.clear();
-    if (ok)
-        ++FilesWritten;
     errno = error;
     return ok;
 }

@@ -55,10 +55,6 @@ private:
     std::string m_strReplaced;
 };
 
-// How many generated files have been written whole since the program started: a run that moves
-// it not at all wrote nothing, whatever it may otherwise say.
-long OutputFilesWritten();
-
 class COutputFolderListings
 {
 public:

@@ -803,6 +803,28 @@ std::vector<CString> AcceptedProcessNames(const std::vector<CString>& names, con
 
 } // namespace
 
+namespace {
+
+// Generates the model of AddStartWorkflowFixture as the project into a folder of the temporary
+// folder, builds it with GCC (and compiles it with clang) and runs it: its start workflow stores
+// Ann and Bob through the table's class. `what` names the program in the failures.
+void BuildAndStoreTheStartWorkflowsRows(GeneratorFixture& model, const CString& project, const std::string& folder,
+                                        const std::string& what)
+{
+    const GeneratedProgram program =
+        GenerateAndBuild(model, project, NormalizePath(AfxGetTempFolder() + "/" + folder.c_str()));
+    EXPECT_TRUE(program.built) << what << ": " << program.Explain();
+    if (!program.built)
+        return;
+    EXPECT_EQ(program.nFlagged, 0) << what << ": " << program.Explain();
+    ExpectCleanUnderClang(program.outputFolder);
+    EXPECT_EQ(QueryWithSqlite(program.releaseFolder + "/db/Depot.mdb", "SELECT User_Name, Hours FROM Staff ORDER BY User_Name"),
+              (std::vector<std::string>{"Ann|1", "Bob|2"}))
+        << what;
+}
+
+} // namespace
+
 // A project is named like a header of the system that the generated sources or the system's own
 // headers include: "math" beside the object sources' <math.h>, "limits" where GCC's <limits.h>
 // looks further with #include_next. The project's header is its own and the system's stays the
@@ -812,17 +834,7 @@ TEST_F(DesignerNamesProgramTest, ProjectsNamedLikeTheSystemsHeadersBuildAndStore
     for (const char* project : {"math", "Math", "limits"}) {
         GeneratorFixture model;
         AddStartWorkflowFixture(model);
-        const GeneratedProgram program =
-            GenerateAndBuild(model, project, NormalizePath(AfxGetTempFolder() + "/header project " + project));
-        EXPECT_TRUE(program.built) << project << ": " << program.Explain();
-        if (!program.built)
-            continue;
-        EXPECT_EQ(program.nFlagged, 0) << project << ": " << program.Explain();
-        ExpectCleanUnderClang(program.outputFolder);
-        EXPECT_EQ(QueryWithSqlite(program.releaseFolder + "/db/Depot.mdb",
-                                  "SELECT User_Name, Hours FROM Staff ORDER BY User_Name"),
-                  (std::vector<std::string>{"Ann|1", "Bob|2"}))
-            << project;
+        BuildAndStoreTheStartWorkflowsRows(model, project, std::string("header project ") + project, project);
     }
 }
 
@@ -879,17 +891,7 @@ TEST_F(DesignerNamesProgramTest, AcceptedNamesOfTheSweepBuildAndStore)
         return made;
     };
     auto buildAndStore = [&](GeneratorFixture& model, const CString& project, const std::string& what) {
-        const GeneratedProgram program =
-            GenerateAndBuild(model, project, NormalizePath(AfxGetTempFolder() + "/sweep program " + what.c_str()));
-        EXPECT_TRUE(program.built) << what << ": " << program.Explain();
-        if (!program.built)
-            return;
-        EXPECT_EQ(program.nFlagged, 0) << what << ": " << program.Explain();
-        ExpectCleanUnderClang(program.outputFolder);
-        EXPECT_EQ(QueryWithSqlite(program.releaseFolder + "/db/Depot.mdb",
-                                  "SELECT User_Name, Hours FROM Staff ORDER BY User_Name"),
-                  (std::vector<std::string>{"Ann|1", "Bob|2"}))
-            << what;
+        BuildAndStoreTheStartWorkflowsRows(model, project, "sweep program " + what, what);
     };
     for (size_t p = 0; p < programs; ++p) {
         GeneratorFixture model;
