@@ -734,9 +734,12 @@ CRecordset::Writing CRecordset::WritingOf(size_t nField) const
         return Writing::Null;
     const Field& f = m_fields[nField];
     const Snapshot& s = *m_pSnapshot;
-    if (mark == kNoMark && m_nEditMode == edit && s.HasCurrentRow() &&
-        s.MemberHolds(f.kind, f.pMember, (size_t)s.nCurrent * m_fields.size() + nField, f.keepsNull))
-        return Writing::Kept;
+    if (m_nEditMode == edit && s.HasCurrentRow()) {
+        const size_t cell = (size_t)s.nCurrent * m_fields.size() + nField;
+        if ((mark == kNoMark || (mark == kMarkedValue && !s.IsNull(cell))) &&
+            s.MemberHolds(f.kind, f.pMember, cell, f.keepsNull))
+            return Writing::Kept;
+    }
     return ValueFromMember(f.kind, f.pMember, f.nMaxLength, f.keepsNull).null ? Writing::Null : Writing::Value;
 }
 

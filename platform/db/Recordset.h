@@ -93,9 +93,9 @@ public:
     // to no column.
     BOOL IsFieldNull(const void* pMember) const;
     // Between AddNew or Edit and Update: marks the column bound to a member to be written as NULL;
-    // bNull FALSE marks it to be written with its member's value, even where the member holds what
-    // the column read loads into it (a 0 typed over a NULL that reads as 0). The marks end with
-    // Update or CancelUpdate.
+    // bNull FALSE marks it to hold its member's value: a column that read NULL is written with it
+    // even where the member holds what the NULL loaded into it (a 0 typed over a NULL that reads as
+    // 0). The marks end with Update or CancelUpdate.
     void SetFieldNull(const void* pMember, BOOL bNull = TRUE);
 
     // The characters the text column bound to a member of this set holds: the width its
@@ -186,10 +186,11 @@ private:
     enum : char { kNoMark = 0, kMarkedValue = 1, kMarkedNull = 2 };
     std::vector<char> m_nullMarks;
     // What Update does with a column: the one rule of NULL for every record set.
-    //  - Marked by SetFieldNull(TRUE): NULL. Marked by SetFieldNull(FALSE): the member's value.
-    //  - After Edit, unmarked, its member holding what the row as read loads into it (nothing
-    //    gave it another value): kept, not written; the column stays as it is, NULL or a value
-    //    the member cannot hold (a number beyond 32 bits, a text of two characters in a char).
+    //  - Marked by SetFieldNull(TRUE): NULL.
+    //  - After Edit, its member holding what the row as read loads into it (nothing gave it
+    //    another value), unmarked or, over a column that is not NULL, marked by
+    //    SetFieldNull(FALSE): kept, not written; the column stays as it is, NULL or a value the
+    //    member cannot hold (a number beyond 32 bits, a text of two characters in a char).
     //  - Else the member's value, NULL where the member holds "no value": one of NullValues.h in
     //    a set that keeps NULLs, a time of 0 in one that does not.
     enum class Writing { Kept, Null, Value };

@@ -855,8 +855,9 @@ const KindCase kKindCases[] = {
 
 // The one rule of what an edit writes, swept over every kind, a NULL or a value stored by another
 // program, what the program gives the member, and both kinds of set: a column whose member still
-// holds what the row loaded into it stays byte for byte; any other is written, and a fresh set
-// reads back what the member held (NULL where the member held no value or SetFieldNull marked it).
+// holds what the row loaded into it stays byte for byte (unless SetFieldNull(FALSE) asks for a
+// value over a NULL); any other is written, and a fresh set reads back what the member held (NULL
+// where the member held no value or SetFieldNull marked it).
 TEST_F(RecordsetTest, AnEditWritesWhatItsMembersWereGivenAndLeavesTheRestAsStored)
 {
     m_db.ExecuteSQL("CREATE TABLE Kinds (Id INTEGER PRIMARY KEY AUTOINCREMENT, L INTEGER, I INTEGER, B INTEGER, "
@@ -893,7 +894,8 @@ TEST_F(RecordsetTest, AnEditWritesWhatItsMembersWereGivenAndLeavesTheRestAsStore
                         set.SetFieldNull(k.member(set), FALSE);
                     if (action == kMarkNull)
                         set.SetFieldNull(k.member(set));
-                    const bool kept = action != kMarkNull && action != kGiveZeroMarkedValue && k.same(set, loaded);
+                    const bool kept = action != kMarkNull && (action != kGiveZeroMarkedValue || before != "NULL") &&
+                                      k.same(set, loaded);
                     const bool written = !kept;
                     const BOOL nullBefore = set.IsFieldNull(k.member(set));
                     set.Update();
