@@ -6,7 +6,8 @@
 // a column holds; a char of 0 is no character of a text; a yes/no member holds 0 or 1, never INT_MIN. A text
 // has no value when it is empty.
 // Record sets that keep NULLs (CRecordset::m_bNullMembers) read NULL into these and write them as
-// NULL; the forms' data exchange shows them as an empty box and takes an empty box as them.
+// NULL; the forms' data exchange shows them as an empty box and takes an empty box as them (a
+// yes/no box only while it stays empty over AFX_NULL_BOOL: emptied, a yes/no is No).
 
 #include "platform/core/Time.h"
 
