@@ -644,6 +644,69 @@ TEST_F(EveryTypeProgramTest, EmptyBoxesStoreNullAndShowEmpty)
     }
 }
 
+// A record whose numbers and yes/no are NULL (another program left them so): a 0 typed into each
+// number box and a No given to the yes/no (typed, or the grey check box ticked and unticked) are
+// stored by Save Existed as 0, while the boxes left alone keep their NULL.
+TEST_F(EveryTypeProgramTest, AZeroOrANoGivenOverNullIsStored)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    const size_t zeroes[] = {4, 5, 6, 7};
+    for (size_t form = 0; form < std::size(kForms); ++form) {
+        std::string nulls;
+        for (size_t f = 1; f < kFieldCount; ++f)
+            nulls += (f > 1 ? ", " : "") + Column(f) + " = NULL";
+        const std::string sql =
+            "DELETE FROM Customer; INSERT INTO Customer ([Customer Code]) VALUES ('N1'); UPDATE Customer SET " + nulls;
+        ExecuteOnDatabase(Database(), sql.c_str());
+        std::vector<const char*> typed(kFieldCount, nullptr);
+        for (size_t f : zeroes)
+            typed[f] = "0";
+        typed[kBoolean] = "No";
+        std::string steps = Type(form, {"N1"}) + Click(form, Made().load) + Type(form, typed);
+        if (IsCheckBox(form)) {
+            std::vector<const char*> untick(kBoolean + 1, nullptr);
+            untick[kBoolean] = "No";
+            steps += Type(form, untick);
+        }
+        Run(form, steps + "answer ok\n" + Click(form, Made().saveExisted));
+        EXPECT_EQ(Rows(), std::vector<std::string>{"'N1'|NULL|NULL|NULL|0|0|0.0|0.0|NULL|0|NULL|NULL"})
+            << kForms[form].title;
+    }
+}
+
+// Values another program stored that a box cannot show as stored (a number beyond 32 bits, two
+// characters or a number in a Char, a yes/no of 2 or -1) stay byte for byte when Save Existed
+// writes another field of the record, and so does a yes/no left NULL.
+TEST_F(EveryTypeProgramTest, FieldsLeftAloneKeepWhatAnotherProgramStored)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    const char* stored[] = {"'N2', 'x', 3000000000, -9223372036854775808, 'AB', 2, 1e-310",
+                            "'N2', 'x', -3000000000, 9223372036854775807, 65, -1, -0.0",
+                            "'N2', 'x', 7, 8, 'Q', NULL, 0.1"};
+    for (size_t form = 0; form < std::size(kForms); ++form) {
+        for (const char* values : stored) {
+            const std::string sql = std::string("DELETE FROM Customer; INSERT INTO Customer ([Customer Code], "
+                                                "[Full Text], [Visit Long], [Size Integer], [Grade Char], "
+                                                "[Active Boolean], [Credit Double]) VALUES (") +
+                                    values + ")";
+            ExecuteOnDatabase(Database(), sql.c_str());
+            const std::vector<std::string> before = Rows();
+            ASSERT_EQ(before.size(), 1u);
+            std::vector<const char*> typed(kFieldCount, nullptr);
+            typed[1] = "changed";
+            Run(form, Type(form, {"N2"}) + Click(form, Made().load) + Type(form, typed) + "answer ok\n" +
+                          Click(form, Made().saveExisted));
+            std::vector<std::string> expected = Split(before[0]);
+            expected[1] = "'changed'";
+            const std::vector<std::string> rows = Rows();
+            ASSERT_EQ(rows.size(), 1u) << values;
+            const std::vector<std::string> after = Split(rows[0]);
+            for (size_t f = 0; f < kFieldCount; ++f)
+                EXPECT_EQ(after[f], expected[f]) << kForms[form].title << " " << values << ": " << kFields[f].name;
+        }
+    }
+}
+
 // Dates and times as a user types them: leap days, years before 1970 and after 2038, the forms of
 // a date; and texts that are no value of their field, refused at Save with one message naming the
 // field, with nothing stored, while the focus moves freely from the box that holds them.
@@ -685,6 +748,7 @@ TEST_F(EveryTypeProgramTest, MomentsAsTypedAndTextsThatAreNoValue)
         {5, "2147483648", "Please enter an integer in 'Size Integer'."},
         {7, "1,5", "Please enter a number in 'Credit Double'."},
         {7, "inf", "Please enter a number in 'Credit Double'."},
+        {7, "1e-400", "Please enter a number in 'Credit Double'."},
         {8, "AB", "Please enter a single character in 'Grade Char'."},
         {9, "maybe", "Please enter Yes or No in 'Active Boolean'."},
         {10, "25:00", "Please enter a date (1990-05-17 or 5/17/1990), a time of day (18:30) or both in 'Alarm Time'."},
@@ -833,8 +897,9 @@ void EveryTypeProgramTest::ExpectTheKeysStoredFoundChangedAndDeleted(const KeyTa
         for (size_t i = 0; i < t.keys.size(); ++i) {
             const Value& key = t.keys[i];
             const std::string title = "Title " + std::to_string(i);
-            std::string steps = (key.typed ? typeKey(key) : std::string()) + type(k.title, title) + "answer ok\n" +
-                                click(b.save);
+            // An automatic key's box is never written: a text in it that is no number is not refused.
+            std::string steps = (key.typed ? typeKey(key) : automatic && i == 0 ? type(k.key, "abc") : std::string()) +
+                                type(k.title, title) + "answer ok\n" + click(b.save);
             if (automatic)
                 steps += type(k.title, "Given " + std::to_string(i)) + "answer ok\n" + click(b.saveExisted);
             run(steps, "Save " + title);

@@ -307,6 +307,7 @@ struct CRecordset::Snapshot
     }
     // Loads a member straight from a cell: the walk's path, which builds no value.
     void LoadMember(AfxFieldKind kind, void* pMember, size_t cell, bool keepsNull) const;
+    bool MemberHolds(AfxFieldKind kind, const void* pMember, size_t cell, bool keepsNull) const;
 
     void Set(size_t cell, Kind kind, const Value& v)
     {
@@ -323,6 +324,7 @@ struct CRecordset::Snapshot
 // The member's value in the form it is stored: 32-bit integers, 0 or 1 for yes/no, NULL for a
 // time of 0, a text cut to its bound width. A set that keeps NULLs writes the null values of
 // NullValues.h and an empty text as NULL instead (a time of 0 is then a moment of 1970).
+// A char of 0 is NULL in every set.
 static Value ValueFromMember(AfxFieldKind kind, const void* pMember, int nMaxLength, bool keepsNull)
 {
     Value v;
@@ -335,7 +337,8 @@ static Value ValueFromMember(AfxFieldKind kind, const void* pMember, int nMaxLen
         v.integer = *static_cast<const int*>(pMember);
         break;
     case AfxFieldKind::Bool:
-        v.integer = *static_cast<const BOOL*>(pMember) ? 1 : 0;
+        v.null = keepsNull && AfxIsNull(*static_cast<const BOOL*>(pMember));
+        v.integer = !v.null && *static_cast<const BOOL*>(pMember) ? 1 : 0;
         break;
     case AfxFieldKind::Double:
         v.real = *static_cast<const double*>(pMember);
@@ -374,7 +377,7 @@ static void MemberFromValue(AfxFieldKind kind, void* pMember, const Value& v, bo
         *static_cast<int*>(pMember) = v.null ? 0 : (int)(int32_t)v.integer;
         break;
     case AfxFieldKind::Bool:
-        *static_cast<BOOL*>(pMember) = (!v.null && v.integer != 0) ? TRUE : FALSE;
+        *static_cast<BOOL*>(pMember) = v.null ? (keepsNull ? AFX_NULL_BOOL : FALSE) : v.integer != 0 ? TRUE : FALSE;
         break;
     case AfxFieldKind::Double:
         *static_cast<double*>(pMember) = v.null ? (keepsNull ? AFX_NULL_DOUBLE : 0.0) : v.real;
@@ -420,6 +423,43 @@ void CRecordset::Snapshot::LoadMember(AfxFieldKind kind, void* pMember, size_t c
         break;
     }
     }
+}
+
+// Whether a member holds what a cell loads into it (LoadMember): a double bit for bit, NaN as NaN.
+bool CRecordset::Snapshot::MemberHolds(AfxFieldKind kind, const void* pMember, size_t cell, bool keepsNull) const
+{
+    switch (kind) {
+    case AfxFieldKind::Long: {
+        long loaded = 0;
+        LoadMember(kind, &loaded, cell, keepsNull);
+        return loaded == *static_cast<const long*>(pMember);
+    }
+    case AfxFieldKind::Int:
+    case AfxFieldKind::Bool: {
+        int loaded = 0;
+        LoadMember(kind, &loaded, cell, keepsNull);
+        return loaded == *static_cast<const int*>(pMember);
+    }
+    case AfxFieldKind::Double: {
+        double loaded = 0;
+        LoadMember(kind, &loaded, cell, keepsNull);
+        const double member = *static_cast<const double*>(pMember);
+        return (std::isnan(loaded) && std::isnan(member)) || std::memcmp(&loaded, &member, sizeof loaded) == 0;
+    }
+    case AfxFieldKind::Date: {
+        CTime loaded;
+        LoadMember(kind, &loaded, cell, keepsNull);
+        return loaded.GetTime() == static_cast<const CTime*>(pMember)->GetTime();
+    }
+    case AfxFieldKind::Text:
+        return (IsNull(cell) ? std::string_view() : Text(cell)) == static_cast<const CString*>(pMember)->Str();
+    case AfxFieldKind::Char: {
+        char loaded = 0;
+        LoadMember(kind, &loaded, cell, keepsNull);
+        return loaded == *static_cast<const char*>(pMember);
+    }
+    }
+    return false;
 }
 
 CRecordset::CRecordset(CDatabase* pDatabase) : m_pDatabase(pDatabase), m_pSnapshot(std::make_unique<Snapshot>())
@@ -687,24 +727,20 @@ int CRecordset::GetBoundWidth(const void* pMember)
     return 0;
 }
 
-// The value a member holds when its column read NULL: 0, an empty text, no time.
-static Value NullReading(AfxFieldKind kind)
+CRecordset::Writing CRecordset::WritingOf(size_t nField) const
 {
-    Value v;
-    v.null = kind == AfxFieldKind::Date;
-    return v;
-}
-
-// Whether the field is to be written as NULL: marked so by SetFieldNull, or NULL as read by Edit
-// and its member still as a NULL reads (an edit of other columns keeps a NULL a NULL).
-bool CRecordset::WritesNull(size_t nField) const
-{
-    if (nField >= m_nullMarks.size() || !m_nullMarks[nField])
-        return false;
+    const char mark = nField < m_nullMarks.size() ? m_nullMarks[nField] : (char)kNoMark;
+    if (mark == kMarkedNull)
+        return Writing::Null;
     const Field& f = m_fields[nField];
-    const Kind kind = StorageKind(f.kind);
-    return m_nullMarks[nField] == kMarkedNull ||
-           SameValue(ValueFromMember(f.kind, f.pMember, f.nMaxLength, f.keepsNull), NullReading(f.kind), kind);
+    const Snapshot& s = *m_pSnapshot;
+    if (m_nEditMode == edit && s.HasCurrentRow()) {
+        const size_t cell = (size_t)s.nCurrent * m_fields.size() + nField;
+        if ((mark == kNoMark || (mark == kMarkedValue && !s.IsNull(cell))) &&
+            s.MemberHolds(f.kind, f.pMember, cell, f.keepsNull))
+            return Writing::Kept;
+    }
+    return ValueFromMember(f.kind, f.pMember, f.nMaxLength, f.keepsNull).null ? Writing::Null : Writing::Value;
 }
 
 BOOL CRecordset::IsFieldNull(const void* pMember) const
@@ -713,9 +749,11 @@ BOOL CRecordset::IsFieldNull(const void* pMember) const
     for (size_t i = 0; i < m_fields.size(); ++i) {
         if (m_fields[i].pMember != pMember)
             continue;
-        if (m_nEditMode != noMode)
-            return WritesNull(i);
-        return s.HasCurrentRow() && s.IsNull((size_t)s.nCurrent * m_fields.size() + i);
+        const bool readNull = s.HasCurrentRow() && s.IsNull((size_t)s.nCurrent * m_fields.size() + i);
+        if (m_nEditMode == noMode)
+            return readNull;
+        const Writing writing = WritingOf(i);
+        return writing == Writing::Null || (writing == Writing::Kept && readNull);
     }
     return FALSE;
 }
@@ -726,8 +764,8 @@ void CRecordset::SetFieldNull(const void* pMember, BOOL bNull)
         AfxThrowDBLayerException(AFX_SQL_ERROR_ILLEGAL_MODE, "SetFieldNull without AddNew or Edit.");
     for (size_t i = 0; i < m_fields.size(); ++i)
         if (m_fields[i].pMember == pMember) {
-            m_nullMarks.resize(m_fields.size(), 0);
-            m_nullMarks[i] = bNull ? kMarkedNull : 0;
+            m_nullMarks.resize(m_fields.size(), kNoMark);
+            m_nullMarks[i] = bNull ? kMarkedNull : kMarkedValue;
         }
 }
 
@@ -981,12 +1019,7 @@ void CRecordset::Edit()
         CancelUpdate();
     if (!m_pSnapshot->HasCurrentRow() || IsDeleted() || m_bEOF == TRUE)
         AfxThrowDBLayerException(AFX_SQL_ERROR_NO_CURRENT_RECORD, "The record set has no current row to edit.");
-    // The columns that hold NULL stay NULL unless their members are given values.
-    const Snapshot& s = *m_pSnapshot;
-    m_nullMarks.assign(m_fields.size(), 0);
-    for (size_t i = 0; i < m_fields.size(); ++i)
-        if (s.IsNull((size_t)s.nCurrent * m_fields.size() + i))
-            m_nullMarks[i] = kReadNull;
+    m_nullMarks.assign(m_fields.size(), kNoMark);
     m_nEditMode = edit;
 }
 
@@ -1016,17 +1049,18 @@ BOOL CRecordset::Update()
     // The record set's own rules run in its exchange; the values are taken after it.
     RunExchange(CFieldExchange::MarkForUpdate);
     Snapshot& s = *m_pSnapshot;
-    std::vector<Value> values;
-    values.reserve(m_fields.size());
+    std::vector<Value> values(m_fields.size());
+    std::vector<bool> kept(m_fields.size(), false);
     for (size_t i = 0; i < m_fields.size(); ++i) {
         const Field& f = m_fields[i];
-        values.push_back(ValueFromMember(f.kind, f.pMember, f.nMaxLength, f.keepsNull));
-        if (WritesNull(i)) {
-            values.back() = Value();
-            values.back().null = true;
-        }
-        const Value& v = values.back();
-        if (f.kind == AfxFieldKind::Text && TextCutNotifier() && !v.null &&
+        const Writing writing = WritingOf(i);
+        kept[i] = writing == Writing::Kept;
+        if (writing == Writing::Null)
+            values[i].null = true;
+        else if (writing == Writing::Value)
+            values[i] = ValueFromMember(f.kind, f.pMember, f.nMaxLength, f.keepsNull);
+        const Value& v = values[i];
+        if (f.kind == AfxFieldKind::Text && TextCutNotifier() && writing == Writing::Value &&
             v.text.size() < (size_t)static_cast<const CString*>(f.pMember)->GetLength())
             TextCutNotifier()(BareName(TableName()), BareName(f.name), *static_cast<const CString*>(f.pMember),
                               f.nMaxLength);
@@ -1078,8 +1112,10 @@ BOOL CRecordset::Update()
         CString sets;
         for (size_t i = 0; i < m_fields.size(); ++i) {
             Kind kind = StorageKind(m_fields[i].kind);
-            if (SameValue(values[i], s.Get(rowStart + i, kind), kind))
+            if (kept[i] || SameValue(values[i], s.Get(rowStart + i, kind), kind)) {
+                kept[i] = true;
                 continue;
+            }
             sets += (sets.IsEmpty() ? "" : ", ") + SqlName(m_fields[i].name) + " = ?";
             kinds.push_back(kind);
             params.push_back(&values[i]);
@@ -1113,7 +1149,8 @@ BOOL CRecordset::Update()
     } else {
         const size_t rowStart = (size_t)s.nCurrent * m_fields.size();
         for (size_t i = 0; i < m_fields.size(); ++i)
-            s.Set(rowStart + i, StorageKind(m_fields[i].kind), values[i]);
+            if (!kept[i])
+                s.Set(rowStart + i, StorageKind(m_fields[i].kind), values[i]);
     }
     m_nullMarks.clear();
     m_nEditMode = noMode;

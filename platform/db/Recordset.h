@@ -5,7 +5,9 @@
 // Open runs SELECT <bound columns> FROM <default SQL> [WHERE <filter>] ORDER BY <sort, or the
 // row number>: without a sort, rows come in the order they were added, which the system relies
 // on. A set is a snapshot: the rows are read at Open and MoveNext walks them. Edit and Update
-// write only the columns whose values differ from the row as read; AddNew and Update insert a row
+// write only the columns whose members were given other values than the row as read loaded into
+// them (a column left alone keeps what it holds, byte for byte, also a value its member cannot
+// hold exactly); AddNew and Update insert a row
 // with every column except a key that the database numbers itself; Delete removes the current
 // row. Rows are found again by their row number; values always travel as bound parameters, so the
 // layer composes no SQL text from data. A double column reads back the very value written: it is
@@ -87,13 +89,13 @@ public:
     void SettleInsertedKey();
 
     // Whether the column bound to a member holds NULL: in the current row as read, or, between
-    // AddNew or Edit and Update, as it will be written (marked by SetFieldNull, or NULL as read and
-    // its member not given a value since). FALSE for a member bound to no column. An Edit keeps a
-    // NULL column NULL while its member holds what a NULL reads as (0, an empty text).
+    // AddNew or Edit and Update, as Update will leave it (see WritingOf). FALSE for a member bound
+    // to no column.
     BOOL IsFieldNull(const void* pMember) const;
-    // Between AddNew or Edit and Update: marks the column bound to a member to be written as NULL
-    // (bNull FALSE takes the mark back, and the member's value is written). The marks end with
-    // Update or CancelUpdate.
+    // Between AddNew or Edit and Update: marks the column bound to a member to be written as NULL;
+    // bNull FALSE marks it to hold its member's value: a column that read NULL is written with it
+    // even where the member holds what the NULL loaded into it (a 0 typed over a NULL that reads as
+    // 0). The marks end with Update or CancelUpdate.
     void SetFieldNull(const void* pMember, BOOL bNull = TRUE);
 
     // The characters the text column bound to a member of this set holds: the width its
@@ -110,10 +112,10 @@ public:
     CDatabase* m_pDatabase;
     CString m_strFilter;
     // Whether the members keep NULL: a NULL column is read into a member as its null value
-    // (platform/core/NullValues.h: AFX_NULL_LONG, AFX_NULL_DOUBLE, AfxNullTime(), AFX_NULL_CHAR, an
-    // empty text), and a member holding one is written as NULL. Otherwise NULL reads as 0, FALSE or
-    // an empty text, a time of 0 is written as NULL and every other value as it is. Set it before
-    // the first Open.
+    // (platform/core/NullValues.h: AFX_NULL_LONG, AFX_NULL_DOUBLE, AfxNullTime(), AFX_NULL_CHAR,
+    // AFX_NULL_BOOL, an empty text), and a member holding one is written as NULL. Otherwise NULL
+    // reads as 0, FALSE or an empty text, a time of 0 is written as NULL and every other value as it
+    // is. Set it before the first Open.
     BOOL m_bNullMembers = FALSE;
     CString m_strSort;
     UINT m_nFields = 0;
@@ -180,11 +182,19 @@ private:
     long ReadLastInsertedKey();
 
     std::vector<Field> m_fields;
-    // By field, between AddNew or Edit and Update: a column SetFieldNull marked to be written as
-    // NULL, or one that Edit read as NULL.
-    enum : char { kReadNull = 1, kMarkedNull = 2 };
+    // By field, between AddNew or Edit and Update: what SetFieldNull asked of the column.
+    enum : char { kNoMark = 0, kMarkedValue = 1, kMarkedNull = 2 };
     std::vector<char> m_nullMarks;
-    bool WritesNull(size_t nField) const;
+    // What Update does with a column: the one rule of NULL for every record set.
+    //  - Marked by SetFieldNull(TRUE): NULL.
+    //  - After Edit, its member holding what the row as read loads into it (nothing gave it
+    //    another value), unmarked or, over a column that is not NULL, marked by
+    //    SetFieldNull(FALSE): kept, not written; the column stays as it is, NULL or a value the
+    //    member cannot hold (a number beyond 32 bits, a text of two characters in a char).
+    //  - Else the member's value, NULL where the member holds "no value": one of NullValues.h in
+    //    a set that keeps NULLs, a time of 0 in one that does not.
+    enum class Writing { Kept, Null, Value };
+    Writing WritingOf(size_t nField) const;
     CString m_strTable; // the default SQL (or Open's SQL): the table the rows come from
     bool m_bFetched = false;
     // The rows read at Open, the members' initial values and the copies AddNew keeps.

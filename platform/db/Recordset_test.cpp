@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -739,4 +741,202 @@ TEST_F(RecordsetTest, ASetThatKeepsNullsWritesAndReadsTheNullValues)
     EXPECT_EQ(plain.m_Long_Value, 0);
     EXPECT_EQ(plain.m_Amount, 0.0);
     EXPECT_EQ(plain.m_Stamp, CTime(0));
+}
+
+namespace {
+
+// A row of every exchange kind, read by a set that keeps NULLs or by one of the plain rules.
+class CKindsSet : public CRecordset
+{
+public:
+    CKindsSet(CDatabase* pdb, BOOL bKeepsNull) : CRecordset(pdb)
+    {
+        m_bNullMembers = bKeepsNull;
+        m_nFields = 8;
+    }
+
+    long m_Id = 0;
+    long m_L = 0;
+    int m_I = 0;
+    BOOL m_B = FALSE;
+    double m_D = 0;
+    CTime m_T;
+    CString m_S;
+    char m_C = 0;
+
+    CString GetDefaultSQL() override { return "[Kinds]"; }
+    void DoFieldExchange(CFieldExchange* pFX) override
+    {
+        RFX_Long(pFX, "[Id]", m_Id);
+        RFX_Long(pFX, "[L]", m_L);
+        RFX_Int(pFX, "[I]", m_I);
+        RFX_Bool(pFX, "[B]", m_B);
+        RFX_Double(pFX, "[D]", m_D);
+        RFX_Date(pFX, "[T]", m_T);
+        RFX_Text(pFX, "[S]", m_S, 255);
+        RFX_Char(pFX, "[C]", m_C);
+    }
+};
+
+// What a column holds, as SQLite quotes it: the stored value itself, its storage class and all.
+class CQuotedSet : public CRecordset
+{
+public:
+    CQuotedSet(CDatabase* pdb, const CString& column) : CRecordset(pdb), m_column("quote(" + column + ")")
+    {
+        m_nFields = 1;
+    }
+    CString m_quoted;
+    CString GetDefaultSQL() override { return "[Kinds]"; }
+    void DoFieldExchange(CFieldExchange* pFX) override { RFX_Text(pFX, m_column, m_quoted, 255); }
+
+private:
+    CString m_column;
+};
+
+CString Quoted(CDatabase& db, const CString& column)
+{
+    CQuotedSet set(&db, column);
+    set.Open();
+    return set.IsEOF() ? CString("no row") : set.m_quoted;
+}
+
+// One kind: its column, the values other programs store in it (some its member cannot hold),
+// and what a program gives the member: 0 (the number, No, a time of 0, an empty text or char), a
+// value, and the member's "no value" of NullValues.h.
+struct KindCase
+{
+    const char* column;
+    std::vector<const char*> stored;
+    void* (*member)(CKindsSet&);
+    void (*give)(CKindsSet&, int what);
+    bool (*same)(const CKindsSet&, const CKindsSet&);
+};
+enum { kZero, kValue, kNoValue };
+
+template <class T> bool SameMember(const T& a, const T& b)
+{
+    if constexpr (std::is_same_v<T, double>)
+        return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
+    else
+        return a == b;
+}
+
+#define KIND_CASE(col, member, zero, value, none, ...)                                                          \
+    KindCase                                                                                                    \
+    {                                                                                                           \
+        #col, {__VA_ARGS__}, [](CKindsSet& s) -> void* { return &s.member; },                                   \
+            [](CKindsSet& s, int what) { s.member = what == kZero ? zero : what == kValue ? value : none; },     \
+            [](const CKindsSet& a, const CKindsSet& b) { return SameMember(a.member, b.member); }                \
+    }
+
+const KindCase kKindCases[] = {
+    KIND_CASE(L, m_L, 0L, 42L, AFX_NULL_LONG, "7", "3000000000", "-1", "'12'"),
+    KIND_CASE(I, m_I, 0, 42, 0 /* none */, "-9223372036854775808", "5"),
+    KIND_CASE(B, m_B, FALSE, TRUE, AFX_NULL_BOOL, "1", "0", "2", "-1"),
+    KIND_CASE(D, m_D, 0.0, 2.5, AFX_NULL_DOUBLE, "0.1", "-0.0", "1e300", "'abc'"),
+    KIND_CASE(T, m_T, CTime((time_t)0), CTime(2024, 1, 2, 3, 4, 5), AfxNullTime(), "'2024-01-02 03:04:05'",
+              "'1899-12-30 18:30:00'"),
+    KIND_CASE(S, m_S, CString(), CString("typed"), CString(), "'text'", "''", "12"),
+    KIND_CASE(C, m_C, '\0', 'Q', AFX_NULL_CHAR, "'A'", "'AB'", "65", "''"),
+};
+#undef KIND_CASE
+
+} // namespace
+
+// The one rule of what an edit writes, swept over every kind, a NULL or a value stored by another
+// program, what the program gives the member, and both kinds of set: a column whose member still
+// holds what the row loaded into it stays byte for byte (unless SetFieldNull(FALSE) asks for a
+// value over a NULL); any other is written, and a fresh set reads back what the member held (NULL
+// where the member held no value or SetFieldNull marked it).
+TEST_F(RecordsetTest, AnEditWritesWhatItsMembersWereGivenAndLeavesTheRestAsStored)
+{
+    m_db.ExecuteSQL("CREATE TABLE Kinds (Id INTEGER PRIMARY KEY AUTOINCREMENT, L INTEGER, I INTEGER, B INTEGER, "
+                    "D DOUBLE, T DATETIME, S TEXT, C TEXT)");
+    enum Action { kUntouched, kGiveZero, kGiveValue, kGiveZeroMarkedValue, kMarkNull, kGiveNoValue };
+    for (const KindCase& k : kKindCases) {
+        std::vector<const char*> stored = k.stored;
+        stored.insert(stored.begin(), "NULL");
+        for (const char* literal : stored) {
+            for (BOOL keepsNull : {FALSE, TRUE}) {
+                for (int action = kUntouched; action <= kGiveNoValue; ++action) {
+                    // An int member has no "no value"; a plain set has none but a time of 0.
+                    if (action == kGiveNoValue && (!keepsNull || std::string(k.column) == "I"))
+                        continue;
+                    const std::string what = std::string(k.column) + " = " + literal +
+                                             (keepsNull ? ", keeping NULLs" : ", plain") + ", action " +
+                                             std::to_string(action);
+                    m_db.ExecuteSQL("DELETE FROM Kinds");
+                    m_db.ExecuteSQL(CString("INSERT INTO Kinds (") + k.column + ") VALUES (" + literal + ")");
+                    const CString before = Quoted(m_db, k.column);
+
+                    CKindsSet loaded(&m_db, keepsNull);
+                    loaded.Open();
+                    CKindsSet set(&m_db, keepsNull);
+                    set.Open();
+                    set.Edit();
+                    if (action == kGiveZero || action == kGiveZeroMarkedValue)
+                        k.give(set, kZero);
+                    else if (action == kGiveValue)
+                        k.give(set, kValue);
+                    else if (action == kGiveNoValue)
+                        k.give(set, kNoValue);
+                    if (action == kGiveZeroMarkedValue)
+                        set.SetFieldNull(k.member(set), FALSE);
+                    if (action == kMarkNull)
+                        set.SetFieldNull(k.member(set));
+                    const bool kept = action != kMarkNull && (action != kGiveZeroMarkedValue || before != "NULL") &&
+                                      k.same(set, loaded);
+                    const bool written = !kept;
+                    const BOOL nullBefore = set.IsFieldNull(k.member(set));
+                    set.Update();
+
+                    const CString after = Quoted(m_db, k.column);
+                    if (!written) {
+                        EXPECT_EQ(after, before) << what;
+                        continue;
+                    }
+                    CKindsSet read(&m_db, keepsNull);
+                    read.Open();
+                    const bool noValue = action == kMarkNull || action == kGiveNoValue ||
+                                         (k.member(set) == &set.m_T && !keepsNull && set.m_T.GetTime() == 0) ||
+                                         (k.member(set) == &set.m_S && keepsNull && set.m_S.IsEmpty()) ||
+                                         (k.member(set) == &set.m_C && set.m_C == AFX_NULL_CHAR);
+                    EXPECT_EQ(after == "NULL", noValue) << what << ": " << after.Str();
+                    EXPECT_EQ(nullBefore, noValue) << what;
+                    if (action != kMarkNull) {
+                        EXPECT_TRUE(k.same(read, set)) << what << ": " << after.Str();
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A 0 or a No given over a NULL is a value in a set that keeps NULLs, and a 0 over a NULL in a plain
+// set is one once SetFieldNull(FALSE) says so; both are stored as 0.
+TEST_F(RecordsetTest, AZeroGivenOverANullIsStoredAsZero)
+{
+    m_db.ExecuteSQL("CREATE TABLE Kinds (Id INTEGER PRIMARY KEY AUTOINCREMENT, L INTEGER, I INTEGER, B INTEGER, "
+                    "D DOUBLE, T DATETIME, S TEXT, C TEXT)");
+    m_db.ExecuteSQL("INSERT INTO Kinds (L) VALUES (NULL)");
+    {
+        CKindsSet set(&m_db, TRUE);
+        set.Open();
+        EXPECT_TRUE(AfxIsNull(set.m_L) && AfxIsNull(set.m_D) && AfxIsNull(set.m_B));
+        set.Edit();
+        set.m_L = 0;
+        set.m_D = 0.0;
+        set.m_B = FALSE;
+        set.Update();
+    }
+    EXPECT_EQ(Quoted(m_db, "L") + " " + Quoted(m_db, "D") + " " + Quoted(m_db, "B") + " " + Quoted(m_db, "I"),
+              "0 0.0 0 NULL");
+    CKindsSet plain(&m_db, FALSE);
+    plain.Open();
+    plain.Edit();
+    plain.m_I = 0;
+    plain.SetFieldNull(&plain.m_I, FALSE);
+    plain.Update();
+    EXPECT_EQ(Quoted(m_db, "I"), "0");
 }

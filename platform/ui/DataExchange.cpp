@@ -9,6 +9,7 @@
 #include "platform/core/NullValues.h"
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -149,10 +150,13 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
 {
     HWND hWnd = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
-        value = (int)::SendMessage(hWnd, BM_GETCHECK);
-    else
-        ::SendMessage(hWnd, BM_SETCHECK, (WPARAM)value);
+    if (pDX->m_bSaveAndValidate) {
+        const int check = (int)::SendMessage(hWnd, BM_GETCHECK);
+        if (!(AfxIsNull(value) && check == BST_INDETERMINATE))
+            value = check;
+    } else {
+        ::SendMessage(hWnd, BM_SETCHECK, (WPARAM)(AfxIsNull(value) ? BST_INDETERMINATE : value));
+    }
 }
 
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
@@ -529,7 +533,11 @@ void ExchangeYesNo(CDataExchange* pDX, int nIDC, BOOL& value, LPCTSTR szField, F
 {
     HWND hWnd = box == FieldBox::Edit ? pDX->PrepareEditCtrl(nIDC) : pDX->PrepareCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
-        if (!AfxReadFieldYesNo(BoxText(hWnd, box), value)) {
+        // A NULL shows an empty box: one left empty keeps it.
+        const CString text = BoxText(hWnd, box);
+        if (AfxIsNull(value) && Trimmed(text).IsEmpty())
+            return;
+        if (!AfxReadFieldYesNo(text, value)) {
             CString message;
             message.Format("Please enter Yes or No in '%s'.", szField);
             FailWith(pDX, message);
@@ -554,8 +562,9 @@ CString AfxFieldValueText(double value)
 {
     if (AfxIsNull(value))
         return CString();
-    // The fewest significant digits that read back as the same number.
-    for (int digits = 15; digits <= 17; ++digits) {
+    // The fewest significant digits that read back as the same number. A normal double needs 15 at
+    // least; one below them keeps fewer bits, and fewer digits may do ("1e-310").
+    for (int digits = std::fpclassify(value) == FP_SUBNORMAL ? 1 : 15; digits <= 17; ++digits) {
         CString text(CLocaleFormat("%.*g", digits, value).c_str());
         if (CLocaleStrtod(text, nullptr) == value)
             return text;
@@ -585,6 +594,8 @@ CString AfxFieldValueText(const CTime& value)
 
 CString AfxFieldYesNoText(BOOL value)
 {
+    if (AfxIsNull(value))
+        return CString();
     return value ? "Yes" : "No";
 }
 
@@ -613,9 +624,12 @@ BOOL AfxReadFieldValue(const CString& text, double& value)
     for (char c : typed.Str())
         if (!std::isdigit((unsigned char)c) && !std::strchr("+-.eE", c))
             return FALSE;
+    // A number beyond a double's range either way is refused: 1e-400 would be stored as 0. One
+    // below the normal doubles (1e-310) is held, if with fewer digits, and shows as it reads back.
     char* end = nullptr;
+    errno = 0;
     const double number = CLocaleStrtod(typed, &end);
-    if (!end || *end || !std::isfinite(number))
+    if (!end || *end || !std::isfinite(number) || (errno == ERANGE && number == 0.0))
         return FALSE;
     value = number;
     return TRUE;
@@ -660,7 +674,12 @@ BOOL AfxReadFieldValue(const CString& text, CTime& value)
     }
     if (pos != typed.size())
         return FALSE;
-    value = CTime(year, month, day, hour, minute, second);
+    // A time the clock skips at the change to summer time comes back as another hour: no moment.
+    const CTime moment(year, month, day, hour, minute, second);
+    if (moment.GetYear() != year || moment.GetMonth() != month || moment.GetDay() != day ||
+        moment.GetHour() != hour || moment.GetMinute() != minute || moment.GetSecond() != second)
+        return FALSE;
+    value = moment;
     return TRUE;
 }
 
@@ -718,6 +737,16 @@ void DDX_FieldCBString(CDataExchange* pDX, int nIDC, CString& value, LPCTSTR)
 void DDX_FieldLBString(CDataExchange* pDX, int nIDC, CString& value, LPCTSTR)
 {
     ExchangeFieldText(pDX, nIDC, value, FieldBox::List);
+}
+
+void DDX_FieldNumberedKeyText(CDataExchange* pDX, int nIDC, long& value, LPCTSTR szField)
+{
+    if (!pDX->m_bSaveAndValidate) {
+        DDX_FieldText(pDX, nIDC, value, szField);
+        return;
+    }
+    if (!AfxReadFieldValue(AfxGetWindowText(pDX->PrepareEditCtrl(nIDC)), value))
+        value = AFX_NULL_LONG;
 }
 
 void DDX_FieldYesNo(CDataExchange* pDX, int nIDC, BOOL& value, LPCTSTR szField)

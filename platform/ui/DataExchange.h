@@ -37,6 +37,8 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
 void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value);
 void DDX_Text(CDataExchange* pDX, int nIDC, long& value);
 void DDX_Text(CDataExchange* pDX, int nIDC, double& value);
+// AFX_NULL_BOOL shows as the grey state (BST_INDETERMINATE) and stays while the box stays grey; a
+// click makes it ticked or not.
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
 // value is the index of the checked button of the group that starts at nIDC (-1 for none).
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
@@ -73,7 +75,12 @@ void DDX_FieldLBString(CDataExchange* pDX, int nIDC, char& value, LPCTSTR szFiel
 void DDX_FieldLBString(CDataExchange* pDX, int nIDC, CTime& value, LPCTSTR szField);
 void DDX_FieldCBString(CDataExchange* pDX, int nIDC, CString& value, LPCTSTR szField);
 void DDX_FieldLBString(CDataExchange* pDX, int nIDC, CString& value, LPCTSTR szField);
-// A yes/no value (a BOOL member) shown in a box as text: "Yes" or "No".
+// A database-numbered key in an edit box: shown as DDX_FieldText shows a long; what it holds is
+// never written, so a text that is no whole number is taken as no value, never refused.
+void DDX_FieldNumberedKeyText(CDataExchange* pDX, int nIDC, long& value, LPCTSTR szField);
+// A yes/no value (a BOOL member) shown in a box as text: "Yes" or "No". A NULL column's value
+// (AFX_NULL_BOOL, read by a record set that keeps NULLs) shows an empty box, and stays no value
+// while the box stays empty; any text typed makes it a value, an empty box over a value is No.
 void DDX_FieldYesNo(CDataExchange* pDX, int nIDC, BOOL& value, LPCTSTR szField);
 void DDX_FieldCBYesNo(CDataExchange* pDX, int nIDC, BOOL& value, LPCTSTR szField);
 void DDX_FieldLBYesNo(CDataExchange* pDX, int nIDC, BOOL& value, LPCTSTR szField);
@@ -81,7 +88,8 @@ void DDX_FieldLBYesNo(CDataExchange* pDX, int nIDC, BOOL& value, LPCTSTR szField
 // The text a field's box shows for a value; empty for the null value. A whole number in decimal;
 // a number in the fewest digits that read back as the same number ("1500.5", "0.1", "1e+300"); a
 // character as itself; a moment as "1990-05-17", "18:30", "18:30:05" or "1990-05-17 18:30" (the
-// date is left out on the day of a time of day alone, the time at midnight); Yes or No.
+// date is left out on the day of a time of day alone, the time at midnight); Yes or No (empty for
+// AFX_NULL_BOOL).
 CString AfxFieldValueText(long value);
 CString AfxFieldValueText(double value);
 CString AfxFieldValueText(char value);
@@ -91,12 +99,13 @@ CString AfxFieldYesNoText(BOOL value);
 // gives the null value. FALSE, with value left as it was, for a text that is no value:
 // - a whole number: decimal digits after an optional sign, within the 32-bit column's range;
 // - a number: decimal digits with an optional sign, point and exponent ("1500.50", "-2.5e3"), and
-//   a finite one;
+//   a finite one that a double holds (not "1e-400", which would be stored as 0, though "1e-310");
 // - a character: one single-byte character;
 // - a moment: a date, a time of day or a date and a time. A date is year-month-day ("1990-05-17",
 //   "1990/5/17") or month/day/year ("5/17/1990"), the year in four digits; a time is hours and
 //   minutes with seconds or not ("18:30", "6:30:15"), with AM or PM or not ("6:30 PM"). A time of
-//   day alone is kept on 1899-12-30, the day a time of day has in the database. Local time;
+//   day alone is kept on 1899-12-30, the day a time of day has in the database. Local time, and
+//   a time the clock has on that day (not one a change to summer time skips);
 // - yes/no: Yes, No, True, False, 1 or 0 in any letter case; empty is No.
 BOOL AfxReadFieldValue(const CString& text, long& value);
 BOOL AfxReadFieldValue(const CString& text, double& value);
