@@ -160,8 +160,6 @@ protected:
     TempFolder program;
     SavedValue<CString> programDirectory{ProgramDirectory};
     SavedValue<CString> modelPath{theApp.m_strModelPath};
-    // The name dialog shows names in the language of the name typed.
-    SavedValue<int> nameDisplay{NativeNameDisplay};
     std::unique_ptr<DirectoryModelFixture> model;
     long database = 0, clients = 0, clientId = 0, clientName = 0, clientPhone = 0, ui = 0, orders = 0, picker = 0;
     long clerk = 0, boss = 0;

@@ -637,6 +637,7 @@ protected:
     }
     // What opening a model sets in the program, given back to the tests after each one.
     SavedValue<CString> m_modelPath{theApp.m_strModelPath}, m_projectFolder{theApp.m_strProjectFolder};
+    SavedValue<int> m_phase{theApp.m_nWorkingPhase};
 };
 
 std::vector<std::string> RowsOf(const std::string& model, const std::string& scratch)

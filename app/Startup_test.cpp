@@ -380,8 +380,8 @@ TEST(RegistryValues, ReadsTrimsAndDeletes)
 TEST(StartupRun, StartWorkSaveCloseReopenAndEnd)
 {
     // The run opens and closes the project as the program does: the interface language, the model's
-    // path and the project's folder are given back to the tests after it.
-    SavedValue<int> language(NativeLanguageMode);
+    // path, the project's folder and the working phase are given back to the tests after it.
+    SavedValue<int> language(NativeLanguageMode), phase(theApp.m_nWorkingPhase);
     SavedValue<CString> openedModel(theApp.m_strModelPath), projectFolder(theApp.m_strProjectFolder);
     NativeLanguageMode = 0;
     EmptyRecycleFolder();

@@ -7,7 +7,6 @@
 
 #include "dialogs/DialogTestSupport_test.h"
 #include "dialogs/NewMultiExistedDlg.h"
-#include "common/Globals.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "platform/ui/UserActions.h"
@@ -144,6 +143,4 @@ protected:
 
 private:
     SavedValue<CString> m_savedModelPath{theApp.m_strModelPath};
-    // The object chooser shows names in the language of the name taken.
-    SavedValue<int> m_savedNameDisplay{NativeNameDisplay};
 };
