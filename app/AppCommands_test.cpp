@@ -239,6 +239,9 @@ TEST(AppCommands, CheckCommandRunsTheCheckAndLaunchesTheReport)
 TEST(AppCommands, CheckCommandWithAReportThatCannotBeWritten)
 {
     ModelFixture model;
+    // The box is also logged beside the model.
+    SavedValue<CString> modelPath(theApp.m_strModelPath);
+    theApp.m_strModelPath = model.ModelPath();
     SavedValue<int> language(NativeLanguageMode);
     NativeLanguageMode = 1;
     TempFolder folder;

@@ -1,4 +1,5 @@
 #include "app/MainFrameTestSupport_test.h"
+#include "browser/IEHtmlFrame.h"
 #include "designer/FormingMatterView.h"
 #include "model/MatterObject.h"
 #include "formrules/FormStore.h"
@@ -28,6 +29,8 @@ protected:
     {
         if (IsWindow(hFrame))
             frame->CloseAllChildren();
+        // A web page opens in a browser window of its own, outside the main frame.
+        CIEHtmlFrame::CloseAll();
         MainFrameTest::TearDown();
     }
     ModelFixture model;

@@ -127,6 +127,9 @@ TEST(OpenedModel, FieldsInNoTableAreNamedInOneBoxAndKept)
                     " WHERE Matter_ID IN (" + IntToText((int)cut) + ", " + IntToText((int)partName) + ")");
     SavedValue<CMainFrame*> frame(theApp.m_pMainFrame);
     theApp.m_pMainFrame = nullptr;
+    // The box is also logged beside the model.
+    SavedValue<CString> modelPath(theApp.m_strModelPath);
+    theApp.m_strModelPath = model.ModelPath();
     SavedValue<int> language(NativeLanguageMode);
     const CString keyId = IntToText((int)key), cutId = IntToText((int)cut), partsId = IntToText((int)parts);
     struct Case

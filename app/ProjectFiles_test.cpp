@@ -79,6 +79,9 @@ protected:
         ASSERT_TRUE(COrvoApp::IsModelOpen());
     }
 
+    // What opening a model sets in the program, given back to the tests after each one.
+    SavedValue<CString> m_modelPath{theApp.m_strModelPath}, m_projectFolder{theApp.m_strProjectFolder};
+    SavedValue<int> m_phase{theApp.m_nWorkingPhase};
     TempFolder m_folder;
     CString m_strModel;
 };

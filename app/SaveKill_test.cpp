@@ -30,6 +30,7 @@
 #include "testing/DialogScript.h"
 #include "testing/MessageBoxScript.h"
 #include "testing/SqliteQuery.h"
+#include "testing/SavedValue.h"
 #include "testing/SystemEnglishTest.h"
 #include "testing/SystemModelRows.h"
 #include "testing/TempFolder.h"
@@ -634,6 +635,9 @@ protected:
             dialogs.Add<CFileDialog>([](CFileDialog&) { UserClick(IDCANCEL); });
         return theApp.OpenDocumentFile(model);
     }
+    // What opening a model sets in the program, given back to the tests after each one.
+    SavedValue<CString> m_modelPath{theApp.m_strModelPath}, m_projectFolder{theApp.m_strProjectFolder};
+    SavedValue<int> m_phase{theApp.m_nWorkingPhase};
 };
 
 std::vector<std::string> RowsOf(const std::string& model, const std::string& scratch)

@@ -379,6 +379,10 @@ TEST(RegistryValues, ReadsTrimsAndDeletes)
 // window's close.
 TEST(StartupRun, StartWorkSaveCloseReopenAndEnd)
 {
+    // The run opens and closes the project as the program does: the interface language, the model's
+    // path, the project's folder and the working phase are given back to the tests after it.
+    SavedValue<int> language(NativeLanguageMode), phase(theApp.m_nWorkingPhase);
+    SavedValue<CString> openedModel(theApp.m_strModelPath), projectFolder(theApp.m_strProjectFolder);
     NativeLanguageMode = 0;
     EmptyRecycleFolder();
     CString modelPath = "C:\\ORVO\\odbcshop.qel";

@@ -22,6 +22,7 @@
 #include "dialogs/CreateFilesDlg.h"
 #include "generator/GenModelRecord.h"
 #include "generator/PatternRecording.h"
+#include "model/UserCalculationLibrary.h"
 #include "platform/core/Path.h"
 #include "platform/sys/Process.h"
 #include "platform/ui/Beeps.h"
@@ -601,6 +602,9 @@ const char* const kWebEntryNames[] = {"Site_60015010", "Site_60015020", "Site_60
 
 void AddWebEntriesModel(GeneratorFixture& model)
 {
+    // The projects' user calculation files are made from the remainders that opening a model
+    // writes into the user's data folder; the fixture's model is not opened so, and makes them.
+    ConvertUserCalculationLibrary();
     model.AddSmallModel();
     for (long table : {1000, 1100}) {
         const CString name = CString("Table_") + IntToText((int)table);
@@ -895,6 +899,9 @@ TEST(WebProgramPreparation, GenerateAllTwiceWritesTheSameProjects)
         bool refused;
     };
     const Case cases[] = {{"Page_Class_6002", false}, {"Page_6002", true}};
+    // The boxes are read in the English interface.
+    SavedValue<int> language(NativeLanguageMode);
+    NativeLanguageMode = 0;
     for (const Case& c : cases) {
         TempFolder output;
         GeneratorFixture model;

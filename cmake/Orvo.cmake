@@ -99,10 +99,23 @@ if(ORVO_TEST_SCRATCH_BASE)
   message(STATUS "The tests' temporary folders: ${ORVO_TEST_SCRATCH_BASE}")
 endif()
 
+# The test programs run their tests in a new order each run (GoogleTest's shuffle, GTEST_SHUFFLE),
+# so that a test that holds only after another has prepared what it needs, or only when another
+# has not yet changed it, fails where it stands. The seed comes from the clock and every program
+# prints it at its start ("Randomizing tests' orders with a seed of N"); GTEST_RANDOM_SEED=N in
+# ctest's environment runs that order again (docs/dev/testing.md). On by default under CI.
+if("$ENV{CI}" STREQUAL "true")
+  set(shuffle_default ON)
+else()
+  set(shuffle_default OFF)
+endif()
+option(ORVO_SHUFFLE_TESTS "Run each test program's tests in a shuffled order, its seed printed" ${shuffle_default})
+
 # Sets `out` to the environment of the test program `name`: a data-source file, configuration,
 # data and temporary folders of its own and a fixed time zone, so that test programs never touch
-# the user's files and can run side by side; `folder` to its folder (with work/ for its working
-# folder). The temporary folder is made anew before the tests run (orvo_add_test_scratch_setup).
+# the user's files and can run side by side, and the shuffle when ORVO_SHUFFLE_TESTS is on;
+# `folder` to its folder (with work/ for its working folder). The temporary folder is made anew
+# before the tests run (orvo_add_test_scratch_setup).
 function(orvo_test_environment name out folder)
   set(env ${CMAKE_BINARY_DIR}/testenv/${name})
   if(ORVO_TEST_SCRATCH_BASE)
@@ -112,7 +125,11 @@ function(orvo_test_environment name out folder)
   endif()
   file(MAKE_DIRECTORY ${env}/work ${env}/config ${env}/data ${tmp})
   set_property(GLOBAL APPEND PROPERTY ORVO_TEST_TMP_FOLDERS ${tmp})
-  set(${out} "ODBCINI=${env}/odbc.ini;XDG_CONFIG_HOME=${env}/config;XDG_DATA_HOME=${env}/data;TMP=${tmp};TMPDIR=${tmp};TZ=UTC" PARENT_SCOPE)
+  set(environment "ODBCINI=${env}/odbc.ini;XDG_CONFIG_HOME=${env}/config;XDG_DATA_HOME=${env}/data;TMP=${tmp};TMPDIR=${tmp};TZ=UTC")
+  if(ORVO_SHUFFLE_TESTS)
+    list(APPEND environment GTEST_SHUFFLE=1)
+  endif()
+  set(${out} "${environment}" PARENT_SCOPE)
   set(${folder} ${env} PARENT_SCOPE)
 endfunction()
 

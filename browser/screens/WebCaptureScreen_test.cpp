@@ -4,7 +4,7 @@
 // click on its key box selects the box exactly as the click the headless tests raise on the same
 // element: the same item selected, no further row. The picture goes to
 // build/screenshots/web-capture.png; the captured web form opened in the designer, its items where
-// the capture placed them, to web-form-designer.png. Runs under xvfb-run; where the engine cannot
+// the capture placed them, to web-capture-designer.png. Runs under xvfb-run; where the engine cannot
 // show a page on the display the test says why and skips. Every wait is bounded.
 
 #include "app/MainFrameTestSupport_test.h"
@@ -221,7 +221,7 @@ TEST_F(WebCaptureScreenTest, APointerClickOnTheKeyBoxRecordsAndSelectsIt)
     frontEnd->Flush();
     WaitFor([] { return false; }, 300);
     QImage form = frontEnd->PeerWidget(hFrame)->grab().toImage();
-    EXPECT_TRUE(form.save(QString("%1/web-form-designer.png").arg(ORVO_SCREENSHOT_DIR)));
+    EXPECT_TRUE(form.save(QString("%1/web-capture-designer.png").arg(ORVO_SCREENSHOT_DIR)));
     // Closing the designer checks the form and reminds of what its buttons lack.
     CMessageBoxService::Instance().SetPresenter([](const MessageBoxRecord&) { return IDOK; });
     frame->CloseAllChildren();

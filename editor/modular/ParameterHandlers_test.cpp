@@ -9,6 +9,9 @@
 #include "dialogs/NameInputDlg.h"
 #include "dialogs/NewMultiExistedDlg.h"
 #include "expression/builder/ProgramBuilderDlg.h"
+#include "common/Globals.h"
+#include "platform/core/Path.h"
+#include "testing/TempFolder.h"
 
 #include <vector>
 
@@ -285,6 +288,18 @@ TEST_F(ParameterHandlersTest, TheProgramBuilderGetsTheCallAndItsOkGivesTheCodesB
 // Each kind of process has its help text; program categories have none.
 TEST_F(ParameterHandlersTest, HelpOpensTheFileOfTheCategory)
 {
+    // The dialog writes its text back when it closes: it is given copies of the program folder's
+    // help files, so that the folder every test program shares stays as the build made it.
+    TempFolder program;
+    for (const char* name : {"_Library_Function_Specification_Help_File.help",
+                             "_Manual_Coding_Specification_Help_File.help", "_Process_SpecificationDlg_Help_File.help"}) {
+        const CString file = CString("System Data Files/") + name;
+        const std::string installed = ReadFileBytes(NormalizePath(ProgramDirectory + "/" + file));
+        ASSERT_FALSE(installed.empty()) << "the program folder has no " << name;
+        program.Write(file, installed);
+    }
+    SavedValue<CString> programDirectory(ProgramDirectory);
+    ProgramDirectory = program.Path();
     AddStep();
     AddStep(302, kProcess + 1, 77);
     struct Case

@@ -12,6 +12,7 @@
 #include "testing/DialogScript.h"
 #include "testing/ExpressionDialogFixture.h"
 #include "testing/MessageBoxScript.h"
+#include "testing/SavedValue.h"
 
 #include <functional>
 
@@ -114,6 +115,7 @@ TEST_F(ExpressionFileTest, FormButtonsOfferTheirListsOnlyInTheDesignPhases)
         {2, 23229, nullptr, ""},
         {4, 23190, nullptr, ""},
     };
+    SavedValue<int> phase(theApp.m_nWorkingPhase);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.phase << " " << c.button);
         theApp.m_nWorkingPhase = c.phase;

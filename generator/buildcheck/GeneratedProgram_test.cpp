@@ -146,14 +146,45 @@ private:
     std::string m_path;
 };
 
-// The build step run again on the fixture's project (generated before) with stand-in tools.
+// A folder's files copied aside while a test changes them, and put back when it ends.
+class KeptFolder
+{
+public:
+    KeptFolder(const CString& folder, const CString& copy) : m_folder(folder.GetString()), m_copy(copy.GetString())
+    {
+        fs::copy(m_folder, m_copy, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    }
+    ~KeptFolder()
+    {
+        std::error_code error;
+        fs::remove_all(m_folder, error);
+        fs::copy(m_copy, m_folder, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+        EXPECT_FALSE(error) << m_folder << " could not be put back: " << error.message();
+    }
+    KeptFolder(const KeptFolder&) = delete;
+    KeptFolder& operator=(const KeptFolder&) = delete;
+
+private:
+    std::string m_folder, m_copy;
+};
+
+// The build step run again on the fixture's project (generated before) with stand-in tools. The
+// steps rewrite the project's build log and the release folder (a failed build removes the
+// program, a stand-in make leaves an empty one): both are put back after each test, so that the
+// fixture program's own test finds them as its build left them, whatever ran before it.
 class BuildStepTest : public GeneratedProgramTest
 {
 protected:
+    // The fixture program is generated over a model of its own, which cannot be opened while a
+    // test's model is: it is made before the suite's first test makes its fixture.
+    static void SetUpTestSuite() { FixtureProgram(); }
+
     void SetUp() override
     {
         const GeneratedProgram& program = FixtureProgram();
         ASSERT_TRUE(program.built) << program.Explain();
+        m_keptProject = std::make_unique<KeptFolder>(program.outputFolder, m_kept.Path() + "/project");
+        m_keptRelease = std::make_unique<KeptFolder>(program.releaseFolder, m_kept.Path() + "/release");
         AddFixtureWithoutForms(m_model);
         m_generator = m_model.Prepare("Shop");
         m_generator->m_strProjectFolder = program.outputFolder + "/";
@@ -175,6 +206,8 @@ protected:
         return result;
     }
 
+    TempFolder m_kept;
+    std::unique_ptr<KeptFolder> m_keptProject, m_keptRelease;
     GeneratorFixture m_model;
     std::unique_ptr<CCodeGenerator> m_generator;
     CString m_release, m_program;
