@@ -1246,11 +1246,12 @@ TEST_F(EveryTypeWebTest, ABrowserSendsBackTheRowItShowsUnchanged)
         for (const TypedField& field : kTypedFields)
             shown[field.element] =
                 browser.Evaluate(box(field.element) + (field.control == std::string("checkbox") ? ".checked" : ".value"));
-        const std::map<std::string, std::string> stored = {
-            {"e_code", "K5"},   {"e_title", "T"},  {"e_note", "\nOne\nTwo"}, {"e_secret", ""},
-            {"e_count", "1"},   {"e_rank", "2"},   {"e_price", "2.5"},       {"e_ratio", "0.5"},
-            {"e_grade", "g"},   {"e_active", "false"}, {"e_start", "18:30"}, {"e_born", c.shown}};
-        EXPECT_EQ(shown, stored) << c.type;
+        // A Boolean of 'yes' is none the form takes as ticked.
+        const std::map<std::string, std::string> written = {
+            {"e_code", "K5"},  {"e_title", "T"},       {"e_note", "\nOne\nTwo"}, {"e_secret", ""},
+            {"e_count", "1"},  {"e_rank", "2"},        {"e_price", "2.5"},       {"e_ratio", "0.5"},
+            {"e_grade", "g"},  {"e_active", "false"},  {"e_start", "18:30"},     {"e_born", c.shown}};
+        EXPECT_EQ(shown, written) << c.type;
 
         browser.Evaluate(box("e_title") + ".value = '9'");
         ASSERT_TRUE(press("Button Save Existed")) << c.type << ": " << browser.Explain();
