@@ -34,6 +34,9 @@ PACKAGES+=(clang)
 # loopback, as its deployment does (a server of the test's own; the system service is not started),
 # and sends its requests with curl.
 PACKAGES+=(apache2 curl)
+# The web program's test loads the served form in headless Chromium, which fills its boxes from
+# the page and sends the form itself, as a user's browser does.
+PACKAGES+=(chromium)
 # The save-kill test kills a save at each of its renames and deletions with strace's fault injection.
 PACKAGES+=(strace)
 # What the sanitizer build needs besides: clang, its runtime libraries (the sanitizers and

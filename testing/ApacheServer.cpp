@@ -1,5 +1,7 @@
 #include "testing/ApacheServer.h"
 
+#include "testing/ChildProcess.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -228,17 +230,7 @@ ApacheServer::~ApacheServer()
 {
     if (m_pid > 0) {
         ::kill(m_pid, SIGTERM);
-        int status = 0;
-        bool ended = false;
-        for (int waited = 0; waited < 100 && !ended; ++waited) {
-            ended = ::waitpid(m_pid, &status, WNOHANG) == m_pid;
-            if (!ended)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        if (!ended) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, &status, 0);
-        }
+        AwaitOrKill(m_pid);
     }
     if (!m_root.empty()) {
         std::error_code error;

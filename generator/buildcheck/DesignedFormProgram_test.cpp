@@ -16,6 +16,7 @@
 // no-break space after it, which the name box leaves out.
 
 #include "testing/ApacheServer.h"
+#include "testing/HeadlessBrowser.h"
 #include "testing/OrvoTest.h"
 #include "platform/qt/QtTestSupport_test.h"
 #include "testing/SqliteQuery.h"
@@ -1319,6 +1320,35 @@ private:
     std::string m_path, m_page;
 };
 
+// The element of the field of that column.
+std::string ElementOfColumn(const std::string& column)
+{
+    for (const TypedField& field : kTypedFields)
+        if (field.name == column)
+            return field.element;
+    return std::string();
+}
+
+const char* const kEveryColumns[] = {"Code", "Title", "Note", "Secret", "Count", "Rank", "Price", "Ratio",
+                                     "Grade", "Active", "Start", "Born"};
+
+// Each column of the row as sqlite3's quote() gives it, byte for byte.
+std::map<std::string, std::string> QuotedColumns(const std::string& database)
+{
+    std::map<std::string, std::string> quoted;
+    for (const char* column : kEveryColumns) {
+        const std::vector<std::string> rows =
+            QueryWithSqlite(database.c_str(), (std::string("SELECT quote(") + column + ") FROM Every_Type").c_str());
+        quoted[column] = rows.size() == 1 ? rows[0] : "(" + std::to_string(rows.size()) + " rows)";
+    }
+    return quoted;
+}
+
+// The row K5 as another program stores it, before a column is given the value a test looks at.
+const char* const kRowOfAnotherProgram =
+    "INSERT INTO Every_Type (Code, Title, Note, Count, Rank, Price, Ratio, Grade, Active, Start, Born) VALUES ('K5', "
+    "'T', 'N', 1, 2, 2.5, 0.5, 'g', 1, '1899-12-30 18:30:00.000', '2001-01-01 00:00:00.000')";
+
 // A value another program stored is written back byte for byte when the page shows it, a user
 // changes another field and presses Save Existed, also where the page cannot show it as stored:
 // the first moment of 1970, a Boolean kept as 'yes' or NULL, a text with CR LF or a lone CR in a
@@ -1328,8 +1358,6 @@ private:
 TEST_F(EveryTypeWebTest, AValueStoredByAnotherProgramIsKeptWhenAnotherFieldIsSaved)
 {
     ASSERT_TRUE(Web().program.built) << Web().program.Explain();
-    const char* const columns[] = {"Code", "Title", "Note", "Secret", "Count", "Rank", "Price", "Ratio",
-                                   "Grade", "Active", "Start", "Born"};
     const struct
     {
         const char* column;
@@ -1357,36 +1385,23 @@ TEST_F(EveryTypeWebTest, AValueStoredByAnotherProgramIsKeptWhenAnotherFieldIsSav
         {"Start", "'1899-12-30 07:05:09.000'", "time", "07:05:09", "08:00", "'1899-12-30 08:00:00.000'"},
         {"Start", "'2001-02-03 04:05:00.000'", "time", "04:05", nullptr, nullptr},
     };
-    auto element = [](const char* column) {
-        for (const TypedField& field : kTypedFields)
-            if (std::string(field.name) == column)
-                return std::string(field.element);
-        return std::string();
-    };
-    auto stored = [&](const char* column) {
-        return QueryWithSqlite(EveryDatabase(Web()).c_str(),
-                               (std::string("SELECT quote(") + column + ") FROM Every_Type").c_str());
-    };
+    const std::string database = EveryDatabase(Web());
     for (const auto& c : cases) {
         const std::string name = std::string(c.column) + " " + c.stored + (c.type ? std::string(" in ") + c.type : "");
         std::map<std::string, std::string> types;
         if (c.type)
-            types[element(c.column)] = c.type;
+            types[ElementOfColumn(c.column)] = c.type;
         PageWithInputTypes page(Web(), types);
         Clear();
-        ExecuteOnDatabase(EveryDatabase(Web()),
-                          "INSERT INTO Every_Type (Code, Title, Note, Count, Rank, Price, Ratio, Grade, Active, Start, "
-                          "Born) VALUES ('K5', 'T', 'N', 1, 2, 2.5, 0.5, 'g', 1, '1899-12-30 18:30:00.000', "
-                          "'2001-01-01 00:00:00.000')");
-        ExecuteOnDatabase(EveryDatabase(Web()), (std::string("UPDATE Every_Type SET ") + c.column + " = " + c.stored).c_str());
-        std::map<std::string, std::vector<std::string>> before;
-        for (const char* column : columns)
-            before[column] = stored(column);
+        ExecuteOnDatabase(database, kRowOfAnotherProgram);
+        ExecuteOnDatabase(database, (std::string("UPDATE Every_Type SET ") + c.column + " = " + c.stored).c_str());
+        std::map<std::string, std::string> expected = QuotedColumns(database);
 
         CgiAnswer answer = Post({{"e_code", "K5"}}, "Button Load");
         if (c.shown) {
             const ParsedPage parsed = Parse(answer.body);
-            const ParsedControl* control = parsed.forms.empty() ? nullptr : ControlNamed(parsed.forms.back(), element(c.column));
+            const ParsedControl* control =
+                parsed.forms.empty() ? nullptr : ControlNamed(parsed.forms.back(), ElementOfColumn(c.column));
             ASSERT_NE(control, nullptr) << name;
             EXPECT_EQ(control->value, c.shown) << name;
         }
@@ -1394,17 +1409,15 @@ TEST_F(EveryTypeWebTest, AValueStoredByAnotherProgramIsKeptWhenAnotherFieldIsSav
         std::map<std::string, std::string> sent = SentByABrowser(answer.body);
         const bool title = c.column == std::string("Title");
         const char* other = title ? "Count" : "Title";
-        sent[element(other)] = "9";
+        sent[ElementOfColumn(other)] = "9";
         answer = Post(sent, "Button Save Existed");
         EXPECT_NE(PageText(answer).find("The record is saved."), std::string::npos) << name << ": " << PageText(answer);
-        for (const char* column : columns)
-            EXPECT_EQ(stored(column), column == std::string(other) ? std::vector<std::string>{title ? "9" : "'9'"}
-                                                                  : before[column])
-                << name << ": " << column;
+        expected[other] = title ? "9" : "'9'";
+        EXPECT_EQ(QuotedColumns(database), expected) << name;
         if (c.typed) {
-            sent[element(c.column)] = c.typed;
+            sent[ElementOfColumn(c.column)] = c.typed;
             answer = Post(sent, "Button Save Existed");
-            EXPECT_EQ(stored(c.column), std::vector<std::string>{c.typedStored}) << name << ": typed " << c.typed;
+            EXPECT_EQ(QuotedColumns(database)[c.column], c.typedStored) << name << ": typed " << c.typed;
         }
     }
 }
@@ -1487,6 +1500,67 @@ TEST_F(EveryTypeWebTest, SearchByABoxFindsTheRecordOfItsValueAndSaveExistedWrite
                 EXPECT_EQ(withoutNotes(), others) << what;
             }
         }
+
+// The same in a real browser, Chromium, which sends the form itself: the page served by Apache,
+// the row K5 stored by sqlite3 with a date at midnight in a datetime-local box (or a date with a
+// time in a date box), a memo that begins with CR LF in the text area and a Boolean kept as 'yes'.
+// The browser shows each box as the page writes it, the user types the key, presses Load, changes
+// the title and presses Save Existed; every other column is then as it was stored, byte for byte.
+TEST_F(EveryTypeWebTest, ABrowserSendsBackTheRowItShowsUnchanged)
+{
+    ASSERT_TRUE(Web().program.built) << Web().program.Explain();
+    for (const std::string& missing : {ApacheServer::MissingReason(), HeadlessBrowser::MissingReason()})
+        if (!missing.empty())
+            GTEST_SKIP() << missing;
+    const struct
+    {
+        const char* type; // the input type of the Born box
+        const char* born; // SQL
+        const char* shown;
+    } cases[] = {
+        {"datetime-local", "'1960-02-29 00:00:00.000'", "1960-02-29T00:00"},
+        {"date", "'2039-01-19 03:14:00.000'", "2039-01-19"},
+    };
+    for (const auto& c : cases) {
+        PageWithInputTypes page(Web(), {{"e_born", c.type}});
+        ApacheServer server(Web().program.folder.GetString(), "EveryType");
+        ASSERT_TRUE(server.Running()) << server.Explain();
+        const std::string database = server.Site() + "/db/Depot.mdb";
+        ExecuteOnDatabase(database, "DELETE FROM Every_Type");
+        ExecuteOnDatabase(database, kRowOfAnotherProgram);
+        ExecuteOnDatabase(database, (std::string("UPDATE Every_Type SET Born = ") + c.born +
+                                     ", Note = char(13, 10) || 'One' || char(13, 10) || 'Two', Active = 'yes'")
+                                        .c_str());
+        std::map<std::string, std::string> expected = QuotedColumns(database);
+
+        HeadlessBrowser browser;
+        ASSERT_TRUE(browser.Running()) << browser.Explain();
+        ASSERT_TRUE(browser.Open(server.Url())) << browser.Explain();
+        auto box = [](const std::string& element) { return "document.getElementsByName('" + element + "')[0]"; };
+        auto press = [&](const char* kind) {
+            return browser.EvaluateAndWait(box(Web().buttons.at(kind)) + ".click()");
+        };
+        browser.Evaluate(box("e_code") + ".value = 'K5'");
+        ASSERT_TRUE(press("Button Load")) << c.type << ": " << browser.Explain();
+        // What the browser shows in each box (a check box: whether it is ticked); a text area's
+        // value has its line breaks as LF.
+        std::map<std::string, std::string> shown;
+        for (const TypedField& field : kTypedFields)
+            shown[field.element] =
+                browser.Evaluate(box(field.element) + (field.control == std::string("checkbox") ? ".checked" : ".value"));
+        // A Boolean of 'yes' is none the form takes as ticked.
+        const std::map<std::string, std::string> written = {
+            {"e_code", "K5"},  {"e_title", "T"},       {"e_note", "\nOne\nTwo"}, {"e_secret", ""},
+            {"e_count", "1"},  {"e_rank", "2"},        {"e_price", "2.5"},       {"e_ratio", "0.5"},
+            {"e_grade", "g"},  {"e_active", "false"},  {"e_start", "18:30"},     {"e_born", c.shown}};
+        EXPECT_EQ(shown, written) << c.type;
+
+        browser.Evaluate(box("e_title") + ".value = '9'");
+        ASSERT_TRUE(press("Button Save Existed")) << c.type << ": " << browser.Explain();
+        EXPECT_NE(browser.Evaluate("document.body.innerText").find("The record is saved."), std::string::npos)
+            << c.type << ": " << browser.Evaluate("document.body.innerText");
+        expected["Title"] = "'9'";
+        EXPECT_EQ(QuotedColumns(database), expected) << c.type << ": " << server.ErrorLog();
     }
 }
 
