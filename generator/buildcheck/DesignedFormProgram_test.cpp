@@ -1500,6 +1500,8 @@ TEST_F(EveryTypeWebTest, SearchByABoxFindsTheRecordOfItsValueAndSaveExistedWrite
                 EXPECT_EQ(withoutNotes(), others) << what;
             }
         }
+    }
+}
 
 // The same in a real browser, Chromium, which sends the form itself: the page served by Apache,
 // the row K5 stored by sqlite3 with a date at midnight in a datetime-local box (or a date with a
