@@ -979,8 +979,12 @@ void CFormingMatterView::OnPaint()
 
 void CFormingMatterView::ShowOpeningHint()
 {
-    AfxMessageBox(CString("In the upcoming dialog/form, you can choise a main menu element [Add-Text-Box], [Add-Button-Box] \n") +
-                  "to add all kinds of Windows-based control items.");
+    AfxMessageBox(NativeLanguageMode == 1
+                      ? CString("在这个对话框/视窗里, 你可以选择主菜单的 [Add-Text-Box], [Add-Button-Box] \n"
+                                "来加入各种 Windows 控件.")
+                      : CString("In the upcoming dialog/form, you can choise a main menu element [Add-Text-Box], "
+                                "[Add-Button-Box] \n") +
+                            "to add all kinds of Windows-based control items.");
 }
 
 BOOL CFormingMatterView::CreateDefaultButtons(long formId, const CString& kind)
@@ -1165,7 +1169,9 @@ void CFormingMatterView::OnInitialUpdate()
         m_nDataOrderTableCount = 0;
         std::fill(std::begin(m_anDataOrderTableIds), std::end(m_anDataOrderTableIds), -1L);
     }
-    ShowOpeningHint();
+    // The hint is for a form that has nothing of its own yet: one with items shows how it is made.
+    if (bNew)
+        ShowOpeningHint();
 }
 
 void CFormingMatterView::RebuildReturnVariables(long formId)

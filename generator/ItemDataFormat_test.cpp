@@ -63,23 +63,27 @@ const FormatCase kCases[] = {
     {"EditBox", "", "Code:5", "EditBox", "Code:5", kStart, ""},
 };
 
+// The case's item, made and formatted by ApplyItemDataFormat on its object.
+void FormatItem(const FormatCase& test, CGenMatterRecord& item)
+{
+    CGenMatterRecord object;
+    CString name = test.object;
+    object.m_strText1 = name;
+    object.m_nNumber1 = name == "Price" ? 17 : name == "Born" ? 9 : 5;
+    object.m_strText4 = name == "Price" ? "double" : name == "Born" ? "CTime" : "long";
+    item.m_strText1 = test.kind;
+    item.m_strText6 = test.expression;
+    item.m_strText10 = name.IsEmpty() ? CString("Code") : name;
+    item.m_nNumber2 = object.m_nNumber1;
+    item.m_nNumber9 = kStart;
+    ApplyItemDataFormat(item, name.IsEmpty() ? nullptr : &object);
+}
+
 TEST(ItemDataFormat, ReducesEachKindAndFormatsItsValue)
 {
     for (const FormatCase& test : kCases) {
-        CGenMatterRecord object;
-        CString name = test.object;
-        object.m_strText1 = name;
-        object.m_nNumber1 = name == "Price" ? 17 : name == "Born" ? 9 : 5;
-        object.m_strText4 = name == "Price" ? "double" : name == "Born" ? "CTime" : "long";
         CGenMatterRecord item;
-        item.m_strText1 = test.kind;
-        item.m_strText6 = test.expression;
-        item.m_strText10 = name.IsEmpty() ? CString("Code") : name;
-        item.m_nNumber2 = object.m_nNumber1;
-        item.m_nNumber9 = kStart;
-
-        ApplyItemDataFormat(item, name.IsEmpty() ? nullptr : &object);
-
+        FormatItem(test, item);
         EXPECT_EQ(item.m_strText1, test.wantKind) << test.kind << " " << test.object;
         EXPECT_EQ(item.m_strText6, test.wantExpression) << test.kind << " " << test.object;
         EXPECT_EQ(item.m_nNumber9, test.wantFlags) << test.kind << " " << test.object;
@@ -93,16 +97,8 @@ TEST(ItemDataFormat, ReducesEachKindAndFormatsItsValue)
 TEST(ItemDataFormat, TheDecimalsComeOffAgainWithWhatTheFormatWrapped)
 {
     for (const FormatCase& test : kCases) {
-        CGenMatterRecord object;
-        CString name = test.object;
-        object.m_nNumber1 = name == "Price" ? 17 : name == "Born" ? 9 : 5;
-        object.m_strText4 = name == "Price" ? "double" : name == "Born" ? "CTime" : "long";
         CGenMatterRecord item;
-        item.m_strText1 = test.kind;
-        item.m_strText6 = test.expression;
-        item.m_strText10 = name.IsEmpty() ? CString("Code") : name;
-        item.m_nNumber2 = object.m_nNumber1;
-        ApplyItemDataFormat(item, name.IsEmpty() ? nullptr : &object);
+        FormatItem(test, item);
         const CString kind = test.kind;
         const int asked = kind.Right(2) == "_2" ? 2 : kind.Right(2) == "_4" ? 4 : -1;
         const CString own = item.m_strText10 + ":" + IntToText((int)item.m_nNumber2);

@@ -537,6 +537,92 @@ TEST(DesignedRowFormTest, TheButtonsAndLabelsLaidOutInARowShowWholeInsideTheForm
     }
 }
 
+// ---- The Chinese interface ----
+
+// Whether a text holds a Chinese character (a CJK ideograph of the basic block, U+4E00 to U+9FFF,
+// whose UTF-8 begins with E4 to E9).
+bool HoldsChinese(const CString& text)
+{
+    for (int i = 0; i < text.GetLength(); ++i)
+        if ((unsigned char)text[i] >= 0xE4 && (unsigned char)text[i] <= 0xE9)
+            return true;
+    return false;
+}
+
+// In the Chinese interface the road of a form speaks Chinese: the designer's opening hint, its
+// offer of the table's other fields (naming the table), its question on the boxes' arrangement,
+// the build's notices and the box that says the release folder's database was kept aside; the
+// buttons of every box and the check boxes of the field list read in Chinese as well.
+TEST(ChineseInterfaceTest, TheTextsOfAFormsRoadAreChinese)
+{
+    GeneratorFixture model;
+    DesignerSession session(model);
+    NativeLanguageMode = 1;
+    DesignerSession::AddForm(model, kForms[1]);
+    long formId = kForms[1].id;
+    auto* pView = dynamic_cast<CFormingMatterView*>(
+        session.pFrame->OpenFormDesigner(0, "", CMatterObject::LoadOrCreate(formId), 0));
+    ASSERT_NE(pView, nullptr);
+    pView->UpdateWindow();
+    {
+        DialogScript dialogs;
+        PickTheKeyInTheChooser(dialogs);
+        ASSERT_TRUE(UserCommand(ID_DESIGNER_ADD_EDIT_BOX_AND_LABEL));
+        ClickInDesigner(pView, 200, -60);
+        pView->UpdateWindow();
+    }
+    session.pFrame->CloseAllChildren();
+    std::vector<CString> boxes = model.BoxTexts();
+
+    // The release folder holds a database of another program, which the build keeps aside.
+    const CString release = NormalizePath(CString("C:\\Product_Released\\Chinese"));
+    std::error_code ignored;
+    std::filesystem::remove_all(release.GetString(), ignored);
+    std::filesystem::create_directories((release + "/db").GetString());
+    ExecuteOnDatabase((release + "/db/Depot.mdb").GetString(), "CREATE TABLE Other (Note TEXT)");
+    const CString folder = NormalizePath(AfxGetTempFolder() + "/chinese forms program");
+    std::filesystem::remove_all((folder + "/Chinese").GetString(), ignored);
+    const GeneratedProgram program = RunGeneratorCommand(model, &COrvoApp::OnGenerateWindowSoftware, "Chinese",
+                                                         folder + "/Chinese", TRUE, TRUE, IDNO, TRUE);
+    ASSERT_TRUE(program.built) << program.Explain();
+    boxes.insert(boxes.end(), program.boxes.begin(), program.boxes.end());
+    std::string shown;
+    for (const CString& box : boxes)
+        shown += std::string("  [") + box.GetString() + "]\n";
+
+    // Each text as the English interface begins it, and as the Chinese one does.
+    struct Case
+    {
+        const char* english;
+        const char* chinese;
+    };
+    const Case cases[] = {
+        {"In the upcoming dialog/form", "在这个对话框/视窗里"},
+        {"Note! you did not select all field name", "注意! 你没有选择数据库表 'Customer' (ID = 500)"},
+        {"Do You want to edit box", "你要把编辑框/单选按钮/复选框竖着排列吗?"},
+        {"If your purely work Window XP system", "如果你的 Windows XP 系统"},
+        {"exetute the designed software", "现在, 你可以试着运行设计好的软件!"},
+        {"of the release folder does not hold the tables", "没有程序所需要的表和列"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(std::none_of(boxes.begin(), boxes.end(), [&](const CString& box) { return box.Find(c.english) >= 0; }))
+            << c.english << "\n" << shown;
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const CString& box) { return box.Find(c.chinese) >= 0; }))
+            << c.chinese << "\n" << shown;
+    }
+    for (int id : {IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO})
+        EXPECT_TRUE(HoldsChinese(AfxMessageBoxButtonText(id))) << id << " " << AfxMessageBoxButtonText(id).GetString();
+    const ResDialogTemplate* fieldList = AfxGetResourceTable().FindDialog(IDD_FIELD_NAME_LIST + 10000);
+    ASSERT_NE(fieldList, nullptr);
+    int checkBoxes = 0;
+    for (const ResDialogControl& control : fieldList->controls)
+        if (control.id >= IDC_FIELD_NO_DUPLICATE_FIRST && control.id < IDC_FIELD_NO_DUPLICATE_FIRST + 20) {
+            ++checkBoxes;
+            EXPECT_TRUE(HoldsChinese(control.text)) << control.text.GetString();
+        }
+    EXPECT_EQ(checkBoxes, 20);
+}
+
 // ---- The web form ----
 
 // A web form on the customer table made by the documents' road: a new dialog, which the designer
