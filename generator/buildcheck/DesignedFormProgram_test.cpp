@@ -415,9 +415,9 @@ TEST_F(DesignedFormProgramTest, TheFormViewIsPicturedBeforeSaveAndAfterLoad)
 // ---- A form view with its buttons in a row ----
 
 // A form view on a table of visits, opened new after the directory's No to its question on the
-// buttons (a row at the top), its fields placed from the chooser side by side (No to the question
-// on the boxes' arrangement): the generated form shows every button and label whole inside the
-// form's own frame, none over another, each label as wide as its text.
+// buttons (a row at the top), its fields placed from the chooser side by side or one under the
+// other: the generated form shows every button and label whole inside the form's own frame, none
+// over another, each label as wide as its text.
 constexpr long kVisit = 560;
 const DesignedForm kRowForm = {"form view in a row", 760, "Visit Form", "Form On Menu", 0, "IDC_VISIT_FORM_760VIEW_FORM_",
                                nullptr};
@@ -457,7 +457,9 @@ bool ReadDialogTemplate(const std::string& script, const std::string& name, CSiz
     return false;
 }
 
-TEST(DesignedRowFormTest, TheButtonsAndLabelsLaidOutInARowShowWholeInsideTheForm)
+// The row form designed with its boxes arranged as answered (IDNO side by side, IDYES one under
+// the other), generated and measured.
+void ExpectTheRowFormShownWhole(int arrangement)
 {
     GeneratorFixture model;
     DesignerSession session(model);
@@ -476,7 +478,9 @@ TEST(DesignedRowFormTest, TheButtonsAndLabelsLaidOutInARowShowWholeInsideTheForm
     DesignerSession::AddForm(model, kRowForm);
     // The directory's No to its question on the buttons, which it asks as it opens the new form.
     DefaultButtonsInRow = 1;
-    model.m_yesNoAnswerFor = [](const CString& text) { return text.Find("arranged vertically") >= 0 ? IDNO : 0; };
+    model.m_yesNoAnswerFor = [arrangement](const CString& text) {
+        return text.Find("arranged vertically") >= 0 ? arrangement : 0;
+    };
     long formId = kRowForm.id;
     auto* pView = dynamic_cast<CFormingMatterView*>(
         session.pFrame->OpenFormDesigner(0, "", CMatterObject::LoadOrCreate(formId), 0));
@@ -534,6 +538,14 @@ TEST(DesignedRowFormTest, TheButtonsAndLabelsLaidOutInARowShowWholeInsideTheForm
                              other->y < c->y + c->cy)
                 << c->text << " over " << other->text << "\n" << layout;
         }
+    }
+}
+
+TEST(DesignedRowFormTest, TheButtonsAndLabelsLaidOutInARowShowWholeInsideTheForm)
+{
+    for (int arrangement : {IDNO, IDYES}) {
+        SCOPED_TRACE(arrangement == IDNO ? "boxes side by side" : "boxes one under the other");
+        ExpectTheRowFormShownWhole(arrangement);
     }
 }
 
