@@ -465,16 +465,17 @@ void ExpectTheRowFormShownWhole(int arrangement)
     DesignerSession session(model);
     model.AddObject(kVisit, "Visit", "Database Table", "Visit");
     AddMemberRow(40, kVisit);
+    // The price gets a box of two decimals (a money name), which generates without a word.
     const std::pair<const char*, const char*> fields[] = {
-        {"Visit No", "Database Key Text"}, {"Start Time", "Time"}, {"Birth Date", "Date"}};
-    for (long i = 0; i < 3; ++i) {
+        {"Visit No", "Database Key Text"}, {"Start Time", "Time"}, {"Birth Date", "Date"}, {"Price", "Number"}};
+    for (long i = 0; i < 4; ++i) {
         CString programmingName = fields[i].first;
         programmingName.Replace(' ', '_');
         model.AddObject(kVisit + 1 + i, fields[i].first, fields[i].second, programmingName);
         AddMemberRow(kVisit, kVisit + 1 + i);
     }
     ExecuteModelSql("UPDATE Matter SET Private_Type = 'public', Database_TableID = 560 WHERE Matter_ID BETWEEN 561 AND "
-                    "563");
+                    "564");
     DesignerSession::AddForm(model, kRowForm);
     // The directory's No to its question on the buttons, which it asks as it opens the new form.
     DefaultButtonsInRow = 1;
@@ -516,7 +517,7 @@ void ExpectTheRowFormShownWhole(int arrangement)
     }
     EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](auto* c) { return c->statement == "PUSHBUTTON"; }), 6)
         << layout;
-    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](auto* c) { return c->statement == "LTEXT"; }), 3) << layout;
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](auto* c) { return c->statement == "LTEXT"; }), 4) << layout;
     // Inside the form's own frame, the one its design gives it: a control that reached past it
     // would have widened the frame to hold it with a margin of 7 units, up to its edge.
     for (const TemplateControl* c : shown) {
