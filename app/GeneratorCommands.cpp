@@ -40,6 +40,13 @@ namespace {
 // The build notice shown before the build and again with the finished program.
 CString BuildNotice()
 {
+    if (NativeLanguageMode == 1)
+        return CString("如果你的 Windows XP 系统安装了 C 语言编译工具 VC++6, \n"
+                       "这些代码会自动转换成最终的软件产品 (学生教学版除外);  \n"
+                       "\n"
+                       "如果转换超过一分钟还看不到结果, 说明 Window 的 'nmake' 指令工作不正常.\n"
+                       "需要按 ctrl+Alt+Delete 三个键打开 '任务管理器' 并清除 'Marlo Language' "
+                       "\n\n这里的程序用 cmake 和 make 在 OrvoPlatform 包上构建; 取消 停止构建.");
     return CString("If your purely work Window XP system, has installed the best inheritance C language dedicated compiler tool VC++6，\n") +
            "these codes will automatically be converted into a final software product (except for student teaching version)；  \n" +
            "\n" +
@@ -226,7 +233,9 @@ void COrvoApp::OnGenerateWindowSoftware()
         return;
     if (!programPath.IsEmpty()) {
         Beep(1000, 1000);
-        AfxMessageBox(BuildNotice() + "Now, you can try to exetute the designed software!", MB_OK);
+        AfxMessageBox(BuildNotice() + (NativeLanguageMode == 1 ? "现在, 你可以试着运行设计好的软件!"
+                                                               : "Now, you can try to exetute the designed software!"),
+                      MB_OK);
         WinExec(programPath, SW_SHOWNORMAL);
     }
     Sleep(1000);

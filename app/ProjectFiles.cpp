@@ -559,7 +559,7 @@ void COrvoApp::CloseMainWindow()
 BOOL COrvoApp::OpenDocumentFile(LPCTSTR lpszFileName)
 {
     if (IsModelOpen()) {
-        int answer = AfxMessageBox(IDS_SAVE_AND_DELETE_OLD, MB_YESNOCANCEL);
+        int answer = AfxMessageBox(ProjectFilesInLanguage(IDS_SAVE_AND_DELETE_OLD), MB_YESNOCANCEL);
         if (answer == IDCANCEL)
             return FALSE;
         m_bSaveModel = answer == IDYES ? 1 : 0;
@@ -849,7 +849,7 @@ void COrvoApp::OnSaveProjectAs()
 
 void COrvoApp::OnCloseProject()
 {
-    int answer = AfxMessageBox(IDS_SAVE_AND_DELETE_OLD, MB_YESNOCANCEL);
+    int answer = AfxMessageBox(ProjectFilesInLanguage(IDS_SAVE_AND_DELETE_OLD), MB_YESNOCANCEL);
     if (answer == IDCANCEL)
         return;
     if (!CloseAllChildren())

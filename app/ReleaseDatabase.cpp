@@ -140,7 +140,10 @@ BOOL CopyProjectIntoRelease(const CString& projectFolder, const CString& release
                                          : "The database " + database + " of the release folder is kept with its rows: " +
                                                "its tables and columns are those the program expects.");
         } else {
-            AddLine(outcome.strSetAside, "The database " + database + " of the release folder does not hold the " +
+            AddLine(outcome.strSetAside,
+                    NativeLanguageMode ? "发布文件夹中的数据库 " + database + " 没有程序所需要的表和列: 它被另存为 " +
+                                             moved + ", 程序使用新的数据库."
+                                       : "The database " + database + " of the release folder does not hold the " +
                                              "tables and columns the program expects: it is kept aside as " + moved +
                                              ", and the program gets the new database.");
         }

@@ -40,7 +40,10 @@ protected:
     }
     CFormingMatterView* OpenDesigner(long formId, int kind = 0)
     {
-        boxes.Answer(IDOK);
+        // A form without items of its own yet gets the designer's opening hint.
+        if (Rows(("SELECT COUNT(*) FROM FORM_SUBMATTER WHERE FormingMatter_ID = " + std::to_string(formId)).c_str()) ==
+            std::vector<std::string>{"0"})
+            boxes.Answer(IDOK);
         CView* pView = frame->OpenFormDesigner(kind, "", model.LoadForm(formId), 0);
         return dynamic_cast<CFormingMatterView*>(pView);
     }

@@ -706,12 +706,14 @@ BOOL CFormingMatterView::ChooseShownObjects(int, int, int deviceX, int deviceY, 
             ++count;
         }
         if (count > PickedElementCount) {
+            // The table by its name, as the designer knows it, with its id.
+            const CString shownTable = "'" + showNameOf(table) + "' (ID = " + IdText(table) + ")";
             const CString question =
                 NativeLanguageMode == 1
-                    ? "注意! 你没有选择数据库表 (ID = " + IdText(table) +
-                          ") 的全部字段名.\n你要选择该数据库表的全部字段名, 并加入这些遗漏的字段名吗?"
-                    : "Note! you did not select all field name of the database table (ID = " + IdText(table) +
-                          ").\nDo you want select all field name of the database table, and "
+                    ? "注意! 你没有选择数据库表 " + shownTable +
+                          " 的全部字段名.\n你要选择该数据库表的全部字段名, 并加入这些遗漏的字段名吗?"
+                    : "Note! you did not select all field name of the database table " + shownTable +
+                          ".\nDo you want select all field name of the database table, and "
                           "add in these lost field names ?";
             if (AfxMessageBox(question, MB_YESNO) == IDYES)
                 PickedElementCount = count;
@@ -841,10 +843,13 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
                 continue;
             if (StartsWith(kind, "EditBox") || kind == "Edit Window") {
                 m_bMouseEnabled = FALSE;
-                layout = AfxMessageBox(CString("Do You want to edit box/Radio Button/CheckBox are usually arranged "
-                                               "vertically ?") +
-                                           "Answer 'Yes': edit boxes are arranged vertically; 'No': arranged "
-                                           "transversely",
+                layout = AfxMessageBox(NativeLanguageMode == 1
+                                           ? CString("你要把编辑框/单选按钮/复选框竖着排列吗? 回答 '是': 编辑框竖着排列; "
+                                                     "'否': 横着排列")
+                                           : CString("Do You want to edit box/Radio Button/CheckBox are usually "
+                                                     "arranged vertically ?") +
+                                                 "Answer 'Yes': edit boxes are arranged vertically; 'No': arranged "
+                                                 "transversely",
                                        MB_YESNO) == IDNO
                              ? 1
                              : 0;

@@ -400,9 +400,10 @@ TEST_F(DesignerPlacementTest, BoxesAndLabelsForChosenFieldsArrangeInAColumn)
         PlaceAt(pView, 200, -100);
         EXPECT_EQ(boxes.Texts()[boxes.Texts().size() - 2],
                   answer == IDYES
-                      ? "Note! you did not select all field name of the database table (ID = 50).\nDo you want select "
-                        "all field name of the database table, and add in these lost field names ?"
-                      : "注意! 你没有选择数据库表 (ID = 50) 的全部字段名.\n你要选择该数据库表的全部字段名, 并加入这些遗漏的字段名吗?");
+                      ? "Note! you did not select all field name of the database table 'Orders' (ID = 50).\nDo you want "
+                        "select all field name of the database table, and add in these lost field names ?"
+                      : "注意! 你没有选择数据库表 'Orders' (ID = 50) 的全部字段名.\n你要选择该数据库表的全部字段名, "
+                        "并加入这些遗漏的字段名吗?");
         NativeLanguageMode = 0;
         CString sql;
         sql.Format("SELECT f.Item_Type, m.FormShow_Name, f.X1, f.Y1 FROM FORM_SUBMATTER f JOIN Matter m ON m.Matter_ID = "

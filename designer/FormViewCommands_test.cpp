@@ -20,9 +20,9 @@ using F = DesignerFixture;
 class DesignerWindowCommandsTest : public DesignerViewTest
 {
 protected:
+    // The order entry form has items: its designer opens without the opening hint.
     CFormingMatterView* Open(int page = 0)
     {
-        boxes.Answer(IDOK);
         CView* pView = frame->OpenFormDesigner(0, "", model.LoadForm(F::kOrderEntry), page);
         auto* pDesigner = dynamic_cast<CFormingMatterView*>(pView);
         if (pDesigner)
@@ -161,7 +161,6 @@ TEST_F(DesignerWindowCommandsTest, ObjectDefinitionOpensTheItemsFormOrTheExtensi
     ASSERT_NE(pView, nullptr);
     RealFormViewMode = 0;
     pView->m_ptRightClick = ClientPoint(pView, 600, -560);
-    boxes.Answer(IDOK); // the second window's opening hint
     SendMessage(pView->m_hWnd, WM_COMMAND, 23548, 0);
     EXPECT_EQ(DesignerCount(), 2);
     auto* pSecond = dynamic_cast<CFormingMatterView*>(frame->GetActiveView());

@@ -979,8 +979,12 @@ void CFormingMatterView::OnPaint()
 
 void CFormingMatterView::ShowOpeningHint()
 {
-    AfxMessageBox(CString("In the upcoming dialog/form, you can choise a main menu element [Add-Text-Box], [Add-Button-Box] \n") +
-                  "to add all kinds of Windows-based control items.");
+    AfxMessageBox(NativeLanguageMode == 1
+                      ? CString("在这个对话框/视窗里, 你可以选择主菜单的 [Add-Text-Box], [Add-Button-Box] \n"
+                                "来加入各种 Windows 控件.")
+                      : CString("In the upcoming dialog/form, you can choise a main menu element [Add-Text-Box], "
+                                "[Add-Button-Box] \n") +
+                            "to add all kinds of Windows-based control items.");
 }
 
 BOOL CFormingMatterView::CreateDefaultButtons(long formId, const CString& kind)
@@ -1048,7 +1052,18 @@ BOOL CFormingMatterView::CreateDefaultButtons(long formId, const CString& kind)
     const int x1Column = std::max(0, std::min(bTyping ? W - 125 : StartsWith(kind, "Dialog") ? W - 115 : W - 85,
                                               W - 15 - (int)(laidOut.right - laidOut.left)));
     static const int kColumnY[6][2] = {{-30, -60}, {-75, -80}, {-138, -180}, {-200, -225}, {-245, -270}, {-290, -315}};
-    static const int kRowX[6][2] = {{320, 420}, {440, 540}, {560, 660}, {680, 780}, {800, 900}, {920, 1020}};
+    // The row: the buttons whole (as wide as the column's), 20 units apart, from x 320 where the
+    // row fits there; otherwise in as few rows as the form's width holds, as many buttons in each,
+    // each row ending 15 units before the right edge, one row 10 units under the other.
+    const int rowWidth = std::max(100, (int)(laidOut.right - laidOut.left));
+    const int kRowGap = 20, kRowHeight = 50;
+    const int rowCount = (int)made.size();
+    const int fitting = std::max(1, (W - 30 + kRowGap) / (rowWidth + kRowGap));
+    const int rows = std::max(1, (rowCount + fitting - 1) / fitting);
+    const int perRow = std::max(1, (rowCount + rows - 1) / rows);
+    const int rowStart = rows == 1 && 320 + perRow * (rowWidth + kRowGap) - kRowGap <= W - 15
+                             ? 320
+                             : std::max(15, W - 15 - perRow * (rowWidth + kRowGap) + kRowGap);
     CFormSubMatterSet set(pDb);
     set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
     set.Open(-1, 0, 0);
@@ -1072,10 +1087,11 @@ BOOL CFormingMatterView::CreateDefaultButtons(long formId, const CString& kind)
         set.m_Allow_Change_Value = 1;
         set.m_Allow_Empty_Value = 1;
         if (inRow == 1) {
-            set.m_X1 = kRowX[slot][0];
-            set.m_X2 = kRowX[slot][1];
-            set.m_Y1 = -10;
-            set.m_Y2 = -60;
+            const int row = (int)i / perRow, place = (int)i % perRow;
+            set.m_X1 = rowStart + place * (rowWidth + kRowGap);
+            set.m_X2 = set.m_X1 + rowWidth;
+            set.m_Y1 = -10 - row * (kRowHeight + 10);
+            set.m_Y2 = set.m_Y1 - kRowHeight;
         } else if (inRow == 2) {
             // The column on the left side, as wide as the column on the right would be.
             set.m_X1 = 15;
@@ -1153,7 +1169,9 @@ void CFormingMatterView::OnInitialUpdate()
         m_nDataOrderTableCount = 0;
         std::fill(std::begin(m_anDataOrderTableIds), std::end(m_anDataOrderTableIds), -1L);
     }
-    ShowOpeningHint();
+    // The hint is for a form that has nothing of its own yet: one with items shows how it is made.
+    if (bNew)
+        ShowOpeningHint();
 }
 
 void CFormingMatterView::RebuildReturnVariables(long formId)

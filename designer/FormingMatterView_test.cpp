@@ -54,7 +54,11 @@ TEST_F(DesignerViewTest, ANewFormGetsTheDefaultButtonsOfItsKind)
         {"Form On Menu", 0, -85,
          {"Button Save|-15|-30|-60|1", "Button Cancel|-15|-75|-80|2", "Button Load|-15|-138|-180|1",
           "Button Delete|-15|-200|-225|1", "Button Add|-15|-245|-270|1", "Button Change|-15|-290|-315|1"}},
-        {"Web Form", 1, 0, {"Button Save|320|420|-10|-60|1", "Button Submit|440|540|-10|-60|1", "Button Load|560|660|-10|-60|1"}},
+        // A row of buttons as wide as the column's (125 units), 20 apart, ending 15 units inside
+        // the test's window (W = 422), which holds two of them side by side: the third goes in a
+        // second row under the first.
+        {"Web Form", 1, 0,
+         {"Button Save|137|262|-10|-60|1", "Button Submit|282|407|-10|-60|1", "Button Load|137|262|-70|-120|1"}},
         {"Web Page", 0, 0, {}},
     };
     model.OpenDirectories();

@@ -251,6 +251,17 @@ TEST_F(DirectoryAddingTest, TheAddCommandsAskByTypeAndCancelArmsNothing)
         EXPECT_EQ(view->GetContainer()->m_nEditMode, CONTAINER_MODE_SELECT) << c.prompt;
         EXPECT_EQ(NodePlacingPending, 0) << c.prompt;
     }
+    // Added under a database by its right click, an object of no type of its own is one of the
+    // database's tables.
+    ExecuteModelSql("UPDATE Matter SET Data_Type = 'Database' WHERE Matter_ID = " + Id(ids.database));
+    {
+        DialogScript dialogs;
+        CString prompt;
+        NameNext(dialogs, "", &prompt);
+        view->m_ptRightClick = AtNode(view, ids.database);
+        UserCommand(ID_TREE_ADD_SAME_CLASS_PROCESS);
+        EXPECT_EQ(prompt, "Database Table Name:");
+    }
     EXPECT_TRUE(m_boxes.Texts().empty());
 }
 

@@ -513,10 +513,14 @@ TEST_F(DirectoryEditingTest, ADialogOpensTheDesignerOnlyWhileItHasNoItems)
         buttons.Open();
         int count = 0;
         for (; !buttons.IsEOF(); buttons.MoveNext(), ++count) {
-            if (answer == IDYES)
+            if (answer == IDYES) {
                 EXPECT_LT(buttons.m_X2, client.Width() / 2) << buttons.m_X1;
-            else
-                EXPECT_EQ(buttons.m_Y1, -10);
+            } else {
+                // Rows along the top, as many as the window's width needs, each inside the
+                // window the form opened in (before its scroll bar came).
+                EXPECT_EQ((-10 - buttons.m_Y1) % 60, 0) << buttons.m_Y1;
+                EXPECT_LE(buttons.m_X2, client.Width() + GetSystemMetrics(SM_CXVSCROLL)) << buttons.m_X1;
+            }
         }
         buttons.Close();
         EXPECT_EQ(count, 6);

@@ -331,8 +331,13 @@ BOOL CTreeView::AskNewNode()
                        {"Web", "Web Page Name:"}};
         dlg.m_strTitle = "A New Object";
         dlg.m_strPrompt = "Object Name:";
+        // Without a type of its own, an object placed under a database is one of its tables.
+        CString promptType = m_strNewNodeType;
+        if (promptType.IsEmpty() && m_nAskedParentId > 0 &&
+            theModelDatabase.GetMatterDataType(IntToText((int)m_nAskedParentId)) == "Database")
+            promptType = "Database Table";
         for (const auto& p : prompts)
-            if (TreeViewAddingBeginsWith(m_strNewNodeType, p.prefix)) {
+            if (TreeViewAddingBeginsWith(promptType, p.prefix)) {
                 dlg.m_strPrompt = p.prompt;
                 break;
             }

@@ -804,6 +804,9 @@ private:
     void CollectItemFilter(CGenMatterRecord* item);
     void DistributeItemFilters();
     void CheckItemInPass(CGenMatterRecord* item);
+    // Whether the item is one of the designer's own default buttons that links to nothing; the
+    // generator hides it and tells nobody of it.
+    static BOOL IsUnlinkedDefaultButton(const CGenMatterRecord& item);
     void CheckEqualToType(CGenMatterRecord* item);
     void CheckTableButtons();
     void RewriteSelectRule(CGenMatterRecord* item);

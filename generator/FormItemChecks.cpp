@@ -30,12 +30,25 @@ CString FormItemChecksIdText(long id)
 
 } // namespace
 
+// The designer places the default buttons of a new form as one group, led by the first of them:
+// a button in the group of another item is one of those defaults. An opener among them that
+// opens no dialog, or a Delete that deletes from no table, is generated hidden (see
+// HideUnlinkedButtons), so the form works without it and the designer, who never placed it, is
+// told nothing of it.
+BOOL CCodeGenerator::IsUnlinkedDefaultButton(const CGenMatterRecord& item)
+{
+    const CString& kind = item.m_strText1;
+    return (OpensDialog(kind) || kind == "Button Delete") && item.m_nNumber7 < 0 && item.m_nNumber13 != item.m_nNumber2;
+}
+
 // The checks made on each item inside the pass, right after its conditions and list items.
 void CCodeGenerator::CheckItemInPass(CGenMatterRecord* item)
 {
     const CString kind = item->m_strText1;
     CString idText = FormItemChecksIdText(item->m_nNumber2);
-    if (OpensDialog(kind) && item->m_nNumber7 < 0)
+    if (IsUnlinkedDefaultButton(*item)) {
+        // Nothing to tell (see IsUnlinkedDefaultButton).
+    } else if (OpensDialog(kind) && item->m_nNumber7 < 0)
         TellUser("Caution  ! your ' " + kind + " ' ( its id = " + idText + " ) " +
                           "did not link to a dialog.You may delete it or fix it.",
                       MB_OK);

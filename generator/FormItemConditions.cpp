@@ -82,13 +82,6 @@ void CCodeGenerator::PrepareItemNames(CFormItemPassRowSet& row, CGenMatterRecord
     item->m_strText13 = row.m_Same_Database_Data;
     CheckEqualToType(item);
 
-    long group = 0;
-    if (!IsIntegerText(row.m_Group_ID) || !TryTextToLong(row.m_Group_ID, group)) {
-        row.m_Group_ID = IntToText((int)row.m_SubMatter_ID);
-        group = row.m_SubMatter_ID;
-    }
-    item->m_nNumber13 = group;
-
     const CString& hiding = row.m_Condition_Of_Hiding;
     if ((hiding == "TRUE" || hiding == "true" || hiding == "1") && row.m_Item_Type.Left(10) == "Grid Table")
         item->m_strText1 = "ListBox";

@@ -109,7 +109,14 @@ void CCodeGenerator::ReadFormItemRecord(CFormItemPassRowSet& row, CGenMatterReco
     item->m_nNumber4 = row.m_Equal_To_Data;
     item->m_nNumber11 = row.m_Web_SubMatter_ID;
     item->m_nNumber12 = row.m_Form_PageNo;
-    item->m_nNumber13 = row.m_SubMatter_ID;
+    // The item's group; an item of no group of numbers is a group of its own. The checks tell the
+    // designer's own default buttons by it.
+    long group = 0;
+    if (!IsIntegerText(row.m_Group_ID) || !TryTextToLong(row.m_Group_ID, group)) {
+        row.m_Group_ID = IntToText((int)row.m_SubMatter_ID);
+        group = row.m_SubMatter_ID;
+    }
+    item->m_nNumber13 = group;
 
     // A list or button equal to itself has nothing to be equal to; the row buffer forgets it too.
     const CString& kind = row.m_Item_Type;

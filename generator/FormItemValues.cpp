@@ -88,7 +88,9 @@ void CCodeGenerator::PrepareItemValueTexts(CFormItemPassRowSet& row, CGenMatterR
     }
 
     const CString tableMissing = " ) has not set its 'deleting database table' name.";
-    if (kind == "Button Delete" && item->m_nNumber7 == -1)
+    if (IsUnlinkedDefaultButton(*item)) {
+        // Nothing to tell: generated hidden.
+    } else if (kind == "Button Delete" && item->m_nNumber7 == -1)
         TellUser("Caution! A 'Button Delete' (id = " + itemIdText + tableMissing, MB_OK);
     else if (kind == "Button Delete Record" && item->m_nNumber7 == -1)
         ReportError("Caution! A 'Button Delete Record' (id = " + itemIdText + tableMissing);

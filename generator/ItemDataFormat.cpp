@@ -70,7 +70,30 @@ BOOL HasDatePart(const CString& mask)
     return FALSE;
 }
 
+// The generated program's format macros of a number and of a number held as text.
+const char kDecimalFormat[] = "_DECIMAL_FORMAT_";
+const char kDecimalTextFormat[] = "_DECIMAL_FORMAT_S_";
+
 } // namespace
+
+int TakeDecimalFormat(CGenMatterRecord& item)
+{
+    CString& expression = item.m_strText6;
+    for (const char* macro : {kDecimalFormat, kDecimalTextFormat}) {
+        const CString head = CString(macro) + "(";
+        if (expression.Left(head.GetLength()) != head || expression.Right(1) != ")")
+            continue;
+        const CString inner = expression.Mid(head.GetLength(), expression.GetLength() - head.GetLength() - 1);
+        const int comma = inner.ReverseFind(',');
+        const CString count = comma >= 0 ? inner.Mid(comma + 1) : CString();
+        if (count != "2" && count != "4")
+            continue;
+        const CString wrapped = inner.Left(comma);
+        expression = wrapped == OwnLabel(item) ? CString() : wrapped;
+        return count == "2" ? 2 : 4;
+    }
+    return -1;
+}
 
 void ApplyItemDataFormat(CGenMatterRecord& item, const CGenMatterRecord* ownObject)
 {
@@ -87,8 +110,8 @@ void ApplyItemDataFormat(CGenMatterRecord& item, const CGenMatterRecord* ownObje
         case FormatAction::Decimals4:
             if (expression.IsEmpty())
                 expression = OwnLabel(item);
-            expression = CString(bDecimal ? "_DECIMAL_FORMAT_(" : "_DECIMAL_FORMAT_S_(") + expression +
-                         (format.action == FormatAction::Decimals2 ? ",2)" : ",4)");
+            expression = CString(bDecimal ? kDecimalFormat : kDecimalTextFormat) + "(" + expression + "," +
+                         (format.action == FormatAction::Decimals2 ? "2" : "4") + ")";
             break;
         case FormatAction::Mask: {
             CString mask = item.m_strText1.Mid(CString(format.kind).GetLength());

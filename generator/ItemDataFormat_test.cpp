@@ -2,6 +2,7 @@
 
 #include "generator/ItemDataFormat.h"
 
+#include "common/TextConversions.h"
 #include "model/GenMatterRecord.h"
 
 #include <gtest/gtest.h>
@@ -62,27 +63,49 @@ const FormatCase kCases[] = {
     {"EditBox", "", "Code:5", "EditBox", "Code:5", kStart, ""},
 };
 
+// The case's item, made and formatted by ApplyItemDataFormat on its object.
+void FormatItem(const FormatCase& test, CGenMatterRecord& item)
+{
+    CGenMatterRecord object;
+    CString name = test.object;
+    object.m_strText1 = name;
+    object.m_nNumber1 = name == "Price" ? 17 : name == "Born" ? 9 : 5;
+    object.m_strText4 = name == "Price" ? "double" : name == "Born" ? "CTime" : "long";
+    item.m_strText1 = test.kind;
+    item.m_strText6 = test.expression;
+    item.m_strText10 = name.IsEmpty() ? CString("Code") : name;
+    item.m_nNumber2 = object.m_nNumber1;
+    item.m_nNumber9 = kStart;
+    ApplyItemDataFormat(item, name.IsEmpty() ? nullptr : &object);
+}
+
 TEST(ItemDataFormat, ReducesEachKindAndFormatsItsValue)
 {
     for (const FormatCase& test : kCases) {
-        CGenMatterRecord object;
-        CString name = test.object;
-        object.m_strText1 = name;
-        object.m_nNumber1 = name == "Price" ? 17 : name == "Born" ? 9 : 5;
-        object.m_strText4 = name == "Price" ? "double" : name == "Born" ? "CTime" : "long";
         CGenMatterRecord item;
-        item.m_strText1 = test.kind;
-        item.m_strText6 = test.expression;
-        item.m_strText10 = name.IsEmpty() ? CString("Code") : name;
-        item.m_nNumber2 = object.m_nNumber1;
-        item.m_nNumber9 = kStart;
-
-        ApplyItemDataFormat(item, name.IsEmpty() ? nullptr : &object);
-
+        FormatItem(test, item);
         EXPECT_EQ(item.m_strText1, test.wantKind) << test.kind << " " << test.object;
         EXPECT_EQ(item.m_strText6, test.wantExpression) << test.kind << " " << test.object;
         EXPECT_EQ(item.m_nNumber9, test.wantFlags) << test.kind << " " << test.object;
         EXPECT_EQ(item.m_strText12, test.wantMask) << test.kind << " " << test.object;
+    }
+}
+
+// The web program takes the number format off again: the decimals the kind asks come back with
+// the reset value the format wrapped (none where it wrapped only the item's own value); every other
+// format stays as it was.
+TEST(ItemDataFormat, TheDecimalsComeOffAgainWithWhatTheFormatWrapped)
+{
+    for (const FormatCase& test : kCases) {
+        CGenMatterRecord item;
+        FormatItem(test, item);
+        const CString kind = test.kind;
+        const int asked = kind.Right(2) == "_2" ? 2 : kind.Right(2) == "_4" ? 4 : -1;
+        const CString own = item.m_strText10 + ":" + IntToText((int)item.m_nNumber2);
+        EXPECT_EQ(TakeDecimalFormat(item), asked) << test.kind;
+        EXPECT_EQ(item.m_strText6, asked < 0 ? CString(test.wantExpression)
+                                   : CString(test.expression) == own ? CString() : CString(test.expression))
+            << test.kind;
     }
 }
 

@@ -50,6 +50,20 @@ std::string GeneratedProgram::Explain() const
     return text + "log:\n" + log.GetString();
 }
 
+std::vector<CString> CautionsAndErrors(const std::vector<CString>& boxes)
+{
+    std::vector<CString> told;
+    for (const CString& box : boxes) {
+        CString head = box.Left(8);
+        head.MakeLower();
+        const BOOL cautionOrError =
+            head.Left(7) == "caution" || head.Left(5) == "error" || head.Left(7) == "warning";
+        if (cautionOrError && box.Find("'starting state'") < 0)
+            told.push_back(box);
+    }
+    return told;
+}
+
 void AddDepotStaffTable()
 {
     AddObjectRow(40, "Depot", "Database");

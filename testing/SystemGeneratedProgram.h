@@ -38,6 +38,11 @@ struct GeneratedProgram
     std::string Explain() const;
 };
 
+// The cautions, warnings and error boxes among the boxes of a generation ("Caution", "Warning" or
+// "Error" first), but the caution that a process has no starting state: the fixture's process
+// starts from the menus on purpose.
+std::vector<CString> CautionsAndErrors(const std::vector<CString>& boxes);
+
 // The fixture model without forms, written into the model of the fixture: the staff table and
 // the rest.
 void AddFixtureWithoutForms(GeneratorFixture& model);

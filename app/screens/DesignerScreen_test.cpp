@@ -81,8 +81,7 @@ protected:
     // Opens the form, selects the item at a point of form units and saves the main window's picture.
     void ShowAndSave(long formId, int x, int y, long selected, const char* picture)
     {
-        MessageBoxScript boxes;
-        boxes.Answer(IDOK);
+        MessageBoxScript boxes; // a form with its items: no opening hint
         auto* pView = dynamic_cast<CFormingMatterView*>(frame->OpenFormDesigner(0, "", model->LoadForm(formId), 0));
         ASSERT_NE(pView, nullptr);
         RealFormViewMode = 0;
@@ -103,8 +102,8 @@ protected:
         EXPECT_TRUE(image.save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR, picture)));
     }
 
-    // A new dialog form holding one caption label, open in the designer (its opening hint
-    // answered): its view.
+    // A new dialog form holding one caption label, open in the designer (no opening hint: the
+    // form has an item): its view.
     CFormingMatterView* OpenNewDialogForm(long form)
     {
         AddObjectRow(form, "Form_" + IntToText((int)form), "Dialog");
@@ -112,7 +111,6 @@ protected:
         AddMemberRow(form, form + 1);
         model->AddItem(form, form + 1, "Label", 600, -600, 700, -636);
         MessageBoxScript boxes;
-        boxes.Answer(IDOK);
         auto* pView = dynamic_cast<CFormingMatterView*>(frame->OpenFormDesigner(1, "", model->LoadForm(form), 0));
         Settle();
         return pView;
@@ -200,8 +198,7 @@ TEST_F(DesignerScreenTest, OrderEntryInChineseWithItsNativeMenu)
 
 TEST_F(DesignerScreenTest, ItemWidthsAreMeasuredInTheFontTheScreenDrawsWith)
 {
-    MessageBoxScript boxes;
-    boxes.Answer(IDOK);
+    MessageBoxScript boxes; // the form has its items: no opening hint
     auto* pView = dynamic_cast<CFormingMatterView*>(
         frame->OpenFormDesigner(0, "", model->LoadForm(DesignerFixture::kOrderEntry), 0));
     ASSERT_NE(pView, nullptr);
@@ -229,8 +226,7 @@ TEST_F(DesignerScreenTest, ItemWidthsAreMeasuredInTheFontTheScreenDrawsWith)
 
 TEST_F(DesignerScreenTest, AnItemDraggedShowsItsOutlineAndStaysWhereItWasReleased)
 {
-    MessageBoxScript boxes;
-    boxes.Answer(IDOK);
+    MessageBoxScript boxes; // the form has its items: no opening hint
     auto* pView = dynamic_cast<CFormingMatterView*>(
         frame->OpenFormDesigner(0, "", model->LoadForm(DesignerFixture::kOrderEntry), 0));
     ASSERT_NE(pView, nullptr);
@@ -271,8 +267,7 @@ TEST_F(DesignerScreenTest, TheItemDefinitionDialogOfADoubleClickedItem)
         QDir().mkpath(ORVO_SCREENSHOT_DIR);
         EXPECT_TRUE(top->grab().toImage().save(QString("%1/%2").arg(ORVO_SCREENSHOT_DIR, picture)));
     };
-    MessageBoxScript boxes;
-    boxes.Answer(IDOK);
+    MessageBoxScript boxes; // the form has its items: no opening hint
     auto* pView = dynamic_cast<CFormingMatterView*>(
         frame->OpenFormDesigner(0, "", model->LoadForm(DesignerFixture::kOrderEntry), 0));
     ASSERT_NE(pView, nullptr);
@@ -331,8 +326,7 @@ TEST_F(DesignerScreenTest, TheItemDefinitionDialogOfADoubleClickedItem)
 
 TEST_F(DesignerScreenTest, ThePrintPreviewShowsTheFormUnderItsTitle)
 {
-    MessageBoxScript boxes;
-    boxes.Answer(IDOK);
+    MessageBoxScript boxes; // the form has its items: no opening hint
     auto* pView = dynamic_cast<CFormingMatterView*>(
         frame->OpenFormDesigner(0, "", model->LoadForm(DesignerFixture::kOrderEntry), 0));
     ASSERT_NE(pView, nullptr);
@@ -361,8 +355,7 @@ TEST_F(DesignerScreenTest, ThePrintPreviewShowsTheFormUnderItsTitle)
 
 TEST_F(DesignerScreenTest, TheDesignDocumentIsShownReadOnly)
 {
-    MessageBoxScript boxes;
-    boxes.Answer(IDOK);
+    MessageBoxScript boxes; // the form has its items: no opening hint
     auto* pView = dynamic_cast<CFormingMatterView*>(
         frame->OpenFormDesigner(0, "", model->LoadForm(DesignerFixture::kOrderEntry), 0));
     ASSERT_NE(pView, nullptr);
@@ -716,7 +709,7 @@ TEST_F(DesignerScreenTest, TheOfferOfATablesOtherFieldsPlacesEveryFieldTheFormDo
         Settle();
         return boxes.Texts();
     };
-    const CString offer = "Note! you did not select all field name of the database table (ID = " + CString(table.c_str()) +
+    const CString offer = "Note! you did not select all field name of the database table 'Client' (ID = " + CString(table.c_str()) +
                           ").\nDo you want select all field name of the database table, and add in these lost field "
                           "names ?";
     const CString arrangement = "Do You want to edit box/Radio Button/CheckBox are usually arranged vertically ?Answer "

@@ -300,8 +300,8 @@ TEST_F(ExampleModelScreenTest, TheWorkflowShowsItsBoxesAndStatesApart)
 // Cancel at the right, all inside the window.
 TEST_F(ExampleModelScreenTest, TheFormDesignerShowsLabelledBoxesInsideTheWindow)
 {
+    // The form has its items: the designer opens without its opening hint.
     MessageBoxScript boxes;
-    boxes.Answer(IDOK); // the designer's opening hint
     auto* form = new CMatterObject;
     form->Load(model->ids.orderForm);
     auto* view = dynamic_cast<CFormingMatterView*>(frame->OpenFormDesigner(0, "", form, 0));

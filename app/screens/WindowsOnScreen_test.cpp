@@ -167,8 +167,7 @@ TEST_F(WindowsOnScreenTest, TheDesignerStoredOffTheLeftEdgeAndWiderThanTheMainWi
     // A filter rule on the form keeps the closing check from reminding of the Load button.
     ExecuteModelSql("UPDATE FORM_SUBMATTER SET Filter_Rule = ':51' WHERE SubMatter_ID = 101");
     frame->MoveWindow(0, 0, 1100, 800);
-    MessageBoxScript boxes;
-    boxes.Answer(IDOK);
+    MessageBoxScript boxes; // the form has its items: no opening hint
     auto* pView = dynamic_cast<CFormingMatterView*>(frame->OpenFormDesigner(0, "", designs->LoadForm(form), 0));
     ASSERT_NE(pView, nullptr);
     RealFormViewMode = 0;
@@ -285,8 +284,7 @@ TEST_F(WindowsOnScreenTest, APhaseChosenAgainLeavesTheOpenDesignerItsMenus)
     ExecuteModelSql("UPDATE FORM_SUBMATTER SET Filter_Rule = ':51' WHERE SubMatter_ID = 101");
     frame->MoveWindow(0, 0, 1100, 800);
     frame->OpenDirectoryWindows();
-    MessageBoxScript boxes;
-    boxes.Answer(IDOK);
+    MessageBoxScript boxes; // the form has its items: no opening hint
     ASSERT_NE(frame->OpenFormDesigner(0, "", designs->LoadForm(DesignerFixture::kOrderEntry), 0), nullptr);
     CMDIChildWnd* pDesigner = frame->MDIGetActive();
     Settle();

@@ -191,6 +191,16 @@ CGraphicsObject* DirectoryNode(int which, long id)
     return pContainer ? pContainer->FindNode(IdText(id)) : nullptr;
 }
 
+} // namespace
+
+void ObjectForm::ShowTypeOnDirectoryNode(long nMatterID, const CString& type)
+{
+    if (auto* pNode = dynamic_cast<CGraphicsTreeNode*>(DirectoryNode(1, nMatterID)))
+        pNode->m_strDataType = type;
+}
+
+namespace {
+
 // A renamed program process whose directory node takes the new labels once the rows are written.
 struct RenamedProcess
 {
@@ -217,8 +227,7 @@ BOOL CMatterFormBase::StoreIdentity()
         m_strDataType.TrimRight();
     }
     // The node keeps the Object's data-type text beside its labels.
-    if (auto* pNode = dynamic_cast<CGraphicsTreeNode*>(DirectoryNode(1, id)))
-        pNode->m_strDataType = m_strDataType;
+    ShowTypeOnDirectoryNode(id, m_strDataType);
 
     CDatabase* pDatabase = theModelDatabase.m_pDatabase;
     std::vector<RenamedProcess> renamed;

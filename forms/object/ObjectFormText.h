@@ -39,6 +39,9 @@ void UpdateLabelLineCount(long nMatterID, const CString& showName);
 BOOL WriteOrReport(const std::function<void()>& work);
 // The id as decimal text.
 CString IdText(long id);
+// The Object's node in the object directory takes the data type the Object now has: the directory
+// (and the status bar over it) names the type the model holds.
+void ShowTypeOnDirectoryNode(long nMatterID, const CString& type);
 
 } // namespace ObjectForm
 

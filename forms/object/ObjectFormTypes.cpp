@@ -723,6 +723,7 @@ void CMatterFormBase::ApplyAcceptedType(const CString& newType)
         p->m_strDataType = m_strDataType;
         p->m_strSpecialInitialValue = m_strInitialValue;
         p->SaveToDatabase();
+        ShowTypeOnDirectoryNode(id, m_strDataType);
     }
 
     if (BeginsWith(newType, "Form") && commandProcess >= 0) {

@@ -788,6 +788,34 @@ TEST_F(ObjectFormTest, TypingATextTypeSetsItsLength)
     EXPECT_TRUE(Form()->m_pMatter->m_bModified);
 }
 
+// The type chosen for an Object is the one its directory node names (the status bar over the
+// directory shows it): at once in the form that stores the choice at once, at OK in the design form.
+TEST_F(ObjectFormTest, TheDirectoryNodeNamesTheTypeChosen)
+{
+    struct Case
+    {
+        int phase;
+        long object;
+        const char* type;
+    };
+    for (const Case& c : {Case{32, ids.customer, "Date"}, Case{2, ids.amount, "Text"}}) {
+        Open(c.object, c.phase);
+        auto* pCombo = static_cast<CComboBox*>(CWnd::FromHandle(AfxFindUserControl(323)));
+        ASSERT_NE(pCombo, nullptr) << c.phase;
+        const int index = pCombo->FindString(-1, c.type);
+        ASSERT_GE(index, 0) << c.type;
+        MessageBoxScript boxes;
+        UserSelect(323, index);
+        if (c.phase == 2)
+            UserClick(481); // OK
+        EXPECT_EQ(MatterColumn(c.object, "Data_Type"), c.type) << c.phase;
+        auto* pNode = dynamic_cast<CGraphicsTreeNode*>(model->ObjectDirectory()->FindNode(IdText(c.object)));
+        ASSERT_NE(pNode, nullptr);
+        EXPECT_EQ(pNode->m_strDataType, c.type) << c.phase;
+        frame->CloseAllChildren();
+    }
+}
+
 TEST_F(ObjectFormTest, MembersAreAddedThroughTheChooserAndDuplicatesAreRefused)
 {
     Open(ids.orders, 32);

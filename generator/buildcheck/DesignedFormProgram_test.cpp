@@ -50,6 +50,9 @@
 #include "platform/core/Path.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DialogUnits.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/UserActions.h"
@@ -322,11 +325,14 @@ protected:
 
 // The designer's opening writes the default buttons before any box; Save Existed and Delete Record
 // come next, Select after the boxes. The program builds with warnings as errors, and the run marks
-// nothing failed.
+// nothing failed and shows no caution or error, also not of the default buttons left unlinked
+// (the form view's Add and Change open no dialog).
 TEST_F(DesignedFormProgramTest, TheDesignersOwnRowsGenerateAndBuild)
 {
     ASSERT_TRUE(Program().built) << Program().Explain();
     EXPECT_EQ(Program().nFlagged, 0) << Program().Explain();
+    // What the designer's own commands made asks nothing of the designer.
+    EXPECT_EQ(CautionsAndErrors(Program().boxes), std::vector<CString>{}) << Program().Explain();
     for (size_t form = 0; form < std::size(kForms); ++form) {
         const auto& rows = Designed().rows[form];
         auto place = [&](const char* kind) {
@@ -417,6 +423,230 @@ TEST_F(DesignedFormProgramTest, TheFormViewIsPicturedBeforeSaveAndAfterLoad)
         std::error_code error;
         EXPECT_GT(std::filesystem::file_size(file, error), 1000u) << file << "\n" << output;
     }
+}
+
+// ---- A form view with its buttons in a row ----
+
+// A form view on a table of visits, opened new after the directory's No to its question on the
+// buttons (a row at the top), its fields placed from the chooser side by side or one under the
+// other: the generated form shows every button and label whole inside the form's own frame, none
+// over another, each label as wide as its text.
+constexpr long kVisit = 560;
+const DesignedForm kRowForm = {"form view in a row", 760, "Visit Form", "Form On Menu", 0, "IDC_VISIT_FORM_760VIEW_FORM_",
+                               nullptr};
+
+// One control of a generated dialog template: its statement, its text and its rectangle.
+struct TemplateControl
+{
+    std::string statement, text;
+    int x, y, cx, cy;
+};
+
+// The frame and the controls of the dialog template `name` in a generated resource script.
+bool ReadDialogTemplate(const std::string& script, const std::string& name, CSize& frame,
+                        std::vector<TemplateControl>& controls)
+{
+    std::ifstream in(script);
+    const std::regex head("^" + name + " DIALOG\\s+\\d+,\\s*\\d+,\\s*(\\d+),\\s*(\\d+)");
+    const std::regex control("^\\s+(\\w+)\\s+(?:\"([^\"]*)\",)?\\w+,(-?\\d+),(-?\\d+),(\\d+),(\\d+)");
+    std::string line;
+    std::smatch match;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!inside) {
+            if (std::regex_search(line, match, head)) {
+                frame = CSize(std::stoi(match[1]), std::stoi(match[2]));
+                inside = true;
+            }
+        } else if (line == "END") {
+            return true;
+        } else if (std::regex_search(line, match, control)) {
+            controls.push_back({match[1], match[2], std::stoi(match[3]), std::stoi(match[4]), std::stoi(match[5]),
+                                std::stoi(match[6])});
+        }
+    }
+    return false;
+}
+
+// The row form designed with its boxes arranged as answered (IDNO side by side, IDYES one under
+// the other), generated and measured.
+void ExpectTheRowFormShownWhole(int arrangement)
+{
+    GeneratorFixture model;
+    DesignerSession session(model);
+    model.AddObject(kVisit, "Visit", "Database Table", "Visit");
+    AddMemberRow(40, kVisit);
+    // The price gets a box of two decimals (a money name), which generates without a word.
+    const std::pair<const char*, const char*> fields[] = {
+        {"Visit No", "Database Key Text"}, {"Start Time", "Time"}, {"Birth Date", "Date"}, {"Price", "Number"}};
+    for (long i = 0; i < 4; ++i) {
+        CString programmingName = fields[i].first;
+        programmingName.Replace(' ', '_');
+        model.AddObject(kVisit + 1 + i, fields[i].first, fields[i].second, programmingName);
+        AddMemberRow(kVisit, kVisit + 1 + i);
+    }
+    ExecuteModelSql("UPDATE Matter SET Private_Type = 'public', Database_TableID = 560 WHERE Matter_ID BETWEEN 561 AND "
+                    "564");
+    DesignerSession::AddForm(model, kRowForm);
+    // The directory's No to its question on the buttons, which it asks as it opens the new form.
+    DefaultButtonsInRow = 1;
+    model.m_yesNoAnswerFor = [arrangement](const CString& text) {
+        return text.Find("arranged vertically") >= 0 ? arrangement : 0;
+    };
+    long formId = kRowForm.id;
+    auto* pView = dynamic_cast<CFormingMatterView*>(
+        session.pFrame->OpenFormDesigner(0, "", CMatterObject::LoadOrCreate(formId), 0));
+    ASSERT_NE(pView, nullptr);
+    pView->UpdateWindow();
+    {
+        DialogScript dialogs;
+        PickInTheChooser(dialogs, kVisit + 1, "Visit No");
+        ASSERT_TRUE(UserCommand(ID_DESIGNER_ADD_EDIT_BOX_AND_LABEL));
+        ClickInDesigner(pView, 40, -250);
+        pView->UpdateWindow();
+    }
+    session.pFrame->CloseAllChildren();
+    const GeneratedProgram program =
+        GenerateAndBuild(model, "Visits", NormalizePath(AfxGetTempFolder() + "/visit form program"));
+    ASSERT_TRUE(program.built) << program.Explain();
+    EXPECT_EQ(CautionsAndErrors(program.boxes), std::vector<CString>{}) << program.Explain();
+
+    CSize frame;
+    std::vector<TemplateControl> controls;
+    ASSERT_TRUE(ReadDialogTemplate((program.outputFolder + "/Visits.rc").GetString(), "IDD_VISIT_FORM_760VIEW_FORM",
+                                   frame, controls));
+    ResDialogTemplate dialog;
+    dialog.fontFace = "MS Sans Serif";
+    dialog.fontSize = 8;
+    std::vector<const TemplateControl*> shown;
+    std::string layout;
+    for (const TemplateControl& c : controls) {
+        layout += c.statement + " \"" + c.text + "\" " + std::to_string(c.x) + "," + std::to_string(c.y) + "," +
+                  std::to_string(c.cx) + "," + std::to_string(c.cy) + "\n";
+        if (c.statement == "PUSHBUTTON" || c.statement == "LTEXT")
+            shown.push_back(&c);
+    }
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](auto* c) { return c->statement == "PUSHBUTTON"; }), 6)
+        << layout;
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](auto* c) { return c->statement == "LTEXT"; }), 4) << layout;
+    // Inside the form's own frame, the one its design gives it: a control that reached past it
+    // would have widened the frame to hold it with a margin of 7 units, up to its edge.
+    for (const TemplateControl* c : shown) {
+        EXPECT_TRUE(c->x >= 0 && c->y >= 0 && c->x + c->cx + 7 < frame.cx && c->y + c->cy + 7 < frame.cy)
+            << c->text << " outside the form of " << frame.cx << " by " << frame.cy << "\n" << layout;
+        if (c->statement == "LTEXT") {
+            ResDialogControl label;
+            label.className = "STATIC";
+            label.text = c->text.c_str();
+            label.style = SS_LEFT;
+            label.cx = c->cx;
+            label.cy = c->cy;
+            EXPECT_TRUE(AfxLabelFits(dialog, label, CSize(6, 13))) << c->text << " is cut\n" << layout;
+        }
+        for (const TemplateControl* other : shown) {
+            if (other == c)
+                continue;
+            EXPECT_FALSE(c->x < other->x + other->cx && other->x < c->x + c->cx && c->y < other->y + other->cy &&
+                             other->y < c->y + c->cy)
+                << c->text << " over " << other->text << "\n" << layout;
+        }
+    }
+}
+
+TEST(DesignedRowFormTest, TheButtonsAndLabelsLaidOutInARowShowWholeInsideTheForm)
+{
+    for (int arrangement : {IDNO, IDYES}) {
+        SCOPED_TRACE(arrangement == IDNO ? "boxes side by side" : "boxes one under the other");
+        ExpectTheRowFormShownWhole(arrangement);
+    }
+}
+
+// ---- The Chinese interface ----
+
+// Whether a text holds a Chinese character (a CJK ideograph of the basic block, U+4E00 to U+9FFF,
+// whose UTF-8 begins with E4 to E9).
+bool HoldsChinese(const CString& text)
+{
+    for (int i = 0; i < text.GetLength(); ++i)
+        if ((unsigned char)text[i] >= 0xE4 && (unsigned char)text[i] <= 0xE9)
+            return true;
+    return false;
+}
+
+// In the Chinese interface the road of a form speaks Chinese: the designer's opening hint, its
+// offer of the table's other fields (naming the table), its question on the boxes' arrangement,
+// the build's notices and the box that says the release folder's database was kept aside; the
+// buttons of every box and the check boxes of the field list read in Chinese as well.
+TEST(ChineseInterfaceTest, TheTextsOfAFormsRoadAreChinese)
+{
+    GeneratorFixture model;
+    DesignerSession session(model);
+    NativeLanguageMode = 1;
+    DesignerSession::AddForm(model, kForms[1]);
+    long formId = kForms[1].id;
+    auto* pView = dynamic_cast<CFormingMatterView*>(
+        session.pFrame->OpenFormDesigner(0, "", CMatterObject::LoadOrCreate(formId), 0));
+    ASSERT_NE(pView, nullptr);
+    pView->UpdateWindow();
+    {
+        DialogScript dialogs;
+        PickTheKeyInTheChooser(dialogs);
+        ASSERT_TRUE(UserCommand(ID_DESIGNER_ADD_EDIT_BOX_AND_LABEL));
+        ClickInDesigner(pView, 200, -60);
+        pView->UpdateWindow();
+    }
+    session.pFrame->CloseAllChildren();
+    std::vector<CString> boxes = model.BoxTexts();
+
+    // The release folder holds a database of another program, which the build keeps aside.
+    const CString release = NormalizePath(CString("C:\\Product_Released\\Chinese"));
+    std::error_code ignored;
+    std::filesystem::remove_all(release.GetString(), ignored);
+    std::filesystem::create_directories((release + "/db").GetString());
+    ExecuteOnDatabase((release + "/db/Depot.mdb").GetString(), "CREATE TABLE Other (Note TEXT)");
+    const CString folder = NormalizePath(AfxGetTempFolder() + "/chinese forms program");
+    std::filesystem::remove_all((folder + "/Chinese").GetString(), ignored);
+    const GeneratedProgram program = RunGeneratorCommand(model, &COrvoApp::OnGenerateWindowSoftware, "Chinese",
+                                                         folder + "/Chinese", TRUE, TRUE, IDNO, TRUE);
+    ASSERT_TRUE(program.built) << program.Explain();
+    boxes.insert(boxes.end(), program.boxes.begin(), program.boxes.end());
+    std::string shown;
+    for (const CString& box : boxes)
+        shown += std::string("  [") + box.GetString() + "]\n";
+
+    // Each text as the English interface begins it, and as the Chinese one does.
+    struct Case
+    {
+        const char* english;
+        const char* chinese;
+    };
+    const Case cases[] = {
+        {"In the upcoming dialog/form", "在这个对话框/视窗里"},
+        {"Note! you did not select all field name", "注意! 你没有选择数据库表 'Customer' (ID = 500)"},
+        {"Do You want to edit box", "你要把编辑框/单选按钮/复选框竖着排列吗?"},
+        {"If your purely work Window XP system", "如果你的 Windows XP 系统"},
+        {"exetute the designed software", "现在, 你可以试着运行设计好的软件!"},
+        {"of the release folder does not hold the tables", "没有程序所需要的表和列"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(std::none_of(boxes.begin(), boxes.end(), [&](const CString& box) { return box.Find(c.english) >= 0; }))
+            << c.english << "\n" << shown;
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const CString& box) { return box.Find(c.chinese) >= 0; }))
+            << c.chinese << "\n" << shown;
+    }
+    for (int id : {IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO})
+        EXPECT_TRUE(HoldsChinese(AfxMessageBoxButtonText(id))) << id << " " << AfxMessageBoxButtonText(id).GetString();
+    const ResDialogTemplate* fieldList = AfxGetResourceTable().FindDialog(IDD_FIELD_NAME_LIST + 10000);
+    ASSERT_NE(fieldList, nullptr);
+    int checkBoxes = 0;
+    for (const ResDialogControl& control : fieldList->controls)
+        if (control.id >= IDC_FIELD_NO_DUPLICATE_FIRST && control.id < IDC_FIELD_NO_DUPLICATE_FIRST + 20) {
+            ++checkBoxes;
+            EXPECT_TRUE(HoldsChinese(control.text)) << control.text.GetString();
+        }
+    EXPECT_EQ(checkBoxes, 20);
 }
 
 // ---- The web form ----
@@ -547,6 +777,7 @@ TEST_F(DesignedFormProgramTest, TheWebFormsSearchFindsTheRowSaved)
               (std::vector<std::string>{"Button Save|Save New", "Button Submit|Submit", "Button Load|Search"}));
     ASSERT_TRUE(web.program.built) << web.program.Explain();
     EXPECT_EQ(web.program.nFlagged, 0) << web.program.Explain();
+    EXPECT_EQ(CautionsAndErrors(web.program.boxes), std::vector<CString>{}) << web.program.Explain();
     const std::string database = (web.program.folder + "/db/Depot.mdb").GetString();
     ExecuteOnDatabase(database, "DELETE FROM Customer");
     CgiAnswer answer = RunCgi(web.program.program, "POST", WebBody({"C7", "Eve", "Kyiv"}, "Button Save"));
@@ -1103,19 +1334,22 @@ TEST_F(EveryTypeWebTest, EveryValueTypedIsStoredShownAgainAndChangedExactly)
 {
     ASSERT_TRUE(Web().program.built) << Web().program.Explain() << Web().program.buildLog;
     EXPECT_EQ(Web().program.nFlagged, 0) << Web().program.Explain();
+    EXPECT_EQ(CautionsAndErrors(Web().program.boxes), std::vector<CString>{}) << Web().program.Explain();
     Clear();
     const std::string memo = std::string(65534, 'm') + "\xC3\xA9";
     const std::map<std::string, std::string> typed = {
         {"e_code", "K1"},          {"e_title", std::string(254, 't') + "\xE4\xB8\xAD"}, {"e_note", memo},
         {"e_secret", "s3cret"},    {"e_count", "-2147483648"},   {"e_rank", "2147483647"},
-        {"e_price", "1500.50"},    {"e_ratio", "0.30000000000000004"}, {"e_grade", "x"},
+        {"e_price", "1500.5"},     {"e_ratio", "0.30000000000000004"}, {"e_grade", "x"},
         {"e_active", "on"},        {"e_start", "18:30"},         {"e_born", "1960-02-29"},
     };
     CgiAnswer answer = Post(typed, "Button Save");
     EXPECT_NE(PageText(answer).find("The record is saved."), std::string::npos) << answer.header << answer.body.substr(0, 300);
-    // A number shows in its own format, the same after Save and after Load: 1500.50 is 1500.5.
+    // A number shows as its box asks, the same after Save and after Load: the price's box (a
+    // money name) with two decimals, whatever was typed (1500.5 shows as 1500.50), the other
+    // numbers in their own format.
     std::map<std::string, std::string> expected = typed;
-    expected["e_price"] = "1500.5";
+    expected["e_price"] = "1500.50";
     expected["e_secret"] = "";
     EXPECT_EQ(Shown(answer.body), expected);
     const std::vector<std::string> stored = StoredRow(Web());
@@ -1664,7 +1898,6 @@ TEST_F(EveryTypeWebTest, ClangBuildsTheFormAndApacheServesIt)
     EXPECT_EQ(StoredKeyAndTitle(database), std::vector<std::string>{"A1|Zo\xC3\xAB|1899-12-30 18:30:15.000|2040-12-31 23:59:00.000"});
     answer = HttpRequest(server.Url(), "POST", EveryBody(Web(), {{"e_code", "A1"}}, "Button Load") + token);
     std::map<std::string, std::string> shown = typed;
-    shown["e_price"] = "1500.5";
     for (const char* empty : {"e_note", "e_secret", "e_rank", "e_ratio"})
         shown[empty] = "";
     EXPECT_EQ(Shown(answer.body), shown) << answer.body.substr(0, 300);

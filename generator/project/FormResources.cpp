@@ -300,7 +300,7 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
     struct TemplateRow
     {
         CString head, geometry, tail;
-        BOOL numeric = FALSE, label = FALSE, visible = TRUE;
+        BOOL numeric = FALSE, label = FALSE, button = FALSE, visible = TRUE;
         long x = 0, y = 0, w = 0, h = 0;
     };
     std::vector<TemplateRow> templateRows;
@@ -333,6 +333,7 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
 
         TemplateRow row;
         row.label = kind == "Label";
+        row.button = FormResourcesStartsWith(kind, "Button");
         row.visible = visibility[i].Find("NOT WS_VISIBLE") < 0;
         const BOOL collapsed = characterGrid && columnWidths[i] == "0";
         if (grid) {
@@ -388,11 +389,14 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
     // A label never covers the box it stands before: where the design lets it run on over a box
     // that begins on its line, the label ends before that box (in the dialog's font a label's
     // text may also need more room than the design gave it, and its control shows only that).
+    // Nor does a button cover the control after it on its line: a button's width is scaled wider
+    // than the distances between items, so buttons the design puts side by side would run into
+    // one another.
     for (TemplateRow& label : templateRows) {
-        if (!label.label || !label.numeric)
+        if (!(label.label || label.button) || !label.numeric)
             continue;
         for (const TemplateRow& other : templateRows) {
-            if (other.label || !other.numeric || other.w <= 0 || other.h <= 0)
+            if ((label.label && other.label) || &other == &label || !other.numeric || other.w <= 0 || other.h <= 0)
                 continue;
             const BOOL sameLine = other.y < label.y + label.h && label.y < other.y + other.h;
             if (sameLine && other.x > label.x && other.x < label.x + label.w)

@@ -278,8 +278,10 @@ void CTree_To_Database::BuildTable(long containerId, const CString& tableName, c
         CGenMatterRecord* type = foundType == m_typeByClass.end() ? nullptr : foundType->second;
         if (type) {
             const CString& className = type->m_strText2;
+            // A date the program reads as one (a number would read as none): the first day the
+            // date columns of the first row held, 1 January 1900.
             if (className == "CTime" || className == "Date")
-                value = "2";
+                value = "'1900-01-01 00:00:00'";
             else if (className.Left(17) == "Database Auto Key")
                 value = "1";
             else if (className != "CString")

@@ -113,9 +113,11 @@ TEST_F(TreeToDatabaseTest, BuildsTheTablesAndRowsAndRegistersNoDataSource)
               (std::vector<std::string>{"User_Name"}));
     EXPECT_EQ(QueryWithSqlite(file, "SELECT name, type FROM pragma_table_info('_FormFile_UsedBy_Actor') WHERE pk = 1"),
               (std::vector<std::string>{"Tag|INTEGER"}));
-    // The first user: administrator, the Administrator's position, a date that reads as a time.
-    EXPECT_EQ(QueryWithSqlite(file, "SELECT [User_Name], [Password], [Position], typeof([Hired]), [Remark] FROM Staff"),
-              (std::vector<std::string>{"administrator||" + generator->m_strAdministratorRef.Str() + "|integer|"}));
+    // The first user: administrator, the Administrator's position, a date the program reads as a
+    // date.
+    EXPECT_EQ(QueryWithSqlite(file, "SELECT [User_Name], [Password], [Position], [Hired], [Remark] FROM Staff"),
+              (std::vector<std::string>{"administrator||" + generator->m_strAdministratorRef.Str() +
+                                        "|1900-01-01 00:00:00|"}));
     // The actor rows, a description with an apostrophe among them.
     EXPECT_EQ(QueryWithSqlite(file, "SELECT [Actor ID], [SubActor ID], [SubActor Name], [Description] FROM Roles"),
               (std::vector<std::string>{"-1|3|Administrator|About Administrator", "-1|1|President|", "1|2|Administrator|",

@@ -7,6 +7,7 @@
 #include "generator/forms/FormBodyBlocks.h"
 #include "generator/forms/FormBodyInputs.h"
 
+#include <map>
 #include <vector>
 
 struct CCodeGenerator::WebFormBody : FormBodyInputs, FormBodyBlocks
@@ -32,7 +33,7 @@ struct CCodeGenerator::WebFormBody : FormBodyInputs, FormBodyBlocks
     CString messagePages = "\r\nButtonSendMessageWebPage(1,2,3)\r\n";                                    // 3
     CString transferTargets =
         "\r\nButtonTransferToRunTargetWebPage(1,2,3,4,5,6,7,8,9,10,11,12,13,14,15)\r\n";                  // 4
-    CString webItemDefinitions = "\r\nFormItem_WebItemDefinitionListInFormWebFormFile(1,2,3,4,5,6,7)\r\n"; // 6
+    CString webItemDefinitions = "\r\nFormItem_WebItemDefinitionListInFormWebFormFile(1,2,3,4,5,6,7,8)\r\n"; // 6
     // 17 to 22 are the generator's command and grid blocks.
     // Per button of the form: its id, the name its function is kept under (the object's name, "_"
     // and the id), the element name of its submit control on the page (the captured element's
@@ -63,6 +64,8 @@ struct CCodeGenerator::WebFormBody : FormBodyInputs, FormBodyBlocks
     std::vector<FormResetEntry> resetEntries;
     // "," + table + "," of the form's Delete buttons; handed to each item's function.
     CString deleteTargets;
+    // The decimals of the boxes that show a number with a fixed count of them, by item id.
+    std::map<long, int> itemDecimals;
     // The objects of the value items written (the table members without items leave them out).
     std::vector<long> itemObjectIds;
     // Running numbers of the reset calculation's temporaries; never reset between items.

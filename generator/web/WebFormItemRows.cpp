@@ -16,6 +16,7 @@
 #include "generator/GenerationReport.h"
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
+#include "generator/ItemDataFormat.h"
 
 #include <algorithm>
 
@@ -103,6 +104,12 @@ void CCodeGenerator::WriteWebFormItem(WebFormBody& body, CGenMatterRecord& item)
     const BOOL listItem = item.m_nNumber7 > -1 && IsValueItemKind(kind);
     const BOOL radio = kind == "Radio Button";
     const CString radioGroup = radio ? ReadDialogRadioGroup(body.formId, WebFormItemRowsIdOf(item)) : CString();
+    // The number format of a box with fixed decimals is the desktop program's macro, no function
+    // of the model: the web form shows the number with those decimals itself, and whatever the
+    // format wraps stays the reset value.
+    const int decimals = TakeDecimalFormat(item);
+    if (decimals >= 0)
+        body.itemDecimals[WebFormItemRowsIdOf(item)] = decimals;
     if (!item.m_strText6.IsEmpty()) {
         FormResetRows rows{body.resetAssignments, body.takeValues,     body.resetCalculations, body.resetItemNames,
                            body.resetItems,       body.functionCounter, body.listCounter};
@@ -160,9 +167,12 @@ void CCodeGenerator::AddWebFormValueRows(WebFormBody& body, const CGenMatterReco
     body.matterShowNameId += object.m_strText1 + ";  " + objectId + ";  " + object.m_strText11 + ";\r\n";
     const CString element = web ? web->m_strText3 : CString();
     const CString elementId = web ? IntToText((int)web->m_nNumber3) : CString();
+    const auto fixed = body.itemDecimals.find(WebFormItemRowsIdOf(item));
+    const int decimals = fixed == body.itemDecimals.end() ? -1 : fixed->second;
     body.webItemDefinitions += setField + ";  " + object.m_strText1 + ";  " + objectId + ";  " +
                                ((item.m_nNumber9 & 0x4) ? "1" : "0") + ";  " + element + ";  " + elementId + ";  " +
-                               (web ? element + "_" + elementId : CString()) + ";\r\n";
+                               (web ? element + "_" + elementId : CString()) + ";  " + IntToText(decimals) +
+                               ";\r\n";
 
     AddWebFormListRows(body, item, object);
 

@@ -2208,17 +2208,16 @@ int CQtFrontEnd::PresentMessageBox(const MessageBoxRecord& box)
         dialog.setIcon(QMessageBox::Information);
         break;
     }
+    // The buttons read as the program's interface words them (AfxMessageBoxButtonText).
     struct ButtonText
     {
         int id;
-        const char* text;
         QMessageBox::ButtonRole role;
     };
     const ButtonText texts[] = {
-        {IDOK, "OK", QMessageBox::AcceptRole},        {IDCANCEL, "Cancel", QMessageBox::RejectRole},
-        {IDABORT, "&Abort", QMessageBox::RejectRole}, {IDRETRY, "&Retry", QMessageBox::AcceptRole},
-        {IDIGNORE, "&Ignore", QMessageBox::AcceptRole}, {IDYES, "&Yes", QMessageBox::YesRole},
-        {IDNO, "&No", QMessageBox::NoRole},
+        {IDOK, QMessageBox::AcceptRole},    {IDCANCEL, QMessageBox::RejectRole}, {IDABORT, QMessageBox::RejectRole},
+        {IDRETRY, QMessageBox::AcceptRole}, {IDIGNORE, QMessageBox::AcceptRole}, {IDYES, QMessageBox::YesRole},
+        {IDNO, QMessageBox::NoRole},
     };
     std::map<QAbstractButton*, int> ids;
     int defaultId = CMessageBoxService::DefaultAnswer(box.type);
@@ -2227,7 +2226,7 @@ int CQtFrontEnd::PresentMessageBox(const MessageBoxRecord& box)
         for (const ButtonText& t : texts) {
             if (t.id != id)
                 continue;
-            QPushButton* button = dialog.addButton(t.text, t.role);
+            QPushButton* button = dialog.addButton(AfxQtString(AfxMessageBoxButtonText(t.id)), t.role);
             ids[button] = id;
             if (id == defaultId)
                 dialog.setDefaultButton(button);

@@ -14,6 +14,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WinThread.h"
@@ -127,7 +128,7 @@ TEST(QtMessageLoopTest, TimersFireOnTheRealClockAndABoxNestedInAModalLoopKeepsTh
     EXPECT_GE(GetTickCount() - start, 30u);
     EXPECT_EQ(dlg.m_events, (std::vector<std::string>{"timer", "posted", "answered"}));
     EXPECT_EQ(seen.text, "Keep the changes?");
-    EXPECT_EQ(seen.defaultButton, "&No");
+    EXPECT_EQ(seen.defaultButton, AfxQtString(AfxMessageBoxButtonText(IDNO)));
 }
 
 namespace {
@@ -230,19 +231,20 @@ TEST(QtMessageLoopTest, WithNoInputTheLoopWakesForAProgramsEndAndForEveryTimerTi
 
 TEST(QtMessageLoopTest, MessageBoxesShowTheButtonsOfTheirTypeAndAnswerWithTheOneChosen)
 {
+    // The buttons read as the program words them (AfxMessageBoxButtonText).
     struct Case
     {
         UINT type;
         int key;
-        QStringList buttons;
+        std::vector<int> buttons;
         int answer;
     };
     const Case cases[] = {
-        {MB_YESNOCANCEL | MB_DEFBUTTON2, Qt::Key_Return, {"&Yes", "&No", "Cancel"}, IDNO},
-        {MB_OKCANCEL, Qt::Key_Escape, {"OK", "Cancel"}, IDCANCEL},
-        {MB_YESNO | MB_ICONEXCLAMATION, Qt::Key_Return, {"&Yes", "&No"}, IDYES},
-        {MB_OK, Qt::Key_Escape, {"OK"}, IDOK},
-        {MB_ABORTRETRYIGNORE | MB_DEFBUTTON3, Qt::Key_Return, {"&Abort", "&Retry", "&Ignore"}, IDIGNORE},
+        {MB_YESNOCANCEL | MB_DEFBUTTON2, Qt::Key_Return, {IDYES, IDNO, IDCANCEL}, IDNO},
+        {MB_OKCANCEL, Qt::Key_Escape, {IDOK, IDCANCEL}, IDCANCEL},
+        {MB_YESNO | MB_ICONEXCLAMATION, Qt::Key_Return, {IDYES, IDNO}, IDYES},
+        {MB_OK, Qt::Key_Escape, {IDOK}, IDOK},
+        {MB_ABORTRETRYIGNORE | MB_DEFBUTTON3, Qt::Key_Return, {IDABORT, IDRETRY, IDIGNORE}, IDIGNORE},
     };
     TestApplication();
     CQtFrontEnd frontEnd;
@@ -250,7 +252,9 @@ TEST(QtMessageLoopTest, MessageBoxesShowTheButtonsOfTheirTypeAndAnswerWithTheOne
         BoxSeen seen;
         PressOnNextBox(c.key, seen);
         EXPECT_EQ(AfxMessageBox("Question", c.type), c.answer) << c.type;
-        QStringList sorted = seen.buttons, expected = c.buttons;
+        QStringList sorted = seen.buttons, expected;
+        for (int id : c.buttons)
+            expected.append(AfxQtString(AfxMessageBoxButtonText(id)));
         sorted.sort();
         expected.sort();
         EXPECT_EQ(sorted, expected) << c.type;

@@ -84,6 +84,38 @@ int CMessageBoxService::Show(LPCTSTR text, LPCTSTR caption, UINT type)
     return answer;
 }
 
+namespace {
+MessageBoxButtonTextSource& ButtonTextSource()
+{
+    static MessageBoxButtonTextSource source;
+    return source;
+}
+} // namespace
+
+void AfxSetMessageBoxButtonTextSource(MessageBoxButtonTextSource source)
+{
+    ButtonTextSource() = std::move(source);
+}
+
+CString AfxMessageBoxButtonText(int id)
+{
+    if (ButtonTextSource()) {
+        CString text = ButtonTextSource()(id);
+        if (!text.IsEmpty())
+            return text;
+    }
+    switch (id) {
+    case IDOK: return "OK";
+    case IDCANCEL: return "Cancel";
+    case IDABORT: return "&Abort";
+    case IDRETRY: return "&Retry";
+    case IDIGNORE: return "&Ignore";
+    case IDYES: return "&Yes";
+    case IDNO: return "&No";
+    default: return CString();
+    }
+}
+
 void AfxSetMessageBoxCaption(LPCTSTR caption)
 {
     Caption() = caption;

@@ -105,6 +105,13 @@ private:
 void AfxSetMessageBoxCaption(LPCTSTR caption);
 CString AfxGetMessageBoxCaption();
 
+// The text a box's button (IDOK ... IDNO) reads, as Windows gives it in the language of its
+// interface: the program may give a source of its own, asked whenever a box is shown; where it
+// gives none, or an empty text, the English one ("OK", "Cancel", "&Yes", ...).
+typedef std::function<CString(int id)> MessageBoxButtonTextSource;
+void AfxSetMessageBoxButtonTextSource(MessageBoxButtonTextSource source);
+CString AfxMessageBoxButtonText(int id);
+
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 // Shows the string resource nIDPrompt.
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = (UINT)-1);

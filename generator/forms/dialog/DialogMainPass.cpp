@@ -5,6 +5,7 @@
 // After the pass, the members of the dialog's tables that no item shows.
 
 #include "generator/forms/dialog/DialogFormBody.h"
+#include "generator/ItemDataFormat.h"
 
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -60,6 +61,10 @@ void CCodeGenerator::WriteDialogItem(DialogFormBody& body, CGenMatterRecord& ite
     const CString radioGroup = kind == "Radio Button" ? ReadDialogRadioGroup(body.formId, DialogMainPassIdOf(item)) : CString();
     if (button)
         AddFormButtonClassRow(item, body.buttonClassNames);
+    // The number format of a box with fixed decimals names the generated program's format macro,
+    // which no reset value can call: the value is shown in its own format, and whatever the format
+    // wraps stays the reset value.
+    TakeDecimalFormat(item);
     if (!item.m_strText6.IsEmpty())
         AddDialogResetValueRows(body, item);
 

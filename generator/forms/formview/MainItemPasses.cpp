@@ -2,6 +2,7 @@
 // the members of the form's tables that have no item of their own.
 
 #include "generator/forms/formview/FormViewBody.h"
+#include "generator/ItemDataFormat.h"
 
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
@@ -103,6 +104,10 @@ void CCodeGenerator::WriteFormViewItem(FormViewBody& body, CGenMatterRecord& ite
     const CString picture = radio ? ReadFormViewRadioPicture(body.formId, MainItemPassesIdOf(item)) : CString();
     if (button)
         AddFormButtonClassRow(item, body.buttonClassNames);
+    // The number format of a box with fixed decimals names the generated program's format macro,
+    // which no reset value can call: the value is shown in its own format, and whatever the format
+    // wraps stays the reset value.
+    TakeDecimalFormat(item);
     if (!item.m_strText6.IsEmpty())
         AddFormViewResetRows(body, item);
 

@@ -1,6 +1,6 @@
 CREATE TABLE "Staff"("User_Name" Text(255) NOT NULL, "Password" Text(255) NULL, "Position" Text(255) NULL, "Hired" DATETIME NULL, "Remark" Memo NULL)
 CREATE UNIQUE INDEX "Staff_Key_User_Name" ON "Staff" ("User_Name")
-INSERT INTO "Staff"("User_Name" ,"Password" ,"Position" ,"Hired" ,"Remark" ) VALUES ('administrator','','Administrator:3',2,'')
+INSERT INTO "Staff"("User_Name" ,"Password" ,"Position" ,"Hired" ,"Remark" ) VALUES ('administrator','','Administrator:3','1900-01-01 00:00:00','')
 CREATE TABLE "Roles"("Actor ID" LONG NULL, "SubActor ID" LONG NULL, "SubActor Name" Text(255) NULL, "EMail Address" Text(255) NULL, "Description" Memo NULL)
 INSERT INTO "Roles"("Actor ID","SubActor ID","SubActor Name","EMail Address","Description") VALUES (-1,3,'Administrator','','About Administrator')
 INSERT INTO "Roles"("Actor ID","SubActor ID","SubActor Name","EMail Address","Description") VALUES (-1,1,'President','','')
