@@ -52,12 +52,13 @@ CString WebPageObjectsIdText(long id)
     return CModelObject::KeyText(id);
 }
 
-// The Matter_ID of the model's web server "WWW"; -1 when there is none.
+// The Matter_ID of the model's web server: the first "Web Server" object named "WWW", "_WWW",
+// "www" or "_www" (the names that make a root the web server); -1 when there is none.
 long FindWebServer()
 {
     long serverId = -1;
-    ReadFirstModelValue<CMatterSet, long>("Data_Type = 'Web Server' AND Name = 'WWW'", &CMatterSet::m_Matter_ID,
-                                          serverId);
+    ReadFirstModelValue<CMatterSet, long>("Data_Type = 'Web Server' AND Name IN ('WWW', '_WWW', 'www', '_www')",
+                                          &CMatterSet::m_Matter_ID, serverId);
     return serverId;
 }
 

@@ -11,7 +11,8 @@
 // into Save New, Submit and Search, then the boxes) is generated as a web program and answers
 // requests as a CGI program; its definition form and designer are pictured offscreen. The web road
 // of the documents is walked from an empty model through the directory's Add-Node commands, the
-// page's capture and Web Software, and its program is built and serves the page.
+// page's capture and Web Software, and its program is built and serves the page, whose own
+// buttons store and find a row.
 // Before all of it the table's town field is renamed "City" in its definition form, typed with a
 // no-break space after it, which the name box leaves out.
 
@@ -810,6 +811,7 @@ const char kRoadPage[] = "<html><head><title>Customers</title></head><body>\n"
                          "<input type=\"text\" name=\"City\" id=\"City\">\n"
                          "<input type=\"submit\" name=\"Save\" id=\"Save\" value=\"Save\">\n"
                          "<input type=\"submit\" name=\"Load\" id=\"Load\" value=\"Load\">\n"
+                         "<input type=\"submit\" name=\"Find\" id=\"Find\" value=\"Search\">\n"
                          "</form>\n</body></html>\n";
 
 struct WebRoadResult
@@ -860,6 +862,48 @@ BOOL CommandEnabled(UINT command)
     return AfxQueryCommandState(command).bEnabled;
 }
 
+// Where the web road starts: an empty model in the Designing phase, the designer's page file in a
+// project folder of its own, the main frame made and its object directory open.
+struct WebRoadStart
+{
+    GeneratorFixture model;
+    SavedValue<int> phase{theApp.m_nWorkingPhase};
+    SavedValue<int> language{NativeLanguageMode};
+    SavedValue<CString> projectFolder{theApp.m_strProjectFolder};
+    SavedValue<int> stage{WebPageDesignStage};
+    SavedValue<CString> orderKind{theOrderPageKind};
+    TempFolder home;
+    CString pageFile;
+    CMainFrame* pFrame = nullptr;
+    CTreeView* pView = nullptr;
+
+    WebRoadStart()
+    {
+        theApp.m_nWorkingPhase = 2;
+        NativeLanguageMode = 0;
+        theOrderPageKind.Empty();
+        WebPageDesignStage = 0;
+        theApp.m_strProjectFolder = home.Path();
+        pageFile = home.Write("customers.htm", kRoadPage);
+        model.m_nYesNoAnswer = IDYES;
+        pFrame = model.MakeMainFrame();
+        theApp.PrepareOpenedModel();
+        pView = ObjectDirectory(pFrame);
+    }
+};
+
+// One of the directory's Add One Web Page commands with the file chosen in its file dialog; FALSE
+// when the command is not enabled.
+BOOL AddPageFromFile(UINT command, const CString& file)
+{
+    DialogScript dialogs;
+    dialogs.Add<CFileDialog>([file](CFileDialog&) {
+        UserType(edt1, file);
+        UserClick(IDOK);
+    });
+    return UserCommand(command);
+}
+
 // The road of the documents, each step a command of the program: in an empty model, Add-Node >
 // Add  Database, Add-Node > Add  Object named WWW (the web server), both at the root; Add-Node >
 // Add  One Web Page ( Create A New  Database Table ) with the designer's HTML file; in the page's
@@ -871,24 +915,10 @@ const WebRoadResult& WebRoad()
     static WebRoadResult road = [] {
         WebRoadResult made;
         auto fault = [&made](const std::string& what) { made.faults.push_back(what); };
-        GeneratorFixture model;
-        SavedValue<int> phase(theApp.m_nWorkingPhase);
-        SavedValue<int> language(NativeLanguageMode);
-        SavedValue<CString> projectFolder(theApp.m_strProjectFolder);
-        SavedValue<int> stage(WebPageDesignStage);
-        SavedValue<CString> orderKind(theOrderPageKind);
-        theApp.m_nWorkingPhase = 2;
-        NativeLanguageMode = 0;
-        theOrderPageKind.Empty();
-        WebPageDesignStage = 0;
-        TempFolder home;
-        theApp.m_strProjectFolder = home.Path();
-        const CString pageFile = home.Write("customers.htm", kRoadPage);
-        model.m_nYesNoAnswer = IDYES;
-
-        CMainFrame* pFrame = model.MakeMainFrame();
-        theApp.PrepareOpenedModel();
-        CTreeView* pView = ObjectDirectory(pFrame);
+        WebRoadStart start;
+        GeneratorFixture& model = start.model;
+        CMainFrame* pFrame = start.pFrame;
+        CTreeView* pView = start.pView;
         if (!pView) {
             fault("the object directory did not open");
             return made;
@@ -916,14 +946,7 @@ const WebRoadResult& WebRoad()
         // The page, from the designer's file.
         if (!CommandEnabled(ID_TREE_ADD_WEB_PAGE_NEW_TABLE))
             fault("Add One Web Page ( Create A New  Database Table ) stays disabled with a web server");
-        {
-            DialogScript dialogs;
-            dialogs.Add<CFileDialog>([pageFile](CFileDialog&) {
-                UserType(edt1, pageFile);
-                UserClick(IDOK);
-            });
-            UserCommand(ID_TREE_ADD_WEB_PAGE_NEW_TABLE);
-        }
+        AddPageFromFile(ID_TREE_ADD_WEB_PAGE_NEW_TABLE, start.pageFile);
         CFrameWnd* pPageFrame = CIEHtmlFrame::OpenFrames().empty() ? nullptr : CIEHtmlFrame::OpenFrames().back();
         auto* pPage = pPageFrame ? dynamic_cast<CIEHtmlView*>(pPageFrame->GetActiveView()) : nullptr;
         if (!pPage || !pPage->Page()) {
@@ -1003,8 +1026,71 @@ TEST_F(DesignedFormProgramTest, TheWebRoadFromAnEmptyModelGivesAServedProgram)
     const CgiAnswer answer = RunCgi(road.program.program, "GET", "");
     const ParsedPage page = Parse(answer.body);
     ASSERT_EQ(page.forms.size(), 1u) << answer.body;
-    for (const char* control : {"Customer_No", "Customer_Name", "City", "Save", "Load", "_orvo_token"})
+    for (const char* control : {"Customer_No", "Customer_Name", "City", "Save", "Load", "Find", "_orvo_token"})
         EXPECT_NE(ControlNamed(page.forms[0], control), nullptr) << control << "\n" << answer.body;
+}
+
+// A root named as the web server in any of its spellings is the web server: Add One Web Page puts
+// its page under it and makes no second server.
+TEST_F(DesignedFormProgramTest, AddOneWebPageFindsTheWebServerByEachOfItsNames)
+{
+    for (const char* server : {"WWW", "_WWW", "www", "_www"}) {
+        WebRoadStart start;
+        ASSERT_NE(start.pView, nullptr) << server;
+        ASSERT_TRUE(AddRootNode(start.pView, ID_TREE_ADD_NODE, server)) << server;
+        EXPECT_TRUE(AddPageFromFile(ID_TREE_ADD_WEB_PAGE_NO_DATA, start.pageFile)) << server;
+        CIEHtmlFrame::CloseAll();
+        AfxPumpPendingMessages();
+        start.pFrame->CloseAllChildren();
+        const std::vector<std::string> one{server};
+        const CString modelPath = start.model.Model().ModelPath();
+        EXPECT_EQ(QueryWithSqlite(modelPath, "SELECT Name FROM Matter WHERE Data_Type = 'Web Server'"), one);
+        EXPECT_EQ(QueryWithSqlite(modelPath,
+                                  "SELECT s.Name FROM Matter_SubMatter l JOIN Matter s ON s.Matter_ID = l.Matter_ID "
+                                  "JOIN Matter p ON p.Matter_ID = l.SubMatter_ID WHERE p.Data_Type = 'Web Page'"),
+                  one);
+    }
+}
+
+// The road's program served by Apache does what the page's own buttons say, pressed by the names
+// the page posts: Save stores the values typed, and Load, like Search (the button named Find),
+// shows the row of the key typed.
+TEST_F(DesignedFormProgramTest, TheWebRoadsPageStoresAndFindsARowWithItsOwnButtons)
+{
+    const WebRoadResult& road = WebRoad();
+    ASSERT_TRUE(road.program.built) << road.program.Explain();
+    const std::string missing = ApacheServer::MissingReason();
+    if (!missing.empty())
+        GTEST_SKIP() << missing;
+    ApacheServer server(road.program.folder.GetString(), "CustomerRoad");
+    ASSERT_TRUE(server.Running()) << server.Explain();
+    const std::string database = server.Site() + "/db/Depot.mdb";
+    const std::string token = "&_orvo_token=" + TokenOfPage(HttpRequest(server.Url(), "GET").body);
+    const auto post = [&](const std::string& values, const std::string& button) {
+        const HttpAnswer answer = HttpRequest(server.Url(), "POST", values + "&" + button + token);
+        EXPECT_EQ(answer.status, 200) << button << "\n" << answer.header << server.Explain();
+        return answer;
+    };
+    const auto stored = [&] {
+        return QueryWithSqlite(database.c_str(), "SELECT Customer_No || '|' || Customer_Name || '|' || City FROM "
+                                                 "customers_htm ORDER BY rowid");
+    };
+
+    HttpAnswer answer = post("Customer_No=C1&Customer_Name=Ann&City=Kyiv", "Save=Save");
+    EXPECT_NE(answer.body.find("The record is saved."), std::string::npos) << answer.body;
+    EXPECT_EQ(stored(), std::vector<std::string>{"C1|Ann|Kyiv"});
+
+    const auto shown = [](const HttpAnswer& page, const char* control) {
+        const ParsedPage parsed = Parse(page.body);
+        const ParsedControl* box = parsed.forms.empty() ? nullptr : ControlNamed(parsed.forms[0], control);
+        return box ? box->value : std::string("(no box)");
+    };
+    for (const char* button : {"Load=Load", "Find=Search"}) {
+        answer = post("Customer_No=C1&Customer_Name=&City=", button);
+        EXPECT_EQ(shown(answer, "Customer_Name"), "Ann") << button << "\n" << answer.body;
+        EXPECT_EQ(shown(answer, "City"), "Kyiv") << button << "\n" << answer.body;
+    }
+    EXPECT_EQ(stored(), std::vector<std::string>{"C1|Ann|Kyiv"});
 }
 
 } // namespace

@@ -37,7 +37,8 @@ struct CCodeGenerator::WebFormBody : FormBodyInputs, FormBodyBlocks
     // 17 to 22 are the generator's command and grid blocks.
     // Per button of the form: its id, the name its function is kept under (the object's name, "_"
     // and the id), the element name of its submit control on the page (the captured element's
-    // name, else that same name) and its used-by actors ('$' between them, empty for everyone).
+    // name; for the first step of a captured submit button, that button's; else that same name) and
+    // its used-by actors ('$' between them, empty for everyone).
     CString webButtons = "\r\nWebButtonElementListInFormWebFormFile(1,2,3,4)\r\n";
 
     // ---- Tables and marks of the passes ----

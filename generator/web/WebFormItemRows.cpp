@@ -19,6 +19,7 @@
 #include "generator/ItemDataFormat.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -33,6 +34,38 @@ const char kWebFormItemRowsDatabaseComboOwner[] = "FillData_ComboBox Database Ta
 BOOL WebFormItemRowsOwnedByTable(const CGenMatterRecord& item) { return WebFormItemRowsOwnerTypeOf(item).Left(14) == "Database Table"; }
 
 BOOL IsComboOrEdit(const CString& kind) { return kind.Left(8) == "ComboBox" || kind.Left(7) == "EditBox"; }
+
+// The item of the captured submit button whose first step the button item is; -1 for a button that
+// begins no captured button's steps. The capture turns a page's submit button into a sequence of
+// step buttons, each with a "Program Command" process named after the step's item ("<id>::...")
+// that notes the submit button's item as its informal number; the steps' processes are made in
+// the order of the sequence, so the first of a submit button's processes is its first step: the
+// kind the caption chose (Save, Load, ...). The page posts the submit button's own name, which then
+// presses that step.
+long CapturedSubmitItemStartedBy(long stepItemId)
+{
+    std::vector<long> submitItems;
+    long started = -1;
+    CProcessSet processes(theModelDatabase.m_pDatabase);
+    processes.m_strFilter = "Process_Category = 'Program Command'";
+    processes.m_strSort = "Process_ID";
+    processes.Open();
+    for (; !processes.IsEOF() && started < 0; processes.MoveNext()) {
+        CString spec = processes.m_Informal_Spec;
+        spec.Trim();
+        const int cut = processes.m_Name.Find("::");
+        if (!IsIntegerText(spec) || cut <= 0)
+            continue;
+        const long submitItem = atol(spec);
+        if (std::find(submitItems.begin(), submitItems.end(), submitItem) != submitItems.end())
+            continue;
+        submitItems.push_back(submitItem);
+        if (atol(processes.m_Name.Left(cut)) == stepItemId)
+            started = submitItem;
+    }
+    processes.Close();
+    return started;
+}
 
 // The item's variable: its object's programming name, "_" and the object id.
 CString WebFormItemRowsVariableOf(const CGenMatterRecord& object)
@@ -315,13 +348,22 @@ void CCodeGenerator::RunWebFormButtonStep(WebFormBody& body, CGenMatterRecord& i
     // The submit control of the button on the page: the element the button was captured from.
     const CString objectId = IntToText((int)object.m_nNumber1);
     const CString key = object.m_strText1 + "_" + objectId;
-    CString element;
-    for (CGenMatterRecord* record : RecordsOf(m_pFormItemDetailList))
-        if (record->m_nNumber1 == body.formId && record->m_nNumber2 == object.m_nNumber1) {
-            element = record->m_strText3;
-            break;
-        }
-    element.Trim();
+    // A step of a captured submit button has no element of its own: the first step is pressed by
+    // the submit button's element.
+    const auto elementOf = [&](long itemId) {
+        CString name;
+        for (CGenMatterRecord* record : RecordsOf(m_pFormItemDetailList))
+            if (record->m_nNumber1 == body.formId && record->m_nNumber2 == itemId) {
+                name = record->m_strText3;
+                break;
+            }
+        name.Trim();
+        return name;
+    };
+    CString element = elementOf(object.m_nNumber1);
+    if (element.IsEmpty())
+        if (const long submitItem = CapturedSubmitItemStartedBy(object.m_nNumber1); submitItem >= 0)
+            element = elementOf(submitItem);
     // The name goes into the generated source as a text: a name that could end the text is not used.
     for (int i = 0; i < element.GetLength(); ++i)
         if (element[i] == '"' || element[i] == '\\' || (unsigned char)element[i] < 0x20) {
