@@ -1612,6 +1612,82 @@ TEST_F(ObjectFormTest, OkRefusesANameTheGeneratedProgramCouldNotDeclare)
     }
 }
 
+// A box of a web page is named in the model as the capture of a page names it: a name that the
+// capture refuses (the generated web program's own hidden fields, a double quote, a backslash or a
+// semicolon) is refused where it is typed, in the form's language, and nothing is written. The
+// model lets any character stand in a name ("Name Illegal Free"), so the identifier check, which
+// refuses the characters by itself, says nothing here.
+TEST_F(ObjectFormTest, OkRefusesANameThatABoxOfAWebPageCannotBear)
+{
+    ExecuteModelSql("DELETE FROM System_Defined_Name WHERE List_Name = 'Name Illegal Free'");
+    ExecuteModelSql("INSERT INTO System_Defined_Name (List_Name, Item_Name) VALUES ('Name Illegal Free', 'yes')");
+    SavedValue<int> nameFree(NameIllegalFree);
+    theApp.LoadSystemDefinedNames();
+    ASSERT_EQ(NameIllegalFree, 1);
+    const long element = model->AddObject("staff_name", "Web Element");
+    model->OpenDirectories();
+    const CString id = IdText(element);
+    auto field = [&](const CString& typed, const CString& code, bool native) {
+        if (native)
+            return "出错! 根物件名: '" + typed + "' (程序名 '" + code + "', ID = " + id +
+                   ") 是生成的网页程序为自己写进网页的隐藏字段的名字: 网页上这个名字的框会被程序自己的字段取代.\n"
+                   "请另起一个名字.";
+        return "Error! The name of the root object '" + typed + "' (programming name '" + code + "', ID = " + id +
+               ") is the name of a hidden field that a generated web program writes into its pages for itself: the "
+               "program's own field would take the place of the page's box of that name.\nPlease give it another "
+               "name.";
+    };
+    auto character = [&](const CString& typed, const CString& code, bool native) {
+        if (native)
+            return "出错! 根物件名: '" + typed + "' (程序名 '" + code + "', ID = " + id +
+                   ") 含有双引号, 反斜杠或分号: 这样命名的网页的框不能成为程序的字段, 程序把这个名字写进它的 C++ "
+                   "字符串和模式数据.\n请另起一个名字.";
+        return "Error! The name of the root object '" + typed + "' (programming name '" + code + "', ID = " + id +
+               ") holds a double quote, a backslash or a semicolon: a box of a web page so named cannot become a "
+               "field of the program, which writes the name into its C++ strings and its pattern data.\nPlease give "
+               "it another name.";
+    };
+    struct Case
+    {
+        const char* typed;
+        bool native;
+        CString refusal; // empty: stored
+    };
+    const Case cases[] = {
+        {"q\"uo\\te", false, character("q\"uo\\te", "q_uo_te", false)},
+        {"q\"uo\\te", true, character("q\"uo\\te", "q_uo_te", true)},
+        {"semi;colon", false, character("semi;colon", "semi_colon", false)},
+        {"semi;colon", true, character("semi;colon", "semi_colon", true)},
+        {"_orvo_form", false, field("_orvo_form", "U_orvo_form", false)},
+        {"_orvo_form", true, field("_orvo_form", "U_orvo_form", true)},
+        {"_orvo_token", false, field("_orvo_token", "U_orvo_token", false)},
+        {"_orvo_token", true, field("_orvo_token", "U_orvo_token", true)},
+        {"staff-name", false, ""},
+    };
+    for (const Case& c : cases) {
+        NativeLanguageMode = c.native ? 1 : 0;
+        CMatterFormBase* pForm = c.native ? OpenNative(element) : Open(element, 2);
+        ASSERT_NE(pForm, nullptr) << c.typed;
+        MessageBoxScript boxes;
+        UserType(363, c.typed);
+        if (!c.refusal.IsEmpty())
+            boxes.Answer(IDOK);
+        UserClick(481);
+        if (c.refusal.IsEmpty()) {
+            EXPECT_EQ(boxes.Texts(), std::vector<CString>{}) << c.typed;
+            EXPECT_EQ(Form(), nullptr) << c.typed;
+            EXPECT_EQ(MatterColumn(element, "Name"), c.typed);
+            continue;
+        }
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{c.refusal}) << c.typed;
+        EXPECT_EQ(Form(), pForm) << c.typed;
+        EXPECT_EQ(Text(363), "staff_name") << c.typed;
+        frame->CloseAllChildren();
+        EXPECT_EQ(MatterColumn(element, "Name"), "staff_name") << c.typed;
+        EXPECT_EQ(MatterColumn(element, "Programming_Object_Name"), "staff_name") << c.typed;
+    }
+}
+
 TEST_F(ObjectFormTest, AChosenMemberWithoutItsRowIsReportedAndNotAdded)
 {
     Open(ids.orders, 32);
