@@ -97,7 +97,7 @@ void CWebCaptureSink::RefuseWebProgramFieldName(const CString& name)
 
 BOOL CWebCaptureSink::RefuseUnwritableFieldName(const CString& name)
 {
-    if (name.FindOneOf("\"\\;") < 0)
+    if (!IsUnwritableWebFieldName(name))
         return FALSE;
     std::vector<CString>& told = m_scan.unwritableNames;
     if (std::find(told.begin(), told.end(), name) != told.end())

@@ -6,6 +6,7 @@
 #include "common/NameTidy.h"
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
+#include "formrules/WebProgramFields.h"
 #include "platform/core/ReplacementFile.h"
 #include "platform/db/SqlQuote.h"
 
@@ -275,6 +276,25 @@ BOOL IsSystemHeaderName(const CString& name)
 BOOL CodeNamesIsDatabaseTable(const CString& dataType)
 {
     return CodeNamesStartsWith(dataType, "Database Table");
+}
+
+// An object that stands for a box of a web page: a "Web Element", or a member of a web form or
+// page other than a form. The generated web program names the box in the page it serves, in its
+// C++ strings and in its pattern data by the object's name as typed.
+BOOL IsWebPageBox(const CCodeNameElement& e)
+{
+    if (e.isProcess)
+        return FALSE;
+    if (CodeNamesStartsWith(e.dataType, "Web Element"))
+        return TRUE;
+    return (CodeNamesStartsWith(e.ownerDataType, "Web Form") || CodeNamesStartsWith(e.ownerDataType, "Web Page")) &&
+           !CodeNamesStartsWith(e.dataType, "Web Form");
+}
+
+// A button's name is posted only when it is pressed and is no field of the program's data.
+BOOL IsWebButtonType(const CString& dataType)
+{
+    return CodeNamesStartsWith(dataType, "Button") || dataType == "Submit";
 }
 
 // The guard of a root class's header, "__<NAME>_H__", made as the class's files are written.
@@ -668,6 +688,13 @@ ECodeNameFault JudgeCodeName(const CCodeNameElement& element)
     const CString name = CodeForm(element.programmingName);
     if (!IsFileOrTypeName(name))
         return ECodeNameFault::NotIdentifier;
+    // A box of a page is judged as the capture of a page judges the boxes it reads.
+    if (IsWebPageBox(element)) {
+        if (IsWebProgramField(element.name))
+            return ECodeNameFault::WebProgramField;
+        if (!IsWebButtonType(element.dataType) && IsUnwritableWebFieldName(element.name))
+            return ECodeNameFault::WebFieldCharacter;
+    }
     const BOOL table = !element.isProcess && CodeNamesIsDatabaseTable(element.dataType);
     const BOOL column = !element.isProcess && CodeNamesIsDatabaseTable(element.ownerDataType);
     if ((table || column) && UnquotableInColumnAt(element.name) >= 0)
@@ -782,6 +809,24 @@ CString CodeNameFaultText(ECodeNameFault fault, const CCodeNameElement& element)
         return "Error! The name of " + what + " gives its class's header the guard '" + guard +
                "', which a header that the program includes defines already: the program would not see the "
                "class.\nPlease give it another name.";
+    }
+    if (fault == ECodeNameFault::WebProgramField) {
+        if (native)
+            return "出错! " + what + " 是生成的网页程序为自己写进网页的隐藏字段的名字: 网页上这个名字的框会被程序自己的字段取代.\n" +
+                   "请另起一个名字.";
+        return "Error! The name of " + what +
+               " is the name of a hidden field that a generated web program writes into its pages for itself: the "
+               "program's own field would take the place of the page's box of that name.\nPlease give it another "
+               "name.";
+    }
+    if (fault == ECodeNameFault::WebFieldCharacter) {
+        if (native)
+            return "出错! " + what + " 含有双引号, 反斜杠或分号: 这样命名的网页的框不能成为程序的字段, 程序把这个名字写进它的 C++ 字符串和模式数据.\n" +
+                   "请另起一个名字.";
+        return "Error! The name of " + what +
+               " holds a double quote, a backslash or a semicolon: a box of a web page so named cannot become a field "
+               "of the program, which writes the name into its C++ strings and its pattern data.\nPlease give it "
+               "another name.";
     }
     if (fault == ECodeNameFault::ColumnCharacter) {
         const char c = element.name[UnquotableInColumnAt(element.name)];

@@ -78,6 +78,13 @@ enum class ECodeNameFault
     // A database table whose name the database keeps for its own tables ("sqlite_...") or that
     // the program makes for itself (the login's and the form files' tables).
     SystemTable,
+    // An object that stands for a box of a web page, named as one of the hidden fields that a
+    // generated web program writes into its pages for itself ("_orvo_token", "_orvo_form"): the
+    // program's own field would take the box's place.
+    WebProgramField,
+    // Such a box, other than a button, whose name holds a double quote, a backslash or a
+    // semicolon, which the program cannot write into its C++ strings and its pattern data.
+    WebFieldCharacter,
 };
 
 // A name that becomes code, with where it stands. A process stands in the class of the object
@@ -112,7 +119,8 @@ struct CCodeNameElement
 // ("IDR_RESOURCE__..."), an item of a table not its record set's
 // class, a process not a variable of the workflow method that calls it. No member that the name
 // becomes may meet a member of its generated class's base, and no file it names may be longer than
-// a file name may be, nor stand in for a header the program includes.
+// a file name may be, nor stand in for a header the program includes. A box of a web page may not
+// bear a name that the capture of a page refuses (formrules/WebProgramFields.h).
 ECodeNameFault JudgeCodeName(const CCodeNameElement& element);
 
 // The error that refuses an element's name for the fault, in the interface language, naming the

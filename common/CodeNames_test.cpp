@@ -1,6 +1,7 @@
 #include "common/CodeNames.h"
 
 #include "common/Globals.h"
+#include "common/NameTidy.h"
 #include "testing/SavedValue.h"
 
 #include <gtest/gtest.h>
@@ -298,4 +299,38 @@ TEST(CodeNames, TheRowIdRefusalSaysWhatTheColumnWouldTakeOver)
     EXPECT_EQ(CodeNameFaultText(ECodeNameFault::RowId, field),
               "出错! 表格 'Staff' (ID = 20) 的物件名: 'RowId' (ID = 800) 是数据库自己的行号的名字 'rowid' (字母大小写不计): "
               "这个列会取代行号, 程序就找不到它保存或删除的记录.\n请另起一个名字.");
+}
+
+// A box of a web page (a "Web Element", or a member of a web form or page) is judged by its name
+// as typed, as the capture of a page judges the boxes it reads: never one of the generated web
+// program's own hidden fields, and, unless it is a button, without a double quote, a backslash or
+// a semicolon. Another object's name makes a programming name of its own, which is judged.
+TEST(CodeNames, ABoxOfAWebPageIsNamedAsTheCaptureNamesIt)
+{
+    struct Case
+    {
+        const char* name;
+        const char* dataType;
+        const char* ownerDataType;
+        ECodeNameFault fault;
+    };
+    const Case cases[] = {
+        {"_orvo_token", "Web Element", nullptr, ECodeNameFault::WebProgramField},
+        {"_orvo_form", "Text", "Web Form", ECodeNameFault::WebProgramField},
+        {"_orvo_form", "Button Save", "Web Form", ECodeNameFault::WebProgramField},
+        {"_orvo_token", "Text", "Web Page", ECodeNameFault::WebProgramField},
+        {"semi;colon", "Text", "Web Form", ECodeNameFault::WebFieldCharacter},
+        {"q\"uo\\te", "Web Element", nullptr, ECodeNameFault::WebFieldCharacter},
+        {"Save;", "Button Save", "Web Form", ECodeNameFault::None},
+        {"Go\"", "Submit", "Web Form", ECodeNameFault::None},
+        {"semi;colon", "Web Form", "Web Page", ECodeNameFault::None},
+        {"_orvo_form", "Text", "Form On Menu", ECodeNameFault::None},
+        {"_orvo_formal", "Web Element", nullptr, ECodeNameFault::None},
+        {"staff-name", "Text", "Web Form", ECodeNameFault::None},
+    };
+    for (const Case& c : cases) {
+        CCodeNameElement e = Element(c.name, c.dataType, c.ownerDataType);
+        MakeObjectProgrammingName(c.name, e.programmingName);
+        EXPECT_EQ((int)JudgeCodeName(e), (int)c.fault) << c.name << " of " << c.ownerDataType;
+    }
 }

@@ -7,3 +7,8 @@ BOOL IsWebProgramField(const CString& name)
 {
     return name == kWebFormIdField || name == kWebTokenField;
 }
+
+BOOL IsUnwritableWebFieldName(const CString& name)
+{
+    return name.FindOneOf("\"\\;") >= 0;
+}

@@ -153,6 +153,9 @@ TEST_F(ObjectPreparationTest, NamesAreJudgedAsTheCodeTheyBecome)
         {79, "User Name CObList", "User_Name_CObList", "Text", 20}, // the table class's list of User_Name
         {80, "_note", "_note", "Text", 30},                    // the generated code's own names begin with "_" and a small letter
         {81, "(Note)", "_Note_", "Text", 30},                  // fit
+        // The boxes of a web page, judged by their names as typed, as the capture judges them.
+        {82, "semi;colon", "semi_colon", "Web Element", -1},   // a semicolon ends a cell of the program's data
+        {83, "_orvo_token", "U_orvo_token", "Web Element", -1}, // the web program's own hidden field
     };
     for (const Item& item : items) {
         m_model.AddObject(item.id, item.name, item.dataType, item.programmingName);
@@ -190,6 +193,12 @@ TEST_F(ObjectPreparationTest, NamesAreJudgedAsTheCodeTheyBecome)
         "Error! The name of the object 'User Name CObList' (programming name 'User_Name_CObList', ID = 79) of the table "
         "'Staff' (ID = 20)" + reserved,
         "Error! The name of the object '_note' (ID = 80) of the form 'Order Form' (ID = 30)" + reserved,
+        "Error! The name of the root object 'semi;colon' (programming name 'semi_colon', ID = 82) holds a double "
+        "quote, a backslash or a semicolon: a box of a web page so named cannot become a field of the program, which "
+        "writes the name into its C++ strings and its pattern data.\nPlease give it another name.",
+        "Error! The name of the root object '_orvo_token' (programming name 'U_orvo_token', ID = 83) is the name of a "
+        "hidden field that a generated web program writes into its pages for itself: the program's own field would "
+        "take the place of the page's box of that name.\nPlease give it another name.",
         "Error! The name of the process 'new' (ID = 2) of the object 'Order' (ID = 12)" + reserved,
     };
     const CString reservedNative = " 是 C++ 或生成的程序自己使用的名字 (关键字, 宏, 类型或生成的类的成员).\n"
@@ -213,6 +222,10 @@ TEST_F(ObjectPreparationTest, NamesAreJudgedAsTheCodeTheyBecome)
         "(文件名不分字母大小写).\n请另起一个名字.",
         "出错! 表格 'Staff' (ID = 20) 的物件名: 'User Name CObList' (程序名 'User_Name_CObList', ID = 79)" + reservedNative,
         "出错! 表单 'Order Form' (ID = 30) 的物件名: '_note' (ID = 80)" + reservedNative,
+        "出错! 根物件名: 'semi;colon' (程序名 'semi_colon', ID = 82) 含有双引号, 反斜杠或分号: 这样命名的网页的框不能成为"
+        "程序的字段, 程序把这个名字写进它的 C++ 字符串和模式数据.\n请另起一个名字.",
+        "出错! 根物件名: '_orvo_token' (程序名 'U_orvo_token', ID = 83) 是生成的网页程序为自己写进网页的隐藏字段的名字: "
+        "网页上这个名字的框会被程序自己的字段取代.\n请另起一个名字.",
         "出错! 物件 'Order' (ID = 12) 的进程名: 'new' (ID = 2)" + reservedNative,
     };
     for (int language : {0, 1}) {

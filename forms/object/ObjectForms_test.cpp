@@ -325,6 +325,39 @@ protected:
         wanted.Replace("\n", "\r\n");
         return LogText().Find(wanted) >= 0;
     }
+    // A name typed into the object's form (the native design form, or the English one) and OK
+    // pressed: refused, the one box saying why, with the form staying on the loaded name, which the
+    // object keeps when the form closes; or, without a refusal, stored, the form closed.
+    struct TypedName
+    {
+        long object;
+        CString loaded;
+        const char* typed;
+        bool native;
+        CString refusal; // empty: stored
+    };
+    void TypeNameAndPressOk(const TypedName& c)
+    {
+        NativeLanguageMode = c.native ? 1 : 0;
+        CMatterFormBase* pForm = c.native ? OpenNative(c.object) : Open(c.object, 2);
+        ASSERT_NE(pForm, nullptr) << c.typed;
+        MessageBoxScript boxes;
+        UserType(363, c.typed);
+        if (!c.refusal.IsEmpty())
+            boxes.Answer(IDOK);
+        UserClick(481);
+        if (c.refusal.IsEmpty()) {
+            EXPECT_EQ(boxes.Texts(), std::vector<CString>{}) << c.typed;
+            EXPECT_EQ(Form(), nullptr) << c.typed;
+            EXPECT_EQ(MatterColumn(c.object, "Name"), c.typed);
+            return;
+        }
+        EXPECT_EQ(boxes.Texts(), std::vector<CString>{c.refusal}) << c.typed;
+        EXPECT_EQ(Form(), pForm) << c.typed;
+        EXPECT_EQ(Text(363), c.loaded) << c.typed;
+        frame->CloseAllChildren();
+        EXPECT_EQ(MatterColumn(c.object, "Name"), c.loaded) << c.typed;
+    }
     // Picks an entry of the data-type combo as a user does.
     void PickType(const char* type)
     {
@@ -1583,15 +1616,7 @@ TEST_F(ObjectFormTest, OkRefusesANameTheGeneratedProgramCouldNotDeclare)
     const CString reserved = " is a word that C++ or the generated program uses for itself (a keyword, a macro, a type "
                              "or a member of the generated classes).\nPlease give it another name, for example one "
                              "that begins with a capital letter.";
-    struct Case
-    {
-        long object;
-        CString loaded;
-        const char* typed;
-        bool native;
-        CString refusal; // empty: stored
-    };
-    const Case cases[] = {
+    const TypedName cases[] = {
         {ids.customer, "Customer", "delete", false,
          "Error! The name of the object 'delete' (ID = " + id(ids.customer) + ") of the table 'Orders' (ID = " +
              id(ids.orders) + ")" + reserved},
@@ -1624,27 +1649,59 @@ TEST_F(ObjectFormTest, OkRefusesANameTheGeneratedProgramCouldNotDeclare)
         {ids.customer, "Customer", "Delete", false, ""},
         {ids.customer, "Customer", "StrFilter", false, ""},
     };
-    for (const Case& c : cases) {
-        NativeLanguageMode = c.native ? 1 : 0;
-        CMatterFormBase* pForm = c.native ? OpenNative(c.object) : Open(c.object, 2);
-        ASSERT_NE(pForm, nullptr) << c.typed;
-        MessageBoxScript boxes;
-        UserType(363, c.typed);
-        if (!c.refusal.IsEmpty())
-            boxes.Answer(IDOK);
-        UserClick(481);
-        if (c.refusal.IsEmpty()) {
-            EXPECT_EQ(boxes.Texts(), std::vector<CString>{}) << c.typed;
-            EXPECT_EQ(Form(), nullptr) << c.typed;
-            EXPECT_EQ(MatterColumn(c.object, "Name"), c.typed);
-            continue;
-        }
-        EXPECT_EQ(boxes.Texts(), std::vector<CString>{c.refusal}) << c.typed;
-        EXPECT_EQ(Form(), pForm) << c.typed;
-        EXPECT_EQ(Text(363), c.loaded) << c.typed;
-        frame->CloseAllChildren();
-        EXPECT_EQ(MatterColumn(c.object, "Name"), c.loaded) << c.typed;
+    for (const TypedName& c : cases)
+        TypeNameAndPressOk(c);
+}
+
+// A box of a web page is named in the model as the capture of a page names it: a name that the
+// capture refuses (the generated web program's own hidden fields, a double quote, a backslash or a
+// semicolon) is refused where it is typed, in the form's language, and nothing is written. The
+// model lets any character stand in a name ("Name Illegal Free"), so the identifier check, which
+// refuses the characters by itself, says nothing here.
+TEST_F(ObjectFormTest, OkRefusesANameThatABoxOfAWebPageCannotBear)
+{
+    ExecuteModelSql("DELETE FROM System_Defined_Name WHERE List_Name = 'Name Illegal Free'");
+    ExecuteModelSql("INSERT INTO System_Defined_Name (List_Name, Item_Name) VALUES ('Name Illegal Free', 'yes')");
+    SavedValue<int> nameFree(NameIllegalFree);
+    theApp.LoadSystemDefinedNames();
+    ASSERT_EQ(NameIllegalFree, 1);
+    const long element = model->AddObject("staff_name", "Web Element");
+    model->OpenDirectories();
+    const CString id = IdText(element);
+    // The refusal of the typed name, for the reason in the form's language.
+    auto refusal = [&](const char* typed, const char* code, bool native, const CString& english, const CString& chinese) {
+        if (native)
+            return "出错! 根物件名: '" + CString(typed) + "' (程序名 '" + code + "', ID = " + id + ") " + chinese +
+                   ".\n请另起一个名字.";
+        return "Error! The name of the root object '" + CString(typed) + "' (programming name '" + code +
+               "', ID = " + id + ") " + english + ".\nPlease give it another name.";
+    };
+    const CString field[] = {"is the name of a hidden field that a generated web program writes into its pages for "
+                             "itself: the program's own field would take the place of the page's box of that name",
+                             "是生成的网页程序为自己写进网页的隐藏字段的名字: 网页上这个名字的框会被程序自己的字段取代"};
+    const CString character[] = {"holds a double quote, a backslash or a semicolon: a box of a web page so named "
+                                 "cannot become a field of the program, which writes the name into its C++ strings "
+                                 "and its pattern data",
+                                 "含有双引号, 反斜杠或分号: 这样命名的网页的框不能成为程序的字段, 程序把这个名字写进它的 "
+                                 "C++ 字符串和模式数据"};
+    std::vector<TypedName> cases;
+    for (bool native : {false, true}) {
+        const struct
+        {
+            const char* typed;
+            const char* code;
+            const CString* reason;
+        } refused[] = {{"q\"uo\\te", "q_uo_te", character},
+                       {"semi;colon", "semi_colon", character},
+                       {"_orvo_form", "U_orvo_form", field},
+                       {"_orvo_token", "U_orvo_token", field}};
+        for (const auto& r : refused)
+            cases.push_back({element, "staff_name", r.typed, native,
+                             refusal(r.typed, r.code, native, r.reason[0], r.reason[1])});
     }
+    cases.push_back({element, "staff_name", "staff-name", false, ""});
+    for (const TypedName& c : cases)
+        TypeNameAndPressOk(c);
 }
 
 TEST_F(ObjectFormTest, AChosenMemberWithoutItsRowIsReportedAndNotAdded)

@@ -266,6 +266,41 @@ TEST(WebLibrary, WithoutThePressedButtonTheFirstFormIsFilledAndAPageWithoutFormI
     EXPECT_EQ(page.Render("Save", "/p", values, CWebDict(), "message"), plain);
 }
 
+// A page made from one the program served, or a box named so, holds controls under the names of
+// the program's own hidden fields: each is left out with what it holds (a text area's text, a
+// list's options, a button's caption), so that the form posts the program's fields alone. One
+// without its end tag ends at the form's end, which stays.
+TEST(WebLibrary, ControlsNamedAsTheProgramsOwnFieldsAreLeftOutWithWhatTheyHold)
+{
+    CWebDict values;
+    values.Set("who", "Ann");
+    CWebDict hidden;
+    hidden.Set("_orvo_form", "61");
+    hidden.Set("_orvo_token", "T");
+    const std::string fields =
+        "<input type=\"hidden\" name=\"_orvo_form\" value=\"61\"><input type=\"hidden\" name=\"_orvo_token\" "
+        "value=\"T\"></form>";
+    const struct
+    {
+        const char* controls;
+        const char* kept;
+    } cases[] = {
+        {"<input type=\"hidden\" name=\"_orvo_token\" value=\"old\">", ""},
+        {"<textarea name=\"_orvo_token\">stale</textarea>", ""},
+        {"<select name=\"_orvo_form\"><option value=\"9\" selected>Nine</option></select>", ""},
+        {"<button name=\"_orvo_token\" value=\"x\">Press</button>", ""},
+        {"<SELECT name=\"_orvo_form\"><option>9</SELECT><input name=\"who\">", "<input name=\"who\" value=\"Ann\">"},
+        {"<input name=\"who\"><select name=\"_orvo_form\"><option>9", "<input name=\"who\" value=\"Ann\">"},
+    };
+    for (const auto& c : cases) {
+        CWebPage page;
+        page.SetText(std::string("<form action=\"x\">") + c.controls + "</form>");
+        EXPECT_EQ(page.Render("", "/p", values, hidden, ""),
+                  std::string("<form action=\"/p\" method=\"post\">") + c.kept + fields)
+            << c.controls;
+    }
+}
+
 TEST(WebLibrary, UnfinishedTagsAndAttributesEndThePage)
 {
     for (const char* text : {"<form", "<form name='x", "<input name=", "<", "<form><input name=a value='b", "</"}) {

@@ -563,9 +563,10 @@ TEST_F(WebProgramTest, HiddenFieldsNamedLikeTheGeneratedCodesOwnAreStoredAndLoad
 }
 
 // A page saved from one the program served carries the program's own hidden fields with the
-// values of that moment. Shipped as the form's page, it is served with each of them once, the
-// program's own, and the form posted as a browser posts it is taken (the stale token the page
-// held once came first and every post got 403).
+// values of that moment, and a page may hold a text area or a list under their names. Shipped as
+// the form's page, it is served with each of them once, the program's own, and the form posted as
+// a browser posts it is taken (the stale token the page held once came first and every post got
+// 403).
 TEST_F(WebProgramTest, APageSavedFromTheProgramIsServedWithItsOwnHiddenFieldsOnce)
 {
     ASSERT_TRUE(StaffProgram().built) << StaffProgram().Explain();
@@ -588,6 +589,11 @@ TEST_F(WebProgramTest, APageSavedFromTheProgramIsServedWithItsOwnHiddenFieldsOnc
     const size_t at = saved.find(marker);
     ASSERT_NE(at, std::string::npos);
     saved.replace(at + marker.size(), 64, std::string(64, '0'));
+    const size_t fields = saved.find(std::string("<input type=\"hidden\" name=\"") + kWebFormIdField + "\"");
+    ASSERT_NE(fields, std::string::npos);
+    saved.insert(fields, std::string("<textarea name=\"") + kWebTokenField + "\">" + std::string(64, '1') +
+                             "</textarea><select name=\"" + kWebFormIdField +
+                             "\"><option value=\"9\" selected>9</option></select>");
     std::ofstream(pageFile, std::ios::binary) << saved;
 
     ExecuteOnDatabase(StaffDatabase(), "DELETE FROM Staff");
@@ -599,7 +605,8 @@ TEST_F(WebProgramTest, APageSavedFromTheProgramIsServedWithItsOwnHiddenFieldsOnc
         int count = 0;
         for (const ParsedControl& control : page.forms[1].controls)
             count += control.name == field;
-        EXPECT_EQ(count, 1) << field << ": " << shown.body;
+        ASSERT_EQ(count, 1) << field << ": " << shown.body;
+        EXPECT_EQ(ControlNamed(page.forms[1], field)->type, "hidden") << field << ": " << shown.body;
     }
     // The form as a browser posts it: every named box with its value, the pressed button alone.
     auto encoded = [](const std::string& text) {
