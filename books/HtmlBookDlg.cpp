@@ -1,5 +1,6 @@
 #include "books/HtmlBookDlg.h"
 
+#include "common/TextConversions.h"
 #include "diagram/NodeRelabel.h"
 #include "dialogs/ProgramDirectoryDlg.h"
 #include "common/RegistryValues.h"
@@ -61,13 +62,6 @@ const BookKind* HtmlBookKindOf(int nKind)
          "Actor Definition of "},
     };
     return nKind >= 1 && nKind <= 3 ? &kinds[nKind - 1] : nullptr;
-}
-
-CString HtmlBookIdText(long nID)
-{
-    CString text;
-    text.Format("%ld", nID);
-    return text;
 }
 
 // A loaded element of a kind with what the tree needs of it.
@@ -565,7 +559,7 @@ void CHtmlBookDlg::WriteTreePages(int nKind, CHtmlWriter* pWriter)
         const auto* pItem = static_cast<const CModelItem*>(pList->GetNext(pos));
         if (pItem->m_nID <= 0)
             continue;
-        std::unique_ptr<_CExtRecordset> pLinks(HtmlBookOpenLinks(nKind, ChildColumn(nKind) + HtmlBookIdText(pItem->m_nID)));
+        std::unique_ptr<_CExtRecordset> pLinks(HtmlBookOpenLinks(nKind, ChildColumn(nKind) + DecimalText(pItem->m_nID)));
         BOOL bChild = !pLinks->IsEOF();
         pLinks->Close();
         if (!bChild)
@@ -593,9 +587,9 @@ void CHtmlBookDlg::WriteTreeNode(int nKind, long nID, BOOL bHasChildren, CHtmlWr
     if (element.pObject == nullptr)
         return;
     if (element.strPageFile.IsEmpty() || element.strPageFile == "none")
-        element.strPageFile = m_strBookDir + "/" + pKind->lpszFolder + "/" + element.strName + "_" + HtmlBookIdText(nID) + ".html";
+        element.strPageFile = m_strBookDir + "/" + pKind->lpszFolder + "/" + element.strName + "_" + DecimalText(nID) + ".html";
     if (m_pFileTitle != nullptr)
-        m_pFileTitle->SetWindowText(element.strName + "_" + HtmlBookIdText(nID) + ".html");
+        m_pFileTitle->SetWindowText(element.strName + "_" + DecimalText(nID) + ".html");
 
     if (nKind == 1 && (element.strDataType == "Label" || element.strDataType == "GroupBox"))
         return;
@@ -618,7 +612,7 @@ void CHtmlBookDlg::WriteTreeNode(int nKind, long nID, BOOL bHasChildren, CHtmlWr
         strIndent += "<img Src=\"Image/sline.bmp\">\n";
     if (nDepth >= 1)
         strIndent += "<img Src=\"Image/line.bmp\">\n";
-    const CString strID = HtmlBookIdText(nID);
+    const CString strID = DecimalText(nID);
     const CString strFolderID = strID + "Folder";
     const CString strLink = "<A HREF=\"" + names.m_strLink + "\" TARGET=\"def_show\"><FONT SIZE=2>" + strLabel + "</A>";
     if (bHasChildren) {

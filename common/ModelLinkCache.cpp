@@ -10,12 +10,6 @@
 
 namespace {
 
-CString ModelLinkCacheDecimalText(long value)
-{
-    CString text;
-    return LongToText(value, 10, text);
-}
-
 const CLinkCachePair* PairAt(const CObList* pList, POSITION& pos)
 {
     return static_cast<const CLinkCachePair*>(pList->GetNext(pos));
@@ -78,7 +72,7 @@ long ClimbToTop(const CObList* pList, long nId)
 BOOL ReadWorkflowBox(long nBoxTag, long& nWorkflowProcess, long& nSubProcess)
 {
     CWorkflowSubProcessSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Tag = " + ModelLinkCacheDecimalText(nBoxTag);
+    set.m_strFilter = "Tag = " + DecimalText(nBoxTag);
     set.Open();
     BOOL found = !set.IsEOF();
     if (found) {
@@ -205,7 +199,7 @@ void CModelLinkCache::FindTopMatter(long nMatterID, long& nTopMatter, CString& p
     if (nTopMatter < 0)
         return;
     CMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Matter_ID = " + ModelLinkCacheDecimalText(nTopMatter);
+    set.m_strFilter = "Matter_ID = " + DecimalText(nTopMatter);
     set.Open();
     if (!set.IsEOF())
         programmingName = set.m_Programming_Object_Name;
@@ -279,6 +273,6 @@ BOOL CModelLinkCache::IsDatabaseTableMatter(long nMatterID, long& nTopMatter)
     nTopMatter = ClimbToTop(m_pMembers, nMatterID);
     if (nTopMatter < 0)
         return FALSE;
-    CString type = theModelDatabase.GetMatterDataType(ModelLinkCacheDecimalText(nTopMatter));
+    CString type = theModelDatabase.GetMatterDataType(DecimalText(nTopMatter));
     return type == "Database" || type.Left(14) == "Database Table";
 }

@@ -157,6 +157,18 @@ CString IntToText(int value)
     return AssignIntText(value, text);
 }
 
+CString DecimalText(long value)
+{
+    CString text;
+    return LongToText(value, 10, text);
+}
+
+BOOL BeginsWith(const CString& text, LPCTSTR prefix)
+{
+    const size_t length = std::strlen(prefix);
+    return (size_t)text.GetLength() >= length && std::memcmp(text.GetString(), prefix, length) == 0;
+}
+
 CString DoubleToText(double value)
 {
     if (!std::isfinite(value))

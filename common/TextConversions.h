@@ -8,6 +8,10 @@
 
 // The decimal text of the value, "-" in front of a negative one.
 CString IntToText(int value);
+// The same of a long: an id or a count in a filter, a label or a list line.
+CString DecimalText(long value);
+// TRUE when the text's first bytes are the prefix (case-sensitive); every text begins with "".
+BOOL BeginsWith(const CString& text, LPCTSTR prefix);
 // Writes the decimal text of the value into text and returns text.
 CString& AssignIntText(int value, CString& text);
 // Writes the value in the radix (2 to 36; digits, then lower-case letters) into text and returns

@@ -51,11 +51,6 @@ void CComponentIdMap::RemapLabels(CString& text)
 
 namespace {
 
-BOOL ComponentImportBeginsWith(const CString& text, const char* prefix)
-{
-    return text.Left((int)std::strlen(prefix)) == prefix;
-}
-
 CString ComponentImportId(long id)
 {
     return IntToText((int)id);
@@ -149,7 +144,7 @@ BOOL ReadElementLine(CFieldReader& reader, BOOL bPart, CElementLine& line, CStri
 
 BOOL ComponentImportIsFormType(const CString& dataType)
 {
-    return ComponentImportBeginsWith(dataType, "Form") || ComponentImportBeginsWith(dataType, "Dialog") || ComponentImportBeginsWith(dataType, "Web Form");
+    return BeginsWith(dataType, "Form") || BeginsWith(dataType, "Dialog") || BeginsWith(dataType, "Web Form");
 }
 
 // Inserts the element's Matter row through a record set that the caller keeps open over
@@ -208,10 +203,10 @@ long FindParent(int nKind)
         set.Close();
     }
     for (const auto& [id, type] : rows)
-        if (ComponentImportBeginsWith(type, "User Interface") && !members.count(id))
+        if (BeginsWith(type, "User Interface") && !members.count(id))
             return id;
     for (const auto& [id, type] : rows)
-        if (!members.count(id) && type != "Database" && !ComponentImportBeginsWith(type, "Database Table"))
+        if (!members.count(id) && type != "Database" && !BeginsWith(type, "Database Table"))
             return id;
     return -1;
 }
@@ -567,8 +562,8 @@ int CTreeView::ImportFormSection(CString body, CComponentIdMap& idMap, const CIm
         r.pending.strFormSpecial = r.formSpecial;
         CString groupNewId;
         r.groupId = idMap.Find(r.groupId, groupNewId) ? groupNewId : CString();
-        if (ComponentImportBeginsWith(r.itemType, "ListBox") || ComponentImportBeginsWith(r.itemType, "Grid Table") ||
-            ComponentImportBeginsWith(r.itemType, "ComboBox"))
+        if (BeginsWith(r.itemType, "ListBox") || BeginsWith(r.itemType, "Grid Table") ||
+            BeginsWith(r.itemType, "ComboBox"))
             r.allowEmpty = 1;
         items.push_back(r);
     }
@@ -699,7 +694,7 @@ void EnsureAdministrator(CComponentIdMap& idMap)
         CMatterSet set(theModelDatabase.m_pDatabase);
         set.Open();
         for (; !set.IsEOF(); set.MoveNext())
-            if (ComponentImportBeginsWith(set.m_Data_Type, "Database Table"))
+            if (BeginsWith(set.m_Data_Type, "Database Table"))
                 tables.insert(set.m_Matter_ID);
         set.Close();
     }
@@ -815,9 +810,9 @@ BOOL CTreeView::ImportComponentText(CString text)
             int kind = -1;
             for (const char* table : {"[[Database Table]]", "[[Database Table Matter]]", "[[Database Table Process]]",
                                       "[[Database Table Actor]]", "[[Database Table Message]]"})
-                if (ComponentImportBeginsWith(header, table))
+                if (BeginsWith(header, table))
                     kind = 1;
-            if (ComponentImportBeginsWith(header, "[[Dialog") || ComponentImportBeginsWith(header, "[[Form") || ComponentImportBeginsWith(header, "[[Web Form"))
+            if (BeginsWith(header, "[[Dialog") || BeginsWith(header, "[[Form") || BeginsWith(header, "[[Web Form"))
                 kind = 0;
             if (kind >= 0) {
                 const int result = ImportElementBlock(body, kind, idMap);
@@ -826,7 +821,7 @@ BOOL CTreeView::ImportComponentText(CString text)
                     return FALSE;
                 }
                 skipSection = result == -1;
-            } else if (ComponentImportBeginsWith(header, "[[CFormAndTransferSet")) {
+            } else if (BeginsWith(header, "[[CFormAndTransferSet")) {
                 if (!skipSection)
                     ImportFormSection(body, idMap, actors, pending);
                 skipSection = FALSE;

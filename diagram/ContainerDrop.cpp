@@ -25,11 +25,6 @@ CString ContainerDropIdOf(const CString& name)
     return IntToText((int)GraphicsNameToId(name));
 }
 
-BOOL ContainerDropBeginsWith(const CString& text, const char* prefix)
-{
-    return text.Find(prefix) == 0;
-}
-
 BOOL Ask(const CString& text)
 {
     return AfxMessageBox(text, MB_YESNO) == IDYES;
@@ -202,7 +197,7 @@ BOOL CGraphicsContainer::IsTableOrPageItem(CString objectId)
     if (owner == -1)
         return FALSE;
     CString type = theModelDatabase.GetMatterDataType(IntToText((int)owner));
-    return ContainerDropBeginsWith(type, "Database Table") || ContainerDropBeginsWith(type, "Web Page");
+    return BeginsWith(type, "Database Table") || BeginsWith(type, "Web Page");
 }
 
 void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
@@ -303,7 +298,7 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
 
     const BOOL designing = (theApp.m_nWorkingPhase & 2) != 0;
     if (designing) {
-        if (pTarget && !pTarget->m_strNativeLabel.IsEmpty() && ContainerDropBeginsWith(pMoved->m_strDataType, "Web Server")) {
+        if (pTarget && !pTarget->m_strNativeLabel.IsEmpty() && BeginsWith(pMoved->m_strDataType, "Web Server")) {
             ContainerDropTell(Bilingual("Caution! The 'Web Server' must be a root gCtnMovingObject. It can not be a sub "
                            "gCtnMovingObject of any gCtnMovingObject!",
                            "注意！'互联网服务器'必须是根物件。它不能是任何物件的子物件!"));
@@ -320,7 +315,7 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
         go = FALSE;
     }
     if (kind == 1 && pTarget &&
-        (ContainerDropBeginsWith(pTarget->m_strDataType, "Web Form") || ContainerDropBeginsWith(pTarget->m_strDataType, "Web Page"))) {
+        (BeginsWith(pTarget->m_strDataType, "Web Form") || BeginsWith(pTarget->m_strDataType, "Web Page"))) {
         ContainerDropTell(Bilingual("Caution! the data of web page is from customer's web file. you could not change it here",
                        "注意! 网页的数据是来自顾客的网页文件. 这里不能改变网页数据"));
         go = FALSE;
@@ -343,14 +338,14 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
         }
         const CString& M = pMoved->m_strDataType;
         if (!pTarget) {
-            if (ContainerDropBeginsWith(M, "Database Table")) {
+            if (BeginsWith(M, "Database Table")) {
                 if (hasMembers)
                     ContainerDropTell(TextOf(R1)), go = FALSE;
                 else if (Ask(TextOf(Q1)))
                     Retype(pMoved, GuessedType(pMoved));
                 else
                     go = FALSE;
-            } else if (ContainerDropBeginsWith(M, "Web Page")) {
+            } else if (BeginsWith(M, "Web Page")) {
                 if (hasMembers)
                     ContainerDropTell(TextOf(R2)), go = FALSE;
                 else if (Ask(TextOf(Q2)))
@@ -374,18 +369,18 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
             // Each rule sees the type the rules before it may have set, and runs whatever they
             // decided.
             const CString& T = pTarget->m_strDataType;
-            if (ContainerDropBeginsWith(M, "Database Table") && T != "Database")
+            if (BeginsWith(M, "Database Table") && T != "Database")
                 go &= ApplyRule(pMoved, hasMembers, hasGrandMembers, R4, R4, Q3, nullptr);
-            if (!ContainerDropBeginsWith(M, "Database Table") && T == "Database")
+            if (!BeginsWith(M, "Database Table") && T == "Database")
                 go &= ApplyRule(pMoved, hasMembers, hasGrandMembers, R5, R6, Q4, "Database Table");
-            if ((ContainerDropBeginsWith(M, "Dialog") || ContainerDropBeginsWith(M, "Form")) && T != "User Interface" &&
-                !ContainerDropBeginsWith(T, "Dialog") && !ContainerDropBeginsWith(T, "Form"))
+            if ((BeginsWith(M, "Dialog") || BeginsWith(M, "Form")) && T != "User Interface" &&
+                !BeginsWith(T, "Dialog") && !BeginsWith(T, "Form"))
                 go &= ApplyRule(pMoved, hasMembers, hasGrandMembers, R7, R7, Q5, nullptr);
-            if (!ContainerDropBeginsWith(M, "Form") && !ContainerDropBeginsWith(M, "Dialog") && T == "User Interface")
+            if (!BeginsWith(M, "Form") && !BeginsWith(M, "Dialog") && T == "User Interface")
                 go &= ApplyRule(pMoved, hasMembers, hasGrandMembers, R8, R9, Q6, "Dialog");
-            if (ContainerDropBeginsWith(M, "Web Page") && T != "Web Server" && !ContainerDropBeginsWith(T, "Web Page"))
+            if (BeginsWith(M, "Web Page") && T != "Web Server" && !BeginsWith(T, "Web Page"))
                 go &= ApplyRule(pMoved, hasMembers, hasGrandMembers, R10, R10, Q7, nullptr);
-            if (!ContainerDropBeginsWith(M, "Web Page") && (T == "Web Server" || ContainerDropBeginsWith(T, "Web Page")))
+            if (!BeginsWith(M, "Web Page") && (T == "Web Server" || BeginsWith(T, "Web Page")))
                 go &= ApplyRule(pMoved, hasMembers, hasGrandMembers, R11, R11, Q8, "Web Page");
         }
         if (!go) {
@@ -626,7 +621,7 @@ BOOL CGraphicsContainer::RelinkDroppedNode(CGraphicsObject* pNode, CGraphicsObje
         } else if (kind == 1) {
             ok = CheckSiblingName(P, N, L);
             long owner = theModelDatabase.GetOwnerMatterId(P);
-            if (owner != -1 && ContainerDropBeginsWith(theModelDatabase.GetMatterDataType(IntToText((int)owner)), "Database Table")) {
+            if (owner != -1 && BeginsWith(theModelDatabase.GetMatterDataType(IntToText((int)owner)), "Database Table")) {
                 ContainerDropTell("Caution! The database table field ( ID=" + P +
                      " ) can not have any child object, i.e. it can not be a fold.");
                 ok = FALSE;
@@ -657,7 +652,7 @@ BOOL CGraphicsContainer::RelinkDroppedNode(CGraphicsObject* pNode, CGraphicsObje
     if (CGraphicsTreeNode* pSelected = DYNAMIC_DOWNCAST(CGraphicsTreeNode, m_pSelected)) {
         const CString& type = pSelected->m_strDataType;
         for (const char* prefix : {"Dialog", "Form", "Database Table", "Web Page", "Web Form"})
-            if (ContainerDropBeginsWith(type, prefix))
+            if (BeginsWith(type, prefix))
                 return FALSE;
     }
     int place;

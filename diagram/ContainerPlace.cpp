@@ -40,11 +40,6 @@ CString ContainerPlaceIdOf(const CString& name)
     return IntToText((int)GraphicsNameToId(name));
 }
 
-BOOL ContainerPlaceBeginsWith(const CString& text, const char* prefix)
-{
-    return text.Find(prefix) == 0;
-}
-
 // The Name of the Object's row, empty without one.
 CString ContainerPlaceMatterName(const CString& id)
 {
@@ -186,7 +181,7 @@ int CGraphicsContainer::PlacePendingNode(CDC* pDC, CPoint* pPoint, CGraphicsObje
         }
         if (kind == 1) {
             const long owner = theModelDatabase.GetOwnerMatterId(parentId);
-            if (owner >= 0 && ContainerPlaceBeginsWith(theModelDatabase.GetMatterDataType(IntToText((int)owner)), "Database Table")) {
+            if (owner >= 0 && BeginsWith(theModelDatabase.GetMatterDataType(IntToText((int)owner)), "Database Table")) {
                 AfxMessageBox("Caution! The database table field ( ID=" + parentId +
                                   " ) can not have any child object, i.e. it can not be a fold.",
                               MB_OK);
@@ -197,7 +192,7 @@ int CGraphicsContainer::PlacePendingNode(CDC* pDC, CPoint* pPoint, CGraphicsObje
                 pNode->m_strDataType = "Database Table";
             else if (parentType == "User Interface" || parentType == "Web Server")
                 pNode->m_strDataType = "Dialog";
-            if (ContainerPlaceBeginsWith(parentType, "Web Form") || ContainerPlaceBeginsWith(parentType, "Web Page")) {
+            if (BeginsWith(parentType, "Web Form") || BeginsWith(parentType, "Web Page")) {
                 AfxMessageBox(NativeLanguageMode ? "注意! 网页的数据是来自顾客的网页文件. 这里不能改变网页数据"
                                                  : "Caution! the data of web page is from customer's web file. you "
                                                    "could not change it here",
@@ -231,7 +226,7 @@ int CGraphicsContainer::PlacePendingNode(CDC* pDC, CPoint* pPoint, CGraphicsObje
                 if (!row.IsEOF()) {
                     row.Edit();
                     row.m_Node_Color.Empty();
-                    if (ContainerPlaceBeginsWith(parentType, "Database Table"))
+                    if (BeginsWith(parentType, "Database Table"))
                         row.m_Database_TableID = parent;
                     row.Update();
                 }

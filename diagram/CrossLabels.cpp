@@ -40,11 +40,6 @@ void SetFurtherText(CGraphicsTreeNode* pNode, const CString& text)
     pNode->GetTextBox()->m_strNote = text;
 }
 
-CString CrossLabelsIdText(long id)
-{
-    return IntToText((int)id);
-}
-
 } // namespace
 
 CString COrvoApp::GetProcessIdOfMatterNode(CString matterId)
@@ -54,7 +49,7 @@ CString COrvoApp::GetProcessIdOfMatterNode(CString matterId)
         return "";
     // The node's name is the program's own decimal id: it goes into the filter as it stands.
     std::vector<long> processIds;
-    ForEachModelRow<CProcessMatterSet>("Matter_ID = " + CrossLabelsIdText(GraphicsNameToId(pNode->m_strName)),
+    ForEachModelRow<CProcessMatterSet>("Matter_ID = " + DecimalText(GraphicsNameToId(pNode->m_strName)),
                                        [&](CProcessMatterSet& set) {
                                            processIds.push_back(set.m_Process_ID);
                                            return true;
@@ -67,7 +62,7 @@ CString COrvoApp::GetProcessIdOfMatterNode(CString matterId)
     for (long processId : processIds) {
         if (processId < 0)
             break;
-        result = CrossLabelsIdText(processId);
+        result = DecimalText(processId);
         if (HasRowWhere<CProcessSet>("Process_ID = " + result)) {
             SetFurtherText(pNode, "  <:" + result + ">");
             break;
@@ -81,7 +76,7 @@ CString COrvoApp::GetMatterIdOfProcessNode(CString processId)
     CGraphicsTreeNode* pNode = FindLiveNode(GetDirectoryContainer(DIRECTORY_CONTAINER_PROCESS), processId);
     if (pNode == nullptr)
         return "";
-    CString nodeId = CrossLabelsIdText(GraphicsNameToId(pNode->m_strName));
+    CString nodeId = DecimalText(GraphicsNameToId(pNode->m_strName));
     long matterId = -1;
     if (!ReadFirstModelValue("Process_ID = " + nodeId, &CProcessMatterSet::m_Matter_ID, matterId)) {
         SetFurtherText(pNode, "");
@@ -89,7 +84,7 @@ CString COrvoApp::GetMatterIdOfProcessNode(CString processId)
     }
     if (matterId < 0)
         return "";
-    CString result = CrossLabelsIdText(matterId);
+    CString result = DecimalText(matterId);
     CString matterName;
     if (!ReadFirstModelValue("Matter_ID = " + result, &CMatterSet::m_Name, matterName))
         return result;

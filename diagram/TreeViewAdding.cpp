@@ -50,11 +50,6 @@
 
 namespace {
 
-BOOL TreeViewAddingBeginsWith(const CString& text, const char* prefix)
-{
-    return text.Find(prefix) == 0;
-}
-
 CString TreeViewAddingId(long id)
 {
     return IntToText((int)id);
@@ -300,7 +295,7 @@ BOOL CTreeView::AskNewNode()
     if (!pDoc || !pContainer || !pDoc->m_pDiagram)
         return FALSE;
     const int directory = pDoc->m_pDiagram->m_nKind;
-    if (directory == 0 && TreeViewAddingBeginsWith(m_strNewNodeType, "Web Page")) {
+    if (directory == 0 && BeginsWith(m_strNewNodeType, "Web Page")) {
         if (!(theApp.m_nWorkingPhase & 2)) {
             TreeViewAddingTellDesignPhaseOnly();
             return FALSE;
@@ -337,7 +332,7 @@ BOOL CTreeView::AskNewNode()
             theModelDatabase.GetMatterDataType(IntToText((int)m_nAskedParentId)) == "Database")
             promptType = "Database Table";
         for (const auto& p : prompts)
-            if (TreeViewAddingBeginsWith(promptType, p.prefix)) {
+            if (BeginsWith(promptType, p.prefix)) {
                 dlg.m_strPrompt = p.prompt;
                 break;
             }
@@ -506,8 +501,8 @@ void CTreeView::AddUnderRightClick(BOOL sameClass)
                 dataType = pObject->m_strDataType;
                 delete pObject;
             }
-            if (TreeViewAddingBeginsWith(dataType, "Form") || TreeViewAddingBeginsWith(dataType, "Dialog") || TreeViewAddingBeginsWith(dataType, "Web Form") ||
-                TreeViewAddingBeginsWith(dataType, "Web Page")) {
+            if (BeginsWith(dataType, "Form") || BeginsWith(dataType, "Dialog") || BeginsWith(dataType, "Web Form") ||
+                BeginsWith(dataType, "Web Page")) {
                 TreeViewAddingTell("Caution! form, dialog and Web form can not add their sub object here!");
                 return;
             }
@@ -561,9 +556,9 @@ BOOL CTreeView::CheckNewNodePlacement(CGraphicsObject* pHit, const CString& pare
     CGraphicsContainer* pContainer = GetContainer();
     const int kind = DirectoryKind();
     const CString type = m_strNewNodeType;
-    const BOOL isForm = TreeViewAddingBeginsWith(type, "Dialog") || TreeViewAddingBeginsWith(type, "Form") || TreeViewAddingBeginsWith(type, "Web Form");
-    const BOOL underForm = TreeViewAddingBeginsWith(parentType, "User Interface") || TreeViewAddingBeginsWith(parentType, "Form") ||
-                           TreeViewAddingBeginsWith(parentType, "Dialog");
+    const BOOL isForm = BeginsWith(type, "Dialog") || BeginsWith(type, "Form") || BeginsWith(type, "Web Form");
+    const BOOL underForm = BeginsWith(parentType, "User Interface") || BeginsWith(parentType, "Form") ||
+                           BeginsWith(parentType, "Dialog");
     CGraphicsTreeNode* pParent = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pHit);
     if (!pParent || clickedId < 0)
         pParent = nullptr;
@@ -587,13 +582,13 @@ BOOL CTreeView::CheckNewNodePlacement(CGraphicsObject* pHit, const CString& pare
             if (theApp.CheckDuplicateMatterName(parentId, m_strNewNodeName, "-1"))
                 return refuse(CONTAINER_MODE_SELECT);
             const long owner = theModelDatabase.GetOwnerMatterId(parentId);
-            if (owner >= 0 && TreeViewAddingBeginsWith(theModelDatabase.GetMatterDataType(TreeViewAddingId(owner)), "Database Table")) {
+            if (owner >= 0 && BeginsWith(theModelDatabase.GetMatterDataType(TreeViewAddingId(owner)), "Database Table")) {
                 TreeViewAddingTell("Caution! The database table field object ( ID=" + parentId +
                      " ) can not have any child object, i.e. it can not be a folder.");
                 return refuse(CONTAINER_MODE_SELECT);
             }
             const CString rowType = theModelDatabase.GetMatterDataType(parentId);
-            if (TreeViewAddingBeginsWith(rowType, "Web Page") || TreeViewAddingBeginsWith(rowType, "Web Form")) {
+            if (BeginsWith(rowType, "Web Page") || BeginsWith(rowType, "Web Form")) {
                 TreeViewAddingTell("Caution! the data of web page is from customer's web file. you could not change it here");
                 return refuse(CONTAINER_MODE_SELECT);
             }
@@ -640,7 +635,7 @@ BOOL CTreeView::CheckNewNodePlacement(CGraphicsObject* pHit, const CString& pare
                 }
                 m_strNewNodeName = fileName.Left(dot);
                 *pWebPageChosen = TRUE;
-            } else if (TreeViewAddingBeginsWith(m_strNewNodeType, "Web Page")) {
+            } else if (BeginsWith(m_strNewNodeType, "Web Page")) {
                 TreeViewAddingTell("Warning! This web page object should move to web server 'WWW' as its a sub object.");
             }
         }
@@ -737,9 +732,9 @@ void CTreeView::AddObjectNode(CString name, long* pNewId, CGraphicsObject* pPare
         row.m_Object_Storage = "automatic";
         if (type == "Dialog Typing Box")
             row.m_X = 513, row.m_Y = 440;
-        else if (TreeViewAddingBeginsWith(type, "Form"))
+        else if (BeginsWith(type, "Form"))
             row.m_X = 1001, row.m_Y = 660;
-        else if (TreeViewAddingBeginsWith(type, "Dialog"))
+        else if (BeginsWith(type, "Dialog"))
             row.m_X = 731, row.m_Y = 531;
     };
     const long id = AddElementRow<CMatterSet>("Matter_ID", &CMatterSet::m_Matter_ID, 1, typedName, name, setName, fill);
@@ -755,7 +750,7 @@ void CTreeView::AddObjectNode(CString name, long* pNewId, CGraphicsObject* pPare
         pContainer->BeginPlaceObject(pNode);
     if (CTreeDoc* pDoc = GetTreeDoc())
         pDoc->m_bTreeModified = TRUE;
-    if (id >= 0 && (TreeViewAddingBeginsWith(type, "Dialog") || TreeViewAddingBeginsWith(type, "Form") || TreeViewAddingBeginsWith(type, "Web Form")) &&
+    if (id >= 0 && (BeginsWith(type, "Dialog") || BeginsWith(type, "Form") || BeginsWith(type, "Web Form")) &&
         !HasRow<CFormAndTransferSet>("FormingMatter_ID = " + TreeViewAddingId(id))) {
         CFormAndTransferSet form(theModelDatabase.m_pDatabase);
         form.m_strFilter = "1 = 0";
@@ -836,8 +831,8 @@ void CTreeView::AddProcessNode(long parentId, CString name)
                 parentCategory = parent.m_Process_Category;
             parent.Close();
         }
-        if (TreeViewAddingBeginsWith(parentCategory, "Program Form") || TreeViewAddingBeginsWith(parentCategory, "Program Dialog") ||
-            TreeViewAddingBeginsWith(parentCategory, "Process Web Page")) {
+        if (BeginsWith(parentCategory, "Program Form") || BeginsWith(parentCategory, "Program Dialog") ||
+            BeginsWith(parentCategory, "Process Web Page")) {
             TreeViewAddingTell("It is the best designing that the new process and its parent form have the same class.");
         } else if (atol(owner.GetString()) >= 0) {
             // A folder member of the parent's Object is the class; without one a folder is made.

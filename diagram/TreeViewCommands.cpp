@@ -45,15 +45,10 @@
 
 namespace {
 
-BOOL TreeViewCommandsBeginsWith(const CString& text, const char* prefix)
-{
-    return text.Find(prefix) == 0;
-}
-
 BOOL IsFormLike(const CString& dataType)
 {
-    return TreeViewCommandsBeginsWith(dataType, "Form") || TreeViewCommandsBeginsWith(dataType, "Dialog") || TreeViewCommandsBeginsWith(dataType, "Web Form") ||
-           TreeViewCommandsBeginsWith(dataType, "Web Page");
+    return BeginsWith(dataType, "Form") || BeginsWith(dataType, "Dialog") || BeginsWith(dataType, "Web Form") ||
+           BeginsWith(dataType, "Web Page");
 }
 
 void TreeViewCommandsTellDesignPhaseOnly()
@@ -304,20 +299,20 @@ void CTreeView::OpenProcessNodeDefinition(long processId)
     const CString& category = pProcess->m_strCategory;
     const CString& label = pProcess->m_strName;
     const long formId = FormIdOfLabel(label);
-    if (TreeViewCommandsBeginsWith(category, "Program Form") || TreeViewCommandsBeginsWith(category, "Program Dialog") ||
-        TreeViewCommandsBeginsWith(category, "Process Web Page")) {
+    if (BeginsWith(category, "Program Form") || BeginsWith(category, "Program Dialog") ||
+        BeginsWith(category, "Process Web Page")) {
         if (label.Find("::") < 0)
             AfxMessageBox(DirectoryMessage(IDS_NOT_WORKFLOW_SEE_DIRECTORY, category), MB_OK);
         else
             theFormStore.OpenFormObject(formId, -1);
-    } else if (TreeViewCommandsBeginsWith(category, "Modular Coding") || TreeViewCommandsBeginsWith(category, "Library Modular") ||
-               TreeViewCommandsBeginsWith(category, "Send Message")) {
+    } else if (BeginsWith(category, "Modular Coding") || BeginsWith(category, "Library Modular") ||
+               BeginsWith(category, "Send Message")) {
         CWaitCursor wait;
         OnDefinition();
     } else if (category == "Program Coding") {
         CWaitCursor wait;
         theModelService.OpenProcessCoding(processId);
-    } else if (TreeViewCommandsBeginsWith(category, "Program Command") && formId < 0) {
+    } else if (BeginsWith(category, "Program Command") && formId < 0) {
         CWaitCursor wait;
         long start = -1;
         CString dataType;
@@ -359,14 +354,14 @@ BOOL CTreeView::OpenObjectNodeDefinition(long objectId)
         OnDefinition();
         return TRUE;
     }
-    if (TreeViewCommandsBeginsWith(dataType, "Web Page"))
+    if (BeginsWith(dataType, "Web Page"))
         theModelService.SyncWebItemNameWithSubmitForm();
     CWaitCursor wait;
     if (CFrameWnd* pFrame = GetParentFrame())
         pFrame->SetWindowPos(nullptr, 0, 0, 440, 770, SWP_SHOWWINDOW);
     CShellServices* pMain = Shell();
     BOOL opened = FALSE;
-    if (TreeViewCommandsBeginsWith(dataType, "Web Page")) {
+    if (BeginsWith(dataType, "Web Page")) {
         const CString path = CFormStore::WebPageLocation(pObject->m_strShowName);
         if (!path.IsEmpty()) {
             if (path.Find("://") < 0 && !AfxFileExists(path)) {
@@ -381,8 +376,8 @@ BOOL CTreeView::OpenObjectNodeDefinition(long objectId)
         }
     } else if (pMain) {
         int designerKind = 2;
-        if (TreeViewCommandsBeginsWith(dataType, "Form") || TreeViewCommandsBeginsWith(dataType, "Dialog")) {
-            designerKind = TreeViewCommandsBeginsWith(dataType, "Form") ? 0 : 1;
+        if (BeginsWith(dataType, "Form") || BeginsWith(dataType, "Dialog")) {
+            designerKind = BeginsWith(dataType, "Form") ? 0 : 1;
             theFormStore.ConvertCreateButtonToSaveNew(objectId, TRUE);
         }
         pMain->OpenFormDesigner(designerKind, "", pObject.release(), 0);

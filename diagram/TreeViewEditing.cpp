@@ -43,20 +43,15 @@ CString IdOf(const CGraphicsObject* pObject)
     return IntToText((int)GraphicsNameToId(pObject->m_strName));
 }
 
-BOOL TreeViewEditingBeginsWith(const CString& text, const char* prefix)
-{
-    return text.Find(prefix) == 0;
-}
-
 BOOL IsKeyType(const CString& type)
 {
-    return TreeViewEditingBeginsWith(type, "Database Auto Key") || TreeViewEditingBeginsWith(type, "Database Key");
+    return BeginsWith(type, "Database Auto Key") || BeginsWith(type, "Database Key");
 }
 
 BOOL IsContainerType(const CString& type)
 {
-    return TreeViewEditingBeginsWith(type, "Database Table") || TreeViewEditingBeginsWith(type, "Form") || TreeViewEditingBeginsWith(type, "Dialog") ||
-           TreeViewEditingBeginsWith(type, "Web Form") || type == "Database" || type == "Folder" || type == "fold";
+    return BeginsWith(type, "Database Table") || BeginsWith(type, "Form") || BeginsWith(type, "Dialog") ||
+           BeginsWith(type, "Web Form") || type == "Database" || type == "Folder" || type == "fold";
 }
 
 template <class TSet>
@@ -122,7 +117,7 @@ const char* const kAutoKeyNote = "As auto key for creating new records.";
 void CreateField(const CString& tableId, CString programmingName, const CString& name, const CString& dataType)
 {
     long memberId = -1;
-    const CString note = TreeViewEditingBeginsWith(dataType, "Database Auto Key") ? CString(kAutoKeyNote) : CString();
+    const CString note = BeginsWith(dataType, "Database Auto Key") ? CString(kAutoKeyNote) : CString();
     if (!theModelService.FindOrCreateMember(1, nullptr, tableId, &memberId, &programmingName, name, dataType, note, 0))
         return;
     CMatterSet row(theModelDatabase.m_pDatabase);
@@ -245,13 +240,13 @@ void CTreeView::CompleteNewObject(CGraphicsObject* pObject)
         const CString ownerType = theModelDatabase.GetMatterDataType(IntToText((int)owner));
         if (ownerType == "Database")
             role = "Database";
-        else if (TreeViewEditingBeginsWith(ownerType, "Database Table"))
+        else if (BeginsWith(ownerType, "Database Table"))
             role = "Parent Database Table", tableId = IntToText((int)owner);
         else if (ownerType == "User Interface")
             role = "User Interface";
         else if (ownerType == "Web Server")
             role = "Web Page";
-        else if (TreeViewEditingBeginsWith(ownerType, "Web Server Page"))
+        else if (BeginsWith(ownerType, "Web Server Page"))
             role = "Parent Web Page";
     }
 
@@ -313,7 +308,7 @@ void CTreeView::CompleteNewObject(CGraphicsObject* pObject)
 
     if (role == "Database")
         CreateTableFields(pObject);
-    if ((role == "User Interface" || TreeViewEditingBeginsWith(m_strNewNodeType, "Dialog") || TreeViewEditingBeginsWith(m_strNewNodeType, "Form")) &&
+    if ((role == "User Interface" || BeginsWith(m_strNewNodeType, "Dialog") || BeginsWith(m_strNewNodeType, "Form")) &&
         !HasRows<CFormSubMatterSet>("FormingMatter_ID = " + id)) {
         Beep(1000, 1000);
         const int answer = AfxMessageBox(NativeLanguageMode
@@ -337,7 +332,7 @@ void CTreeView::CheckReleasedObject(CGraphicsObject* pObject, BOOL ctrl)
 {
     const CString id = IdOf(pObject);
     const CString dataType = theModelDatabase.GetMatterDataType(id);
-    if (ctrl && TreeViewEditingBeginsWith(dataType, "Database Table")) {
+    if (ctrl && BeginsWith(dataType, "Database Table")) {
         if (TableHasKey(id))
             return;
         if (!HasRows<CMatterSubMatterSet>("Matter_ID = " + id)) {
@@ -370,7 +365,7 @@ void CTreeView::CheckReleasedObject(CGraphicsObject* pObject, BOOL ctrl)
         }
         return;
     }
-    if (TreeViewEditingBeginsWith(dataType, "Dialog") && !HasRows<CFormSubMatterSet>("FormingMatter_ID = " + id) &&
+    if (BeginsWith(dataType, "Dialog") && !HasRows<CFormSubMatterSet>("FormingMatter_ID = " + id) &&
         !HasRows<CFormAndTransferSet>("FormingMatter_ID = " + id)) {
         long formId = GraphicsNameToId(pObject->m_strName);
         if (Shell())
@@ -555,7 +550,7 @@ void CTreeView::OnDeleteNode()
     const CString idText = IntToText((int)id);
     CGraphicsTreeNode* pTreeNode = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pNode);
     const BOOL isForm =
-        pTreeNode && (TreeViewEditingBeginsWith(pTreeNode->m_strDataType, "Form") || TreeViewEditingBeginsWith(pTreeNode->m_strDataType, "Dialog"));
+        pTreeNode && (BeginsWith(pTreeNode->m_strDataType, "Form") || BeginsWith(pTreeNode->m_strDataType, "Dialog"));
 
     BOOL hasChildren = FALSE;
     if (kind == 1)
@@ -592,7 +587,7 @@ void CTreeView::OnDeleteNode()
             objects.Open();
             for (; !objects.IsEOF(); objects.MoveNext())
                 if (objects.m_Matter_ID == id &&
-                    (TreeViewEditingBeginsWith(objects.m_Data_Type, "Form") || TreeViewEditingBeginsWith(objects.m_Data_Type, "Dialog")))
+                    (BeginsWith(objects.m_Data_Type, "Form") || BeginsWith(objects.m_Data_Type, "Dialog")))
                     DeletingFormId = id;
             objects.Close();
         }

@@ -30,11 +30,6 @@
 
 namespace {
 
-CString ItemDefinitionFromWorkflowIdText(long id)
-{
-    return IntToText((int)id);
-}
-
 CFormSubMatterObject* FindItem(CObList& items, long itemId)
 {
     for (POSITION pos = items.GetHeadPosition(); pos != nullptr;) {
@@ -49,7 +44,7 @@ CFormSubMatterObject* FindItem(CObList& items, long itemId)
 BOOL ItemDefinitionFromWorkflowReadObject(long id, CString& showName, CString& dataType)
 {
     CMatterSet object(theModelDatabase.m_pDatabase);
-    object.m_strFilter = "Matter_ID = " + ItemDefinitionFromWorkflowIdText(id);
+    object.m_strFilter = "Matter_ID = " + DecimalText(id);
     object.Open();
     const BOOL found = !object.IsEOF();
     if (found) {
@@ -130,7 +125,7 @@ void FillConditionLists(CFormItemDefinitionDlg& dlg, CObList& items)
         const CString& type = record->Item_Type;
         if (type != "CheckBox" && type != "Radio Button" && type.Left(6) != "Button")
             continue;
-        const CString id = ItemDefinitionFromWorkflowIdText(record->SubMatter_ID);
+        const CString id = DecimalText(record->SubMatter_ID);
         const CString text = record->Name + ":" + id, display = record->FormShow_Name + ":" + id;
         const CString negated = "! (" + record->Name + ":" + id + ")";
         NewChoice(dlg.m_pConditionTermList, text, display, record->SubMatter_ID);
@@ -145,10 +140,10 @@ void FillConditionLists(CFormItemDefinitionDlg& dlg, CObList& items)
 void FillValueSourceList(const CFormStore& store, const CFormCatalogue& catalogue, CObList* pList)
 {
     for (int t = 0; t < store.m_nFormTables; ++t) {
-        const CString tableId = ItemDefinitionFromWorkflowIdText(store.m_FormTableIds[t]);
+        const CString tableId = DecimalText(store.m_FormTableIds[t]);
         for (int c = 0; c < store.m_ColumnCounts[t]; ++c) {
             const int k = t * FORM_STORE_TABLE_COLUMNS + c;
-            const CString columnId = ItemDefinitionFromWorkflowIdText(store.m_ColumnIds[k]);
+            const CString columnId = DecimalText(store.m_ColumnIds[k]);
             NewChoice(pList,
                       "(Database Table) " + store.m_FormTableNames[t] + ":" + tableId + "::    " + store.m_ColumnNames[k] +
                           " :" + columnId,
@@ -161,7 +156,7 @@ void FillValueSourceList(const CFormStore& store, const CFormCatalogue& catalogu
         const int k = FindObject(store, catalogue, store.m_OtherItemIds[i]);
         if (k < 0)
             continue;
-        const CString id = ItemDefinitionFromWorkflowIdText(store.m_OtherItemIds[i]);
+        const CString id = DecimalText(store.m_OtherItemIds[i]);
         NewChoice(pList, store.m_ObjectNames[k] + " :" + id, store.m_ObjectShowNames[k] + " :" + id,
                   store.m_OtherItemIds[i], -1, -1);
     }
@@ -171,7 +166,7 @@ void FillValueSourceList(const CFormStore& store, const CFormCatalogue& catalogu
         const int k = FindObject(store, catalogue, row.itemId);
         if (k < 0)
             continue;
-        const CString id = ItemDefinitionFromWorkflowIdText(row.itemId), kind = "(" + row.itemType + ")    ::    ";
+        const CString id = DecimalText(row.itemId), kind = "(" + row.itemType + ")    ::    ";
         NewChoice(pList, kind + store.m_ObjectNames[k] + " :" + id, kind + store.m_ObjectShowNames[k] + " :" + id,
                   row.itemId);
         NewChoice(pList, kind + "! " + store.m_ObjectNames[k] + " :" + id,
@@ -198,7 +193,7 @@ void FillTargetList(const CFormStore& store, const CFormCatalogue& catalogue, co
 {
     const CString& type = record.Item_Type;
     auto add = [&](int id, const CString& name, const CString& showName) {
-        NewChoice(pList, name + ":" + ItemDefinitionFromWorkflowIdText(id), showName + ":" + ItemDefinitionFromWorkflowIdText(id), id);
+        NewChoice(pList, name + ":" + DecimalText(id), showName + ":" + DecimalText(id), id);
     };
     if (type == "Directory Tree") {
         for (int k = 0; k < catalogue.m_nDatabaseTables; ++k)
@@ -223,7 +218,7 @@ void FillTargetList(const CFormStore& store, const CFormCatalogue& catalogue, co
 
 void WarnAboutUnlinkedButton(const CFormSubMatterObject& record)
 {
-    const CString id = ItemDefinitionFromWorkflowIdText(record.SubMatter_ID);
+    const CString id = DecimalText(record.SubMatter_ID);
     if (IsOneOf(record.Item_Type, {"Button Add", "Button Change", "Button Web", "Button Move", "Button Replace",
                                    "Button Run", "Button Display All", "Button Open", "Button Make Message",
                                    "Button Open Message"}) &&
@@ -327,7 +322,7 @@ void OfferKeyLoadingOfTopTable(const CFormStore& store, CObList& items, const CF
                            : "Note: This form's top position table items have no initial 'Eualt-To' value. \n"
                              "So, this table items suppose to be loaded full data (not empty).\n"
                              "Please see the Matter definition form (id = " +
-                                 ItemDefinitionFromWorkflowIdText(formId) + " ).";
+                                 DecimalText(formId) + " ).";
     if (TellUser(question, MB_YESNO) != IDNO)
         return;
     // Every key item takes its own value; the rows change together or not at all.
@@ -338,8 +333,8 @@ void OfferKeyLoadingOfTopTable(const CFormStore& store, CObList& items, const CF
                 continue;
             item->Equal_To_Data = item->SubMatter_ID;
             CFormSubMatterSet row(theModelDatabase.m_pDatabase);
-            row.m_strFilter = "FormingMatter_ID = " + ItemDefinitionFromWorkflowIdText(item->FormingMatter_ID) +
-                              " AND SubMatter_ID = " + ItemDefinitionFromWorkflowIdText(item->SubMatter_ID);
+            row.m_strFilter = "FormingMatter_ID = " + DecimalText(item->FormingMatter_ID) +
+                              " AND SubMatter_ID = " + DecimalText(item->SubMatter_ID);
             row.Open();
             if (!row.IsEOF()) {
                 row.Edit();
@@ -389,7 +384,7 @@ void CFormStore::OpenItemDefinitionFromWorkflow(long itemId, long processId)
     CString resetProgram;
     {
         CFormAndTransferSet row(theModelDatabase.m_pDatabase);
-        row.m_strFilter = "FormingMatter_ID = " + ItemDefinitionFromWorkflowIdText(formId);
+        row.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         row.Open();
         if (!row.IsEOF())
             resetProgram = theModelService.RefreshIdListNames(row.m_Reset_Program);
@@ -450,7 +445,7 @@ void CFormStore::OpenItemDefinitionFromWorkflow(long itemId, long processId)
         if (record->Data_Type != "Button Create") {
             for (const CFormCatalogue::DataItem& item : catalogue.m_dataItems)
                 if (item.id == record->Equal_To_Data) {
-                    dlg.m_strEqualToObject = item.name + ":" + ItemDefinitionFromWorkflowIdText(item.id);
+                    dlg.m_strEqualToObject = item.name + ":" + DecimalText(item.id);
                     sourceFound = TRUE;
                     break;
                 }
@@ -459,7 +454,7 @@ void CFormStore::OpenItemDefinitionFromWorkflow(long itemId, long processId)
                 if (m_DatabaseTableIds[k] == record->Equal_To_Data) {
                     const CString& name =
                         m_DatabaseTableShowNames[k].IsEmpty() ? m_DatabaseTableNames[k] : m_DatabaseTableShowNames[k];
-                    dlg.m_strEqualToObject = name + ":" + ItemDefinitionFromWorkflowIdText(record->Equal_To_Data);
+                    dlg.m_strEqualToObject = name + ":" + DecimalText(record->Equal_To_Data);
                     sourceFound = TRUE;
                     break;
                 }
@@ -487,7 +482,7 @@ void CFormStore::OpenItemDefinitionFromWorkflow(long itemId, long processId)
     if (record->Run_A_Dialog_Form >= 0) {
         CString showName, dataType;
         if (ItemDefinitionFromWorkflowReadObject(record->Run_A_Dialog_Form, showName, dataType))
-            dlg.m_strDialogForm = dlg.m_strInitialDialogForm = showName + ":" + ItemDefinitionFromWorkflowIdText(record->Run_A_Dialog_Form);
+            dlg.m_strDialogForm = dlg.m_strInitialDialogForm = showName + ":" + DecimalText(record->Run_A_Dialog_Form);
     }
 
     dlg.m_strSameDatabaseData = record->Same_Database_Data;
@@ -512,7 +507,7 @@ void CFormStore::OpenItemDefinitionFromWorkflow(long itemId, long processId)
     dlg.m_bOwnerIsTable = ownerDataType.Left(14) == "Database Table";
     if (dlg.m_bOwnerIsTable && TakesOwnerTableReference(type)) {
         dlg.m_strOldDialogForm = dlg.m_strDialogForm;
-        dlg.m_strDialogForm = ownerShowName + ":" + ItemDefinitionFromWorkflowIdText(ownerId);
+        dlg.m_strDialogForm = ownerShowName + ":" + DecimalText(ownerId);
     }
     dlg.m_bTableMemberItem = (dlg.m_bOwnerIsTable && type.Left(6) != "Button") || type == "Button Web";
     dlg.m_pItemList = &items;

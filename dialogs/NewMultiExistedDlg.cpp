@@ -95,13 +95,6 @@ CString HandleText(HTREEITEM hItem)
     return text;
 }
 
-CString NewMultiExistedIdText(long id)
-{
-    CString text;
-    text.Format("%ld", id);
-    return text;
-}
-
 // "Error: No selection." shown and written to the error log.
 void ReportNoSelection()
 {
@@ -243,7 +236,7 @@ BOOL CNewMultiExistedDlg::OnInitDialog()
     ApplyVisibility();
 
     if (m_nPreselectID > 0) {
-        m_strNewName = ":" + NewMultiExistedIdText(m_nPreselectID);
+        m_strNewName = ":" + DecimalText(m_nPreselectID);
         OnFindNext();
         m_strSearchText = m_strNewName;
         WriteControls();
@@ -326,7 +319,7 @@ void CNewMultiExistedDlg::CreateMultiNewMembers()
     // The names counted when the list closed with OK are created, as one edit: all
     // of them are committed together or none (a failure or a kill never keeps a part of the
     // list). A member that could not be saved does not enter the multi-selection list.
-    const CString parentId = NewMultiExistedIdText(m_nParentID);
+    const CString parentId = DecimalText(m_nParentID);
     std::vector<std::pair<long, CString>> created;
     const BOOL written = CModelObject::WriteInTransaction([&] {
         for (int i = 0; i < names.m_nFieldCount; ++i) {
@@ -371,7 +364,7 @@ void CNewMultiExistedDlg::OnExistingChoice()
 {
     m_nChoice = 1;
     ApplyVisibility();
-    m_strIdText = NewMultiExistedIdText(m_nRootID);
+    m_strIdText = DecimalText(m_nRootID);
     HTREEITEM hItem = FindTreeItem([&](HTREEITEM h) { return Tree()->GetItemText(h).Find(m_strIdText) >= 0; },
                                    std::set<HTREEITEM>());
     if (hItem != nullptr) {
@@ -539,7 +532,7 @@ void CNewMultiExistedDlg::OnTreeClick(NMHDR*, LRESULT* pResult)
         return;
     m_strSelectedLabel = pTree->GetItemText(hItem);
     m_nSelectedID = (long)pTree->GetItemData(hItem);
-    m_strSelectedIdText = NewMultiExistedIdText(m_nSelectedID);
+    m_strSelectedIdText = DecimalText(m_nSelectedID);
     m_strIdText = m_strSelectedIdText;
     m_strNewName = m_strSelectedLabel;
     TakeTreeSelection();
@@ -558,7 +551,7 @@ void CNewMultiExistedDlg::TakeTreeSelection()
 
         m_strSelectedLabel = pTree->GetItemText(hItem);
         m_nSelectedID = (long)pTree->GetItemData(hItem);
-        m_strSelectedIdText = NewMultiExistedIdText(m_nSelectedID);
+        m_strSelectedIdText = DecimalText(m_nSelectedID);
         m_strIdText = m_strSelectedIdText;
 
         // An object of a data type with a class shows the class beside its id.
@@ -641,7 +634,7 @@ void CNewMultiExistedDlg::OnAccept()
             m_nResultID = id < 0 ? -1 : id;
         }
     }
-    m_strIdText = NewMultiExistedIdText(m_nResultID);
+    m_strIdText = DecimalText(m_nResultID);
     m_strResultName = AfxTrimName(name);
     m_strSearchText = m_strResultName;
     NativeNameDisplay = HasDoubleByteChars(m_strResultName) ? 1 : 0;

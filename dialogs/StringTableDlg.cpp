@@ -1,5 +1,6 @@
 #include "dialogs/StringTableDlg.h"
 
+#include "common/TextConversions.h"
 #include "dialogs/NameInputDlg.h"
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
@@ -34,13 +35,6 @@ BOOL StringTableIsReserved(const CString& category)
 CString NameFilter(const CString& name)
 {
     return "String_Name = '" + SqlQuote(name) + "'";
-}
-
-CString StringTableIdText(long id)
-{
-    CString text;
-    text.Format("%ld", id);
-    return text;
 }
 
 } // namespace
@@ -260,8 +254,8 @@ CString CStringTableDlg::FindUse() const
                 text.Replace(' ', ';');
                 text.Replace(')', ';');
                 if (text.Find(delimited) >= 0) {
-                    const CString sub = StringTableIdText(set.m_Sub_Process_ID);
-                    const CString workflow = StringTableIdText(set.m_WorkflowProcess_ID);
+                    const CString sub = DecimalText(set.m_Sub_Process_ID);
+                    const CString workflow = DecimalText(set.m_WorkflowProcess_ID);
                     set.Close();
                     if (NativeLanguageMode)
                         return "删除失败！这串名字作为参数值用在一个进程(id = " + sub + ")里，它不能被删除.\n" +
@@ -285,7 +279,7 @@ CString CStringTableDlg::FindUse() const
                     text.SetAt(i, '_');
             }
             if (text.Find(m_strName) >= 0) {
-                const CString process = StringTableIdText(set.m_Process_ID);
+                const CString process = DecimalText(set.m_Process_ID);
                 set.Close();
                 if (NativeLanguageMode)
                     return "删除失败！这串名字作为局部变量的初始值用在一个进程(id = " + process + ")里，它不能被删除.\n" +

@@ -16,12 +16,6 @@
 
 namespace {
 
-CString ButtonValueListsDecimalText(long value)
-{
-    CString text;
-    return LongToText(value, 10, text);
-}
-
 // Cuts the next entry, up to and without its ";", from the front of the list; a list without
 // ";" is one entry and becomes empty.
 CString ButtonValueListsCutEntry(CString& list)
@@ -91,10 +85,10 @@ void CFormStore::CollectListItemsOfForm(long formId, CString& values, CObList* f
     std::vector<CString> groups;
     if (!ids.empty()) {
         CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
-        rows.m_strFilter = "FormingMatter_ID = " + ButtonValueListsDecimalText(formId);
+        rows.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         rows.Open();
         for (; !rows.IsEOF(); rows.MoveNext())
-            if (!rows.m_Group_ID.IsEmpty() && ButtonValueListsContains(ids, ButtonValueListsDecimalText(rows.m_SubMatter_ID)) &&
+            if (!rows.m_Group_ID.IsEmpty() && ButtonValueListsContains(ids, DecimalText(rows.m_SubMatter_ID)) &&
                 !ButtonValueListsContains(groups, rows.m_Group_ID))
                 groups.push_back(rows.m_Group_ID);
         rows.Close();
@@ -116,7 +110,7 @@ void CFormStore::CollectListItemsOfForm(long formId, CString& values, CObList* f
         // Only a decimal id goes into the filter; any other text names no item.
         if (!groups.empty() && IsIdText(id)) {
             CFormSubMatterSet row(theModelDatabase.m_pDatabase);
-            row.m_strFilter = "FormingMatter_ID = " + ButtonValueListsDecimalText(formId) + " AND SubMatter_ID = " + id;
+            row.m_strFilter = "FormingMatter_ID = " + DecimalText(formId) + " AND SubMatter_ID = " + id;
             row.Open();
             isGroupListItem = !row.IsEOF() && IsListItemType(row.m_Item_Type) && ButtonValueListsContains(groups, row.m_Group_ID);
             row.Close();

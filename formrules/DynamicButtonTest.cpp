@@ -18,12 +18,6 @@
 
 namespace {
 
-CString DynamicButtonTestDecimalText(long value)
-{
-    CString text;
-    return LongToText(value, 10, text);
-}
-
 // The entry up to the next ";" (the whole rest without one); the rest loses its leading blanks.
 CString DynamicButtonTestCutEntry(CString& list)
 {
@@ -65,7 +59,7 @@ void CFormStore::ApplyButtonHidingRules(long formId, long buttonId, CObList* pIt
     CString variables;
     {
         CFormAndTransferSet row(theModelDatabase.m_pDatabase);
-        row.m_strFilter = "FormingMatter_ID = " + DynamicButtonTestDecimalText(formId);
+        row.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         row.Open();
         if (!row.IsEOF())
             variables = theModelService.RefreshIdListNames(row.m_Dialog_Return_Variables);
@@ -74,7 +68,7 @@ void CFormStore::ApplyButtonHidingRules(long formId, long buttonId, CObList* pIt
     CString sameData, special;
     {
         CFormSubMatterSet row(theModelDatabase.m_pDatabase);
-        row.m_strFilter = "FormingMatter_ID = " + DynamicButtonTestDecimalText(formId) + " AND SubMatter_ID = " + DynamicButtonTestDecimalText(buttonId);
+        row.m_strFilter = "FormingMatter_ID = " + DecimalText(formId) + " AND SubMatter_ID = " + DecimalText(buttonId);
         row.Open();
         const BOOL found = !row.IsEOF();
         if (found) {
@@ -123,7 +117,7 @@ void CFormStore::ApplyButtonValueList(CString variables, CString direction, CStr
     // Values.
     for (POSITION pos = pItems->GetHeadPosition(); pos;) {
         auto* item = static_cast<CFormSubMatterObject*>(pItems->GetNext(pos));
-        const CString toggle = "!:" + DynamicButtonTestDecimalText(item->SubMatter_ID);
+        const CString toggle = "!:" + DecimalText(item->SubMatter_ID);
         for (const ValuePair& pair : pairs) {
             if (pair.target != item->SubMatter_ID)
                 continue;

@@ -15,26 +15,20 @@
 
 namespace {
 
-CString FormButtonChecksDecimalText(long value)
-{
-    CString text;
-    return LongToText(value, 10, text);
-}
-
 // The bit of the working phase "Technical Specification".
 constexpr int TechnicalSpecificationPhase = 32;
 
 BOOL IsInSequence(const CString& sequence, long nTableId)
 {
-    return (";" + sequence + ";").Find(";" + FormButtonChecksDecimalText(nTableId) + ";") >= 0;
+    return (";" + sequence + ";").Find(";" + DecimalText(nTableId) + ";") >= 0;
 }
 
 // The first message of a refused data-line deletion, up to its closing line.
 CString DataLineUseText(const CString& dataLine, long nItemId, long nFormId)
 {
     return "Caution! This deleting this data line: '" + dataLine + "' has been used \n" +
-           "in definition of item ( id=  " + FormButtonChecksDecimalText(nItemId) + " )" + " on  a Form-Dialog ( id= " +
-           FormButtonChecksDecimalText(nFormId) + " ).\n";
+           "in definition of item ( id=  " + DecimalText(nItemId) + " )" + " on  a Form-Dialog ( id= " +
+           DecimalText(nFormId) + " ).\n";
 }
 
 // The text after the first ":" (the whole text without one).
@@ -68,14 +62,14 @@ BOOL CFormStore::CheckSequenceDeletion(CString sequence, long nFormId, long nTab
     // item without a table of its own leads to no further table: both end the branch.
     if (nTableId < 0 || (!sequence.IsEmpty() && IsInSequence(sequence, nTableId)))
         return TRUE;
-    const CString extended = sequence.IsEmpty() ? FormButtonChecksDecimalText(nTableId) : sequence + ";" + FormButtonChecksDecimalText(nTableId);
+    const CString extended = sequence.IsEmpty() ? DecimalText(nTableId) : sequence + ";" + DecimalText(nTableId);
     if (!CheckSequenceTableUse(extended, nFormId, nTableId))
         return FALSE;
 
     std::vector<long> followers;
     {
         CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
-        rows.m_strFilter = "FormingMatter_ID = " + FormButtonChecksDecimalText(nFormId) + " AND Equal_To_Data = " + FormButtonChecksDecimalText(nTableId);
+        rows.m_strFilter = "FormingMatter_ID = " + DecimalText(nFormId) + " AND Equal_To_Data = " + DecimalText(nTableId);
         rows.Open();
         for (; !rows.IsEOF(); rows.MoveNext())
             followers.push_back(rows.m_Database_TableID);
@@ -95,7 +89,7 @@ BOOL CFormStore::CheckSequenceTableUse(CString sequence, long nFormId, long nTab
     long otherForm = -1, otherTable = -1;
     {
         CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
-        rows.m_strFilter = "Run_A_Dialog_Form = " + FormButtonChecksDecimalText(nTableId);
+        rows.m_strFilter = "Run_A_Dialog_Form = " + DecimalText(nTableId);
         rows.Open();
         for (; !rows.IsEOF(); rows.MoveNext())
             if (rows.m_Item_Type.Left(6) != "Button" && rows.m_FormingMatter_ID != nFormId) {
@@ -112,13 +106,13 @@ BOOL CFormStore::CheckSequenceTableUse(CString sequence, long nFormId, long nTab
     CString message;
     if (NativeLanguageMode == 1)
         message = "出错! 在一个窗体上已经设计了一个要删除一系列数据库表的记录 (此系列表的ID是 " + sequence +
-                  ") 的操作.\r\n" + "但在另外一个窗体 ( 编号 =" + FormButtonChecksDecimalText(otherForm) + "上有一个的数据库表 ( 编号 =" +
-                  FormButtonChecksDecimalText(otherTable) + ",\r\n" + "它的记录中某项的指定值是来自于上述一个已被删除的数据表 ( 编号 =" +
-                  FormButtonChecksDecimalText(nTableId) + "), 这种设计不合理, 要防止. \r\n" +
+                  ") 的操作.\r\n" + "但在另外一个窗体 ( 编号 =" + DecimalText(otherForm) + "上有一个的数据库表 ( 编号 =" +
+                  DecimalText(otherTable) + ",\r\n" + "它的记录中某项的指定值是来自于上述一个已被删除的数据表 ( 编号 =" +
+                  DecimalText(nTableId) + "), 这种设计不合理, 要防止. \r\n" +
                   "为了使产品的使用者操作明白不误，请把紧密相连的数据库记录的'连续删除'的要求，设计在一个窗体上，以避免使用者遗漏. ";
     else
         message = "Error! Deleting a sequence set's records (the sets ID=" + sequence + ").\r\n" +
-                  "But a related data of set " + FormButtonChecksDecimalText(otherTable) +
+                  "But a related data of set " + DecimalText(otherTable) +
                   "can not get value\tby 'Equale To', So, it need be deleted also.\r\n" +
                   "For clear view and avoid from error, please remove all deleting record in one form/dialog!";
     TellUser(message);
@@ -129,14 +123,14 @@ BOOL CFormStore::CheckSelectButtonRule(long nFormId, long nButtonId, CString ite
 {
     if (nFormId < 0 || itemType.Left(13) != "Button Select")
         return TRUE;
-    const CString form = FormButtonChecksDecimalText(nFormId);
-    const CString button = FormButtonChecksDecimalText(nButtonId);
+    const CString form = DecimalText(nFormId);
+    const CString button = DecimalText(nButtonId);
 
     if (theApp.m_nWorkingPhase & TechnicalSpecificationPhase) {
         std::vector<long> sources;
         {
             CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
-            rows.m_strFilter = "FormingMatter_ID = " + form + " AND Database_TableID = " + FormButtonChecksDecimalText(nTableId);
+            rows.m_strFilter = "FormingMatter_ID = " + form + " AND Database_TableID = " + DecimalText(nTableId);
             rows.Open();
             for (; !rows.IsEOF(); rows.MoveNext())
                 if (rows.m_Equal_To_Data >= 0 && rows.m_Equal_To_Data != rows.m_SubMatter_ID)
@@ -145,7 +139,7 @@ BOOL CFormStore::CheckSelectButtonRule(long nFormId, long nButtonId, CString ite
         }
         for (long source : sources) {
             CFormSubMatterSet row(theModelDatabase.m_pDatabase);
-            row.m_strFilter = "FormingMatter_ID = " + form + " AND SubMatter_ID = " + FormButtonChecksDecimalText(source);
+            row.m_strFilter = "FormingMatter_ID = " + form + " AND SubMatter_ID = " + DecimalText(source);
             row.Open();
             const BOOL dependent = !row.IsEOF() && row.m_Database_TableID > 0;
             row.Close();
@@ -194,8 +188,8 @@ BOOL CFormStore::CanDeleteDataLine(long nFormId, long nItemId, CString ruleText,
         return TRUE;
     CString line = FormButtonChecksAfterColon(dataLine);
     line.TrimRight();
-    const CString form = FormButtonChecksDecimalText(nFormId);
-    const CString item = FormButtonChecksDecimalText(nItemId);
+    const CString form = DecimalText(nFormId);
+    const CString item = DecimalText(nItemId);
 
     // A reference ends at a "," or ")" as at a ";" or the end of the text.
     ruleText.TrimRight();

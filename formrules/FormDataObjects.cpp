@@ -19,12 +19,6 @@
 
 namespace {
 
-CString FormDataObjectsDecimalText(long value)
-{
-    CString text;
-    return LongToText(value, 10, text);
-}
-
 struct ObjectRecord
 {
     long id;
@@ -114,7 +108,7 @@ BOOL CFormStore::CollectFormDataObjects(long formId, int* unboundCount, int* unb
     std::vector<FormTable> tables;
     {
         CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
-        rows.m_strFilter = "FormingMatter_ID = " + FormDataObjectsDecimalText(formId);
+        rows.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         rows.Open();
         for (; !rows.IsEOF(); rows.MoveNext()) {
             if (IsNoDataItem(rows.m_Item_Type))
@@ -171,10 +165,10 @@ BOOL CFormStore::CollectFormDataObjects(long formId, int* unboundCount, int* unb
     if (OrderFormTables(slots, found) >= 0) {
         CString message;
         if (NativeLanguageMode == 1)
-            message = "错误 ! 窗体(编号 = " + FormDataObjectsDecimalText(formId) + " ) 有两个项, \n" +
+            message = "错误 ! 窗体(编号 = " + DecimalText(formId) + " ) 有两个项, \n" +
                       "它们的' 指定值' 和 '重置值' 的定义是相互构成死循环的.5.\n";
         else
-            message = "Error ! The form (id = " + FormDataObjectsDecimalText(formId) + " ) has two items, \n" +
+            message = "Error ! The form (id = " + DecimalText(formId) + " ) has two items, \n" +
                       "their 'database Equale-To' and 'reset' values are pointing to each other or circle.5.\n";
         TellUser(message, MB_OK);
         theApp.WriteLog(message);

@@ -18,12 +18,6 @@
 
 namespace {
 
-CString FormItemsDecimalText(long value)
-{
-    CString text;
-    return LongToText(value, 10, text);
-}
-
 // The model-wide look-ups of one load: the first owner of every member object, the database
 // table objects and the program class of every data type (the first row of a type counts).
 struct LoadTables
@@ -142,11 +136,11 @@ void CFormStore::LoadFormItems(long /*nItemId*/, long nFormId, CObList* pItems)
     DeleteAllObjects(pItems);
 
     CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
-    rows.m_strFilter = "FormingMatter_ID = " + FormItemsDecimalText(nFormId);
+    rows.m_strFilter = "FormingMatter_ID = " + DecimalText(nFormId);
     rows.Open();
     CMatterSet object(theModelDatabase.m_pDatabase);
     for (; !rows.IsEOF(); rows.MoveNext()) {
-        object.m_strFilter = "Matter_ID = " + FormItemsDecimalText(rows.m_SubMatter_ID);
+        object.m_strFilter = "Matter_ID = " + DecimalText(rows.m_SubMatter_ID);
         object.Open();
         if (object.IsEOF()) {
             // The item's object is gone: its place on the form goes with it.

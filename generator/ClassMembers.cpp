@@ -17,11 +17,6 @@
 
 namespace {
 
-BOOL ClassMembersBeginsWith(const CString& text, LPCTSTR start)
-{
-    return text.Left((int)strlen(start)) == start;
-}
-
 void ClassMembersAddOnce(std::vector<CString>& table, const CString& entry)
 {
     if (std::find(table.begin(), table.end(), entry) == table.end())
@@ -211,8 +206,8 @@ void CCodeGenerator::DeclareSubProcessMethods(long classObjectId, long processId
         CGenMatterRecord* process = found == m_lookups.processById.end() ? nullptr : found->second;
         CString returnType = process ? process->m_strText4 : CString();
         CString category = process ? process->m_strText7 : CString();
-        if (category == "Program Command" || category == "Program Coding" || ClassMembersBeginsWith(category, "Program Form") ||
-            ClassMembersBeginsWith(category, "Program Dialog") || seen->Find(key) >= 0)
+        if (category == "Program Command" || category == "Program Coding" || BeginsWith(category, "Program Form") ||
+            BeginsWith(category, "Program Dialog") || seen->Find(key) >= 0)
             continue;
         DeclareProcessMethod(classObjectId, child, link->m_strText2, returnType, className);
         *seen += IntToText(child) + ";";

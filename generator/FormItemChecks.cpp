@@ -23,11 +23,6 @@ BOOL OpensDialog(const CString& kind)
     return kind == "Button Add" || kind == "Button Change" || kind == "Button Open";
 }
 
-CString FormItemChecksIdText(long id)
-{
-    return IntToText((int)id);
-}
-
 } // namespace
 
 // The designer places the default buttons of a new form as one group, led by the first of them:
@@ -45,7 +40,7 @@ BOOL CCodeGenerator::IsUnlinkedDefaultButton(const CGenMatterRecord& item)
 void CCodeGenerator::CheckItemInPass(CGenMatterRecord* item)
 {
     const CString kind = item->m_strText1;
-    CString idText = FormItemChecksIdText(item->m_nNumber2);
+    CString idText = DecimalText(item->m_nNumber2);
     if (IsUnlinkedDefaultButton(*item)) {
         // Nothing to tell (see IsUnlinkedDefaultButton).
     } else if (OpensDialog(kind) && item->m_nNumber7 < 0)
@@ -82,8 +77,8 @@ void CCodeGenerator::CheckEqualToType(CGenMatterRecord* item)
     CString ownType = own ? own->m_strText4 : CString();
     CString limitType = limit ? limit->m_strText4 : CString();
     if (limitType.IsEmpty() || limitType != ownType)
-        ReportError("Error! in the form (ID = " + FormItemChecksIdText(item->m_nNumber1) + "), \n" + "the item (ID = " +
-                    FormItemChecksIdText(item->m_nNumber2) + ") has a limited from " + "the item (ID = " + FormItemChecksIdText(item->m_nNumber4) +
+        ReportError("Error! in the form (ID = " + DecimalText(item->m_nNumber1) + "), \n" + "the item (ID = " +
+                    DecimalText(item->m_nNumber2) + ") has a limited from " + "the item (ID = " + DecimalText(item->m_nNumber4) +
                     ").\n" +
                     "A problem is:  their data type are not the same. You must change their data type to be the same.\n");
 }
@@ -105,13 +100,13 @@ void CCodeGenerator::CheckTableButtons()
             continue;
         const CString& kind = item->m_strText1;
         if (kind == "Button Clean Database" && item->m_nNumber7 < 0)
-            ReportError("Error ! The 'Button Clean Database' (id = " + FormItemChecksIdText(item->m_nNumber2) + ") definition " +
+            ReportError("Error ! The 'Button Clean Database' (id = " + DecimalText(item->m_nNumber2) + ") definition " +
                         "did not indicate a database table id for deleting all its records.");
         if (kind != "Button Select" && kind != "Button Select All" && kind != "Button Select Deleting" &&
             kind != "Button Select Changing")
             continue;
         if (item->m_nNumber7 < 0)
-            ReportError("Error ! The 'Button Select' (id = " + FormItemChecksIdText(item->m_nNumber2) + ") definition " +
+            ReportError("Error ! The 'Button Select' (id = " + DecimalText(item->m_nNumber2) + ") definition " +
                         "did not indicate a database table id for loading select rule.\n" +
                         "Maybe, the button located form or web page did not indicate a database table as ita data "
                         "source.\n");
@@ -156,7 +151,7 @@ void CCodeGenerator::ResolveLoginTables()
     CRecordView items = RecordsOf(m_pFormItemList);
 
     for (const auto& [formId, buttonId] : m_loginButtons) {
-        const CString missing = "Error! A 'Button Login' (id = " + FormItemChecksIdText(buttonId) +
+        const CString missing = "Error! A 'Button Login' (id = " + DecimalText(buttonId) +
                                 " ) has not set its 'login database table' name.\n" +
                                 "The generated codes will not be a complete project.\n" +
                                 "You should go back and fix this problem.";
@@ -194,7 +189,7 @@ void CCodeGenerator::HideUnlinkedButtons()
     std::unordered_map<long, long> formTables;
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
         const CString& kind = item->m_strText1;
-        CString formIdText = FormItemChecksIdText(item->m_nNumber1);
+        CString formIdText = DecimalText(item->m_nNumber1);
         if (kind.Left(11) == "Button Save" || kind.Left(11) == "Button Load" || kind.Left(13) == "Button Create") {
             auto known = formTables.find(item->m_nNumber1);
             if (known == formTables.end()) {
@@ -211,7 +206,7 @@ void CCodeGenerator::HideUnlinkedButtons()
             }
             if (known->second == -1) {
                 TellUser("Warning! In this form has no database data. So this 'Button Save' (ID= " +
-                                  FormItemChecksIdText(item->m_nNumber2) + " ) is useless.\n" +
+                                  DecimalText(item->m_nNumber2) + " ) is useless.\n" +
                                   "You need delete it or add database data on the form ! ",
                               MB_OK);
                 item->m_strText7 = "TRUE";
@@ -220,7 +215,7 @@ void CCodeGenerator::HideUnlinkedButtons()
             item->m_strText7 = "TRUE";
         } else if (kind == "Button Delete" && item->m_nNumber7 == -1) {
             CFormSubMatterSet group(theModelDatabase.m_pDatabase);
-            group.m_strFilter = "FormingMatter_ID  = " + formIdText + " AND SubMatter_ID = " + FormItemChecksIdText(item->m_nNumber13);
+            group.m_strFilter = "FormingMatter_ID  = " + formIdText + " AND SubMatter_ID = " + DecimalText(item->m_nNumber13);
             group.Open();
             if (!group.IsEOF() && group.m_Item_Type.Left(10) != "Grid Table")
                 item->m_strText7 = "TRUE";
@@ -271,7 +266,7 @@ void CCodeGenerator::MarkDisplayAllButtons()
         }
         if (!bOwnSeen)
             if (CGenMatterRecord* own = FindObject(button->m_nNumber2)) {
-                CString entry = own->m_strText1 + ":" + FormItemChecksIdText(button->m_nNumber2);
+                CString entry = own->m_strText1 + ":" + DecimalText(button->m_nNumber2);
                 if (list.IsEmpty()) {
                     list = entry;
                     marks = "!" + entry;

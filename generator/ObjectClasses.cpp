@@ -27,11 +27,6 @@
 
 namespace {
 
-BOOL ObjectClassesBeginsWith(const CString& text, LPCTSTR start)
-{
-    return text.Left((int)strlen(start)) == start;
-}
-
 // Reads at most limit bytes of a file; FALSE when it cannot be opened. *pLonger tells whether
 // the file holds more.
 BOOL ReadFileStart(const CString& path, size_t limit, CString& text, BOOL* pLonger)
@@ -122,9 +117,9 @@ void CCodeGenerator::BuildObjectClasses(int& classIndex, long rootId)
             CString className = object->m_nNumber1 == object->m_nNumber4
                                     ? object->m_strText1
                                     : "C" + object->m_strText1 + "__" + IntToText(object->m_nNumber1);
-            if (!ObjectClassesBeginsWith(dataType, "Button") && dataType != "Label")
+            if (!BeginsWith(dataType, "Button") && dataType != "Label")
                 BuildClassDefinition(className, object->m_nNumber1, object->m_strText1, dataType);
-            if (ObjectClassesBeginsWith(dataType, "Database Table")) {
+            if (BeginsWith(dataType, "Database Table")) {
                 std::vector<std::pair<CString, long>> itemRows;
                 for (CGenMatterRecord* link : LinksOf(m_lookups.itemsOf, object->m_nNumber1))
                     itemRows.emplace_back(link->m_strText2, link->m_nNumber2);
@@ -179,16 +174,16 @@ void CCodeGenerator::BuildClassDefinition(CString className, long objectId, CStr
 
     // The class head, its bases and the constructor and destructor declarations.
     c.m_strClassHead = "\r\n//-- H Class Definition\r\n";
-    if (ObjectClassesBeginsWith(dataType, "Database Table"))
+    if (BeginsWith(dataType, "Database Table"))
         c.m_strClassHead += "    // This class accepts a record of the database table 'C" + objectName + "Set'\r\n";
     else if (dataType == "Database")
         c.m_strClassHead +=
             "    // This is as a database class, and each member is used to receive a record of a database table\r\n";
-    else if (ObjectClassesBeginsWith(dataType, "Form"))
+    else if (BeginsWith(dataType, "Form"))
         c.m_strClassHead += "    // This class has saved some non-database data for a 'form' of view\r\n";
-    else if (ObjectClassesBeginsWith(dataType, "Dialog"))
+    else if (BeginsWith(dataType, "Dialog"))
         c.m_strClassHead += "    // This class has saved some non-database data for a 'dialog form'\r\n";
-    else if (ObjectClassesBeginsWith(dataType, "Web Form"))
+    else if (BeginsWith(dataType, "Web Form"))
         c.m_strClassHead += "    // This class has saved some non-database data for a 'web form'\r\n";
     c.m_strClassHead += "class " + C;
     BuildBaseClassList(objectId);
@@ -209,7 +204,7 @@ void CCodeGenerator::BuildClassDefinition(CString className, long objectId, CStr
     }
 
     // Process methods.
-    const BOOL webForm = ObjectClassesBeginsWith(dataType, "Web Form");
+    const BOOL webForm = BeginsWith(dataType, "Web Form");
     const CString noted = c.m_strClassFunctions;
     CString written = ";";
     const std::vector<CGenMatterRecord*> links = LinksOf(m_lookups.processLinksOf, objectId);
@@ -344,7 +339,7 @@ void CCodeGenerator::BuildTableClass(long objectId, const CString& objectName,
                 break;
             }
         text += itemName + ";  " + itemClass + ";\r\n" + initial + ";\r\n";
-        if (item && ObjectClassesBeginsWith(item->m_strText7, "Database Auto Key"))
+        if (item && BeginsWith(item->m_strText7, "Database Auto Key"))
             autoKey = item->m_strText1;
     }
     text += "\r\n";

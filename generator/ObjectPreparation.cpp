@@ -29,16 +29,10 @@
 
 namespace {
 
-BOOL ObjectPreparationBeginsWith(const CString& text, LPCTSTR start)
-{
-    const size_t length = std::strlen(start);
-    return (size_t)text.GetLength() >= length && std::memcmp(text.GetString(), start, length) == 0;
-}
-
 BOOL ObjectPreparationBeginsWithAny(const CString& text, std::initializer_list<LPCTSTR> starts)
 {
     for (LPCTSTR start : starts)
-        if (ObjectPreparationBeginsWith(text, start))
+        if (BeginsWith(text, start))
             return TRUE;
     return FALSE;
 }
@@ -68,11 +62,11 @@ CString IdClassName(char lead, const CString& name, const CString& idText)
 // The form kind of an object's process: 0 form, 1 dialog, 2 web form, -1 any other object.
 long FormKind(const CString& dataType)
 {
-    if (ObjectPreparationBeginsWith(dataType, "Form"))
+    if (BeginsWith(dataType, "Form"))
         return 0;
-    if (ObjectPreparationBeginsWith(dataType, "Dialog"))
+    if (BeginsWith(dataType, "Dialog"))
         return 1;
-    if (ObjectPreparationBeginsWith(dataType, "Web Form"))
+    if (BeginsWith(dataType, "Web Form"))
         return 2;
     return -1;
 }
@@ -186,14 +180,14 @@ CRecordListSnapshots::~CRecordListSnapshots()
 long KeyKind(const CString& dataType, const CString& codeType)
 {
     long kind = 0;
-    if (ObjectPreparationBeginsWith(dataType, "Database Key")) {
+    if (BeginsWith(dataType, "Database Key")) {
         if (codeType == "CString")
             kind = 1;
         else if (codeType == "int")
             kind = 2;
         else if (codeType == "long")
             kind = 4;
-    } else if (ObjectPreparationBeginsWith(dataType, "Database Auto Key")) {
+    } else if (BeginsWith(dataType, "Database Auto Key")) {
         if (codeType == "int")
             kind = 32;
         else if (codeType == "long")
@@ -210,17 +204,17 @@ long KeyKind(const CString& dataType, const CString& codeType)
 
 long MemberKind(const CString& dataType)
 {
-    if (ObjectPreparationBeginsWith(dataType, "Label") || dataType == "GroupBox")
+    if (BeginsWith(dataType, "Label") || dataType == "GroupBox")
         return 1;
-    if (ObjectPreparationBeginsWith(dataType, "Button"))
+    if (BeginsWith(dataType, "Button"))
         return 2;
-    if (ObjectPreparationBeginsWith(dataType, "Form"))
+    if (BeginsWith(dataType, "Form"))
         return 4;
-    if (ObjectPreparationBeginsWith(dataType, "Dialog"))
+    if (BeginsWith(dataType, "Dialog"))
         return 8;
-    if (ObjectPreparationBeginsWith(dataType, "Web Form"))
+    if (BeginsWith(dataType, "Web Form"))
         return 16;
-    if (ObjectPreparationBeginsWith(dataType, "Web Page"))
+    if (BeginsWith(dataType, "Web Page"))
         return 32;
     if (dataType == "Folder" || dataType == "fold")
         return 256;
@@ -273,7 +267,7 @@ void CCodeGenerator::WalkObjects()
         record->m_nNumber6 = ScaledPosition(matters.m_Y, theApp.m_dScaleY);
         record->m_nNumber7 = 0;
         record->m_nNumber10 = 0;
-        record->m_nNumber8 = ObjectPreparationBeginsWith(dataType, "Database Table") ? 1 : 0;
+        record->m_nNumber8 = BeginsWith(dataType, "Database Table") ? 1 : 0;
 
         auto links = linksOfObject.find(id);
         if (links != linksOfObject.end()) {
@@ -312,8 +306,8 @@ void CCodeGenerator::WalkObjects()
             CSubmitTargetsSet targets(theModelDatabase.m_pDatabase);
             targets.m_strFilter = "SubMatterID = " + idText;
             targets.Open();
-            if (!targets.IsEOF() && targets.m_Target_Address.IsEmpty() && ObjectPreparationBeginsWith(dataType, "Button Transfer") &&
-                !ObjectPreparationBeginsWith(dataType, "Button Transfer Self"))
+            if (!targets.IsEOF() && targets.m_Target_Address.IsEmpty() && BeginsWith(dataType, "Button Transfer") &&
+                !BeginsWith(dataType, "Button Transfer Self"))
                 ReportGenerationNote("Warning! the button '" + dataType + "'( id=" + idText +
                                      " ) did not define its selecting data.");
             targets.Close();
@@ -333,11 +327,11 @@ void CCodeGenerator::WalkObjects()
         record->m_strText6 = matters.m_Private_Type;
         record->m_strText8 = matters.m_Object_Storage;
         record->m_strText9 = name;
-        if (kind == "Label" || kind == "GroupBox" || ObjectPreparationBeginsWith(kind, "Button") || ObjectPreparationBeginsWith(kind, "Picture"))
+        if (kind == "Label" || kind == "GroupBox" || BeginsWith(kind, "Button") || BeginsWith(kind, "Picture"))
             record->m_strText9 = shownName;
         record->m_strText11 = shownName;
 
-        if (ObjectPreparationBeginsWith(dataType, "Database Table")) {
+        if (BeginsWith(dataType, "Database Table")) {
             auto* table = new CGenMatterRecord;
             table->m_nNumber1 = id;
             table->m_nNumber2 = record->m_nNumber2;
@@ -358,8 +352,8 @@ void CCodeGenerator::WalkObjects()
                 if (type->m_strText2.IsEmpty())
                     continue;
                 if (type->m_strText1 == kind ||
-                    (kind == "Text" && (ObjectPreparationBeginsWith(type->m_strText1, "Text") || ObjectPreparationBeginsWith(type->m_strText1, "text"))) ||
-                    (kind == "Database Text" && ObjectPreparationBeginsWith(type->m_strText1, "Database Text"))) {
+                    (kind == "Text" && (BeginsWith(type->m_strText1, "Text") || BeginsWith(type->m_strText1, "text"))) ||
+                    (kind == "Database Text" && BeginsWith(type->m_strText1, "Database Text"))) {
                     CString codeType = type->m_strText2;
                     codeType.Replace("Ctime", "CTime");
                     record->m_strText3 = codeType;
@@ -419,7 +413,7 @@ void CCodeGenerator::FillButtonTable(long buttonId)
     CMatterSet matters(theModelDatabase.m_pDatabase);
     matters.Open();
     for (; !matters.IsEOF() && found < 2; matters.MoveNext()) {
-        if (!ObjectPreparationBeginsWith(matters.m_Data_Type, "Database Table"))
+        if (!BeginsWith(matters.m_Data_Type, "Database Table"))
             continue;
         auto count = itemsOfOwner.find(matters.m_Matter_ID);
         if (count == itemsOfOwner.end())
@@ -564,7 +558,7 @@ void CCodeGenerator::BuildMemberRecords(CTablePhaseReads& reads)
             record->m_strText10 = member->m_strText4;
             record->m_nNumber9 = KeyKind(dataType, member->m_strText4);
             record->m_nNumber5 = MemberKind(dataType);
-            if (ObjectPreparationBeginsWith(dataType, "Database Table")) {
+            if (BeginsWith(dataType, "Database Table")) {
                 record->m_nNumber8 = 1;
                 if (dataType == "Database Table Message" || member->m_strText1 == "Form_Message_Queue") {
                     m_strMessageTableSet = member->m_strText1 + "Set";

@@ -17,11 +17,6 @@
 
 namespace {
 
-BOOL ProcessMethodsBeginsWith(const CString& text, LPCTSTR start)
-{
-    return text.Left((int)strlen(start)) == start;
-}
-
 const std::initializer_list<LPCTSTR> kYesWords = {"Yes", "yes", "YES", "Ture", "ture", "TURE", "Ok", "ok", "OK"};
 const std::initializer_list<LPCTSTR> kNoWords = {"No",     "no",     "NO",     "False", "false",
                                                  "FALSE", "Cancel", "cancel", "CANCEL"};
@@ -366,7 +361,7 @@ void CCodeGenerator::WriteWorkflowCase(const CString& caseState, const CString& 
     // 6. The first out-state and the box's kind.
     CString next = outLinks.empty() ? CString() : TextBeforeColon(outLinks.front()->m_strText2);
     long boxProcessId = box ? box->m_nNumber3 : 1;
-    const BOOL programKind = ProcessMethodsBeginsWith(kind, "Program");
+    const BOOL programKind = BeginsWith(kind, "Program");
 
     // 7. A boolean call.
     if (!C.IsEmpty() && C.Right(1) == ")") {
@@ -425,7 +420,7 @@ void CCodeGenerator::WriteWorkflowCase(const CString& caseState, const CString& 
 
     // 8. and 11. A program call: a command, coding, form or dialog.
     if (programKind || (!C.IsEmpty() && IsCommandEndSymbol(C[C.GetLength() - 1]))) {
-        if (ProcessMethodsBeginsWith(kind, "Program Form") || ProcessMethodsBeginsWith(kind, "Program Dialog"))
+        if (BeginsWith(kind, "Program Form") || BeginsWith(kind, "Program Dialog"))
             B += "            long _lProcessID = " + IntToText(boxProcessId) + "; //This Form's process ID\r\n";
         if (kind == "Program Command")
             B += "                //Execute a command and not give a state value\r\n";

@@ -23,12 +23,6 @@ BOOL IsDecimalDigit(TCHAR c)
     return c >= '0' && c <= '9';
 }
 
-CString IdNameTextsDecimalText(long value)
-{
-    CString text;
-    return LongToText(value, 10, text);
-}
-
 // The name a form shows for an object: a label shows its Name, every other object its
 // FormShow_Name.
 CString FormDisplayName(const CString& name, const CString& formShowName, const CString& dataType)
@@ -40,7 +34,7 @@ CString FormDisplayName(const CString& name, const CString& formShowName, const 
 // reads the members and closes the set, so that one set serves a whole text of labels.
 BOOL OpenKeyedRow(CRecordset& set, LPCTSTR keyColumn, long id)
 {
-    set.m_strFilter = CString(keyColumn) + " = " + IdNameTextsDecimalText(id);
+    set.m_strFilter = CString(keyColumn) + " = " + DecimalText(id);
     set.Open();
     if (set.IsEOF()) {
         set.Close();
@@ -70,7 +64,7 @@ CString RebuildLabels(const CString& text, int nCapacity, BOOL bWithIds, TLookup
             continue;
         result += literals[i] + name;
         if (bWithIds)
-            result += ":" + IdNameTextsDecimalText(ids[i]);
+            result += ":" + DecimalText(ids[i]);
     }
     return result + literals[count];
 }

@@ -13,12 +13,6 @@
 
 namespace {
 
-CString OwnerLookupsDecimalText(long value)
-{
-    CString text;
-    return LongToText(value, 10, text);
-}
-
 } // namespace
 
 void CModelService::ApplyReturningValueRule(CString& name)
@@ -49,10 +43,10 @@ void CModelService::ApplyReturningValueRule(CString& name)
 
 long CModelService::GetOwnerMatter(long nMatterID, CString& dataType)
 {
-    long owner = theModelDatabase.GetOwnerMatterId(OwnerLookupsDecimalText(nMatterID));
+    long owner = theModelDatabase.GetOwnerMatterId(DecimalText(nMatterID));
     dataType.Empty();
     if (owner >= 0)
-        dataType = theModelDatabase.GetMatterDataType(OwnerLookupsDecimalText(owner));
+        dataType = theModelDatabase.GetMatterDataType(DecimalText(owner));
     return owner;
 }
 
@@ -67,7 +61,7 @@ long CModelService::GetProcessMatter(long nProcessID, long& nStartProcess, CStri
         long matter;
         if (ReadFirstProcessMatter(current, matter)) {
             result = matter;
-            dataType = theModelDatabase.GetMatterDataType(OwnerLookupsDecimalText(matter));
+            dataType = theModelDatabase.GetMatterDataType(DecimalText(matter));
             if (nStartProcess >= 0)
                 break;
         }

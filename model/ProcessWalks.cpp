@@ -14,12 +14,6 @@
 
 namespace {
 
-CString ProcessWalksDecimalText(long value)
-{
-    CString text;
-    return LongToText(value, 10, text);
-}
-
 // The category a process must have to join a candidate list; an empty one admits every process.
 BOOL CategoryFits(const CString& processCategory, const CString& category)
 {
@@ -40,7 +34,7 @@ void AddProcessEntry(CObList* pList, const CProcessSet& set)
 void AddProcessEntryIfExists(CObList* pList, long nProcessID, const CString& category)
 {
     CProcessSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Process_ID = " + ProcessWalksDecimalText(nProcessID);
+    set.m_strFilter = "Process_ID = " + DecimalText(nProcessID);
     set.Open();
     if (!set.IsEOF() && CategoryFits(set.m_Process_Category, category))
         AddProcessEntry(pList, set);
@@ -77,14 +71,14 @@ BOOL ReadFirstId(const CString& filter, long TSet::*column, long& nValue)
 // The processes linked to an object by PROCESS_MATTER, in table order.
 std::vector<long> ReadObjectProcesses(long nObjectID)
 {
-    return ReadIds("Matter_ID = " + ProcessWalksDecimalText(nObjectID), &CProcessMatterSet::m_Process_ID);
+    return ReadIds("Matter_ID = " + DecimalText(nObjectID), &CProcessMatterSet::m_Process_ID);
 }
 
 // The depth-first step of CollectOwnSubProcesses. The path holds the processes from the walk's
 // start down to this one: a child already on it closes a cycle and is not entered again.
 void CollectSubProcessesBelow(long nProcessID, CObList* pList, std::vector<long>& path)
 {
-    for (long child : ReadIds("Process_ID = " + ProcessWalksDecimalText(nProcessID), &CProcessSubProcessSet::m_Sub_ID)) {
+    for (long child : ReadIds("Process_ID = " + DecimalText(nProcessID), &CProcessSubProcessSet::m_Sub_ID)) {
         long matter;
         if (std::find(path.begin(), path.end(), child) != path.end() || ReadFirstProcessMatter(child, matter))
             continue;
@@ -99,12 +93,12 @@ void CollectSubProcessesBelow(long nProcessID, CObList* pList, std::vector<long>
 
 BOOL ReadFirstParentProcess(long nProcessID, long& nParentID)
 {
-    return ReadFirstId("Sub_ID = " + ProcessWalksDecimalText(nProcessID), &CProcessSubProcessSet::m_Process_ID, nParentID);
+    return ReadFirstId("Sub_ID = " + DecimalText(nProcessID), &CProcessSubProcessSet::m_Process_ID, nParentID);
 }
 
 BOOL ReadFirstProcessMatter(long nProcessID, long& nMatterID)
 {
-    return ReadFirstId("Process_ID = " + ProcessWalksDecimalText(nProcessID), &CProcessMatterSet::m_Matter_ID, nMatterID);
+    return ReadFirstId("Process_ID = " + DecimalText(nProcessID), &CProcessMatterSet::m_Matter_ID, nMatterID);
 }
 
 long ClimbToObjectProcess(long nProcessID, long& nMatterID, long& nLastProcess)
@@ -143,21 +137,21 @@ long COrvoApp::FindClassNodeOfProcess(CString strProcessID, CString& strOwnerPro
     long matter = -1, last = process;
     long owner = ClimbToObjectProcess(process, matter, last);
     if (owner < 0) {
-        strOwnerProcess = ProcessWalksDecimalText(last);
+        strOwnerProcess = DecimalText(last);
         return -1;
     }
-    strOwnerProcess = ProcessWalksDecimalText(owner);
+    strOwnerProcess = DecimalText(owner);
     if (matter <= -1)
         return matter;
 
     CProcessSet set(theModelDatabase.m_pDatabase);
     for (long candidate : ReadObjectProcesses(matter)) {
-        set.m_strFilter = "Process_ID = " + ProcessWalksDecimalText(candidate) + " AND Process_Category = 'Process Class Node'";
+        set.m_strFilter = "Process_ID = " + DecimalText(candidate) + " AND Process_Category = 'Process Class Node'";
         set.Open();
         BOOL found = !set.IsEOF();
         set.Close();
         if (found) {
-            strClassNode = ProcessWalksDecimalText(candidate);
+            strClassNode = DecimalText(candidate);
             break;
         }
     }
@@ -168,7 +162,7 @@ void COrvoApp::CollectDataAssignmentProcesses(long nProcessID, CObList* pList, C
 {
     DeleteAllObjects(pList);
     CString owner, classNode;
-    long object = FindClassNodeOfProcess(ProcessWalksDecimalText(nProcessID), owner, classNode);
+    long object = FindClassNodeOfProcess(DecimalText(nProcessID), owner, classNode);
     if (object > 0) {
         CollectObjectProcesses(object, pList, category, category != "Data Assignment", TRUE);
     } else if (owner != "-1") {
@@ -193,13 +187,13 @@ void COrvoApp::CollectObjectProcesses(long nObjectID, CObList* pList, CString ca
 
     for (long process : ReadObjectProcesses(nObjectID)) {
         AddProcessEntryIfExists(pList, process, category);
-        CollectOwnSubProcesses(ProcessWalksDecimalText(process), pList);
+        CollectOwnSubProcesses(DecimalText(process), pList);
     }
     if (!bWithMembers)
         return;
 
     // Members of members are not visited.
-    for (long member : ReadIds("Matter_ID = " + ProcessWalksDecimalText(nObjectID), &CMatterSubMatterSet::m_SubMatter_ID))
+    for (long member : ReadIds("Matter_ID = " + DecimalText(nObjectID), &CMatterSubMatterSet::m_SubMatter_ID))
         CollectObjectProcesses(member, pList, category, TRUE, FALSE);
 }
 

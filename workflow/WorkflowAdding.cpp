@@ -36,27 +36,15 @@
 
 namespace {
 
-CString WorkflowAddingIdText(long value)
-{
-    CString text;
-    text.Format("%ld", value);
-    return text;
-}
-
-BOOL WorkflowAddingBeginsWith(const CString& text, LPCTSTR prefix)
-{
-    return text.Left((int)strlen(prefix)) == prefix;
-}
-
 BOOL IsFormOrDialogKind(const CString& kind)
 {
-    return WorkflowAddingBeginsWith(kind, "Program Form") || WorkflowAddingBeginsWith(kind, "Program Dialog");
+    return BeginsWith(kind, "Program Form") || BeginsWith(kind, "Program Dialog");
 }
 
 // Plain kinds: neither program nor data-assignment processes.
 BOOL IsPlainKind(const CString& kind)
 {
-    return !WorkflowAddingBeginsWith(kind, "Program") && !WorkflowAddingBeginsWith(kind, "Data");
+    return !BeginsWith(kind, "Program") && !BeginsWith(kind, "Data");
 }
 
 // The process chooser's words, in the interface's language.
@@ -167,14 +155,14 @@ void CWorkflowView::AddChosenProcessBox(int x, int y, int deviceX, int deviceY, 
     // A program-style process may own local variables: it runs in its own workflow only.
     if (nProcessId >= 0) {
         CProcessSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "Process_ID = " + WorkflowAddingIdText(nProcessId);
+        set.m_strFilter = "Process_ID = " + DecimalText(nProcessId);
         set.Open();
         BOOL bRefused = FALSE;
-        if (!set.IsEOF() && WorkflowAddingBeginsWith(set.m_Process_Category, "Program")) {
+        if (!set.IsEOF() && BeginsWith(set.m_Process_Category, "Program")) {
             const int colons = set.m_Programming_Name.Find("::");
             if (colons >= 0) {
                 const CString after = set.m_Programming_Name.Mid(colons + 2);
-                bRefused = !WorkflowAddingBeginsWith(after, "Button_") && !WorkflowAddingBeginsWith(after, "Button ");
+                bRefused = !BeginsWith(after, "Button_") && !BeginsWith(after, "Button ");
             }
         }
         set.Close();
@@ -217,11 +205,11 @@ CString CWorkflowView::GetCommandKind(CString name)
     set.Open();
     if (!set.IsEOF()) {
         const CString type = set.m_Data_Type;
-        if (WorkflowAddingBeginsWith(type, "Form"))
+        if (BeginsWith(type, "Form"))
             kind = "Form";
-        else if (WorkflowAddingBeginsWith(type, "Dialog"))
+        else if (BeginsWith(type, "Dialog"))
             kind = "Dialog";
-        else if (WorkflowAddingBeginsWith(type, "Web Form"))
+        else if (BeginsWith(type, "Web Form"))
             kind = "Web Form";
     }
     set.Close();
@@ -249,7 +237,7 @@ void CWorkflowView::CreateProcessBox(CWorkflowDoc* pDoc, CPoint point, long& nPr
     std::vector<CString> subNames;
     {
         CProcessSubProcessSet set(pDatabase);
-        set.m_strFilter = "Process_ID = " + WorkflowAddingIdText(nWorkflowProcess);
+        set.m_strFilter = "Process_ID = " + DecimalText(nWorkflowProcess);
         set.Open();
         for (; !set.IsEOF(); set.MoveNext())
             subIds.push_back(set.m_Sub_ID);
@@ -316,11 +304,11 @@ void CWorkflowView::CreateProcessBox(CWorkflowDoc* pDoc, CPoint point, long& nPr
                 showName = name;
                 if (IsFormOrDialogKind(kindText)) {
                     const int colons = name.Find("::");
-                    processName = (colons >= 0 ? name.Left(colons) + "::" : CString()) + "Process__" + WorkflowAddingIdText(nNewId);
+                    processName = (colons >= 0 ? name.Left(colons) + "::" : CString()) + "Process__" + DecimalText(nNewId);
                     if (name.Right(1) == ";" || name.Right(1) == "?")
                         processName += name.Right(1);
                 } else if (kindText != "Program Command") {
-                    processName = "Process__" + WorkflowAddingIdText(nNewId);
+                    processName = "Process__" + DecimalText(nNewId);
                 }
             }
             pProcess->m_strName = processName;
@@ -365,7 +353,7 @@ void CWorkflowView::CreateProcessBox(CWorkflowDoc* pDoc, CPoint point, long& nPr
                 members.Update();
                 members.Close();
                 if (CGraphicsContainer* pObjects = theApp.GetDirectoryContainer(1))
-                    pObjects->SetNodeParent(WorkflowAddingIdText(pMatter->m_nMatterID), owner);
+                    pObjects->SetNodeParent(DecimalText(pMatter->m_nMatterID), owner);
                 // The process's object row: written by the process's save from its object list.
                 auto* pObjectLink = new CMatterLink;
                 pObjectLink->m_nMatterID = pMatter->m_nMatterID;
@@ -377,15 +365,15 @@ void CWorkflowView::CreateProcessBox(CWorkflowDoc* pDoc, CPoint point, long& nPr
         }
         nProcessId = pProcess->m_nProcessID;
         process.reset();
-        CurrentProcessId = WorkflowAddingIdText(nProcessId);
+        CurrentProcessId = DecimalText(nProcessId);
         {
             long nStart = nWorkflowProcess;
             CString dataType;
-            CurrentObjectId = WorkflowAddingIdText(theModelService.GetProcessMatter(nProcessId, nStart, dataType));
+            CurrentObjectId = DecimalText(theModelService.GetProcessMatter(nProcessId, nStart, dataType));
         }
         if (kindText != "Data Assignment") {
             CWorkflowSubProcessSet set(pDatabase);
-            set.m_strFilter = "Sub_Process_ID = " + WorkflowAddingIdText(nProcessId);
+            set.m_strFilter = "Sub_Process_ID = " + DecimalText(nProcessId);
             set.Open();
             for (; !set.IsEOF() && parameterValues.IsEmpty(); set.MoveNext())
                 parameterValues = set.m_Function_Parameter_Values;
@@ -477,7 +465,7 @@ void CWorkflowView::CreateProcessBox(CWorkflowDoc* pDoc, CPoint point, long& nPr
     const long nStepTag = pWorkflowProcess ? pWorkflowProcess->m_nStepTag : -1;
     if (nStateTag > 0 && nStepTag >= 0) {
         CWorkflowLinkSet set(pDatabase);
-        set.m_strFilter = "NextProcessTag = " + WorkflowAddingIdText(nStepTag);
+        set.m_strFilter = "NextProcessTag = " + DecimalText(nStepTag);
         set.Open();
         for (; !set.IsEOF(); set.MoveNext())
             if (set.m_NextProcessBeginState_Tag < 0) {
@@ -529,8 +517,8 @@ BOOL CWorkflowView::ChooseFormOrDialog(LPCTSTR typePrefix, int nEndMarkRule, CSt
                 mark = "?";
             auto* pItem = new CModelItem;
             pItem->m_nID = set.m_Matter_ID;
-            pItem->m_strName = WorkflowAddingIdText(set.m_Matter_ID) + "::" + set.m_Name + mark;
-            pItem->m_strSecondText = WorkflowAddingIdText(set.m_Matter_ID) + "::" + set.m_FormShow_Name + mark;
+            pItem->m_strName = DecimalText(set.m_Matter_ID) + "::" + set.m_Name + mark;
+            pItem->m_strSecondText = DecimalText(set.m_Matter_ID) + "::" + set.m_FormShow_Name + mark;
             m_pChoiceList->AddTail(pItem);
         }
         set.Close();
@@ -579,7 +567,7 @@ void CWorkflowView::SetProcessTexts(long nProcessId, const CString& includeSourc
 {
     if (nProcessId < 0)
         return;
-    ExecuteEdit("Process_ID = " + WorkflowAddingIdText(nProcessId), [&](CProcessSet& set) {
+    ExecuteEdit("Process_ID = " + DecimalText(nProcessId), [&](CProcessSet& set) {
         set.m_Include_Source = includeSource;
         set.m_Description = description;
         set.m_Method_Function = bMethodIsName ? set.m_Name : CString();
@@ -656,7 +644,7 @@ void CWorkflowView::AddCodingCommandBoxAt(CPoint point)
         while (nOwner < 0 && nProcess > 0 && std::find(visited.begin(), visited.end(), nProcess) == visited.end()) {
             visited.push_back(nProcess);
             CProcessMatterSet matters(theModelDatabase.m_pDatabase);
-            matters.m_strFilter = "Process_ID = " + WorkflowAddingIdText(nProcess);
+            matters.m_strFilter = "Process_ID = " + DecimalText(nProcess);
             matters.Open();
             if (!matters.IsEOF())
                 nOwner = matters.m_Matter_ID;
@@ -664,7 +652,7 @@ void CWorkflowView::AddCodingCommandBoxAt(CPoint point)
             if (nOwner >= 0)
                 break;
             CProcessSubProcessSet parents(theModelDatabase.m_pDatabase);
-            parents.m_strFilter = "Sub_ID = " + WorkflowAddingIdText(nProcess);
+            parents.m_strFilter = "Sub_ID = " + DecimalText(nProcess);
             parents.Open();
             nProcess = parents.IsEOF() ? -1 : parents.m_Process_ID;
             parents.Close();
@@ -692,7 +680,7 @@ CString CWorkflowView::WithCommandEnd(CString text, BOOL bCondition)
 
 void CWorkflowView::StoreCommandText(long nProcessId, CString text)
 {
-    ExecuteEdit("Process_ID = " + WorkflowAddingIdText(nProcessId), [&](CProcessSet& set) {
+    ExecuteEdit("Process_ID = " + DecimalText(nProcessId), [&](CProcessSet& set) {
         if (set.m_Process_Category == "Program Coding") {
             if (text.Right(1) != ";")
                 text = text.IsEmpty() ? CString(";") : text.Left(text.GetLength() - 1) + ";";
@@ -716,7 +704,7 @@ void CWorkflowView::OnProgramCommandCoding()
     long nSelected = -1;
     CString text;
     BOOL bCondition = FALSE;
-    if (!CurrentProcessId.IsEmpty() && nWorkflowProcess >= 0 && CurrentProcessId != WorkflowAddingIdText(nWorkflowProcess) &&
+    if (!CurrentProcessId.IsEmpty() && nWorkflowProcess >= 0 && CurrentProcessId != DecimalText(nWorkflowProcess) &&
         IsIntegerText(CurrentProcessId)) {
         CProcessSet set(theModelDatabase.m_pDatabase);
         set.m_strFilter = "Process_ID = " + CurrentProcessId;

@@ -32,29 +32,17 @@
 
 namespace {
 
-BOOL WorkflowDrawingBeginsWith(const CString& text, LPCTSTR prefix)
-{
-    return text.Find(prefix) == 0;
-}
-
 // Form, dialog and web-page steps and command steps: their captions are left-aligned.
 BOOL IsFormLikeCategory(const CString& category)
 {
-    return category == "Program Command" || WorkflowDrawingBeginsWith(category, "Program Form") ||
-           WorkflowDrawingBeginsWith(category, "Program Dialog") || WorkflowDrawingBeginsWith(category, "Process Web Page");
+    return category == "Program Command" || BeginsWith(category, "Program Form") ||
+           BeginsWith(category, "Program Dialog") || BeginsWith(category, "Process Web Page");
 }
 
 BOOL EndsWithAlphanumeric(const CString& text)
 {
     const unsigned char c = (unsigned char)text[text.GetLength() - 1];
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-CString WorkflowDrawingIdText(long value)
-{
-    CString text;
-    text.Format("%ld", value);
-    return text;
 }
 
 } // namespace
@@ -95,7 +83,7 @@ BOOL CWorkflowView::TraceOrSelectionColor(const CWorkflowProcessObject* pBox, CO
         color = m_crHighlight;
         return TRUE;
     }
-    if (WorkflowDrawingIdText(pBox->m_nProcessId) == CurrentProcessId) {
+    if (DecimalText(pBox->m_nProcessId) == CurrentProcessId) {
         color = m_crSelectedBack;
         return TRUE;
     }
@@ -113,10 +101,10 @@ CString CWorkflowView::BoxCaption(CWorkflowProcessObject* pBox)
 {
     const CString strName = DiagramName(pBox->m_strName, pBox->m_strShowName);
     if (pBox->m_bForeignStep)
-        return strName + "::" + WorkflowDrawingIdText(pBox->m_nProcessId);
+        return strName + "::" + DecimalText(pBox->m_nProcessId);
     if (Lookups().OwnerMatter(pBox->m_nProcessId) == GetDocument()->m_strOwnerObjectId)
         return strName;
-    return strName + ":" + WorkflowDrawingIdText(pBox->m_nProcessId);
+    return strName + ":" + DecimalText(pBox->m_nProcessId);
 }
 
 void CWorkflowView::OnDraw(CDC* pDC)
@@ -244,14 +232,14 @@ void CWorkflowView::PaintBox(CDC* pDC, CWorkflowProcessObject* pBox, COLORREF cr
             const CString button = name.Mid(sep + 2);
             CString address, runProcess;
             long runDialog = -1;
-            if (WorkflowDrawingBeginsWith(button, "Button Transfer") || WorkflowDrawingBeginsWith(button, "Button Select Changing") ||
-                WorkflowDrawingBeginsWith(button, "Button Store") || WorkflowDrawingBeginsWith(button, "Button Checkout") ||
-                WorkflowDrawingBeginsWith(button, "Button Input") || WorkflowDrawingBeginsWith(button, "Button Output"))
+            if (BeginsWith(button, "Button Transfer") || BeginsWith(button, "Button Select Changing") ||
+                BeginsWith(button, "Button Store") || BeginsWith(button, "Button Checkout") ||
+                BeginsWith(button, "Button Input") || BeginsWith(button, "Button Output"))
                 width = Lookups().SubmitTarget(item, address) && !address.IsEmpty() ? 4 : 1;
-            else if (WorkflowDrawingBeginsWith(button, "Button Select") || WorkflowDrawingBeginsWith(button, "Button Delete") ||
-                     WorkflowDrawingBeginsWith(button, "Button Login") || WorkflowDrawingBeginsWith(button, "Button Make Message"))
+            else if (BeginsWith(button, "Button Select") || BeginsWith(button, "Button Delete") ||
+                     BeginsWith(button, "Button Login") || BeginsWith(button, "Button Make Message"))
                 width = Lookups().FormItem(item, runDialog, runProcess) && runDialog > -1 ? 4 : 1;
-            else if (WorkflowDrawingBeginsWith(button, "Button Run") || button == "Button Display All")
+            else if (BeginsWith(button, "Button Run") || button == "Button Display All")
                 width = Lookups().FormItem(item, runDialog, runProcess) && !runProcess.IsEmpty() ? 4 : 1;
             else
                 width = Lookups().LinkEnters(pBox->m_nTag) ? 4 : 1;
@@ -259,8 +247,8 @@ void CWorkflowView::PaintBox(CDC* pDC, CWorkflowProcessObject* pBox, COLORREF cr
     } else if (category == "Program Coding" || category == "Data Assignment" || category == "Library Modular" ||
                category == "Modular Coding" || category == "Send Message")
         width = pRow ? 4 : 1; // without its PROCESS row the step gets the thin pen
-    else if (WorkflowDrawingBeginsWith(category, "Program Form") || WorkflowDrawingBeginsWith(category, "Program Dialog") ||
-             WorkflowDrawingBeginsWith(category, "Process Web Page"))
+    else if (BeginsWith(category, "Program Form") || BeginsWith(category, "Program Dialog") ||
+             BeginsWith(category, "Process Web Page"))
         width = 4;
     CPen pen(style, style == PS_DOT ? 1 : width, RGB(0, 0, 0));
     CPen* pOldPen = pDC->SelectObject(&pen);
@@ -447,7 +435,7 @@ void CWorkflowView::DrawLocalVariableList(CDC* pDC, CWorkflowDoc* pDoc)
                 ++n;
                 piece.Trim();
                 if (!piece.IsEmpty())
-                    items.push_back("(" + piece + ") _Var" + WorkflowDrawingIdText(n));
+                    items.push_back("(" + piece + ") _Var" + DecimalText(n));
                 if (comma < 0)
                     break;
                 start = comma + 1;
@@ -456,11 +444,11 @@ void CWorkflowView::DrawLocalVariableList(CDC* pDC, CWorkflowDoc* pDoc)
     }
     {
         CProcessVariableSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "Process_ID = " + WorkflowDrawingIdText(id) + " AND Is_Local_Variable = 1";
+        set.m_strFilter = "Process_ID = " + DecimalText(id) + " AND Is_Local_Variable = 1";
         set.Open();
         for (; !set.IsEOF(); set.MoveNext())
             items.push_back(set.m_Class_ObjectID > 0
-                                ? set.m_Variable_Name + " :" + WorkflowDrawingIdText(set.m_Class_ObjectID) + "=" + set.m_Initial_Value
+                                ? set.m_Variable_Name + " :" + DecimalText(set.m_Class_ObjectID) + "=" + set.m_Initial_Value
                                 : "(" + set.m_Class_Name + ") " + set.m_Variable_Name + "=" + set.m_Initial_Value);
         set.Close();
     }
@@ -501,9 +489,9 @@ void CWorkflowView::DrawOwnerObjectTree(CDC* pDC, CWorkflowDoc* pDoc)
         long owner = pDoc->m_pProcess->m_nOwnerMatterId;
         if (owner < 0) {
             CString ownerProcess;
-            theApp.FindClassNodeOfProcess(WorkflowDrawingIdText(pDoc->m_pProcess->m_nProcessID), ownerProcess, key);
+            theApp.FindClassNodeOfProcess(DecimalText(pDoc->m_pProcess->m_nProcessID), ownerProcess, key);
         } else
-            key = WorkflowDrawingIdText(owner);
+            key = DecimalText(owner);
     }
     if (pTree->m_pContainer && !key.IsEmpty())
         if (auto* pNode = dynamic_cast<CGraphicsTreeNode*>(pTree->m_pContainer->FindNode(key))) {

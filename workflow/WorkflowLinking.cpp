@@ -4,6 +4,7 @@
 
 #include "workflow/WorkflowView.h"
 
+#include "common/TextConversions.h"
 #include "common/OneOf.h"
 #include "dialogs/NewMultiExistedDlg.h"
 #include "dialogs/SelectListDlg.h"
@@ -27,18 +28,6 @@
 
 namespace {
 
-CString WorkflowLinkingIdText(long value)
-{
-    CString text;
-    text.Format("%ld", value);
-    return text;
-}
-
-BOOL WorkflowLinkingBeginsWith(const CString& text, LPCTSTR prefix)
-{
-    return text.Left((int)strlen(prefix)) == prefix;
-}
-
 BOOL IsYesWord(const CString& text)
 {
     return IsOneOf(text, {"Yes", "yes", "YES", "True", "true", "TRUE", "Ok", "ok", "OK"});
@@ -61,13 +50,13 @@ BOOL IsSingleExit(const CWorkflowProcessObject* pBox)
 {
     const CString& c = pBox->m_strCategory;
     const BOOL bQuestion = pBox->m_strName.Right(1) == "?";
-    if ((WorkflowLinkingBeginsWith(c, "Program Command") || WorkflowLinkingBeginsWith(c, "Program Dialog")) && !bQuestion)
+    if ((BeginsWith(c, "Program Command") || BeginsWith(c, "Program Dialog")) && !bQuestion)
         return TRUE;
     if (!bQuestion)
         return FALSE;
     for (LPCTSTR kind : {"Program Command", "Program Dialog", "Program Coding", "Data Assignment", "Library Modular",
                          "Modular Coding", "Manual Coding"})
-        if (WorkflowLinkingBeginsWith(c, kind))
+        if (BeginsWith(c, kind))
             return FALSE;
     return TRUE;
 }
@@ -95,7 +84,7 @@ CWorkflowProcessObject* BoxOfTag(CWorkflowDoc* pDoc, long nTag)
 CString ProcessName(long nProcessId)
 {
     CProcessSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Process_ID = " + WorkflowLinkingIdText(nProcessId);
+    set.m_strFilter = "Process_ID = " + DecimalText(nProcessId);
     set.Open();
     const CString name = set.IsEOF() ? CString() : set.m_Name;
     set.Close();
@@ -110,7 +99,7 @@ struct StateNames
 StateNames StateOfTag(long nTag)
 {
     CWorkflowStateSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Tag = " + WorkflowLinkingIdText(nTag);
+    set.m_strFilter = "Tag = " + DecimalText(nTag);
     set.Open();
     StateNames names;
     if (!set.IsEOF()) {
@@ -213,17 +202,17 @@ void CWorkflowView::CreateStateLinkFromPicks()
                     bTaken = bTaken || pOut->m_strStateShowName == pLink->m_strStateShowName;
             if (!bTaken) {
                 CWorkflowProcessObject* pBox = BoxOfTag(pDoc, pLink->m_nPreviousProcessTag);
-                offer(pLink, " : " + WorkflowLinkingIdText(pLink->m_nStateTag) + "    <--  process: " +
-                                 ProcessName(pBox ? pBox->m_nProcessId : -1) + " : " + WorkflowLinkingIdText(pLink->m_nPreviousProcessTag));
+                offer(pLink, " : " + DecimalText(pLink->m_nStateTag) + "    <--  process: " +
+                                 ProcessName(pBox ? pBox->m_nProcessId : -1) + " : " + DecimalText(pLink->m_nPreviousProcessTag));
             }
         } else if (bParallel && (!pFrom || pFrom->m_nTag < 0) && pTo && pLink->m_nPreviousProcessTag < 0 &&
                    pLink->m_nNextProcessTag > 0 && pLink->m_nNextProcessTag != pTo->m_nTag) {
             CWorkflowProcessObject* pBox = BoxOfTag(pDoc, pLink->m_nNextProcessTag);
-            offer(pLink, " : " + WorkflowLinkingIdText(pLink->m_nStateTag) + "    -->  process: " +
-                             ProcessName(pBox ? pBox->m_nProcessId : -1) + " : " + WorkflowLinkingIdText(pLink->m_nNextProcessTag));
+            offer(pLink, " : " + DecimalText(pLink->m_nStateTag) + "    -->  process: " +
+                             ProcessName(pBox ? pBox->m_nProcessId : -1) + " : " + DecimalText(pLink->m_nNextProcessTag));
         } else if (bParallel && pFrom && pFrom->m_nTag > 0 && pLink->m_nPreviousProcessTag == pFrom->m_nTag) {
-            offer(pLink, " : " + WorkflowLinkingIdText(pLink->m_nStateTag) + "    <--  process: " + ProcessName(pFrom->m_nProcessId) +
-                             " : " + WorkflowLinkingIdText(pFrom->m_nTag));
+            offer(pLink, " : " + DecimalText(pLink->m_nStateTag) + "    <--  process: " + ProcessName(pFrom->m_nProcessId) +
+                             " : " + DecimalText(pFrom->m_nTag));
         }
     }
     struct Cleanup
@@ -261,7 +250,7 @@ void CWorkflowView::CreateStateLinkFromPicks()
         }
     } else {
         if (HasDoubleByteChars(pTo->m_strName)) {
-            N = "to_" + WorkflowLinkingIdText(pTo->m_nProcessId);
+            N = "to_" + DecimalText(pTo->m_nProcessId);
         } else {
             int cut = pTo->m_strName.Find('_');
             if (cut < 0)
@@ -366,7 +355,7 @@ void CWorkflowView::CreateStateLinkFromPicks()
             E = base + letter;
         auto refuseSingleExit = [&] {
             CString text;
-            AfxFormatString1(text, NativeLanguageMode ? 10330 : 330, WorkflowLinkingIdText(pFrom->m_nProcessId));
+            AfxFormatString1(text, NativeLanguageMode ? 10330 : 330, DecimalText(pFrom->m_nProcessId));
             AfxMessageBox(text);
             theApp.WriteLog(text);
             removeLine();
@@ -442,7 +431,7 @@ void CWorkflowView::RemindEnteringState()
     long nParent = -1;
     {
         CProcessSubProcessSet set(pDatabase);
-        set.m_strFilter = "Sub_ID = " + WorkflowLinkingIdText(p);
+        set.m_strFilter = "Sub_ID = " + DecimalText(p);
         set.Open();
         if (!set.IsEOF())
             nParent = set.m_Process_ID;
@@ -453,7 +442,7 @@ void CWorkflowView::RemindEnteringState()
     long nStep = -1;
     {
         CWorkflowSubProcessSet set(pDatabase);
-        set.m_strFilter = "WorkflowProcess_ID = " + WorkflowLinkingIdText(nParent) + " AND Sub_Process_ID = " + WorkflowLinkingIdText(p);
+        set.m_strFilter = "WorkflowProcess_ID = " + DecimalText(nParent) + " AND Sub_Process_ID = " + DecimalText(p);
         set.Open();
         if (!set.IsEOF())
             nStep = set.m_Tag;
@@ -462,18 +451,18 @@ void CWorkflowView::RemindEnteringState()
     if (nStep < 0)
         return;
     CWorkflowLinkSet set(pDatabase);
-    set.m_strFilter = "NextProcessTag = " + WorkflowLinkingIdText(nStep);
+    set.m_strFilter = "NextProcessTag = " + DecimalText(nStep);
     set.Open();
     const BOOL bMissing = set.IsEOF() || set.m_WorkflowState_Tag < 0;
     set.Close();
     if (!bMissing)
         return;
     if (NativeLanguageMode)
-        AfxMessageBox("提醒. 请不要忘记在上一进程图 ( ID = " + WorkflowLinkingIdText(nParent) + " ) 里\n" + "给本进程的父进程 ( id = " +
-                      WorkflowLinkingIdText(p) + " 的前端加上一个'进入' 状态。");
+        AfxMessageBox("提醒. 请不要忘记在上一进程图 ( ID = " + DecimalText(nParent) + " ) 里\n" + "给本进程的父进程 ( id = " +
+                      DecimalText(p) + " 的前端加上一个'进入' 状态。");
     else
         AfxMessageBox("Note. Please not forget to add an entering (or initial) state for parent process ( id = " +
-                      WorkflowLinkingIdText(p) + " ) in the workflow (ID = " + WorkflowLinkingIdText(nParent) + " ).\n");
+                      DecimalText(p) + " ) in the workflow (ID = " + DecimalText(nParent) + " ).\n");
 }
 
 void CWorkflowView::AttachSelectedLinkToBox()
@@ -485,7 +474,7 @@ void CWorkflowView::AttachSelectedLinkToBox()
     CString ends;
     {
         CWorkflowLinkSet set(pDatabase);
-        set.m_strFilter = "Tag = " + WorkflowLinkingIdText(SelectedLinkTag);
+        set.m_strFilter = "Tag = " + DecimalText(SelectedLinkTag);
         set.Open();
         if (!set.IsEOF()) {
             nPrevious = set.m_PreviousProcessTag;
@@ -515,7 +504,7 @@ void CWorkflowView::AttachSelectedLinkToBox()
     std::vector<InnerLink> inner;
     {
         CWorkflowLinkSet set(pDatabase);
-        set.m_strFilter = "WorkflowProcess_ID = " + WorkflowLinkingIdText(nInner);
+        set.m_strFilter = "WorkflowProcess_ID = " + DecimalText(nInner);
         set.Open();
         for (; !set.IsEOF(); set.MoveNext())
             inner.push_back({set.m_WorkflowState_Tag, set.m_PreviousProcessTag, set.m_NextProcessTag});
@@ -531,8 +520,8 @@ void CWorkflowView::AttachSelectedLinkToBox()
         const StateNames names = StateOfTag(nTag);
         auto* pItem = new CModelItem;
         pItem->m_nID = nTag;
-        pItem->m_strName = names.name + "        (Tag=" + WorkflowLinkingIdText(nTag) + ")" + suffixEnglish;
-        pItem->m_strSecondText = names.showName + "        (Tag=" + WorkflowLinkingIdText(nTag) + ")" + suffixNative;
+        pItem->m_strName = names.name + "        (Tag=" + DecimalText(nTag) + ")" + suffixEnglish;
+        pItem->m_strSecondText = names.showName + "        (Tag=" + DecimalText(nTag) + ")" + suffixNative;
         items.AddTail(pItem);
     };
     auto runList = [&](const CString& prompt) -> CModelItem* {
@@ -559,7 +548,7 @@ void CWorkflowView::AttachSelectedLinkToBox()
         std::vector<Leaving> leaving;
         {
             CWorkflowLinkSet set(pDatabase);
-            set.m_strFilter = "PreviousProcessTag = " + WorkflowLinkingIdText(nBox);
+            set.m_strFilter = "PreviousProcessTag = " + DecimalText(nBox);
             set.Open();
             for (; !set.IsEOF(); set.MoveNext())
                 leaving.push_back({set.m_WorkflowState_Tag, set.m_PreviousProcessEndState_Tags});
@@ -568,21 +557,21 @@ void CWorkflowView::AttachSelectedLinkToBox()
         for (long tag : endStates) {
             CString english, native;
             for (const Leaving& l : leaving)
-                if (l.ends.Find("," + WorkflowLinkingIdText(tag) + ",") >= 0) {
+                if (l.ends.Find("," + DecimalText(tag) + ",") >= 0) {
                     const StateNames used = StateOfTag(l.state);
-                    english = "   used/linked by state " + used.name + " Tag = " + WorkflowLinkingIdText(l.state);
-                    native = "   used/linked by state " + used.showName + " Tag = " + WorkflowLinkingIdText(l.state);
+                    english = "   used/linked by state " + used.name + " Tag = " + DecimalText(l.state);
+                    native = "   used/linked by state " + used.showName + " Tag = " + DecimalText(l.state);
                     break;
                 }
             addItem(tag, english, native);
         }
         const CString prompt = NativeLanguageMode ? CString("为了状态联接, 指出上一进程的一个结束状态:")
                                                   : "Select a previous process state for the state '" + stateName +
-                                                        "' (Tag=" + WorkflowLinkingIdText(SelectedLinkTag) + ")";
+                                                        "' (Tag=" + DecimalText(SelectedLinkTag) + ")";
         CModelItem* pChosen = runList(prompt);
         if (!pChosen)
             return;
-        const CString tag = WorkflowLinkingIdText(pChosen->m_nID);
+        const CString tag = DecimalText(pChosen->m_nID);
         if (pChosen->m_strName.Find("used/linked") >= 0) {
             const CString tail = pChosen->m_strName.Mid(pChosen->m_strName.ReverseFind('T'));
             const CString question =
@@ -607,7 +596,7 @@ void CWorkflowView::AttachSelectedLinkToBox()
         }
         {
             CWorkflowLinkSet set(pDatabase);
-            set.m_strFilter = "PreviousProcessTag = " + WorkflowLinkingIdText(nBox);
+            set.m_strFilter = "PreviousProcessTag = " + DecimalText(nBox);
             set.Open();
             for (int n = 0; !set.IsEOF() && n < 100; set.MoveNext(), ++n) {
                 CString list = set.m_PreviousProcessEndState_Tags;
@@ -627,7 +616,7 @@ void CWorkflowView::AttachSelectedLinkToBox()
             pSelected->m_strPreviousEndStateTags = list;
         }
         CWorkflowLinkSet set(pDatabase);
-        set.m_strFilter = "Tag = " + WorkflowLinkingIdText(SelectedLinkTag);
+        set.m_strFilter = "Tag = " + DecimalText(SelectedLinkTag);
         set.Open();
         if (!set.IsEOF()) {
             set.Edit();
@@ -650,7 +639,7 @@ void CWorkflowView::AttachSelectedLinkToBox()
         } else {
             const CString prompt = NativeLanguageMode ? CString("为了状态联接, 指出下一进程的一个开始状态：")
                                                       : "Select a next process's initial state for the state '" +
-                                                            stateName + "' (Tag=" + WorkflowLinkingIdText(SelectedLinkTag) + ")";
+                                                            stateName + "' (Tag=" + DecimalText(SelectedLinkTag) + ")";
             pChosen = runList(prompt);
         }
         if (!pChosen)
@@ -658,7 +647,7 @@ void CWorkflowView::AttachSelectedLinkToBox()
         if (pSelected)
             pSelected->m_nNextBeginStateTag = pChosen->m_nID;
         CWorkflowLinkSet set(pDatabase);
-        set.m_strFilter = "Tag = " + WorkflowLinkingIdText(SelectedLinkTag);
+        set.m_strFilter = "Tag = " + DecimalText(SelectedLinkTag);
         set.Open();
         if (!set.IsEOF()) {
             set.Edit();
@@ -691,7 +680,7 @@ void CWorkflowView::CoincideClickedState(int nMode)
     };
     auto stepOfOtherProcess = [&](long nStepTag) {
         CWorkflowSubProcessSet set(pDatabase);
-        set.m_strFilter = "Tag = " + WorkflowLinkingIdText(nStepTag);
+        set.m_strFilter = "Tag = " + DecimalText(nStepTag);
         set.Open();
         const BOOL bOther = !set.IsEOF() && set.m_Sub_Process_ID != nProcess;
         set.Close();
@@ -720,7 +709,7 @@ void CWorkflowView::CoincideClickedState(int nMode)
             return;
         }
         CWorkflowLinkSet set(pDatabase);
-        set.m_strFilter = "Tag = " + WorkflowLinkingIdText(SelectedLinkTag);
+        set.m_strFilter = "Tag = " + DecimalText(SelectedLinkTag);
         set.Open();
         if (!set.IsEOF()) {
             set.Edit();
@@ -750,17 +739,17 @@ void CWorkflowView::CoincideClickedState(int nMode)
         long nHolder = -1;
         {
             CWorkflowLinkSet set(pDatabase);
-            set.m_strFilter = "WorkflowProcess_ID = " + WorkflowLinkingIdText(SelectedLinkWorkflowId) +
-                              " AND PreviousProcessTag = " + WorkflowLinkingIdText(SelectedLinkPreviousTag);
+            set.m_strFilter = "WorkflowProcess_ID = " + DecimalText(SelectedLinkWorkflowId) +
+                              " AND PreviousProcessTag = " + DecimalText(SelectedLinkPreviousTag);
             set.Open();
             for (; !set.IsEOF() && nHolder < 0; set.MoveNext())
-                if (("," + set.m_PreviousProcessEndState_Tags + ",").Find("," + WorkflowLinkingIdText(pClicked->m_nStateTag) + ",") >= 0)
+                if (("," + set.m_PreviousProcessEndState_Tags + ",").Find("," + DecimalText(pClicked->m_nStateTag) + ",") >= 0)
                     nHolder = set.m_WorkflowState_Tag;
             set.Close();
         }
         if (nHolder >= 0) {
             CString text;
-            AfxFormatString1(text, 1716, WorkflowLinkingIdText(nHolder) + StateOfTag(nHolder).name + " : ");
+            AfxFormatString1(text, 1716, DecimalText(nHolder) + StateOfTag(nHolder).name + " : ");
             AfxMessageBox(text);
             if (AfxMessageBox(1719, MB_YESNO) != IDYES) {
                 CoincidePreviousEndMode = 0;
@@ -769,13 +758,13 @@ void CWorkflowView::CoincideClickedState(int nMode)
             return;
         }
         CWorkflowLinkSet set(pDatabase);
-        set.m_strFilter = "Tag = " + WorkflowLinkingIdText(SelectedLinkTag);
+        set.m_strFilter = "Tag = " + DecimalText(SelectedLinkTag);
         set.Open();
         if (!set.IsEOF()) {
             set.Edit();
             if (set.m_PreviousProcessEndState_Tags.IsEmpty())
                 set.m_PreviousProcessEndState_Tags = ",";
-            set.m_PreviousProcessEndState_Tags += WorkflowLinkingIdText(pClicked->m_nStateTag) + ",";
+            set.m_PreviousProcessEndState_Tags += DecimalText(pClicked->m_nStateTag) + ",";
             set.Update();
         }
         set.Close();

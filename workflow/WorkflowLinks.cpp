@@ -21,13 +21,6 @@
 
 namespace {
 
-CString WorkflowLinksIdText(long value)
-{
-    CString text;
-    text.Format("%ld", value);
-    return text;
-}
-
 // The angle of a point seen from the ellipse's centre, counter-clockwise with y upward.
 double AngleOnEllipse(const CRect& ellipse, POINT p)
 {
@@ -278,7 +271,7 @@ void CWorkflowView::DrawLinkConnectors(CDC* pDC, CWorkflowDoc* pDoc, long nState
     BOOL bInUse = FALSE;
     long parent = -1;
     if (pDoc->m_pProcess && Lookups().FirstParent(pDoc->m_pProcess->m_nProcessID, parent)) {
-        const CString mark = "," + WorkflowLinksIdText(nStateTag) + ",";
+        const CString mark = "," + DecimalText(nStateTag) + ",";
         for (const auto* pRow : Lookups().LinksOfWorkflow(parent))
             if ((pRow->next == OpenedFromBoxTag && pRow->nextBegin == nStateTag) ||
                 (pRow->previous == OpenedFromBoxTag && pRow->previousEnds.Find(mark) >= 0)) {

@@ -32,13 +32,6 @@
 
 namespace {
 
-CString WorkflowMouseIdText(long value)
-{
-    CString text;
-    text.Format("%ld", value);
-    return text;
-}
-
 CWorkflowProcessObject* BoxAt(CWorkflowDoc* pDoc, POSITION pos)
 {
     return pos ? static_cast<CWorkflowProcessObject*>(pDoc->m_processList.GetAt(pos)) : nullptr;
@@ -249,7 +242,7 @@ BOOL CWorkflowView::SelectProcessBoxAt(CPoint point)
     m_pClickedProcess = pBox;
     if (m_nSelectionKind == 1)
         UnhighlightSelectedBox();
-    DebugTraceId = WorkflowMouseIdText(pBox->m_nProcessId);
+    DebugTraceId = DecimalText(pBox->m_nProcessId);
     m_nPickedTag = pBox->m_nTag;
     TraceHighlightFlag = 0;
     pDoc->m_processList.RemoveAt(hit);
@@ -278,7 +271,7 @@ BOOL CWorkflowView::SelectProcessBoxAt(CPoint point)
 
     CurrentObjectId = "-1";
     CurrentObjectName = "";
-    CurrentProcessId = WorkflowMouseIdText(pBox->m_nProcessId);
+    CurrentProcessId = DecimalText(pBox->m_nProcessId);
     CurrentProcessName = "";
     CurrentActorId = "-1";
     CurrentActorName = "";
@@ -311,7 +304,7 @@ BOOL CWorkflowView::SelectProcessBoxAt(CPoint point)
     std::set<long> visited;
     while (nProcess >= 0 && nOwner < 0 && visited.insert(nProcess).second) {
         CProcessMatterSet matters(pDatabase);
-        matters.m_strFilter = "Process_ID = " + WorkflowMouseIdText(nProcess);
+        matters.m_strFilter = "Process_ID = " + DecimalText(nProcess);
         matters.Open();
         const BOOL bRow = !matters.IsEOF();
         const long nMatter = bRow ? matters.m_Matter_ID : -1;
@@ -321,7 +314,7 @@ BOOL CWorkflowView::SelectProcessBoxAt(CPoint point)
             break;
         }
         CProcessSubProcessSet parents(pDatabase);
-        parents.m_strFilter = "Sub_ID = " + WorkflowMouseIdText(nProcess);
+        parents.m_strFilter = "Sub_ID = " + DecimalText(nProcess);
         parents.Open();
         const long nParent = parents.IsEOF() ? -1 : parents.m_Process_ID;
         parents.Close();
@@ -330,7 +323,7 @@ BOOL CWorkflowView::SelectProcessBoxAt(CPoint point)
         nProcess = nParent;
     }
     if (nOwner >= 0)
-        CurrentObjectId = WorkflowMouseIdText(nOwner);
+        CurrentObjectId = DecimalText(nOwner);
 
     if (!CurrentObjectId.IsEmpty()) {
         CMatterSet set(pDatabase);
@@ -673,14 +666,14 @@ void CWorkflowView::PrepareGroupMove(int nKind, CPoint point)
                 if (nBoxTag < 0)
                     return FALSE;
                 CWorkflowSubProcessSet steps(theModelDatabase.m_pDatabase);
-                steps.m_strFilter = "Tag = " + WorkflowMouseIdText(nBoxTag);
+                steps.m_strFilter = "Tag = " + DecimalText(nBoxTag);
                 steps.Open();
                 const long nProcess = steps.IsEOF() ? -1 : steps.m_Sub_Process_ID;
                 steps.Close();
                 if (nProcess < 0)
                     return FALSE;
                 CProcessSet set(theModelDatabase.m_pDatabase);
-                set.m_strFilter = "Process_ID = " + WorkflowMouseIdText(nProcess);
+                set.m_strFilter = "Process_ID = " + DecimalText(nProcess);
                 set.Open();
                 const CString category = set.IsEOF() ? CString() : set.m_Process_Category;
                 set.Close();
@@ -885,11 +878,6 @@ BOOL WorkflowMousePhaseText(int phase, BOOL bBox, CString& text)
     return FALSE;
 }
 
-BOOL WorkflowMouseBeginsWith(const CString& text, LPCTSTR prefix)
-{
-    return text.Left((int)strlen(prefix)) == prefix;
-}
-
 CString StateNameOfTag(const CString& tagText)
 {
     CWorkflowStateSet set(theModelDatabase.m_pDatabase);
@@ -924,7 +912,7 @@ void CWorkflowView::WriteMouseHints(CPoint point)
         if (!inside(pBox->m_rcBox))
             continue;
         bFound = TRUE;
-        CString text = "PROCESS ID:  " + WorkflowMouseIdText(pBox->m_nProcessId) + " ;        Its Tag:   " + WorkflowMouseIdText(pBox->m_nTag);
+        CString text = "PROCESS ID:  " + DecimalText(pBox->m_nProcessId) + " ;        Its Tag:   " + DecimalText(pBox->m_nTag);
         const int colons = pBox->m_strName.Find("::");
         if (colons >= 0 && IsIntegerText(pBox->m_strName.Left(colons))) {
             CString item = pBox->m_strName.Left(colons);
@@ -933,10 +921,10 @@ void CWorkflowView::WriteMouseHints(CPoint point)
             set.m_strFilter = "SubMatter_ID = " + item;
             set.Open();
             if (!set.IsEOF()) {
-                text += " ;        Call Table/Dialog:   " + WorkflowMouseIdText(set.m_Run_A_Dialog_Form);
+                text += " ;        Call Table/Dialog:   " + DecimalText(set.m_Run_A_Dialog_Form);
                 if (set.m_Run_A_Dialog_Form < 0 &&
-                    (set.m_Item_Type == "Button Login" || WorkflowMouseBeginsWith(set.m_Item_Type, "Button Select") ||
-                     WorkflowMouseBeginsWith(set.m_Item_Type, "Button Delete Record")))
+                    (set.m_Item_Type == "Button Login" || BeginsWith(set.m_Item_Type, "Button Select") ||
+                     BeginsWith(set.m_Item_Type, "Button Delete Record")))
                     text = "Error! This button must select a database table ID !\n" + text;
             }
             set.Close();
@@ -949,7 +937,7 @@ void CWorkflowView::WriteMouseHints(CPoint point)
         if (!inside(pLink->m_rcCaption))
             continue;
         bFound = TRUE;
-        CString text = "State Tag:  " + WorkflowMouseIdText(pLink->m_nStateTag) + " ;  Entering State's Condition:   " +
+        CString text = "State Tag:  " + DecimalText(pLink->m_nStateTag) + " ;  Entering State's Condition:   " +
                        pLink->m_strStateCondition + " ;  PREVIOUS STATE LIST:   ";
         // The previous end states: the items between the commas, up to an empty one.
         const CString& list = pLink->m_strPreviousEndStateTags;
@@ -970,13 +958,13 @@ void CWorkflowView::WriteMouseHints(CPoint point)
         }
         text += " ;  NEXT STATE: ";
         if (pLink->m_nNextBeginStateTag > -1)
-            text += StateNameOfTag(WorkflowMouseIdText(pLink->m_nNextBeginStateTag));
+            text += StateNameOfTag(DecimalText(pLink->m_nNextBeginStateTag));
         write(text, FALSE);
         break;
     }
     if (!bFound && pDoc->m_pProcess) {
-        write("The Parent-Process ID:  " + WorkflowMouseIdText(pDoc->m_pProcess->m_nProcessID) +
-                  " ;          The Parent-Process Tag:   " + WorkflowMouseIdText(pDoc->m_pProcess->m_nStepTag),
+        write("The Parent-Process ID:  " + DecimalText(pDoc->m_pProcess->m_nProcessID) +
+                  " ;          The Parent-Process Tag:   " + DecimalText(pDoc->m_pProcess->m_nStepTag),
               FALSE);
         CurrentWorkflowStepTag = pDoc->m_pProcess->m_nStepTag;
     }

@@ -178,7 +178,7 @@ void CMatterFormBase::OnDeleteMember()
     long processId = -1;
     {
         CProcessMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "Matter_ID = " + IdText(pLink ? pLink->m_nSubMatterID : -1);
+        set.m_strFilter = "Matter_ID = " + DecimalText(pLink ? pLink->m_nSubMatterID : -1);
         if (set.Open()) {
             if (!set.IsEOF())
                 processId = set.m_Process_ID;
@@ -192,11 +192,11 @@ void CMatterFormBase::OnDeleteMember()
     }
     CString text;
     CProcessSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Process_ID = " + IdText(processId);
+    set.m_strFilter = "Process_ID = " + DecimalText(processId);
     if (set.Open()) {
         if (!set.IsEOF()) {
             AfxFormatString1(text, m_bDesignForm && NativeLanguageMode ? 11101 : 1101,
-                             set.m_Name + ":" + IdText(set.m_Process_ID));
+                             set.m_Name + ":" + DecimalText(set.m_Process_ID));
             AfxMessageBox(text, MB_OK);
         }
         set.Close();
@@ -327,7 +327,7 @@ void CMatterFormBase::OpenOrAddMethod(CListBox* pList, int index)
     p->SaveToDatabase();
     CProcessObject::Save(pProcess.get());
     if (CGraphicsContainer* pProcesses = theApp.GetDirectoryContainer(0))
-        pProcesses->SetNodeParent(IdText(newId), IdText(classProcess));
+        pProcesses->SetNodeParent(DecimalText(newId), DecimalText(classProcess));
     {
         CProcessSubProcessSet set(theModelDatabase.m_pDatabase);
         set.m_strFilter = "1 = 0";
@@ -343,7 +343,7 @@ void CMatterFormBase::OpenOrAddMethod(CListBox* pList, int index)
     InsertWorkflowBoxRow(*pBox, classProcess);
     if (pList) {
         // The line names the process and its id, as the loaded lines do; its data is the id.
-        const int row = pList->AddString(name + "  :" + IdText(newId));
+        const int row = pList->AddString(name + "  :" + DecimalText(newId));
         if (row >= 0)
             pList->SetItemData(row, (DWORD_PTR)newId);
     }
@@ -357,7 +357,7 @@ void CMatterFormBase::AddNewOrExistingMethod()
     long classProcess = -1;
     if (p->m_nMatterID > 0) {
         CProcessMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "Matter_ID = " + IdText(p->m_nMatterID);
+        set.m_strFilter = "Matter_ID = " + DecimalText(p->m_nMatterID);
         if (set.Open()) {
             if (!set.IsEOF())
                 classProcess = set.m_Process_ID;
@@ -390,7 +390,7 @@ void CMatterFormBase::AddNewOrExistingMethod()
     if (bOk) {
         if (elementID > 0) {
             CProcessMatterSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "Process_ID = " + IdText(elementID);
+            set.m_strFilter = "Process_ID = " + DecimalText(elementID);
             BOOL bDataProcess = FALSE;
             if (set.Open()) {
                 bDataProcess = !set.IsEOF();
@@ -401,7 +401,7 @@ void CMatterFormBase::AddNewOrExistingMethod()
                 return;
             }
         } else {
-            if (theApp.CheckDuplicateNodeName(IdText(classProcess), name, IdText(elementID)))
+            if (theApp.CheckDuplicateNodeName(DecimalText(classProcess), name, DecimalText(elementID)))
                 return;
             CProcessLink link;
             link.m_nProcessID = elementID;
@@ -423,7 +423,7 @@ void CMatterFormBase::AddNewOrExistingMethod()
         }
         if (classProcess > 0 && elementID > 0) {
             CProcessSubProcessSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "Sub_ID = " + IdText(elementID);
+            set.m_strFilter = "Sub_ID = " + DecimalText(elementID);
             if (set.Open()) {
                 set.AddNew();
                 set.m_Process_ID = classProcess;
@@ -432,17 +432,17 @@ void CMatterFormBase::AddNewOrExistingMethod()
                 set.Close();
             }
             if (CGraphicsContainer* pProcesses = theApp.GetDirectoryContainer(0))
-                pProcesses->SetNodeParent(IdText(elementID), IdText(classProcess));
+                pProcesses->SetNodeParent(DecimalText(elementID), DecimalText(classProcess));
         }
         if (CListBox* pList = List(IDC_OF_METHODS)) {
-            const int row = pList->AddString(name + "  :" + IdText(elementID));
+            const int row = pList->AddString(name + "  :" + DecimalText(elementID));
             if (row >= 0)
                 pList->SetItemData(row, (DWORD_PTR)elementID);
         }
         p->m_bModified = TRUE;
     }
-    theApp.GetProcessIdOfMatterNode(IdText(p->m_nMatterID));
-    theApp.GetMatterIdOfProcessNode(IdText(elementID));
+    theApp.GetProcessIdOfMatterNode(DecimalText(p->m_nMatterID));
+    theApp.GetMatterIdOfProcessNode(DecimalText(elementID));
 }
 
 void CMatterFormBase::OnDeleteMethod()
@@ -465,7 +465,7 @@ void CMatterFormBase::OnDeleteMethod()
         if (subs.Open()) {
             for (; !subs.IsEOF() && subs.m_Process_ID > 0; subs.MoveNext()) {
                 CProcessMatterSet owned(theModelDatabase.m_pDatabase);
-                owned.m_strFilter = "Process_ID = " + IdText(subs.m_Sub_ID);
+                owned.m_strFilter = "Process_ID = " + DecimalText(subs.m_Sub_ID);
                 BOOL bOwned = FALSE;
                 if (owned.Open()) {
                     bOwned = !owned.IsEOF();
@@ -490,7 +490,7 @@ void CMatterFormBase::OnDeleteMethod()
     m_bFormModified = TRUE;
     p->m_bModified = TRUE;
     SaveToModel();
-    const CString classProcess = theApp.GetProcessIdOfMatterNode(IdText(p->m_nMatterID));
+    const CString classProcess = theApp.GetProcessIdOfMatterNode(DecimalText(p->m_nMatterID));
     if (!classProcess.IsEmpty())
         theApp.GetMatterIdOfProcessNode(classProcess);
 }

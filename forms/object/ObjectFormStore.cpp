@@ -28,12 +28,6 @@
 
 namespace ObjectForm {
 
-BOOL BeginsWith(const CString& text, const char* prefix)
-{
-    const int length = (int)strlen(prefix);
-    return text.GetLength() >= length && strncmp(text, prefix, length) == 0;
-}
-
 void ShowStringResource(UINT nID, BOOL bNativeTwin)
 {
     CString text;
@@ -48,18 +42,11 @@ void ShowAndLog(const CString& text, BOOL bLog)
         theApp.WriteLog(text);
 }
 
-CString IdText(long id)
-{
-    CString text;
-    text.Format("%ld", id);
-    return text;
-}
-
 long FirstOwnerOf(long nMatterID)
 {
     long owner = -1;
     CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "SubMatter_ID = " + IdText(nMatterID);
+    set.m_strFilter = "SubMatter_ID = " + DecimalText(nMatterID);
     if (set.Open()) {
         if (!set.IsEOF())
             owner = set.m_Matter_ID;
@@ -72,7 +59,7 @@ BOOL HasMemberRows(long nMatterID)
 {
     BOOL bFound = FALSE;
     CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Matter_ID = " + IdText(nMatterID);
+    set.m_strFilter = "Matter_ID = " + DecimalText(nMatterID);
     if (set.Open()) {
         bFound = !set.IsEOF();
         set.Close();
@@ -84,7 +71,7 @@ BOOL ReadMatterType(long nMatterID, CString& type)
 {
     BOOL bFound = FALSE;
     CMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Matter_ID = " + IdText(nMatterID);
+    set.m_strFilter = "Matter_ID = " + DecimalText(nMatterID);
     if (set.Open()) {
         if (!set.IsEOF()) {
             type = set.m_Data_Type;
@@ -104,7 +91,7 @@ BOOL MatterRowExists(long nMatterID)
 void WriteMatterDataType(long nMatterID, const CString& type)
 {
     CMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Matter_ID = " + IdText(nMatterID);
+    set.m_strFilter = "Matter_ID = " + DecimalText(nMatterID);
     if (set.Open()) {
         if (!set.IsEOF()) {
             set.Edit();
@@ -132,7 +119,7 @@ BOOL SiblingHasName(long nOwnerID, long nMatterID, const CString& name)
 {
     for (long sibling : MemberIdsOf(nOwnerID, nMatterID)) {
         CMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "Matter_ID = " + IdText(sibling);
+        set.m_strFilter = "Matter_ID = " + DecimalText(sibling);
         if (set.Open()) {
             const BOOL bSame = !set.IsEOF() && set.m_Name == name;
             set.Close();
@@ -170,7 +157,7 @@ BOOL WriteOrReport(const std::function<void()>& work)
 void UpdateLabelLineCount(long nMatterID, const CString& showName)
 {
     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "SubMatter_ID = " + IdText(nMatterID);
+    set.m_strFilter = "SubMatter_ID = " + DecimalText(nMatterID);
     if (set.Open()) {
         if (!set.IsEOF() && set.m_RowCharNo > 0) {
             set.Edit();
@@ -188,7 +175,7 @@ namespace {
 CGraphicsObject* DirectoryNode(int which, long id)
 {
     CGraphicsContainer* pContainer = theApp.GetDirectoryContainer(which);
-    return pContainer ? pContainer->FindNode(IdText(id)) : nullptr;
+    return pContainer ? pContainer->FindNode(DecimalText(id)) : nullptr;
 }
 
 } // namespace
@@ -235,7 +222,7 @@ BOOL CMatterFormBase::StoreIdentity()
         if (m_bDesignForm && BeginsWith(m_strDataType, "Button")) {
             p->m_strDataType = CutTypeAtBracket(m_strDataType);
             CFormSubMatterSet set(pDatabase);
-            set.m_strFilter = "SubMatter_ID = " + IdText(id);
+            set.m_strFilter = "SubMatter_ID = " + DecimalText(id);
             if (set.Open()) {
                 if (!set.IsEOF()) {
                     set.Edit();
@@ -252,7 +239,7 @@ BOOL CMatterFormBase::StoreIdentity()
             p->m_strDataType = m_strDataType;
         {
             CMatterSet set(pDatabase);
-            set.m_strFilter = "Matter_ID = " + IdText(id);
+            set.m_strFilter = "Matter_ID = " + DecimalText(id);
             if (set.Open()) {
                 if (!set.IsEOF()) {
                     set.Edit();

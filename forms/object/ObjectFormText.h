@@ -1,6 +1,7 @@
 #pragma once
 // Small model look-ups and texts that the handlers of the Object Definition Form share.
 
+#include "common/TextConversions.h"
 #include "platform/core/String.h"
 
 #include <functional>
@@ -8,8 +9,6 @@
 
 namespace ObjectForm {
 
-// TRUE when the text's first characters are the prefix (case-sensitive).
-BOOL BeginsWith(const CString& text, const char* prefix);
 // Shows a string resource in a box with OK; with bNativeTwin its native twin (id + 10000) in
 // native-language mode.
 void ShowStringResource(UINT nID, BOOL bNativeTwin = FALSE);
@@ -37,8 +36,6 @@ void UpdateLabelLineCount(long nMatterID, const CString& showName);
 // Runs work, which writes many rows, as one transaction; after a database failure every write
 // is undone, the driver's message is shown and logged, and the answer is FALSE.
 BOOL WriteOrReport(const std::function<void()>& work);
-// The id as decimal text.
-CString IdText(long id);
 // The Object's node in the object directory takes the data type the Object now has: the directory
 // (and the status bar over it) names the type the model holds.
 void ShowTypeOnDirectoryNode(long nMatterID, const CString& type);

@@ -60,7 +60,7 @@ struct TypeChangeFlag
 void RenameButtonRow(long buttonId, const CString& name, const CString& showName)
 {
     CMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Matter_ID = " + IdText(buttonId);
+    set.m_strFilter = "Matter_ID = " + DecimalText(buttonId);
     if (set.Open()) {
         if (!set.IsEOF()) {
             set.Edit();
@@ -74,7 +74,7 @@ void RenameButtonRow(long buttonId, const CString& name, const CString& showName
         }
         set.Close();
     }
-    theModelService.UpdateDiagramNodeTexts("Matter", IdText(buttonId), name);
+    theModelService.UpdateDiagramNodeTexts("Matter", DecimalText(buttonId), name);
 }
 
 } // namespace
@@ -158,7 +158,7 @@ void CMatterFormBase::OnSelchangeDataType()
                             break;
                         }
                         if (!theFormStore.CanDeleteDataLine(set.m_FormingMatter_ID, set.m_SubMatter_ID,
-                                                            set.m_Run_Process_Form_Dialog, IdText(id))) {
+                                                            set.m_Run_Process_Form_Dialog, DecimalText(id))) {
                             bGuards = TRUE;
                             break;
                         }
@@ -198,7 +198,7 @@ void CMatterFormBase::OnSelchangeDataType()
             long formId = -1;
             BOOL bShown = FALSE;
             CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "SubMatter_ID = " + IdText(id);
+            set.m_strFilter = "SubMatter_ID = " + DecimalText(id);
             if (set.Open()) {
                 for (; !set.IsEOF(); set.MoveNext())
                     if (set.m_Item_Type == "Radio Button" || set.m_Item_Type == "CheckBox") {
@@ -210,12 +210,12 @@ void CMatterFormBase::OnSelchangeDataType()
             }
             if (bShown) {
                 if (NativeLanguageMode)
-                    AfxMessageBox("注意! 在窗体 (编号 = " + IdText(formId) + ") 里," + "此对象是一个'单选按钮/复选框',\n" +
+                    AfxMessageBox("注意! 在窗体 (编号 = " + DecimalText(formId) + ") 里," + "此对象是一个'单选按钮/复选框',\n" +
                                       "其数据类型必须保持为布尔值.",
                                   MB_OK);
                 else
                     AfxMessageBox("Caution! this object has used as a \xE2\x80\x98Radio Button/CheckBox\xE2\x80\x99 in a form (ID = " +
-                                      IdText(formId) + "),\n" + "Its data type must keep as Boolean. ",
+                                      DecimalText(formId) + "),\n" + "Its data type must keep as Boolean. ",
                                   MB_OK);
                 pCombo->ShowWindow(SW_HIDE);
                 pCombo->ResetContent();
@@ -421,7 +421,7 @@ void CMatterFormBase::ApplyAcceptedType(const CString& newType)
     // A form command must end its workflow and leave each of its boxes by one state only.
     long commandProcess = -1;
     if (BeginsWith(newType, "Form")) {
-        const CString prefix = IdText(id);
+        const CString prefix = DecimalText(id);
         {
             CProcessSet set(pDatabase);
             if (set.Open()) {
@@ -437,7 +437,7 @@ void CMatterFormBase::ApplyAcceptedType(const CString& newType)
             std::vector<long> tags;
             std::vector<bool> marked;
             CWorkflowSubProcessSet boxes(pDatabase);
-            boxes.m_strFilter = "Sub_Process_ID = " + IdText(commandProcess);
+            boxes.m_strFilter = "Sub_Process_ID = " + DecimalText(commandProcess);
             if (boxes.Open()) {
                 for (; !boxes.IsEOF(); boxes.MoveNext())
                     tags.push_back(boxes.m_Tag);
@@ -451,7 +451,7 @@ void CMatterFormBase::ApplyAcceptedType(const CString& newType)
                     for (size_t i = 0; i < tags.size() && refusal.IsEmpty(); ++i) {
                         if (tags[i] != links.m_PreviousProcessTag)
                             continue;
-                        const CString workflowId = IdText(links.m_WorkflowProcess_ID);
+                        const CString workflowId = DecimalText(links.m_WorkflowProcess_ID);
                         if (links.m_NextProcessTag > -1)
                             refusal = bNative ? "错了! 无法更改的数据类型 '表'.\n这种新形式的命令必须是最后一个过程，后面不能链接到其他进程的工作流程 ( 编号=" +
                                                     workflowId + ")."
@@ -483,7 +483,7 @@ void CMatterFormBase::ApplyAcceptedType(const CString& newType)
     std::vector<long> siblings;
     if (parent >= 0) {
         CMatterSubMatterSet set(pDatabase);
-        set.m_strFilter = "Matter_ID = " + IdText(parent);
+        set.m_strFilter = "Matter_ID = " + DecimalText(parent);
         if (set.Open()) {
             for (; !set.IsEOF(); set.MoveNext())
                 siblings.push_back(set.m_SubMatter_ID);
@@ -506,7 +506,7 @@ void CMatterFormBase::ApplyAcceptedType(const CString& newType)
             for (size_t i = 0; i < siblings.size(); ++i) {
                 if (siblings[i] == id)
                     continue;
-                const CString siblingId = IdText(siblings[i]);
+                const CString siblingId = DecimalText(siblings[i]);
                 int cut = 0;
                 if (BeginsWith(siblingTypes[i], "Database Auto Key")) {
                     const CString text =
@@ -540,7 +540,7 @@ void CMatterFormBase::ApplyAcceptedType(const CString& newType)
         } else {
             for (size_t i = 0; i < siblings.size(); ++i)
                 if (siblings[i] != id && BeginsWith(siblingTypes[i], "Database Auto Key")) {
-                    const CString siblingId = IdText(siblings[i]);
+                    const CString siblingId = DecimalText(siblings[i]);
                     Refuse(bNative ? "注意! 这个项 ( 编号= " + siblingId + ") 是本项的同一个数据库表的一个自动计数关键词.\n" +
                                          " 所以，本项不能是一个数据库表的关键词, 除非把上述项的数据类型改为不是自动计数关键词."
                                    : "Caution! A member (ID = " + siblingId +
@@ -573,7 +573,7 @@ void CMatterFormBase::ApplyAcceptedType(const CString& newType)
             for (; !set.IsEOF(); set.MoveNext()) {
                 if (std::find(forms.begin(), forms.end(), set.m_FormingMatter_ID) == forms.end())
                     continue;
-                const CString formId = IdText(set.m_FormingMatter_ID);
+                const CString formId = DecimalText(set.m_FormingMatter_ID);
                 if (bLeavingAuto && set.m_Item_Type == "Button Create") {
                     const CString text =
                         bNative ? "注意！当你改变一个数据类型从'数据库自动计数关键词'成为'非数据库自动计数关键词',\n" + CString("就不需要用'存创新值'键来创建一个新的记录.\n") +
@@ -650,14 +650,14 @@ void CMatterFormBase::ApplyAcceptedType(const CString& newType)
                 }
                 if (!className.IsEmpty()) {
                     CProcessMatterSet owned(pDatabase);
-                    owned.m_strFilter = "Matter_ID = " + IdText(id);
+                    owned.m_strFilter = "Matter_ID = " + DecimalText(id);
                     if (owned.Open()) {
                         const BOOL bOwns = !owned.IsEOF();
                         const long processId = bOwns ? owned.m_Process_ID : -1;
                         owned.Close();
                         if (bOwns) {
                             set.Close();
-                            Refuse("Wrong data type! This object already owns a process (ID= " + IdText(processId) + ").", FALSE);
+                            Refuse("Wrong data type! This object already owns a process (ID= " + DecimalText(processId) + ").", FALSE);
                             return;
                         }
                     }
@@ -670,7 +670,7 @@ void CMatterFormBase::ApplyAcceptedType(const CString& newType)
                 if (bFormMember) {
                     std::vector<long> usingForms;
                     CFormSubMatterSet items(pDatabase);
-                    items.m_strFilter = "SubMatter_ID = " + IdText(id);
+                    items.m_strFilter = "SubMatter_ID = " + DecimalText(id);
                     if (items.Open()) {
                         for (; !items.IsEOF(); items.MoveNext())
                             usingForms.push_back(items.m_FormingMatter_ID);
@@ -682,7 +682,7 @@ void CMatterFormBase::ApplyAcceptedType(const CString& newType)
                         if (!CMatterObject::IsSubMatterOf(member, form)) {
                             set.Close();
                             CString text;
-                            AfxFormatString1(text, 1773, IdText(formId));
+                            AfxFormatString1(text, 1773, DecimalText(formId));
                             Refuse(text, TRUE);
                             return;
                         }
@@ -728,7 +728,7 @@ void CMatterFormBase::ApplyAcceptedType(const CString& newType)
 
     if (BeginsWith(newType, "Form") && commandProcess >= 0) {
         CProcessSet set(pDatabase);
-        set.m_strFilter = "Process_ID = " + IdText(commandProcess);
+        set.m_strFilter = "Process_ID = " + DecimalText(commandProcess);
         if (set.Open()) {
             if (!set.IsEOF()) {
                 set.Edit();
@@ -762,7 +762,7 @@ void CMatterFormBase::ApplyAcceptedType(const CString& newType)
         if (bWasKey && !bIsKey) {
             CString formIds;
             CFormSubMatterSet set(pDatabase);
-            set.m_strFilter = "SubMatter_ID = " + IdText(id);
+            set.m_strFilter = "SubMatter_ID = " + DecimalText(id);
             if (set.Open()) {
                 for (; !set.IsEOF(); set.MoveNext()) {
                     set.Edit();
@@ -771,13 +771,13 @@ void CMatterFormBase::ApplyAcceptedType(const CString& newType)
                     set.Update();
                     if (!formIds.IsEmpty())
                         formIds += ",";
-                    formIds += IdText(set.m_FormingMatter_ID);
+                    formIds += DecimalText(set.m_FormingMatter_ID);
                 }
                 set.Close();
             }
-            ShowAndLog(bNative ? "警告! 这个物件 ( 编号=" + IdText(id) + ")，\n" + "它的 '取指定值' 以及 '过滤规则' 在窗体 ( 编号=" +
+            ShowAndLog(bNative ? "警告! 这个物件 ( 编号=" + DecimalText(id) + ")，\n" + "它的 '取指定值' 以及 '过滤规则' 在窗体 ( 编号=" +
                                      formIds + ")里已清除.\n"
-                               : "Warning! this objetc (id=" + IdText(id) + ")\n" +
+                               : "Warning! this objetc (id=" + DecimalText(id) + ")\n" +
                                      "its 'Equal_To_Data' and 'Filter_Rule' have been cleaned in form (id=" + formIds + ")\n",
                        TRUE);
         } else if (bIsKey) {
@@ -972,7 +972,7 @@ void CMatterFormBase::OnDeleteDataType()
         if (set.Open()) {
             for (; !set.IsEOF(); set.MoveNext())
                 if (set.m_Data_Type == name) {
-                    const CString user = set.m_Name + ":" + IdText(set.m_Matter_ID);
+                    const CString user = set.m_Name + ":" + DecimalText(set.m_Matter_ID);
                     set.Close();
                     CString text;
                     AfxFormatString2(text, 1715, name, user);

@@ -42,7 +42,7 @@
 
 namespace {
 
-CString IdText(long id)
+CString DecimalText(long id)
 {
     CString text;
     text.Format("%ld", id);
@@ -413,7 +413,7 @@ TEST_F(ObjectFormTest, LoadingShowsTheObjectWithItsTypeClassListsAndStorageChoic
     frame->CloseAllChildren();
 
     // A type with a class brings its class, size and sources.
-    ExecuteModelSql(CString("UPDATE Matter SET Data_Type = 'CString' WHERE Matter_ID = ") + IdText(ids.customer));
+    ExecuteModelSql(CString("UPDATE Matter SET Data_Type = 'CString' WHERE Matter_ID = ") + DecimalText(ids.customer));
     Open(ids.customer, 32);
     EXPECT_EQ(Text(658), "CString");
     EXPECT_EQ(Text(659), "255");
@@ -457,7 +457,7 @@ TEST_F(ObjectFormTest, AnObjectWithoutTypeGetsOneByItsNameMembersOrOwner)
 // model's only web server: two roots "www" and "WWW" would write one file.
 TEST_F(ObjectFormTest, OkConfirmsAnUntypedWwwAsTheWebServer)
 {
-    ExecuteModelSql(CString("DELETE FROM Matter WHERE Matter_ID = ") + IdText(ids.webServer));
+    ExecuteModelSql(CString("DELETE FROM Matter WHERE Matter_ID = ") + DecimalText(ids.webServer));
     const struct
     {
         const char* name;
@@ -476,13 +476,13 @@ TEST_F(ObjectFormTest, OkConfirmsAnUntypedWwwAsTheWebServer)
         EXPECT_EQ(MatterColumn(id, "Data_Type"), "Web Server") << c.name;
         EXPECT_EQ(MatterColumn(id, "Name"), c.name);
         EXPECT_EQ(MatterColumn(id, "Programming_Object_Name"), c.programmingName);
-        ExecuteModelSql(CString("DELETE FROM Matter WHERE Matter_ID = ") + IdText(id));
+        ExecuteModelSql(CString("DELETE FROM Matter WHERE Matter_ID = ") + DecimalText(id));
     }
 }
 
 TEST_F(ObjectFormTest, AClassTypeOnAnObjectWithMembersBecomesAFolder)
 {
-    ExecuteModelSql(CString("UPDATE Matter SET Data_Type = 'CString' WHERE Matter_ID = ") + IdText(ids.orders));
+    ExecuteModelSql(CString("UPDATE Matter SET Data_Type = 'CString' WHERE Matter_ID = ") + DecimalText(ids.orders));
     MessageBoxScript boxes;
     boxes.Answer(IDOK);
     Open(ids.orders, 32);
@@ -526,10 +526,10 @@ TEST_F(ObjectFormTest, ALabelWithoutShowNameTakesItsDescriptionAndItsLineCount)
 {
     const long label = model->AddObject("Caption", "Label", ids.orderEntry);
     AddFormItemRow(ids.orderEntry, label, "Label");
-    ExecuteModelSql("UPDATE FORM_SUBMATTER SET RowCharNo = 20 WHERE SubMatter_ID = " + IdText(label));
+    ExecuteModelSql("UPDATE FORM_SUBMATTER SET RowCharNo = 20 WHERE SubMatter_ID = " + DecimalText(label));
     // 46 bytes with a line break and double quotes.
     ExecuteModelSql("UPDATE Matter SET FormShow_Name = '', Description = 'Orders \"taken\" today\nare shipped within a week' "
-                    "WHERE Matter_ID = " + IdText(label));
+                    "WHERE Matter_ID = " + DecimalText(label));
     model->OpenDirectories();
     Open(label, 2);
     Form()->m_strNativeName.Empty();
@@ -538,7 +538,7 @@ TEST_F(ObjectFormTest, ALabelWithoutShowNameTakesItsDescriptionAndItsLineCount)
     EXPECT_EQ(Form(), nullptr);
     EXPECT_EQ(MatterColumn(label, "FormShow_Name"), "Orders 'taken' today are shipped within a week");
     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "SubMatter_ID = " + IdText(label);
+    set.m_strFilter = "SubMatter_ID = " + DecimalText(label);
     set.Open();
     EXPECT_EQ(set.m_Line_Number, 46 / 20 + 1);
     set.Close();
@@ -557,7 +557,7 @@ TEST_F(ObjectFormTest, TypingIntoALockedBoxLeavesItsText)
 TEST_F(ObjectFormTest, RenamingAnObjectRenamesItsFormProcessAndItsLabels)
 {
     ExecuteModelSql("INSERT INTO PROCESS_SUBMATTER (Process_ID, SubMatter_ID, ResetData, Filter_Rule) VALUES (" +
-                    IdText(ids.customerProcess) + ", " + IdText(ids.customer) + ", 'Customer:" + IdText(ids.customer) +
+                    DecimalText(ids.customerProcess) + ", " + DecimalText(ids.customer) + ", 'Customer:" + DecimalText(ids.customer) +
                     " = 1;', '')");
     CMatterFormBase* pForm = Open(ids.customer, 2);
     ASSERT_NE(pForm, nullptr);
@@ -568,8 +568,8 @@ TEST_F(ObjectFormTest, RenamingAnObjectRenamesItsFormProcessAndItsLabels)
     EXPECT_EQ(boxes.Texts(), std::vector<CString>{});
     EXPECT_EQ(MatterColumn(ids.customer, "Name"), "Client");
     EXPECT_EQ(MatterColumn(ids.customer, "FormShow_Name"), "Kunde");
-    EXPECT_EQ(ProcessName(ids.customerProcess), IdText(ids.customer) + "::Client");
-    EXPECT_EQ(ProcessName(ids.customerProcess, TRUE), IdText(ids.customer) + "::Kunde;");
+    EXPECT_EQ(ProcessName(ids.customerProcess), DecimalText(ids.customer) + "::Client");
+    EXPECT_EQ(ProcessName(ids.customerProcess, TRUE), DecimalText(ids.customer) + "::Kunde;");
     CProcessSubMatterSet set(theModelDatabase.m_pDatabase);
     set.Open();
     EXPECT_EQ(set.m_ResetData.Find("Client"), 0) << (LPCTSTR)set.m_ResetData;
@@ -612,7 +612,7 @@ TEST_F(ObjectFormTest, ADatabaseErrorDuringTheRenamesLeavesEveryRowAsItWas)
 {
     // The item rules are written last: their failure must undo the row and process renames.
     ExecuteModelSql("INSERT INTO PROCESS_SUBMATTER (Process_ID, SubMatter_ID, ResetData, Filter_Rule) VALUES (" +
-                    IdText(ids.customerProcess) + ", " + IdText(ids.customer) + ", 'Customer:" + IdText(ids.customer) +
+                    DecimalText(ids.customerProcess) + ", " + DecimalText(ids.customer) + ", 'Customer:" + DecimalText(ids.customer) +
                     " = 1;', '')");
     ExecuteModelSql("CREATE TRIGGER fail_rules BEFORE UPDATE ON PROCESS_SUBMATTER BEGIN SELECT RAISE(ABORT, "
                     "'injected failure'); END");
@@ -625,7 +625,7 @@ TEST_F(ObjectFormTest, ADatabaseErrorDuringTheRenamesLeavesEveryRowAsItWas)
     EXPECT_NE(boxes.Texts()[0].Find("injected failure"), -1) << (LPCTSTR)boxes.Texts()[0];
     EXPECT_NE(Form(), nullptr);
     EXPECT_EQ(MatterColumn(ids.customer, "Name"), "Customer");
-    EXPECT_EQ(ProcessName(ids.customerProcess), IdText(ids.customer) + "::Customer");
+    EXPECT_EQ(ProcessName(ids.customerProcess), DecimalText(ids.customer) + "::Customer");
     ExecuteModelSql("DROP TRIGGER fail_rules");
 }
 
@@ -639,7 +639,7 @@ TEST_F(ObjectFormTest, OkRefusesASiblingsName)
     EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Process/Object with the same name already exist."});
     EXPECT_NE(Form(), nullptr);
     EXPECT_EQ(MatterColumn(ids.customer, "Name"), "Customer");
-    EXPECT_EQ(ProcessName(ids.customerProcess), IdText(ids.customer) + "::Customer");
+    EXPECT_EQ(ProcessName(ids.customerProcess), DecimalText(ids.customer) + "::Customer");
 }
 
 TEST_F(ObjectFormTest, ANameWithAColonSkipsTheRenamesButStillCloses)
@@ -653,14 +653,14 @@ TEST_F(ObjectFormTest, ANameWithAColonSkipsTheRenamesButStillCloses)
     UserClick(481);
     EXPECT_EQ(Form(), nullptr);
     EXPECT_EQ(boxes.Texts(), std::vector<CString>{});
-    EXPECT_EQ(ProcessName(ids.customerProcess), IdText(ids.customer) + "::Customer");
+    EXPECT_EQ(ProcessName(ids.customerProcess), DecimalText(ids.customer) + "::Customer");
 }
 
 TEST_F(ObjectFormTest, AnObjectDeletedWhileItsFormIsOpenClosesTheFormAndWritesNoRow)
 {
     CMatterFormBase* pForm = Open(ids.customer, 32);
     ASSERT_NE(pForm, nullptr);
-    ExecuteModelSql("DELETE FROM Matter WHERE Matter_ID = " + IdText(ids.customer));
+    ExecuteModelSql("DELETE FROM Matter WHERE Matter_ID = " + DecimalText(ids.customer));
     pForm->LoadFromModel();
     AfxPumpPendingMessages();
     EXPECT_EQ(Form(), nullptr);
@@ -669,7 +669,7 @@ TEST_F(ObjectFormTest, AnObjectDeletedWhileItsFormIsOpenClosesTheFormAndWritesNo
 
 TEST_F(ObjectFormTest, LongBecomesIntWithoutAGuardAndOkStoresIt)
 {
-    ExecuteModelSql("UPDATE Matter SET Data_Type = 'long' WHERE Matter_ID = " + IdText(ids.amount));
+    ExecuteModelSql("UPDATE Matter SET Data_Type = 'long' WHERE Matter_ID = " + DecimalText(ids.amount));
     model->OpenDirectories();
     Open(ids.amount, 32);
     MessageBoxScript boxes;
@@ -701,7 +701,7 @@ TEST_F(ObjectFormTest, ACheckBoxObjectStaysBoolean)
 TEST_F(ObjectFormTest, KeyTypesOfATableAskBeforeTheyTouchTheOtherMembers)
 {
     // The members of Orders are no form items here, so that the deletion guards let them change.
-    ExecuteModelSql("DELETE FROM FORM_SUBMATTER WHERE SubMatter_ID <> " + IdText(ids.buttonCreate));
+    ExecuteModelSql("DELETE FROM FORM_SUBMATTER WHERE SubMatter_ID <> " + DecimalText(ids.buttonCreate));
     // "Database Key" beside an auto key is refused with the sibling's id.
     Open(ids.customer, 32);
     {
@@ -709,7 +709,7 @@ TEST_F(ObjectFormTest, KeyTypesOfATableAskBeforeTheyTouchTheOtherMembers)
         boxes.Answer(IDOK);
         PickType("Database Key");
         ASSERT_EQ(boxes.Texts().size(), 1u);
-        EXPECT_EQ(boxes.Texts()[0].Find("Caution! A member (ID = " + IdText(ids.orderId) + ")"), 0);
+        EXPECT_EQ(boxes.Texts()[0].Find("Caution! A member (ID = " + DecimalText(ids.orderId) + ")"), 0);
         EXPECT_EQ(Text(679), "Text");
     }
     // A second auto key: the warning with OK, then with Yes and No; No keeps everything.
@@ -734,7 +734,7 @@ TEST_F(ObjectFormTest, KeyTypesOfATableAskBeforeTheyTouchTheOtherMembers)
 
 TEST_F(ObjectFormTest, LeavingAnAutoKeyOffersToTurnTheCreateButtonIntoASaveButton)
 {
-    ExecuteModelSql("DELETE FROM FORM_SUBMATTER WHERE SubMatter_ID = " + IdText(ids.orderId));
+    ExecuteModelSql("DELETE FROM FORM_SUBMATTER WHERE SubMatter_ID = " + DecimalText(ids.orderId));
     Open(ids.orderId, 32);
     {
         MessageBoxScript boxes;
@@ -751,7 +751,7 @@ TEST_F(ObjectFormTest, LeavingAnAutoKeyOffersToTurnTheCreateButtonIntoASaveButto
         boxes.Answer(IDYES).Answer(IDOK);
         PickType("Text");
         ASSERT_EQ(boxes.Texts().size(), 2u);
-        EXPECT_EQ(boxes.Texts()[1], "Warning! this objetc (id=" + IdText(ids.orderId) + ")\n" +
+        EXPECT_EQ(boxes.Texts()[1], "Warning! this objetc (id=" + DecimalText(ids.orderId) + ")\n" +
                                         "its 'Equal_To_Data' and 'Filter_Rule' have been cleaned in form (id=)\n");
         EXPECT_EQ(ItemType(ids.orderEntry, ids.buttonCreate), "Button Save");
         EXPECT_EQ(MatterColumn(ids.buttonCreate, "Name"), "Button Save");
@@ -762,21 +762,21 @@ TEST_F(ObjectFormTest, LeavingAnAutoKeyOffersToTurnTheCreateButtonIntoASaveButto
 
 TEST_F(ObjectFormTest, AKeyThatBecomesTextClearsTheFilterDataOfItsItems)
 {
-    ExecuteModelSql("UPDATE Matter SET Data_Type = 'Database Key' WHERE Matter_ID = " + IdText(ids.customer));
-    ExecuteModelSql("UPDATE Matter SET Data_Type = 'int' WHERE Matter_ID = " + IdText(ids.orderId));
+    ExecuteModelSql("UPDATE Matter SET Data_Type = 'Database Key' WHERE Matter_ID = " + DecimalText(ids.customer));
+    ExecuteModelSql("UPDATE Matter SET Data_Type = 'int' WHERE Matter_ID = " + DecimalText(ids.orderId));
     ExecuteModelSql("UPDATE FORM_SUBMATTER SET Equal_To_Data = 3, Filter_Rule = 'x' WHERE SubMatter_ID = " +
-                    IdText(ids.customer));
+                    DecimalText(ids.customer));
     // The design form's guards would refuse an Object that a form shows; the full form has none.
     Open(ids.customer, 32);
     MessageBoxScript boxes;
     boxes.Answer(IDOK);
     PickType("Text");
     ASSERT_EQ(boxes.Texts().size(), 1u);
-    EXPECT_EQ(boxes.Texts()[0], "Warning! this objetc (id=" + IdText(ids.customer) + ")\n" +
+    EXPECT_EQ(boxes.Texts()[0], "Warning! this objetc (id=" + DecimalText(ids.customer) + ")\n" +
                                     "its 'Equal_To_Data' and 'Filter_Rule' have been cleaned in form (id=" +
-                                    IdText(ids.orderEntry) + ")\n");
+                                    DecimalText(ids.orderEntry) + ")\n");
     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "SubMatter_ID = " + IdText(ids.customer);
+    set.m_strFilter = "SubMatter_ID = " + DecimalText(ids.customer);
     set.Open();
     EXPECT_EQ(set.m_Equal_To_Data, -1);
     EXPECT_EQ(set.m_Filter_Rule, "");
@@ -802,15 +802,15 @@ TEST_F(ObjectFormTest, AClassTypeIsRefusedForAnObjectWithMembersOrAProcess)
         EXPECT_EQ(Text(679), "CObList");
     }
     frame->CloseAllChildren();
-    ExecuteModelSql("DELETE FROM FORM_SUBMATTER WHERE SubMatter_ID = " + IdText(ids.amount));
-    ExecuteModelSql("INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (" + IdText(ids.customerProcess) + ", " +
-                    IdText(ids.amount) + ")");
+    ExecuteModelSql("DELETE FROM FORM_SUBMATTER WHERE SubMatter_ID = " + DecimalText(ids.amount));
+    ExecuteModelSql("INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (" + DecimalText(ids.customerProcess) + ", " +
+                    DecimalText(ids.amount) + ")");
     Open(ids.amount, 32);
     MessageBoxScript boxes;
     boxes.Answer(IDOK);
     PickType("CString");
     ASSERT_EQ(boxes.Texts().size(), 1u);
-    EXPECT_EQ(boxes.Texts()[0], "Wrong data type! This object already owns a process (ID= " + IdText(ids.customerProcess) + ").");
+    EXPECT_EQ(boxes.Texts()[0], "Wrong data type! This object already owns a process (ID= " + DecimalText(ids.customerProcess) + ").");
 }
 
 TEST_F(ObjectFormTest, TypingATextTypeSetsItsLength)
@@ -867,9 +867,9 @@ TEST_F(ObjectFormTest, MembersAreAddedThroughTheChooserAndDuplicatesAreRefused)
     EXPECT_EQ(MatterColumn(discount, "Description"), "percent off");
     EXPECT_EQ(MatterColumn(discount, "Private_Type"), "public");
     // The member hangs under the Object's node; the directory's store writes its pair row.
-    auto* pNode = dynamic_cast<CGraphicsTreeNode*>(model->ObjectDirectory()->FindNode(IdText(discount)));
+    auto* pNode = dynamic_cast<CGraphicsTreeNode*>(model->ObjectDirectory()->FindNode(DecimalText(discount)));
     ASSERT_NE(pNode, nullptr);
-    EXPECT_EQ(pNode->m_strParentName, IdText(ids.orders));
+    EXPECT_EQ(pNode->m_strParentName, DecimalText(ids.orders));
 
     dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
         dlg.m_strResultName = "Amount";
@@ -889,8 +889,8 @@ TEST_F(ObjectFormTest, MembersAreAddedThroughTheChooserAndDuplicatesAreRefused)
 
 TEST_F(ObjectFormTest, DeletingAMemberOfAProcessIsRefusedAndTheFormStillReloads)
 {
-    ExecuteModelSql("INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (" + IdText(ids.customerProcess) + ", " +
-                    IdText(ids.amount) + ")");
+    ExecuteModelSql("INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (" + DecimalText(ids.customerProcess) + ", " +
+                    DecimalText(ids.amount) + ")");
     Open(ids.orders, 32);
     CMatterFormBase* pForm = Form();
     pForm->GetDlgItem(344)->ShowWindow(SW_SHOW);
@@ -898,8 +898,8 @@ TEST_F(ObjectFormTest, DeletingAMemberOfAProcessIsRefusedAndTheFormStillReloads)
     MessageBoxScript boxes;
     boxes.Answer(IDOK);
     UserClick(344);
-    EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Warning! this object's process '" + IdText(ids.customer) +
-                                                  "::Customer:" + IdText(ids.customerProcess) +
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Warning! this object's process '" + DecimalText(ids.customer) +
+                                                  "::Customer:" + DecimalText(ids.customerProcess) +
                                                   "' has not been deleted first."});
     EXPECT_EQ(pForm->m_bIgnoreActivation, 0);
     EXPECT_EQ(ListLines(335).size(), 3u);
@@ -908,8 +908,8 @@ TEST_F(ObjectFormTest, DeletingAMemberOfAProcessIsRefusedAndTheFormStillReloads)
 TEST_F(ObjectFormTest, AMethodAddedByNameGoesUnderTheClassProcessWithAWorkflowBox)
 {
     const long classProcess = model->AddProcess("Orders Class", -1, "Process Class Node");
-    ExecuteModelSql("INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (" + IdText(classProcess) + ", " +
-                    IdText(ids.orders) + ")");
+    ExecuteModelSql("INSERT INTO PROCESS_MATTER (Process_ID, Matter_ID) VALUES (" + DecimalText(classProcess) + ", " +
+                    DecimalText(ids.orders) + ")");
     model->OpenDirectories();
     Open(ids.orders, 32);
     DialogScript dialogs;
@@ -929,10 +929,10 @@ TEST_F(ObjectFormTest, AMethodAddedByNameGoesUnderTheClassProcessWithAWorkflowBo
         newId = set.m_Process_ID;
         set.Close();
     }
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Total  :" + IdText(newId)), lines.end());
-    EXPECT_EQ(CountRows<CProcessSubProcessSet>("Process_ID = " + IdText(classProcess) + " AND Sub_ID = " + IdText(newId)), 1);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Total  :" + DecimalText(newId)), lines.end());
+    EXPECT_EQ(CountRows<CProcessSubProcessSet>("Process_ID = " + DecimalText(classProcess) + " AND Sub_ID = " + DecimalText(newId)), 1);
     CWorkflowSubProcessSet box(theModelDatabase.m_pDatabase);
-    box.m_strFilter = "Sub_Process_ID = " + IdText(newId);
+    box.m_strFilter = "Sub_Process_ID = " + DecimalText(newId);
     box.Open();
     ASSERT_FALSE(box.IsEOF());
     EXPECT_EQ(box.m_WorkflowProcess_ID, classProcess);
@@ -984,7 +984,7 @@ TEST_F(ObjectFormTest, AsAPersonDesigningAndSpecifyingAnObjectKeepsEveryValueAcr
     theApp.m_bDirectorySaveAllowed = 1;
     theApp.SaveDirectoryDiagrams();
     model->OpenDirectories();
-    EXPECT_EQ(CountRows<CMatterSubMatterSet>("Matter_ID = " + IdText(ids.orders)), 4);
+    EXPECT_EQ(CountRows<CMatterSubMatterSet>("Matter_ID = " + DecimalText(ids.orders)), 4);
     EXPECT_EQ(MatterColumn(ids.customer, "Name"), "Client");
     EXPECT_EQ(MatterColumn(ids.customer, "FormShow_Name"), "Kunde");
     // Reopened, both forms show what was stored.
@@ -996,16 +996,16 @@ TEST_F(ObjectFormTest, AsAPersonDesigningAndSpecifyingAnObjectKeepsEveryValueAcr
     EXPECT_EQ(Text(597), "private");
     EXPECT_EQ(ListLines(335), (std::vector<CString>{"Amount", "Client", "Discount", "Order_ID"}));
     EXPECT_EQ(MatterColumn(ids.orders, "Private_Type"), "private");
-    EXPECT_EQ(ProcessName(ids.customerProcess), IdText(ids.customer) + "::Client");
+    EXPECT_EQ(ProcessName(ids.customerProcess), DecimalText(ids.customer) + "::Client");
 }
 
 TEST_F(ObjectFormTest, ADialogBecomesAFormWithTheGuardsOnlyWhileAnotherFormRunsIt)
 {
     const long dialog = model->AddObject("Pick Customer", "Dialog", ids.userInterface);
     model->OpenDirectories();
-    const CString guard = "Caution! This object (ID= " + IdText(dialog) +
-                          ") has been used as dialog/form name in the definition of object (ID= " + IdText(ids.buttonCreate) +
-                          ") of other form (ID= " + IdText(ids.orderEntry) + ").\nYou must delete it !";
+    const CString guard = "Caution! This object (ID= " + DecimalText(dialog) +
+                          ") has been used as dialog/form name in the definition of object (ID= " + DecimalText(ids.buttonCreate) +
+                          ") of other form (ID= " + DecimalText(ids.orderEntry) + ").\nYou must delete it !";
     const CString note = "Note, the proper way to change its 'data type' is that\nto change its dsame named 'item type' on a "
                          "related opened form or dialog.";
     const CString stays = "The data type stays 'Dialog': the message before this one says what still uses the object.";
@@ -1031,8 +1031,8 @@ TEST_F(ObjectFormTest, ADialogBecomesAFormWithTheGuardsOnlyWhileAnotherFormRunsI
         {"Text", false, {note}, "Text"},
     };
     for (const Case& c : cases) {
-        ExecuteModelSql(CString("UPDATE FORM_SUBMATTER SET Run_A_Dialog_Form = ") + (c.runByOrderEntry ? IdText(dialog) : "-1") +
-                        " WHERE SubMatter_ID = " + IdText(ids.buttonCreate));
+        ExecuteModelSql(CString("UPDATE FORM_SUBMATTER SET Run_A_Dialog_Form = ") + (c.runByOrderEntry ? DecimalText(dialog) : "-1") +
+                        " WHERE SubMatter_ID = " + DecimalText(ids.buttonCreate));
         Open(dialog, 2);
         MessageBoxScript boxes;
         for (size_t i = 0; i < c.boxes.size(); ++i)
@@ -1120,10 +1120,10 @@ TEST_F(ObjectFormTest, ADialogMadeAWebFormGetsTheWebFormsButtons)
 TEST_F(ObjectFormTest, AFormCommandMustEndItsWorkflowWithOneOutputPerBox)
 {
     const long report = model->AddObject("Report", "Text");
-    const long command = model->AddProcess(IdText(report) + "::Report?", -1, "Program Dialog Waiting");
+    const long command = model->AddProcess(DecimalText(report) + "::Report?", -1, "Program Dialog Waiting");
     const long workflow = model->AddProcess("Handle Report");
-    ExecuteModelSql("INSERT INTO WORKFLOW_PROCESS (Tag, WorkflowProcess_ID, Sub_Process_ID) VALUES (4, " + IdText(workflow) +
-                    ", " + IdText(command) + ")");
+    ExecuteModelSql("INSERT INTO WORKFLOW_PROCESS (Tag, WorkflowProcess_ID, Sub_Process_ID) VALUES (4, " + DecimalText(workflow) +
+                    ", " + DecimalText(command) + ")");
     model->OpenDirectories();
     const CString head = "Wrong! Can not change to the data type 'Form'.\n";
     struct Case
@@ -1133,9 +1133,9 @@ TEST_F(ObjectFormTest, AFormCommandMustEndItsWorkflowWithOneOutputPerBox)
     };
     const Case cases[] = {
         {{5}, head + "This new form command must be the last process that can not link to other process on the workflow (ID=" +
-                  IdText(workflow) + ")."},
+                  DecimalText(workflow) + ")."},
         {{-1, -1}, head + "This new program command can not have two or more output satates on the workflow (ID=" +
-                       IdText(workflow) + ")."},
+                       DecimalText(workflow) + ")."},
         {{-1}, ""},
     };
     for (const Case& c : cases) {
@@ -1144,7 +1144,7 @@ TEST_F(ObjectFormTest, AFormCommandMustEndItsWorkflowWithOneOutputPerBox)
         for (int next : c.nextTags)
             ExecuteModelSql("INSERT INTO WORKFLOW_PROCESS_LINK_BY_STATE (Tag, WorkflowProcess_ID, PreviousProcessTag, "
                             "PreviousProcessEndState_Tags, NextProcessTag, NextProcessBeginState_Tag, WorkflowState_Tag) "
-                            "VALUES (" + IdText(tag++) + ", " + IdText(workflow) + ", 4, '1', " + IdText(next) + ", 0, 0)");
+                            "VALUES (" + DecimalText(tag++) + ", " + DecimalText(workflow) + ", 4, '1', " + DecimalText(next) + ", 0, 0)");
         Open(report, 32);
         MessageBoxScript boxes;
         if (!c.refusal.IsEmpty())
@@ -1155,16 +1155,16 @@ TEST_F(ObjectFormTest, AFormCommandMustEndItsWorkflowWithOneOutputPerBox)
             EXPECT_TRUE(Logged(c.refusal));
             EXPECT_EQ(Text(679), "Text");
             EXPECT_EQ(MatterColumn(report, "Data_Type"), "Text");
-            EXPECT_EQ(ProcessName(command), IdText(report) + "::Report?");
+            EXPECT_EQ(ProcessName(command), DecimalText(report) + "::Report?");
         } else {
             // The full form writes the Object at once; the command becomes a waiting form command.
             EXPECT_EQ(boxes.Texts(), std::vector<CString>{});
             EXPECT_EQ(MatterColumn(report, "Data_Type"), "Form");
             CProcessSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "Process_ID = " + IdText(command);
+            set.m_strFilter = "Process_ID = " + DecimalText(command);
             set.Open();
-            EXPECT_EQ(set.m_Name, IdText(report) + "::Report;");
-            EXPECT_EQ(set.m_Programming_Name, IdText(report) + "::Report;");
+            EXPECT_EQ(set.m_Name, DecimalText(report) + "::Report;");
+            EXPECT_EQ(set.m_Programming_Name, DecimalText(report) + "::Report;");
             EXPECT_EQ(set.m_Process_Category, "Program Form Waiting");
             set.Close();
         }
@@ -1213,7 +1213,7 @@ TEST_F(ObjectFormTest, DataTypeRefusalsSpeakTheFormsLanguageAndLogWhatTheySay)
         {panel, true, "Text    ( 文本 )", "警告! 此视窗其上已有项.\n所以，此视窗不能改成非视窗类型 'Text'.\n", true, noteBox},
         {note, true, "Database Key    ( 关键词 )", parentRefusal, false},
         {quantity, true, "Database Key    ( 关键词 )",
-         "注意! 这个项 ( 编号= " + IdText(lineId) + ") 是本项的同一个数据库表的一个自动计数关键词.\n" +
+         "注意! 这个项 ( 编号= " + DecimalText(lineId) + ") 是本项的同一个数据库表的一个自动计数关键词.\n" +
              " 所以，本项不能是一个数据库表的关键词, 除非把上述项的数据类型改为不是自动计数关键词.",
          false},
         {lines, true, "CString    ( 字符串 )", "错了! 这个对象拥有子对象, 所以它没有通常意义的数据类型.", false},
@@ -1264,7 +1264,7 @@ TEST_F(ObjectFormTest, TheTypeButtonsReferenceDeleteAndDefineTypes)
 {
     CMatterFormBase* pForm = Open(ids.amount, 32);
     ASSERT_NE(pForm, nullptr);
-    const CString customerRef = "Customer :" + IdText(ids.customer);
+    const CString customerRef = "Customer :" + DecimalText(ids.customer);
     // New Class (1088): the chooser in object mode names an Object as the type.
     DialogScript dialogs;
     dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
@@ -1284,14 +1284,14 @@ TEST_F(ObjectFormTest, TheTypeButtonsReferenceDeleteAndDefineTypes)
     EXPECT_EQ(MatterColumn(ids.amount, "Data_Type"), customerRef);
     // Value or address (1089): the reference is marked as an address and unmarked again.
     UserClick(1089);
-    EXPECT_EQ(Text(679), "Customer *:" + IdText(ids.customer));
-    EXPECT_EQ(MatterColumn(ids.amount, "Data_Type"), "Customer *:" + IdText(ids.customer));
+    EXPECT_EQ(Text(679), "Customer *:" + DecimalText(ids.customer));
+    EXPECT_EQ(MatterColumn(ids.amount, "Data_Type"), "Customer *:" + DecimalText(ids.customer));
     UserClick(1089);
     EXPECT_EQ(Text(679), customerRef);
 
     // Delete (632), offered after a selection the full form refuses: a type in use names its
     // first user; an unused one goes after Yes and the list is refilled with its empty entry.
-    ExecuteModelSql("UPDATE Matter SET Data_Type = 'CheckBox' WHERE Matter_ID = " + IdText(ids.paid));
+    ExecuteModelSql("UPDATE Matter SET Data_Type = 'CheckBox' WHERE Matter_ID = " + DecimalText(ids.paid));
     {
         MessageBoxScript boxes;
         boxes.Answer(IDOK).Answer(IDOK);
@@ -1299,11 +1299,11 @@ TEST_F(ObjectFormTest, TheTypeButtonsReferenceDeleteAndDefineTypes)
         ASSERT_TRUE(Visible(632));
         UserClick(632);
         ASSERT_EQ(boxes.Texts().size(), 2u);
-        EXPECT_EQ(boxes.Texts()[1], "This data type  'CheckBox'  has been used by object 'Paid:" + IdText(ids.paid) +
+        EXPECT_EQ(boxes.Texts()[1], "This data type  'CheckBox'  has been used by object 'Paid:" + DecimalText(ids.paid) +
                                         "' or current object form.  You must first change all objects those are using "
                                         "this data type !");
     }
-    ExecuteModelSql("UPDATE Matter SET Data_Type = 'Boolean' WHERE Matter_ID = " + IdText(ids.paid));
+    ExecuteModelSql("UPDATE Matter SET Data_Type = 'Boolean' WHERE Matter_ID = " + DecimalText(ids.paid));
     for (int answer : {IDNO, IDYES}) {
         MessageBoxScript boxes;
         boxes.Answer(answer);
@@ -1360,7 +1360,7 @@ TEST_F(ObjectFormTest, TheTypeButtonsReferenceDeleteAndDefineTypes)
 TEST_F(ObjectFormTest, EditDescriptionSetsTheDocumentPartAsideAndLogsAChange)
 {
     ExecuteModelSql("UPDATE Matter SET Description = 'Buyer  //## Document ##//Kept part' WHERE Matter_ID = " +
-                    IdText(ids.customer));
+                    DecimalText(ids.customer));
     Open(ids.customer, 2);
     DialogScript dialogs;
     dialogs.Add<CHelpEditDlg>([](CHelpEditDlg& dlg) {
@@ -1372,16 +1372,16 @@ TEST_F(ObjectFormTest, EditDescriptionSetsTheDocumentPartAsideAndLogsAChange)
     UserClick(652);
     EXPECT_EQ(Form()->m_strDescription, "Buyer of\r\nthe order\r\n\r\n//## Document ##//Kept part");
     EXPECT_TRUE(Form()->m_pMatter->m_bModified);
-    const CString customerEntry = "Object (ID= " + IdText(ids.customer) + ") Design Description has been changed.";
+    const CString customerEntry = "Object (ID= " + DecimalText(ids.customer) + ") Design Description has been changed.";
     EXPECT_TRUE(Logged(customerEntry));
     Form()->m_pMatter->m_bModified = FALSE;
     frame->CloseAllChildren();
 
     // The full form edits the whole text; OK without a change logs nothing.
-    ExecuteModelSql("UPDATE Matter SET Description = 'Sum' WHERE Matter_ID = " + IdText(ids.amount));
+    ExecuteModelSql("UPDATE Matter SET Description = 'Sum' WHERE Matter_ID = " + DecimalText(ids.amount));
     Open(ids.amount, 32);
     theApp.m_nWorkingPhase = 2;
-    const CString amountEntry = "Object (ID= " + IdText(ids.amount) + ") Design Description has been changed.";
+    const CString amountEntry = "Object (ID= " + DecimalText(ids.amount) + ") Design Description has been changed.";
     for (const char* returned : {"Sum", "Sum of\nthe lines"}) {
         dialogs.Add<CHelpEditDlg>([returned](CHelpEditDlg& dlg) {
             EXPECT_EQ(dlg.m_strTitle, "Object Definition Edit");
@@ -1434,7 +1434,7 @@ TEST_F(ObjectFormTest, DeletingAMethodRemovesItsProcessUnlessASubProcessIsAnObje
     auto select = [&](long process) {
         const std::vector<CString> lines = ListLines(355);
         const auto found = std::find_if(lines.begin(), lines.end(), [&](const CString& line) {
-            return line.Right(IdText(process).GetLength() + 1) == ":" + IdText(process);
+            return line.Right(DecimalText(process).GetLength() + 1) == ":" + DecimalText(process);
         });
         ASSERT_NE(found, lines.end()) << process;
         UserSelect(355, (int)(found - lines.begin()));
@@ -1446,15 +1446,15 @@ TEST_F(ObjectFormTest, DeletingAMethodRemovesItsProcessUnlessASubProcessIsAnObje
         UserClick(935);
         EXPECT_EQ(boxes.Texts(), std::vector<CString>{"Please delete all sub process's objects first. Otherwise, you can not "
                                                       "delete the parent process's object !"});
-        EXPECT_EQ(model->CountRows("PROCESS", ("Process_ID = " + IdText(audit)).GetString()), 1);
+        EXPECT_EQ(model->CountRows("PROCESS", ("Process_ID = " + DecimalText(audit)).GetString()), 1);
     }
     const size_t before = ListLines(355).size();
     select(total);
     MessageBoxScript boxes;
     UserClick(935);
     EXPECT_EQ(boxes.Texts(), std::vector<CString>{});
-    EXPECT_EQ(model->CountRows("PROCESS", ("Process_ID = " + IdText(total)).GetString()), 0);
-    EXPECT_EQ(model->CountRows("PROCESS_SUBPROCESS", ("Sub_ID = " + IdText(total)).GetString()), 0);
+    EXPECT_EQ(model->CountRows("PROCESS", ("Process_ID = " + DecimalText(total)).GetString()), 0);
+    EXPECT_EQ(model->CountRows("PROCESS_SUBPROCESS", ("Sub_ID = " + DecimalText(total)).GetString()), 0);
     EXPECT_EQ(ListLines(355).size(), before - 1);
     EXPECT_EQ(Form()->m_pMatter->m_nFirstProcessID, -1);
     EXPECT_TRUE(Form()->m_bFormModified);
@@ -1486,7 +1486,7 @@ TEST_F(ObjectFormTest, RelationPairsComeFromTheDialogAndAreStoredWithTheForm)
     pair(IDCANCEL);
     EXPECT_EQ(ListLines(337).size(), 0u);
     pair(IDOK);
-    EXPECT_EQ(ListLines(337), std::vector<CString>{"Placed By  Customer : " + IdText(ids.customer)});
+    EXPECT_EQ(ListLines(337), std::vector<CString>{"Placed By  Customer : " + DecimalText(ids.customer)});
     EXPECT_EQ(pForm->m_bIgnoreActivation, 0);
     EXPECT_TRUE(pForm->m_bFormModified);
     {
@@ -1497,15 +1497,15 @@ TEST_F(ObjectFormTest, RelationPairsComeFromTheDialogAndAreStoredWithTheForm)
         UserSelect(337, 0);
         UserClick(351);
         ASSERT_EQ(boxes.Texts().size(), 2u);
-        EXPECT_EQ(boxes.Texts()[1], "Do you really want to delete 'Placed By  Customer : " + IdText(ids.customer) + "'?");
+        EXPECT_EQ(boxes.Texts()[1], "Do you really want to delete 'Placed By  Customer : " + DecimalText(ids.customer) + "'?");
         EXPECT_EQ(ListLines(337).size(), 1u);
         EXPECT_EQ(pForm->m_bIgnoreActivation, 0);
     }
     // OK stores the pair: from the target to the source.
     UserClick(481);
     EXPECT_EQ(Form(), nullptr);
-    EXPECT_EQ(model->CountRows("INHERIT_MATTER", ("FromMatter_ID = " + IdText(ids.customer) + " AND ToMatter_ID = " +
-                                                  IdText(ids.orders) + " AND Rela_ID = 4")
+    EXPECT_EQ(model->CountRows("INHERIT_MATTER", ("FromMatter_ID = " + DecimalText(ids.customer) + " AND ToMatter_ID = " +
+                                                  DecimalText(ids.orders) + " AND Rela_ID = 4")
                                                      .GetString()),
               1);
 }
@@ -1525,10 +1525,10 @@ TEST_F(ObjectFormTest, ANewProgrammingNameReworksTheResetCodeOfTheFormItems)
                         {ids.paid, "1;", ""}};
     for (const Row& r : rows)
         ExecuteModelSql(CString("UPDATE FORM_SUBMATTER SET Run_Process_Form_Dialog = '") + r.rule + "', ResetData = '" +
-                        r.reset + "' WHERE SubMatter_ID = " + IdText(r.item));
+                        r.reset + "' WHERE SubMatter_ID = " + DecimalText(r.item));
     auto column = [](long item, bool reset) {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "SubMatter_ID = " + IdText(item);
+        set.m_strFilter = "SubMatter_ID = " + DecimalText(item);
         set.Open();
         const CString value = reset ? set.m_ResetData : set.m_Run_Process_Form_Dialog;
         set.Close();
@@ -1558,8 +1558,8 @@ TEST_F(ObjectFormTest, ANewProgrammingNameReworksTheResetCodeOfTheFormItems)
     EXPECT_EQ(Form(), nullptr);
     EXPECT_EQ(column(ids.amount, true), "old amount");
     EXPECT_EQ(column(ids.amount, false), "    7\\&\r\n");
-    EXPECT_EQ(column(ids.orderId, true), "    Order_ID:" + IdText(ids.orderId) + " = 3::Total;\r\n");
-    EXPECT_EQ(column(ids.buttonCreate, true), "    Button Create:" + IdText(ids.buttonCreate) + " = 7;\r\n");
+    EXPECT_EQ(column(ids.orderId, true), "    Order_ID:" + DecimalText(ids.orderId) + " = 3::Total;\r\n");
+    EXPECT_EQ(column(ids.buttonCreate, true), "    Button Create:" + DecimalText(ids.buttonCreate) + " = 7;\r\n");
     EXPECT_EQ(column(ids.paid, false), "1;");
 }
 
@@ -1612,7 +1612,7 @@ TEST_F(ObjectFormTest, OkOnTheDesignFormRefusesNamesAndPutsTheOldNameBack)
 // with another item of the table; the same word for a button, or with a capital letter, is stored.
 TEST_F(ObjectFormTest, OkRefusesANameTheGeneratedProgramCouldNotDeclare)
 {
-    auto id = [](long n) { return IdText(n); };
+    auto id = [](long n) { return DecimalText(n); };
     const CString reserved = " is a word that C++ or the generated program uses for itself (a keyword, a macro, a type "
                              "or a member of the generated classes).\nPlease give it another name, for example one "
                              "that begins with a capital letter.";
@@ -1727,7 +1727,7 @@ TEST_F(ObjectFormTest, ALabelsShowNameFollowsAnEditedDescriptionOnNo)
 {
     const long label = model->AddObject("Caption", "Label", ids.orderEntry);
     AddFormItemRow(ids.orderEntry, label, "Label");
-    ExecuteModelSql("UPDATE FORM_SUBMATTER SET RowCharNo = 20 WHERE SubMatter_ID = " + IdText(label));
+    ExecuteModelSql("UPDATE FORM_SUBMATTER SET RowCharNo = 20 WHERE SubMatter_ID = " + DecimalText(label));
     model->OpenDirectories();
     // 44 bytes with one line break; 46 as the show name.
     const char* text = "Orders \"taken\" today\nare shipped within a wk";
@@ -1750,7 +1750,7 @@ TEST_F(ObjectFormTest, ALabelsShowNameFollowsAnEditedDescriptionOnNo)
             // The design form ends the edited description with two line ends, which become blanks.
             EXPECT_EQ(Text(23169), "Orders 'taken' today are shipped within a wk  ");
             CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "SubMatter_ID = " + IdText(label);
+            set.m_strFilter = "SubMatter_ID = " + DecimalText(label);
             set.Open();
             EXPECT_EQ(set.m_Line_Number, 3);
             set.Close();

@@ -53,10 +53,10 @@ const ButtonKind* WebButtonOfSlot(const std::vector<ButtonKind>& slots, size_t s
 void RewriteButton(long formId, long buttonId, const ButtonKind& kind)
 {
     CDatabase* pDb = theModelDatabase.m_pDatabase;
-    const CString name = CString(kind.prefix) + IdText(buttonId);
+    const CString name = CString(kind.prefix) + DecimalText(buttonId);
     {
         CMatterSet set(pDb);
-        set.m_strFilter = "Matter_ID = " + IdText(buttonId);
+        set.m_strFilter = "Matter_ID = " + DecimalText(buttonId);
         set.Open();
         if (!set.IsEOF()) {
             set.Edit();
@@ -72,7 +72,7 @@ void RewriteButton(long formId, long buttonId, const ButtonKind& kind)
     }
     {
         CFormSubMatterSet set(pDb);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(formId) + " AND SubMatter_ID = " + IdText(buttonId);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId) + " AND SubMatter_ID = " + DecimalText(buttonId);
         set.Open();
         for (; !set.IsEOF(); set.MoveNext()) {
             set.Edit();
@@ -82,14 +82,14 @@ void RewriteButton(long formId, long buttonId, const ButtonKind& kind)
         }
         set.Close();
     }
-    theModelService.UpdateDiagramNodeTexts("Matter", IdText(buttonId), name);
+    theModelService.UpdateDiagramNodeTexts("Matter", DecimalText(buttonId), name);
 }
 
 // The button goes with its node and every row the directory's deletion removes; without a
 // directory its own rows are deleted.
 void DeleteButton(long buttonId)
 {
-    const CString id = IdText(buttonId);
+    const CString id = DecimalText(buttonId);
     if (DirectoryNodeServices().FindDirectory(DIRECTORY_CONTAINER_OBJECT) &&
         FindDirectoryNode(DIRECTORY_CONTAINER_OBJECT, buttonId))
         DirectoryNodeServices().DeleteNode(DIRECTORY_CONTAINER_OBJECT, id);
@@ -124,12 +124,12 @@ void DeleteButton(long buttonId)
 void DropFromReturnList(long formId, const std::vector<long>& gone)
 {
     CFormAndTransferSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+    set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
     set.Open();
     if (!set.IsEOF()) {
         CString list = set.m_Dialog_Return_Variables;
         for (long id : gone) {
-            const CString entry = ";:" + IdText(id) + ";";
+            const CString entry = ";:" + DecimalText(id) + ";";
             list = ";" + list + ";";
             list.Replace(entry, ";");
             list = list.Mid(1, list.GetLength() - 2);
@@ -156,7 +156,7 @@ void TurnDefaultButtonsIntoWebButtons(long formId, const CString& oldKind)
     std::vector<Row> rows;
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         set.Open();
         for (; !set.IsEOF(); set.MoveNext())
             rows.push_back({set.m_SubMatter_ID, set.m_Item_Type});
@@ -167,7 +167,7 @@ void TurnDefaultButtonsIntoWebButtons(long formId, const CString& oldKind)
         CString name;
         {
             CMatterSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "Matter_ID = " + IdText(row.id);
+            set.m_strFilter = "Matter_ID = " + DecimalText(row.id);
             set.Open();
             if (!set.IsEOF())
                 name = set.m_Name;
@@ -175,7 +175,7 @@ void TurnDefaultButtonsIntoWebButtons(long formId, const CString& oldKind)
         }
         // A default button is still of its slot's kind and bears the name the opening gave it.
         for (size_t slot = 0; slot < slots.size(); ++slot) {
-            if (row.type != slots[slot].type || name != CString(slots[slot].prefix) + IdText(row.id))
+            if (row.type != slots[slot].type || name != CString(slots[slot].prefix) + DecimalText(row.id))
                 continue;
             if (const ButtonKind* web = WebButtonOfSlot(slots, slot)) {
                 RewriteButton(formId, row.id, *web);
