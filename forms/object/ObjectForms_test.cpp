@@ -842,7 +842,7 @@ TEST_F(ObjectFormTest, TheDirectoryNodeNamesTheTypeChosen)
         if (c.phase == 2)
             UserClick(481); // OK
         EXPECT_EQ(MatterColumn(c.object, "Data_Type"), c.type) << c.phase;
-        auto* pNode = dynamic_cast<CGraphicsTreeNode*>(model->ObjectDirectory()->FindNode(IdText(c.object)));
+        auto* pNode = dynamic_cast<CGraphicsTreeNode*>(model->ObjectDirectory()->FindNode(DecimalText(c.object)));
         ASSERT_NE(pNode, nullptr);
         EXPECT_EQ(pNode->m_strDataType, c.type) << c.phase;
         frame->CloseAllChildren();
@@ -1667,7 +1667,7 @@ TEST_F(ObjectFormTest, OkRefusesANameThatABoxOfAWebPageCannotBear)
     ASSERT_EQ(NameIllegalFree, 1);
     const long element = model->AddObject("staff_name", "Web Element");
     model->OpenDirectories();
-    const CString id = IdText(element);
+    const CString id = DecimalText(element);
     // The refusal of the typed name, for the reason in the form's language.
     auto refusal = [&](const char* typed, const char* code, bool native, const CString& english, const CString& chinese) {
         if (native)
