@@ -9,7 +9,7 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "formrules/WebProgramFields.h"
+#include "common/WebProgramFields.h"
 #include "model/ModelService.h"
 
 #include <algorithm>

@@ -16,7 +16,7 @@
 #include "dialogs/CreateFilesDlg.h"
 #include "dialogs/NameInputDlg.h"
 #include "dialogs/ProgramDirectoryDlg.h"
-#include "formrules/WebProgramFields.h"
+#include "common/WebProgramFields.h"
 #include "generator/CodeGenerator.h"
 #include "model/MatterObject.h"
 #include "model/UserCalculationLibrary.h"

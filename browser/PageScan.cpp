@@ -13,7 +13,7 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextScan.h"
-#include "formrules/WebProgramFields.h"
+#include "common/WebProgramFields.h"
 #include "model/MatterObject.h"
 #include "model/ModelService.h"
 #include "platform/core/Path.h"

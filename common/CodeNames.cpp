@@ -6,7 +6,7 @@
 #include "common/NameTidy.h"
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
-#include "formrules/WebProgramFields.h"
+#include "common/WebProgramFields.h"
 #include "platform/core/ReplacementFile.h"
 #include "platform/db/SqlQuote.h"
 

@@ -120,7 +120,7 @@ struct CCodeNameElement
 // class, a process not a variable of the workflow method that calls it. No member that the name
 // becomes may meet a member of its generated class's base, and no file it names may be longer than
 // a file name may be, nor stand in for a header the program includes. A box of a web page may not
-// bear a name that the capture of a page refuses (formrules/WebProgramFields.h).
+// bear a name that the capture of a page refuses (common/WebProgramFields.h).
 ECodeNameFault JudgeCodeName(const CCodeNameElement& element);
 
 // The error that refuses an element's name for the fault, in the interface language, naming the

@@ -323,6 +323,9 @@ const GeneratedProgram& FixtureProgram()
 {
     static std::unique_ptr<GeneratedProgram> program;
     if (!program) {
+        // Built in the English interface, whose boxes its tests read, whichever test asks first.
+        SavedValue<int> language(NativeLanguageMode);
+        NativeLanguageMode = 0;
         GeneratorFixture model;
         AddFixtureWithoutForms(model);
         program = std::make_unique<GeneratedProgram>(

@@ -1556,7 +1556,8 @@ TEST_F(EveryTypeWebTest, ValuesTheDesktopTakesAreStoredAndShownAlike)
     } cases[] = {
         {"e_ratio", "Ratio", "1e-308", "1.0e-308", "1e-308"},
         {"e_ratio", "Ratio", "4.9e-324", "4.94065645841247e-324", "4.94065645841247e-324"},
-        {"e_price", "Price", "-0", "0.0", "0"},
+        // The price's box shows two decimals (a money name), a zero without its sign.
+        {"e_price", "Price", "-0", "0.0", "0.00"},
         {"e_grade", "Grade", " Q ", "'Q'", "Q"},
         {"e_born", "Born", "1970-01-01", "'1970-01-01 00:00:00.000'", "1970-01-01"},
         {"e_start", "Start", "1970-01-01 00:00", "'1970-01-01 00:00:00.000'", "1970-01-01"},
@@ -1873,7 +1874,7 @@ TEST_F(EveryTypeWebTest, ABrowserSendsBackTheRowItShowsUnchanged)
         // A Boolean of 'yes' is none the form takes as ticked.
         const std::map<std::string, std::string> written = {
             {"e_code", "K5"},  {"e_title", "T"},       {"e_note", "\nOne\nTwo"}, {"e_secret", ""},
-            {"e_count", "1"},  {"e_rank", "2"},        {"e_price", "2.5"},       {"e_ratio", "0.5"},
+            {"e_count", "1"},  {"e_rank", "2"},        {"e_price", "2.50"},      {"e_ratio", "0.5"},
             {"e_grade", "g"},  {"e_active", "false"},  {"e_start", "18:30"},     {"e_born", c.shown}};
         EXPECT_EQ(shown, written) << c.type;
 

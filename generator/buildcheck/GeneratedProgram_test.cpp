@@ -17,6 +17,7 @@
 #include "testing/OrvoTest.h"
 #include "testing/SavedValue.h"
 #include "testing/SqliteQuery.h"
+#include "testing/SystemEnglishTest.h"
 #include "testing/SystemGeneratedProgram.h"
 #include "testing/SystemFormTesting.h"
 #include "testing/SystemGeneratorFixture.h"
@@ -57,7 +58,7 @@ std::vector<std::string> FolderNames(const CString& folder)
     return names;
 }
 
-class GeneratedProgramTest : public OrvoTest
+class GeneratedProgramTest : public EnglishTest
 {
 };
 
@@ -181,6 +182,7 @@ protected:
 
     void SetUp() override
     {
+        GeneratedProgramTest::SetUp();
         const GeneratedProgram& program = FixtureProgram();
         ASSERT_TRUE(program.built) << program.Explain();
         m_keptProject = std::make_unique<KeptFolder>(program.outputFolder, m_kept.Path() + "/project");

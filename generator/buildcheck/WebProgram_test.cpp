@@ -28,7 +28,7 @@
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "formrules/WebProgramFields.h"
+#include "common/WebProgramFields.h"
 #include "dialogs/CreateFilesDlg.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/Path.h"

@@ -13,7 +13,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "formrules/FormStore.h"
-#include "formrules/WebProgramFields.h"
+#include "common/WebProgramFields.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/PatternEngine.h"

@@ -1,4 +1,4 @@
-#include "formrules/WebProgramFields.h"
+#include "common/WebProgramFields.h"
 
 const char* const kWebFormIdField = "_orvo_form";
 const char* const kWebTokenField = "_orvo_token";
