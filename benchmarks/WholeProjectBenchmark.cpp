@@ -8,6 +8,8 @@
 //
 // --dialogs=N adds N dialogs of 20 items on further tables (beside the 50 form views);
 // --scale=N makes the model N times as large (objects, tables, forms, dialogs, trees, processes);
+// --items=N gives every form N items (20 when not given), each edit box on a field of its own, so
+// that a form's writing can be counted against one of more items;
 // --copy-to=FOLDER keeps a copy of the written project there, to compare two builds' output;
 // --build[=JOBS] also builds the written project as the build step does (CMake and Ninja over the
 // program folder's sdk, no compiler cache, JOBS compile steps at once, 8 when not given), once,
@@ -216,9 +218,12 @@ int main(int argc, char** argv)
     InstallToolServices();
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--dialogs=", 10) == 0 || std::strncmp(argv[i], "--copy-to=", 10) == 0 ||
-            std::strncmp(argv[i], "--build", 7) == 0 || std::strncmp(argv[i], "--scale=", 8) == 0) {
+            std::strncmp(argv[i], "--build", 7) == 0 || std::strncmp(argv[i], "--scale=", 8) == 0 ||
+            std::strncmp(argv[i], "--items=", 8) == 0) {
             if (argv[i][2] == 's')
                 g_scale = std::max(1L, std::atol(argv[i] + 8));
+            else if (argv[i][2] == 'i')
+                g_shape.WithItemsPerForm(std::max(5L, std::atol(argv[i] + 8)));
             else if (argv[i][2] == 'b')
                 g_buildJobs = argv[i][7] == '=' ? std::max(1, std::atoi(argv[i] + 8)) : 8;
             else if (argv[i][2] == 'd')

@@ -13,6 +13,7 @@
 #include "testing/SystemGeneratorFixture.h"
 #include "testing/SystemModelRows.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,16 @@ struct WholeProjectShape
     long dialogs = 0;
     long trees = 20;
     long processes = 500;
+
+    // Forms of n items; a table has a field for each of a form's edit boxes (the four buttons
+    // aside), and the model grows by the fields added, so that the trees keep their objects.
+    void WithItemsPerForm(long n)
+    {
+        itemsPerForm = n;
+        const long fields = std::max(fieldsPerTable, n - 4 + 1);
+        objects += tables * (fields - fieldsPerTable);
+        fieldsPerTable = fields;
+    }
 
     // The shape n times as large in every count but the fields of a table and the items of a form.
     WholeProjectShape Scaled(long n) const

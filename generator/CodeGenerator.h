@@ -1473,9 +1473,10 @@ private:
     // button attribute.
     void AddFormViewConstantRows(FormViewBody& body, const CGenMatterRecord& item, const CGenMatterRecord& object,
                                  const CString& buttonAttribute);
-    // Fields 5 to 13 of an item's value row, and its control function row.
-    CString FormViewValueRowTail(const CGenMatterRecord& item, const CGenMatterRecord& dataType,
-                                 const CGenMatterRecord* link);
+    // Fields 5 to 14 of an item's value row, the last the name its object shows; and its control
+    // function row.
+    CString FormViewValueRowTail(const CGenMatterRecord& item, const CGenMatterRecord& object,
+                                 const CGenMatterRecord& dataType, const CGenMatterRecord* link);
     // The control function row of a value item (form view and web form alike): to the non-edit-box
     // rows for lists, combo boxes and grids, to the edit-box rows for the rest.
     void AddFormControlFunctionRow(long formId, const CString& identifier, const CString& classBase,

@@ -16,6 +16,8 @@ struct CCodeGenerator::FormViewBody : FormBodyInputs, FormBodyBlocks
         // The form view's pattern writes these two headings without the blank the others have.
         constants = "\r\nSet_Constants_In_List_ComboBox(1,2,3,4)\r\n";
         resetAssignments = "\r\nResetValueAssignment(1, 2, 3, 4, 5, 6, 7, 8, 9, 10,11)\r\n";
+        // An item's value row ends with the name its object shows.
+        itemValueDefinitions = "\r\nFormItemValueDefinitionListInFormViewFile(1,2,3,4,5,6,7,8,9,10,11,12,13,14)\r\n";
     }
 
     // The inputs are those of FormBodyInputs: identifier is the form class name, classBase

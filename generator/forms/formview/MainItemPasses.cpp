@@ -211,18 +211,22 @@ void CCodeGenerator::AddFormViewDatabaseComboRows(FormViewBody& body, const CGen
     AddFormViewItemValueRows(body, item, object);
 }
 
-CString CCodeGenerator::FormViewValueRowTail(const CGenMatterRecord& item, const CGenMatterRecord& dataType,
-                                             const CGenMatterRecord* link)
+CString CCodeGenerator::FormViewValueRowTail(const CGenMatterRecord& item, const CGenMatterRecord& object,
+                                             const CGenMatterRecord& dataType, const CGenMatterRecord* link)
 {
     CString tail = FormControlClassOf(MainItemPassesKindOf(item)) + "; " + MainItemPassesOwnerTypeOf(item) + ";  " + dataType.m_strText2 + ";  " +
                    dataType.m_strText1 + ";  " + dataType.m_strText3 + ";" + (link ? link->m_strText5 : CString()) +
                    ";  " + (link ? link->m_strText6 : CString()) + ";  ";
+    // The row carries the name the item's object shows, the text of the object's row in the
+    // shown-name list, so that the view's data exchange, which names a refused field as its user
+    // sees it, takes it from the row instead of searching that list for every item.
+    const CString shownName = "  " + EscapeRowSemicolons(object.m_strText11) + ";\r\n";
     const long equalTo = item.m_nNumber4;
     if (equalTo <= -1)
-        return tail + ";\r\n  ;\r\n";
+        return tail + ";\r\n  ;" + shownName;
     // An Equal-To id that names no object still closes its row, with an empty name.
     const CGenMatterRecord* equal = FindObjectRecord(equalTo);
-    return tail + IntToText((int)equalTo) + "; " + (equal ? equal->m_strText1 : CString()) + ";\r\n";
+    return tail + IntToText((int)equalTo) + "; " + (equal ? equal->m_strText1 : CString()) + ";" + shownName;
 }
 
 void CCodeGenerator::AddFormControlFunctionRow(long formId, const CString& identifier, const CString& classBase,
@@ -369,7 +373,7 @@ void CCodeGenerator::AddFormViewItemValueRows(FormViewBody& body, const CGenMatt
 {
     if (!body.itemDataType)
         return;
-    body.itemValueDefinitions += FormViewValueRowTail(item, *body.itemDataType, body.itemLink);
+    body.itemValueDefinitions += FormViewValueRowTail(item, object, *body.itemDataType, body.itemLink);
     body.dataMapControls += object.m_strText7 + "; " + MainItemPassesKindOf(item) + "; " + MainItemPassesVariableOf(object) + ";\r\n";
     AddFormControlFunctionRow(body.formId, body.identifier, body.classBase, item, object, body.itemLink,
                               body.editBoxFunctions, body.nonEditBoxFunctions);

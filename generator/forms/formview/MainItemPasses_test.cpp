@@ -470,12 +470,13 @@ TEST_F(FormViewPassesTest, TheDeclarationsOfOrdinaryItems)
                                       "double;  Name_13;\r\n");
     EXPECT_EQ(body->matterShowNameId, "\r\nMatterShowNameID_InFormViewFile(1,2,3)\r\nAge;  12;  Age in years;\r\n"
                                       "Name;  13;  Name;\r\n");
-    // The first four fields name the table's record set only for a member of a table.
+    // The first four fields name the table's record set only for a member of a table; the last
+    // is the name the object shows, as the shown-name list has it.
     EXPECT_EQ(body->itemValueDefinitions,
-              "\r\nFormItemValueDefinitionListInFormViewFile(1,2,3,4,5,6,7,8,9,10,11,12,13)\r\n"
-              " ;  Age;  12;  EditBox;  CObList; ;  int;  Integer;  0;;  ;  ;\r\n  ;\r\n"
+              "\r\nFormItemValueDefinitionListInFormViewFile(1,2,3,4,5,6,7,8,9,10,11,12,13,14)\r\n"
+              " ;  Age;  12;  EditBox;  CObList; ;  int;  Integer;  0;;  ;  ;\r\n  ;  Age in years;\r\n"
               "CCustomerSet;  Name;  13;  EditBox;  CObList; Database Table;  double;  Double;  0;CString;  ;  ;\r\n"
-              "  ;\r\n");
+              "  ;  Name;\r\n");
     EXPECT_EQ(body->declaredItemIds, (std::vector<long>{12, 13}));
     EXPECT_TRUE(m_model.BoxTexts().empty());
 }
