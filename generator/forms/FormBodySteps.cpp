@@ -18,6 +18,7 @@
 #include "common/NameTidy.h"
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
+#include "generator/FormItemRecord.h"
 #include "model/UserCalculationLibrary.h"
 #include "expression/checker/ExpressionChecker.h"
 #include "generator/CodeGenerator.h"
@@ -40,9 +41,6 @@ namespace {
 const size_t kMaxRunTargets = 10;
 
 // Item fields as the form item pass fills them.
-long FormBodyStepsFormOf(const CGenMatterRecord& item) { return item.m_nNumber1; }
-long FormBodyStepsIdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
-const CString& FormBodyStepsKindOf(const CGenMatterRecord& item) { return item.m_strText1; }
 
 // Groups and command rows are for items that take input or act: not frames, labels, pictures
 // or the script window.
@@ -303,9 +301,9 @@ BOOL CCodeGenerator::IsGridLeadColumn(long itemId) const
 
 void CCodeGenerator::AddFormItemGroupRows(const CGenMatterRecord& item, CString& groupKeys)
 {
-    const CString& kind = FormBodyStepsKindOf(item);
+    const CString& kind = FormItemKindOf(item);
     if (kind.Left(10) == "Grid Table")
-        m_strGridTableBlock += IntToText((int)FormBodyStepsIdOf(item)) + ";\r\n";
+        m_strGridTableBlock += IntToText((int)FormItemIdOf(item)) + ";\r\n";
     if (!HasGroup(kind))
         return;
     const CString group = IntToText((int)item.m_nNumber13);
@@ -314,18 +312,18 @@ void CCodeGenerator::AddFormItemGroupRows(const CGenMatterRecord& item, CString&
         groupKeys += key;
         m_strOnGridGroupIdBlock += group + ";\r\n";
     }
-    m_strOnGridGroupBlock += group + "; " + kind + "; " + item.m_strText10 + "; " + IntToText((int)FormBodyStepsIdOf(item)) + ";\r\n";
+    m_strOnGridGroupBlock += group + "; " + kind + "; " + item.m_strText10 + "; " + IntToText((int)FormItemIdOf(item)) + ";\r\n";
 }
 
 const CGenMatterRecord* CCodeGenerator::CommandRowObject(const CGenMatterRecord& item)
 {
-    const CString& kind = FormBodyStepsKindOf(item);
+    const CString& kind = FormItemKindOf(item);
     if (!HasGroup(kind))
         return nullptr;
     // Of a grid only the left-most column, which stands for the grid, has command rows.
-    if (kind.Left(10) == "Grid Table" && !IsGridLeadColumn(FormBodyStepsIdOf(item)))
+    if (kind.Left(10) == "Grid Table" && !IsGridLeadColumn(FormItemIdOf(item)))
         return nullptr;
-    return FindObjectRecord(FormBodyStepsIdOf(item));
+    return FindObjectRecord(FormItemIdOf(item));
 }
 
 void CCodeGenerator::ReadCommandRowPicture(long formId, const CGenMatterRecord& item, CString& headerIncludes,
@@ -333,8 +331,8 @@ void CCodeGenerator::ReadCommandRowPicture(long formId, const CGenMatterRecord& 
 {
     kind.Empty();
     resourceId.Empty();
-    if (FormBodyStepsKindOf(item).Left(6) == "Button")
-        ReadButtonPicture(formId, FormBodyStepsIdOf(item), kind, resourceId);
+    if (FormItemKindOf(item).Left(6) == "Button")
+        ReadButtonPicture(formId, FormItemIdOf(item), kind, resourceId);
     if (!kind.IsEmpty()) {
         m_bUsesPictureButtons = 1;
         AddIncludeLine(headerIncludes, "#include \"_BtnST.h\"");
@@ -373,7 +371,7 @@ void CCodeGenerator::AddFormTreeDefinitionRow(const CGenMatterRecord& item, BOOL
     if (reportOnce)
         faults = std::min(faults, 1);
     for (int n = 0; n < faults; ++n) {
-        const CString message = "Error! the tree control (ID= " + IntToText((int)FormBodyStepsIdOf(item)) + ") data is wrong";
+        const CString message = "Error! the tree control (ID= " + IntToText((int)FormItemIdOf(item)) + ") data is wrong";
         TellUser(message, MB_OK);
         theApp.WriteLog(message);
     }
@@ -413,7 +411,7 @@ void CCodeGenerator::AddFormTreeLevelRow(const CGenMatterRecord& item, const CSt
         ++matches;
     }
 
-    CString row = IntToText((int)FormBodyStepsIdOf(item)) + "; " + setClass + "; ";
+    CString row = IntToText((int)FormItemIdOf(item)) + "; " + setClass + "; ";
     for (int level = 0; level < 3; ++level)
         row += names[level] + "; " + idTexts[level] + "; " + classes[level] + "; ";
     row += equalName + "; " + IntToText((int)item.m_nNumber4) + "; " + equalClass + ";\r\n";
@@ -463,7 +461,7 @@ void CCodeGenerator::AddFormTreeSendRows(const CGenMatterRecord& item,
             continue;
         const CGenMatterRecord* object = FindObjectRecord(id);
         const FormReturnVariable variable = k < variables.size() ? variables[k] : FormReturnVariable();
-        rows += IntToText((int)FormBodyStepsIdOf(item)) + "  ;" + variable.name + "  ;" + variable.idText + "  ;" +
+        rows += IntToText((int)FormItemIdOf(item)) + "  ;" + variable.name + "  ;" + variable.idText + "  ;" +
                 variable.className + "  ;" + link->m_strText2 + "  ;" + idText + "  ;" +
                 (object ? object->m_strText4 : CString()) + "  ;\r\n";
         ++k;
@@ -472,12 +470,12 @@ void CCodeGenerator::AddFormTreeSendRows(const CGenMatterRecord& item,
 
 void CCodeGenerator::AddFormListResetSource(const CGenMatterRecord& item, CString& rows)
 {
-    const CString& kind = FormBodyStepsKindOf(item);
+    const CString& kind = FormItemKindOf(item);
     const CString& reset = item.m_strText6;
     if (!(kind.Left(10) == "Grid Table" || kind.Left(7) == "ListBox" || kind.Left(8) == "ComboBox") ||
         reset.Find(':') < 0)
         return;
-    if (const CGenMatterRecord* object = FindObjectRecord(FormBodyStepsIdOf(item)))
+    if (const CGenMatterRecord* object = FindObjectRecord(FormItemIdOf(item)))
         if (object->m_nNumber7)
             return;
     CString source = reset.Mid(reset.Find(':') + 1);
@@ -489,7 +487,7 @@ void CCodeGenerator::AddFormListResetSource(const CGenMatterRecord& item, CStrin
         if (link->m_nNumber2 == id) {
             const CString from = link->m_nNumber7 == 1 ? "CObject__" + IntToText((int)link->m_nNumber1) + "Set"
                                                         : link->m_strText2 + "_" + source;
-            rows += item.m_strText10 + "_" + IntToText((int)FormBodyStepsIdOf(item)) + ";" + from + ";\r\n";
+            rows += item.m_strText10 + "_" + IntToText((int)FormItemIdOf(item)) + ";" + from + ";\r\n";
             return;
         }
 }
@@ -513,9 +511,9 @@ void CCodeGenerator::AddFormControlFunctionRows(long formId, const CString& iden
 {
     // One row per item whose object has a data type.
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
-        if (FormBodyStepsFormOf(*item) != formId)
+        if (FormItemFormOf(*item) != formId)
             continue;
-        const CGenMatterRecord* object = FindObjectRecord(FormBodyStepsIdOf(*item));
+        const CGenMatterRecord* object = FindObjectRecord(FormItemIdOf(*item));
         if (!object)
             continue;
         bool typed = false;
@@ -528,7 +526,7 @@ void CCodeGenerator::AddFormControlFunctionRows(long formId, const CString& iden
             continue;
         const CGenMatterRecord* link = FindMemberLinkOf(object->m_nNumber1);
 
-        const CString& kind = FormBodyStepsKindOf(*item);
+        const CString& kind = FormItemKindOf(*item);
         const CString objectId = IntToText((int)object->m_nNumber1);
         CString setClass = " ";
         if (link && item->m_strText4.Left(14) == "Database Table")
@@ -712,11 +710,11 @@ BOOL CCodeGenerator::WalkFormItemsInResetOrder(long formId, const std::vector<Fo
         for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
             if (item->m_nNumber1 != formId)
                 continue;
-            if (std::find(written.begin(), written.end(), FormBodyStepsIdOf(*item)) != written.end())
+            if (std::find(written.begin(), written.end(), FormItemIdOf(*item)) != written.end())
                 continue;
-            if (!ignoreTurns && !IsFormItemTurn(FormBodyStepsIdOf(*item), entries, nextEntry))
+            if (!ignoreTurns && !IsFormItemTurn(FormItemIdOf(*item), entries, nextEntry))
                 continue;
-            written.push_back(FormBodyStepsIdOf(*item));
+            written.push_back(FormItemIdOf(*item));
             ++writtenNow;
             writeItem(*item);
             if (m_bRunStopped)
@@ -746,19 +744,19 @@ CString CCodeGenerator::FormDeleteTargetList(long formId) const
 void CCodeGenerator::AddFormButtonClassRow(CGenMatterRecord& item, CString& rows)
 {
     if (item.m_strText10.IsEmpty())
-        if (const CGenMatterRecord* object = FindObjectRecord(FormBodyStepsIdOf(item)))
+        if (const CGenMatterRecord* object = FindObjectRecord(FormItemIdOf(item)))
             item.m_strText10 = object->m_strText1;
-    rows += FormBodyStepsKindOf(item) + "; BOOL; " + item.m_strText10 + "; " + IntToText((int)FormBodyStepsIdOf(item)) + "; 0; \r\n";
+    rows += FormItemKindOf(item) + "; BOOL; " + item.m_strText10 + "; " + IntToText((int)FormItemIdOf(item)) + "; 0; \r\n";
 }
 
 void CCodeGenerator::AddFormResetValueRows(const CGenMatterRecord& item, const CString& controlId, long formId,
                                            const std::vector<long>& runTargets, FormResetRows& rows,
                                            CString& calculation)
 {
-    const CString& kind = FormBodyStepsKindOf(item);
+    const CString& kind = FormItemKindOf(item);
     const CString& reset = item.m_strText6;
-    const CString idText = IntToText((int)FormBodyStepsIdOf(item));
-    const CGenMatterRecord* object = FindObjectRecord(FormBodyStepsIdOf(item));
+    const CString idText = IntToText((int)FormItemIdOf(item));
+    const CGenMatterRecord* object = FindObjectRecord(FormItemIdOf(item));
     const CString objectName = object ? object->m_strText1 : CString();
     const CString objectClass = object ? object->m_strText4 : CString();
     if (!object)
@@ -769,7 +767,7 @@ void CCodeGenerator::AddFormResetValueRows(const CGenMatterRecord& item, const C
     CString setClass;
     if (!(kind.Left(8) == "ComboBox" && item.m_strText4 == "FillData_ComboBox Database Table"))
         for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
-            if (link->m_nNumber2 == FormBodyStepsIdOf(item) && link->m_nNumber7 == 1) {
+            if (link->m_nNumber2 == FormItemIdOf(item) && link->m_nNumber7 == 1) {
                 setClass = "C" + link->m_strText1 + "Set";
                 break;
             }
@@ -789,7 +787,7 @@ void CCodeGenerator::AddFormResetValueRows(const CGenMatterRecord& item, const C
     calculation.Replace("{{", "(");
     calculation.Replace("}}", ")");
 
-    const BOOL runTarget = std::find(runTargets.begin(), runTargets.end(), FormBodyStepsIdOf(item)) != runTargets.end();
+    const BOOL runTarget = std::find(runTargets.begin(), runTargets.end(), FormItemIdOf(item)) != runTargets.end();
     rows.assignments += controlId + "; " + setClass + "; " + objectClass + "; " + objectName + "; " +
                         ((item.m_nNumber9 & 0x2) ? "1" : "0") + "; " + idText + "; " + kind + "; " +
                         (runTarget ? "0" : "1") + "; " + EscapeRowSemicolons(calculation) + "; " + listFlag + "; " +
@@ -813,8 +811,8 @@ void CCodeGenerator::AddFormResetNoListVarRow(const CGenMatterRecord& item, cons
                                               CString& rows)
 {
     const CString& reset = item.m_strText6;
-    const CGenMatterRecord* object = FindObjectRecord(FormBodyStepsIdOf(item));
-    rows += (object ? object->m_strText1 : CString()) + "; " + IntToText((int)FormBodyStepsIdOf(item)) + "; ";
+    const CGenMatterRecord* object = FindObjectRecord(FormItemIdOf(item));
+    rows += (object ? object->m_strText1 : CString()) + "; " + IntToText((int)FormItemIdOf(item)) + "; ";
     if (theModelService.UsesListFunction(reset)) {
         rows += "0;; ; \r\n";
         return;
@@ -897,7 +895,6 @@ long FormBodyStepsIdOfText(CString text)
 {
     return IsIdText(text) ? TextToLong(text) : -1;
 }
-
 
 // The conversion of generated code that turns a value of the source class into the target class:
 // TRUE and the function ("" for none) when the pair is supported.

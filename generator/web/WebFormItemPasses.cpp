@@ -9,6 +9,7 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "generator/FormItemRecord.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
@@ -24,8 +25,6 @@ namespace {
 const CString kWebFormItemPassesAllOnes('1', 50);
 // The candidates of the user fields of one button grow with the form; this many are usual.
 const size_t kUsualUserCandidates = 200;
-
-long WebFormItemPassesIdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
 
 // The text of one level of a tree definition after its first ":" (the whole level without one),
 // trimmed.
@@ -50,7 +49,7 @@ long CCodeGenerator::WebFormIdOf(const CString& idText, const CGenMatterRecord& 
     if (IsIntegerText(idText))
         return TextToLong(idText);
     // Told without a question: the run goes on, and the flag says it failed.
-    WebFormItemPassesShowAndLog((bTree ? "Error! the tree control (ID= " : "Error! the item (ID= ") + IntToText((int)WebFormItemPassesIdOf(item)) +
+    WebFormItemPassesShowAndLog((bTree ? "Error! the tree control (ID= " : "Error! the item (ID= ") + IntToText((int)FormItemIdOf(item)) +
                ") data is wrong");
     SetError(1);
     return -1;
@@ -85,7 +84,7 @@ BOOL CCodeGenerator::AddWebFormCommandRows(WebFormBody& body, const CGenMatterRe
     m_strOnCommand222Block += kWebFormItemPassesAllOnes + "; " + head + object->m_strText4 + "; 0; 0; 0; \r\n";
     CString grid = head;
     for (CGenMatterRecord* web : RecordsOf(m_pFormItemDetailList))
-        if (web->m_nNumber1 == item.m_nNumber1 && web->m_nNumber2 == WebFormItemPassesIdOf(item)) {
+        if (web->m_nNumber1 == item.m_nNumber1 && web->m_nNumber2 == FormItemIdOf(item)) {
             grid += IntToText((int)web->m_nNumber4) + "; " + IntToText((int)web->m_nNumber5) + ";\r\n";
             break;
         }
@@ -118,7 +117,7 @@ void CCodeGenerator::AddWebFormTreeRows(WebFormBody& body, const CGenMatterRecor
         }
     }
     if (read < 3)
-        WebFormItemPassesShowAndLog("Error! the tree control (ID= " + IntToText((int)WebFormItemPassesIdOf(item)) + ") data is wrong");
+        WebFormItemPassesShowAndLog("Error! the tree control (ID= " + IntToText((int)FormItemIdOf(item)) + ") data is wrong");
     for (int level = 0; level < read; ++level)
         levelIds[level] = WebFormIdOf(idTexts[level], item, TRUE);
 
@@ -154,7 +153,7 @@ void CCodeGenerator::RunWebFormTargetPass(WebFormBody& body)
             CString idText = entry.Mid(colon + 1);
             idText.Trim();
             if (const CGenMatterRecord* object = FindObjectRecord(WebFormIdOf(idText, *item, FALSE)))
-                body.checkSameData += IntToText((int)WebFormItemPassesIdOf(*item)) + "; " + IntToText((int)item->m_nNumber7) + "; " +
+                body.checkSameData += IntToText((int)FormItemIdOf(*item)) + "; " + IntToText((int)item->m_nNumber7) + "; " +
                                       object->m_strText1 + "_" + idText + ";\r\n";
         }
     }
@@ -183,7 +182,7 @@ void CCodeGenerator::AddWebFormButtonUserRow(WebFormBody& body, const CGenMatter
         if (kind == "Label" || kind.Left(6) == "Button" || kind.Left(3) == "Web" || kind.Left(4) == "Form" ||
             kind.Left(6) == "Dialog" || kind.Left(7) == "Picture")
             continue;
-        candidates.push_back(WebFormItemPassesIdOf(*other));
+        candidates.push_back(FormItemIdOf(*other));
     }
     struct Field
     {
@@ -224,7 +223,7 @@ void CCodeGenerator::AddWebFormButtonUserRow(WebFormBody& body, const CGenMatter
                 nameVariable = programmingName + "_" + IntToText((int)names[0].id);
             }
         }
-        body.buttonUsedBy += IntToText((int)WebFormItemPassesIdOf(item)) + "; " + idVariable + "; " + nameVariable + "; \r\n";
+        body.buttonUsedBy += IntToText((int)FormItemIdOf(item)) + "; " + idVariable + "; " + nameVariable + "; \r\n";
     }
 
     const CString fix = "Please fix the problem, or you delete the requirement 'buttob user by' for your all button.";

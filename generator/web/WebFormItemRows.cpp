@@ -12,6 +12,7 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "generator/FormItemRecord.h"
 #include "model/GenMatterRecord.h"
 #include "generator/GenerationReport.h"
 #include "generator/ObjectRecords.h"
@@ -22,16 +23,6 @@
 #include <vector>
 
 namespace {
-
-long WebFormItemRowsFormOf(const CGenMatterRecord& item) { return item.m_nNumber1; }
-long WebFormItemRowsIdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
-const CString& WebFormItemRowsKindOf(const CGenMatterRecord& item) { return item.m_strText1; }
-// The item's owner data type: its container's, or the mark of a combo box filled from a table.
-const CString& WebFormItemRowsOwnerTypeOf(const CGenMatterRecord& item) { return item.m_strText4; }
-
-const char kWebFormItemRowsDatabaseComboOwner[] = "FillData_ComboBox Database Table";
-
-BOOL WebFormItemRowsOwnedByTable(const CGenMatterRecord& item) { return WebFormItemRowsOwnerTypeOf(item).Left(14) == "Database Table"; }
 
 BOOL IsComboOrEdit(const CString& kind) { return kind.Left(8) == "ComboBox" || kind.Left(7) == "EditBox"; }
 
@@ -115,8 +106,8 @@ void CCodeGenerator::OrderWebFormResets(WebFormBody& body)
     // A reset value of an item that the run does not hold would keep the passes waiting for it.
     std::vector<long> itemIds;
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
-        if (WebFormItemRowsFormOf(*item) == body.formId)
-            itemIds.push_back(WebFormItemRowsIdOf(*item));
+        if (FormItemFormOf(*item) == body.formId)
+            itemIds.push_back(FormItemIdOf(*item));
     std::vector<FormResetEntry> held;
     for (const FormResetEntry& entry : body.resetEntries) {
         const BOOL onForm = std::find(itemIds.begin(), itemIds.end(), entry.itemId) != itemIds.end();
@@ -132,28 +123,28 @@ void CCodeGenerator::OrderWebFormResets(WebFormBody& body)
 
 void CCodeGenerator::WriteWebFormItem(WebFormBody& body, CGenMatterRecord& item)
 {
-    const CString& kind = WebFormItemRowsKindOf(item);
+    const CString& kind = FormItemKindOf(item);
     // An input item that opens a form is handled as a button is, after its value rows.
     const BOOL listItem = item.m_nNumber7 > -1 && IsValueItemKind(kind);
     const BOOL radio = kind == "Radio Button";
-    const CString radioGroup = radio ? ReadDialogRadioGroup(body.formId, WebFormItemRowsIdOf(item)) : CString();
+    const CString radioGroup = radio ? ReadDialogRadioGroup(body.formId, FormItemIdOf(item)) : CString();
     // The number format of a box with fixed decimals is the desktop program's macro, no function
     // of the model: the web form shows the number with those decimals itself, and whatever the
     // format wraps stays the reset value.
     const int decimals = TakeDecimalFormat(item);
     if (decimals >= 0)
-        body.itemDecimals[WebFormItemRowsIdOf(item)] = decimals;
+        body.itemDecimals[FormItemIdOf(item)] = decimals;
     if (!item.m_strText6.IsEmpty()) {
         FormResetRows rows{body.resetAssignments, body.takeValues,     body.resetCalculations, body.resetItemNames,
                            body.resetItems,       body.functionCounter, body.listCounter};
-        const CGenerationPlace place(body.formId, WebFormItemRowsIdOf(item));
+        const CGenerationPlace place(body.formId, FormItemIdOf(item));
         CString calculation;
         AddFormResetValueRows(item, body.controlId, body.formId, body.runTargets, rows, calculation);
         AddFormResetNoListVarRow(item, calculation, body.resetNoListVar);
     }
 
     // The rest is written at the item's object; an item whose object is gone gets nothing more.
-    const CGenMatterRecord* object = FindObjectRecord(WebFormItemRowsIdOf(item));
+    const CGenMatterRecord* object = FindObjectRecord(FormItemIdOf(item));
     if (!object)
         return;
     if (radio)
@@ -171,17 +162,17 @@ void CCodeGenerator::AddWebFormValueRows(WebFormBody& body, const CGenMatterReco
     const CGenMatterRecord* type = FindItemDataType(object, FALSE);
     if (!type)
         return;
-    const CString& kind = WebFormItemRowsKindOf(item);
+    const CString& kind = FormItemKindOf(item);
     const CString objectId = IntToText((int)object.m_nNumber1);
     const CString variable = WebFormItemRowsVariableOf(object);
     // The combo box filled from a table is no item of its own for the table members' rows.
-    const BOOL general = !(kind.Left(8) == "ComboBox" && WebFormItemRowsOwnerTypeOf(item) == kWebFormItemRowsDatabaseComboOwner);
+    const BOOL general = !(kind.Left(8) == "ComboBox" && FormItemOwnerTypeOf(item) == kFormItemDatabaseComboOwner);
 
     body.itemDeclarations += type->m_strText2 + ";  " + variable + ";\r\n";
     if (general)
         body.itemObjectIds.push_back(object.m_nNumber1);
     const CGenMatterRecord* link = FindMemberLinkOf(object.m_nNumber1);
-    const CString setField = link && WebFormItemRowsOwnedByTable(item) ? "C" + link->m_strText1 + "Set" : CString(" ");
+    const CString setField = link && FormItemOwnedByTable(item) ? "C" + link->m_strText1 + "Set" : CString(" ");
     body.itemValueDefinitions += setField + ";  " + object.m_strText1 + ";  " + object.m_strText9 + ";  " + objectId +
                                  ";  " + kind + ";  ";
 
@@ -200,7 +191,7 @@ void CCodeGenerator::AddWebFormValueRows(WebFormBody& body, const CGenMatterReco
     body.matterShowNameId += object.m_strText1 + ";  " + objectId + ";  " + object.m_strText11 + ";\r\n";
     const CString element = web ? web->m_strText3 : CString();
     const CString elementId = web ? IntToText((int)web->m_nNumber3) : CString();
-    const auto fixed = body.itemDecimals.find(WebFormItemRowsIdOf(item));
+    const auto fixed = body.itemDecimals.find(FormItemIdOf(item));
     const int decimals = fixed == body.itemDecimals.end() ? -1 : fixed->second;
     body.webItemDefinitions += setField + ";  " + object.m_strText1 + ";  " + objectId + ";  " +
                                ((item.m_nNumber9 & 0x4) ? "1" : "0") + ";  " + element + ";  " + elementId + ";  " +
@@ -209,7 +200,7 @@ void CCodeGenerator::AddWebFormValueRows(WebFormBody& body, const CGenMatterReco
 
     AddWebFormListRows(body, item, object);
 
-    CString tail = FormControlClassOf(kind) + "; " + WebFormItemRowsOwnerTypeOf(item) + ";  " + type->m_strText2 + ";  " +
+    CString tail = FormControlClassOf(kind) + "; " + FormItemOwnerTypeOf(item) + ";  " + type->m_strText2 + ";  " +
                    type->m_strText1 + ";  " + type->m_strText3 + ";" + (link ? link->m_strText5 : CString()) + ";  " +
                    (link ? link->m_strText6 : CString()) + "; ";
     const long equalTo = item.m_nNumber4;
@@ -228,8 +219,8 @@ void CCodeGenerator::AddWebFormValueRows(WebFormBody& body, const CGenMatterReco
 void CCodeGenerator::AddWebFormListRows(WebFormBody& body, const CGenMatterRecord& item,
                                         const CGenMatterRecord& object)
 {
-    const CString& kind = WebFormItemRowsKindOf(item);
-    const BOOL table = WebFormItemRowsOwnedByTable(item);
+    const CString& kind = FormItemKindOf(item);
+    const BOOL table = FormItemOwnedByTable(item);
     const CString objectId = IntToText((int)object.m_nNumber1);
 
     // 1. The stored kind with its list mode, the list text and the database source.
@@ -237,7 +228,7 @@ void CCodeGenerator::AddWebFormListRows(WebFormBody& body, const CGenMatterRecor
     if (kind.Left(8) == "ComboBox" || (!table && (kind.Left(7) == "ListBox" || kind.Left(10) == "Grid Table"))) {
         CFormSubMatterSet row(theModelDatabase.m_pDatabase);
         row.m_strFilter =
-            "FormingMatter_ID = " + IntToText((int)WebFormItemRowsFormOf(item)) + " AND SubMatter_ID = " + IntToText((int)WebFormItemRowsIdOf(item));
+            "FormingMatter_ID = " + IntToText((int)FormItemFormOf(item)) + " AND SubMatter_ID = " + IntToText((int)FormItemIdOf(item));
         row.Open();
         if (!row.IsEOF()) {
             storedKind = row.m_Item_Type;
@@ -273,7 +264,7 @@ void CCodeGenerator::AddWebFormListRows(WebFormBody& body, const CGenMatterRecor
                 }
         }
     }
-    const BOOL equalToItself = item.m_nNumber4 == WebFormItemRowsIdOf(item) && IsComboOrEdit(kind);
+    const BOOL equalToItself = item.m_nNumber4 == FormItemIdOf(item) && IsComboOrEdit(kind);
     if (list.IsEmpty() && !tableName.IsEmpty() && (equalToItself || (!table && IsValueItemKind(kind)))) {
         body.databaseData += "C" + tableName + "Set; " + tableIdText + "; " + columnName + "; " + columnIdText + "; " +
                              object.m_strText1 + "; " + objectId + "; " + kind + ";\r\n";
@@ -308,14 +299,14 @@ void CCodeGenerator::RunWebFormButtonStep(WebFormBody& body, CGenMatterRecord& i
     // target that is gone leaves the target's texts empty.
     if (item.m_nNumber7 > -1 && !FindObjectRecord(item.m_nNumber7)) {
         theApp.WriteLog("The target (id = " + IntToText((int)item.m_nNumber7) + ") of the item '" + object.m_strText1 +
-                        "' (id = " + IntToText((int)WebFormItemRowsIdOf(item)) + ") on the web form (id = " +
+                        "' (id = " + IntToText((int)FormItemIdOf(item)) + ") on the web form (id = " +
                         IntToText((int)body.formId) + ") no longer exists.");
         // A select-type button names no record set then.
         static const char* const kSelectKinds[] = {"Button Select",         "Button Select Deleting",
                                                    "Button Delete Record",  "Button Clean Database",
                                                    "Button Store",          "Button Select Changing"};
         for (const char* kind : kSelectKinds)
-            if (WebFormItemRowsKindOf(item) == kind)
+            if (FormItemKindOf(item) == kind)
                 body.selectSetName.Empty();
     }
     FormItemTarget target;
@@ -380,7 +371,7 @@ void CCodeGenerator::RunWebFormButtonStep(WebFormBody& body, CGenMatterRecord& i
     PendingItemFunction function;
     GenerateWebFormButtonFunction(
         body.formId, lastW >= 0 ? body.classBase.Left(lastW) : body.classBase, body.classBase, object.m_nNumber1,
-        item.m_nNumber13, object.m_strText1, WebFormItemRowsKindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
+        item.m_nNumber13, object.m_strText1, FormItemKindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
         target.showName, target.setClass, CString(), target.checkText, body.deleteTargets, rows.acceptClassRows,
         rows.acceptRows, rows.passClassRows, rows.passRows, item.m_strText2, nullptr, body.controlId,
         m_strOnCommandBlock, m_strOnCommand222Block, m_strOnCommandGridBlock, m_strGridTableBlock,

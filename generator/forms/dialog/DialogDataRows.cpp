@@ -9,6 +9,7 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "generator/FormItemRecord.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
@@ -19,12 +20,6 @@
 #include <iterator>
 
 namespace {
-
-long DialogDataRowsFormOf(const CGenMatterRecord& item) { return item.m_nNumber1; }
-long DialogDataRowsIdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
-const CString& DialogDataRowsKindOf(const CGenMatterRecord& item) { return item.m_strText1; }
-const CString& DialogDataRowsOwnerTypeOf(const CGenMatterRecord& item) { return item.m_strText4; }
-BOOL DialogDataRowsOwnedByTable(const CGenMatterRecord& item) { return DialogDataRowsOwnerTypeOf(item).Left(14) == "Database Table"; }
 
 BOOL DialogDataRowsIsListKind(const CString& kind)
 {
@@ -126,7 +121,7 @@ void CCodeGenerator::AddDialogDataItemRows(DialogFormBody& body, const CGenMatte
     const CGenMatterRecord* type = FindDialogItemDataType(object);
     if (!type)
         return;
-    const CString& kind = DialogDataRowsKindOf(item);
+    const CString& kind = FormItemKindOf(item);
     const CString objectId = IntToText((int)object.m_nNumber1);
     const CGenMatterRecord* link = FindMemberLinkOf(object.m_nNumber1);
     const CString ownerName = link ? link->m_strText1 : CString();
@@ -144,7 +139,7 @@ void CCodeGenerator::AddDialogDataItemRows(DialogFormBody& body, const CGenMatte
     body.itemValueDefinitions += (tableField ? "C" + ownerName + "Set;  " : CString(" ;  ")) + object.m_strText1 +
                                  ";  " + objectId + ";  " + kind + ";  ";
     AddDialogListFillingRows(body, item, object);
-    body.itemValueDefinitions += controlClass + DialogDataRowsOwnerTypeOf(item) + ";  " + type->m_strText2 + ";  " +
+    body.itemValueDefinitions += controlClass + FormItemOwnerTypeOf(item) + ";  " + type->m_strText2 + ";  " +
                                  type->m_strText1 + ";  " + type->m_strText3 + ";" + ownerClass + ";  " + ownerObject +
                                  "; ";
     const long equalTo = item.m_nNumber4;
@@ -173,13 +168,13 @@ void CCodeGenerator::AddDialogDataItemRows(DialogFormBody& body, const CGenMatte
         executionTarget = DialogDataRowsVariableOf(object);
     } else if (kind.Left(10) == "Grid Table" && link) {
         for (CGenMatterRecord* other : RecordsOf(m_pFormItemList))
-            if (DialogDataRowsFormOf(*other) == body.formId && other->m_nNumber6 == link->m_nNumber1 && (other->m_nNumber9 & 0x100)) {
-                executionTarget = other->m_strText10 + "_" + IntToText((int)DialogDataRowsIdOf(*other));
+            if (FormItemFormOf(*other) == body.formId && other->m_nNumber6 == link->m_nNumber1 && (other->m_nNumber9 & 0x100)) {
+                executionTarget = other->m_strText10 + "_" + IntToText((int)FormItemIdOf(*other));
                 break;
             }
     }
     const CString row = body.identifier + "; " + body.classBase + "; " +
-                        (DialogDataRowsOwnedByTable(item) ? "C" + ownerName + "Set" : CString(" ")) + "; " + ownerObject + "; " +
+                        (FormItemOwnedByTable(item) ? "C" + ownerName + "Set" : CString(" ")) + "; " + ownerObject + "; " +
                         object.m_strText1 + "; " + objectId + "; " + controlClass + object.m_strText7 + "; " +
                         dataClass + "; " + kind + "; " + (changeable ? "1" : "0") + "; " +
                         (shownAndEnabled && changeable && IsValueItemKind(kind) ? "1" : "0") + "; " +
@@ -193,8 +188,8 @@ void CCodeGenerator::AddDialogDataItemRows(DialogFormBody& body, const CGenMatte
 void CCodeGenerator::AddDialogListFillingRows(DialogFormBody& body, const CGenMatterRecord& item,
                                               const CGenMatterRecord& object)
 {
-    const CString& kind = DialogDataRowsKindOf(item);
-    const BOOL table = DialogDataRowsOwnedByTable(item);
+    const CString& kind = FormItemKindOf(item);
+    const BOOL table = FormItemOwnedByTable(item);
     const BOOL listOrEdit = DialogDataRowsIsListKind(kind) || kind.Left(7) == "EditBox";
     const CString objectId = IntToText((int)object.m_nNumber1);
 
@@ -256,7 +251,7 @@ void CCodeGenerator::AddDialogListFillingRows(DialogFormBody& body, const CGenMa
         body.constants += "0; " + object.m_strText1 + ";  " + objectId + "; " + kind + ";\r\n";
         std::vector<long> seen;
         for (CGenMatterRecord* other : RecordsOf(m_pFormItemList)) {
-            const long formId = DialogDataRowsFormOf(*other);
+            const long formId = FormItemFormOf(*other);
             if (std::find(seen.begin(), seen.end(), formId) != seen.end())
                 continue;
             const CGenMatterRecord* form = FindObjectRecord(formId);

@@ -5,6 +5,7 @@
 #include "generator/forms/dialog/DialogFormBody.h"
 
 #include "common/TextConversions.h"
+#include "generator/FormItemRecord.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
@@ -13,8 +14,6 @@ namespace {
 
 // The fifty "1" of the first field of the two command rows (the form view's rows have fifty-one).
 const CString kDialogFirstItemPassAllOnes('1', 50);
-
-long DialogFirstItemPassIdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
 
 CString IncludeLine(const CString& header) { return "#include \"" + header + "\""; }
 
@@ -29,7 +28,7 @@ void CCodeGenerator::RunDialogFirstItemPass(DialogFormBody& body)
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
         if (item->m_nNumber1 == body.formId) {
             items.push_back(item);
-            body.lastItemOfId[DialogFirstItemPassIdOf(*item)] = item;
+            body.lastItemOfId[FormItemIdOf(*item)] = item;
         }
     for (CGenMatterRecord* item : items) {
         AddDialogSupportIncludes(body.scrollMark, body.includeLines, body.headerIncludes, *item);
@@ -65,7 +64,7 @@ void CCodeGenerator::AddDialogSupportIncludes(CString& scrollMark, CString& incl
                             "#include \"_scrolldialog.h\";\r\n";
     } else if (kind == "Button Web") {
         AddBrowserIncludes(includeLines);
-    } else if (kind.Left(10) == "Grid Table" && IsGridLeadColumn(DialogFirstItemPassIdOf(item))) {
+    } else if (kind.Left(10) == "Grid Table" && IsGridLeadColumn(FormItemIdOf(item))) {
         AddIncludeLine(headerIncludes, IncludeLine("_CommonOpenSource.h"));
     }
 }
@@ -89,12 +88,12 @@ BOOL CCodeGenerator::AddDialogCommandRows(DialogFormBody& body, const CGenMatter
     // The last item of the form with this id gives the equal-to item and the alignment; the item
     // itself is always one, so the row always ends.
     const CGenMatterRecord* last = &item;
-    const auto found = item.m_nNumber1 == body.formId ? body.lastItemOfId.find(DialogFirstItemPassIdOf(item)) : body.lastItemOfId.end();
+    const auto found = item.m_nNumber1 == body.formId ? body.lastItemOfId.find(FormItemIdOf(item)) : body.lastItemOfId.end();
     if (found != body.lastItemOfId.end()) {
         last = found->second;
     } else {
         for (CGenMatterRecord* other : RecordsOf(m_pFormItemList))
-            if (other->m_nNumber1 == item.m_nNumber1 && DialogFirstItemPassIdOf(*other) == DialogFirstItemPassIdOf(item))
+            if (other->m_nNumber1 == item.m_nNumber1 && FormItemIdOf(*other) == FormItemIdOf(item))
                 last = other;
     }
     m_strOnCommandGridBlock += head + IntToText((int)last->m_nNumber4) + "; " + IntToText((int)last->m_nNumber5) +

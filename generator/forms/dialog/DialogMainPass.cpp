@@ -5,6 +5,7 @@
 // After the pass, the members of the dialog's tables that no item shows.
 
 #include "generator/forms/dialog/DialogFormBody.h"
+#include "generator/FormItemRecord.h"
 #include "generator/ItemDataFormat.h"
 
 #include "common/ModelDatabase.h"
@@ -21,11 +22,8 @@
 
 namespace {
 
-long DialogMainPassIdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
-const CString& DialogMainPassKindOf(const CGenMatterRecord& item) { return item.m_strText1; }
-
 // An input item that names a form to open reaches it through the button step, as a button does.
-BOOL OpensDialogForm(const CGenMatterRecord& item) { return IsValueItemKind(DialogMainPassKindOf(item)) && item.m_nNumber7 > -1; }
+BOOL OpensDialogForm(const CGenMatterRecord& item) { return IsValueItemKind(FormItemKindOf(item)) && item.m_nNumber7 > -1; }
 
 // The item's variable: its object's programming name, "_" and the object id.
 CString DialogMainPassVariableOf(const CGenMatterRecord& object)
@@ -56,9 +54,9 @@ void CCodeGenerator::OrderDialogItems(DialogFormBody& body)
 
 void CCodeGenerator::WriteDialogItem(DialogFormBody& body, CGenMatterRecord& item)
 {
-    const CString& kind = DialogMainPassKindOf(item);
+    const CString& kind = FormItemKindOf(item);
     const BOOL button = kind.Left(6) == "Button";
-    const CString radioGroup = kind == "Radio Button" ? ReadDialogRadioGroup(body.formId, DialogMainPassIdOf(item)) : CString();
+    const CString radioGroup = kind == "Radio Button" ? ReadDialogRadioGroup(body.formId, FormItemIdOf(item)) : CString();
     if (button)
         AddFormButtonClassRow(item, body.buttonClassNames);
     // The number format of a box with fixed decimals names the generated program's format macro,
@@ -69,7 +67,7 @@ void CCodeGenerator::WriteDialogItem(DialogFormBody& body, CGenMatterRecord& ite
         AddDialogResetValueRows(body, item);
 
     // The rest is written at the item's data object; an item whose object is gone gets nothing.
-    const CGenMatterRecord* object = FindObjectRecord(DialogMainPassIdOf(item));
+    const CGenMatterRecord* object = FindObjectRecord(FormItemIdOf(item));
     if (!object)
         return;
     if (kind == "Radio Button")
@@ -123,7 +121,7 @@ void CCodeGenerator::AddDialogResetValueRows(DialogFormBody& body, const CGenMat
 {
     FormResetRows rows{body.resetAssignments, body.takeValues,     body.resetCalculations, body.resetItemNames,
                        body.resetItems,       body.functionCounter, body.listCounter};
-    const CGenerationPlace place(body.formId, DialogMainPassIdOf(item));
+    const CGenerationPlace place(body.formId, FormItemIdOf(item));
     CString calculation;
     AddFormResetValueRows(item, body.controlId, body.formId, body.runTargets, rows, calculation);
     AddDialogResetCalculationRows(body, item, calculation);
@@ -169,9 +167,9 @@ void CCodeGenerator::AddDialogItemFunction(DialogFormBody& body, const CGenMatte
     const CString shortName = lastD >= 0 ? body.classBase.Left(lastD) : body.classBase;
     const BOOL listKind = OpensDialogForm(item);
     PendingItemFunction function;
-    SetWebButtonPageFile(DialogMainPassKindOf(item), item.m_nNumber7);
-    BuildDialogClassParameters(body.formId, shortName, body.classBase, object.m_nNumber1, DialogMainPassIdOf(item),
-                               object.m_strText1, DialogMainPassKindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
+    SetWebButtonPageFile(FormItemKindOf(item), item.m_nNumber7);
+    BuildDialogClassParameters(body.formId, shortName, body.classBase, object.m_nNumber1, FormItemIdOf(item),
+                               object.m_strText1, FormItemKindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
                                target.showName, target.setClass, CString(), target.checkText, body.deleteTargets,
                                rows.acceptClassRows, rows.acceptRows, rows.passClassRows, rows.passRows,
                                item.m_strText2, nullptr, body.controlId, m_strOnCommandBlock, m_strOnCommand222Block,

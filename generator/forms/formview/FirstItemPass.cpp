@@ -9,6 +9,7 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "generator/FormItemRecord.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
@@ -18,8 +19,6 @@ namespace {
 
 // The fifty-one "1" of the first field of the command rows (the dialog's rows have fifty).
 const CString kFirstItemPassAllOnes('1', 51);
-
-long FirstItemPassIdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
 
 } // namespace
 
@@ -57,7 +56,7 @@ void CCodeGenerator::AddFormViewSupportIncludes(FormViewBody& body, const CGenMa
                                  "#include \"_scrolldialog.h\";\r\n";
     } else if (kind == "Button Web") {
         AddBrowserIncludes(body.includeLines);
-    } else if (kind.Left(10) == "Grid Table" && IsGridLeadColumn(FirstItemPassIdOf(item))) {
+    } else if (kind.Left(10) == "Grid Table" && IsGridLeadColumn(FormItemIdOf(item))) {
         AddIncludeLine(body.headerIncludes, "#include \"_CommonOpenSource.h\"");
     }
 }
@@ -82,7 +81,7 @@ BOOL CCodeGenerator::AddFormViewCommandRows(FormViewBody& body, const CGenMatter
     // The grid row gives the item's size from its detail row.
     long wide = 0, high = 0;
     for (CGenMatterRecord* size : RecordsOf(m_pFormItemDetailList))
-        if (size->m_nNumber1 == item.m_nNumber1 && size->m_nNumber2 == FirstItemPassIdOf(item)) {
+        if (size->m_nNumber1 == item.m_nNumber1 && size->m_nNumber2 == FormItemIdOf(item)) {
             wide = size->m_nNumber4;
             high = size->m_nNumber5;
             break;

@@ -2,6 +2,7 @@
 // the members of the form's tables that have no item of their own.
 
 #include "generator/forms/formview/FormViewBody.h"
+#include "generator/FormItemRecord.h"
 #include "generator/ItemDataFormat.h"
 
 #include "common/ModelDatabase.h"
@@ -17,16 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-long MainItemPassesFormOf(const CGenMatterRecord& item) { return item.m_nNumber1; }
-long MainItemPassesIdOf(const CGenMatterRecord& item) { return item.m_nNumber2; }
-const CString& MainItemPassesKindOf(const CGenMatterRecord& item) { return item.m_strText1; }
-// The item's owner data type: its container's, or the mark of a combo box filled from a table.
-const CString& MainItemPassesOwnerTypeOf(const CGenMatterRecord& item) { return item.m_strText4; }
-
-const char kMainItemPassesDatabaseComboOwner[] = "FillData_ComboBox Database Table";
-
-BOOL MainItemPassesOwnedByTable(const CGenMatterRecord& item) { return MainItemPassesOwnerTypeOf(item).Left(14) == "Database Table"; }
 
 // Kinds that list values or take one: the kinds the constant rows are written for.
 BOOL IsListOrEditKind(const CString& kind)
@@ -44,8 +35,8 @@ CString MainItemPassesVariableOf(const CGenMatterRecord& object)
 // Fields 1 to 4 of an item's value row.
 CString ValueRowHead(const CGenMatterRecord& item, const CGenMatterRecord& object, const CGenMatterRecord* link)
 {
-    const CString setField = link && MainItemPassesOwnedByTable(item) ? "C" + link->m_strText1 + "Set;  " : CString(" ;  ");
-    return setField + object.m_strText1 + ";  " + IntToText((int)object.m_nNumber1) + ";  " + MainItemPassesKindOf(item) + ";  ";
+    const CString setField = link && FormItemOwnedByTable(item) ? "C" + link->m_strText1 + "Set;  " : CString(" ;  ");
+    return setField + object.m_strText1 + ";  " + IntToText((int)object.m_nNumber1) + ";  " + FormItemKindOf(item) + ";  ";
 }
 
 // The values of a constant list. A value ends at the first ";" unless a line feed comes before
@@ -88,7 +79,7 @@ void CCodeGenerator::RunFormViewMainItemPasses(FormViewBody& body)
 {
     body.deleteTargets = FormDeleteTargetList(body.formId);
     const BOOL walked = WalkFormItemsInResetOrder(body.formId, body.resetEntries, [&](CGenMatterRecord& item) {
-        WriteFormViewItem(body, item, item.m_nNumber7 > -1 && IsValueItemKind(MainItemPassesKindOf(item)));
+        WriteFormViewItem(body, item, item.m_nNumber7 > -1 && IsValueItemKind(FormItemKindOf(item)));
     });
     if (!walked)
         return;
@@ -98,10 +89,10 @@ void CCodeGenerator::RunFormViewMainItemPasses(FormViewBody& body)
 
 void CCodeGenerator::WriteFormViewItem(FormViewBody& body, CGenMatterRecord& item, BOOL bDialogFlag)
 {
-    const CString kind = MainItemPassesKindOf(item);
+    const CString kind = FormItemKindOf(item);
     const BOOL radio = kind == "Radio Button";
     const BOOL button = kind.Left(6) == "Button";
-    const CString picture = radio ? ReadFormViewRadioPicture(body.formId, MainItemPassesIdOf(item)) : CString();
+    const CString picture = radio ? ReadFormViewRadioPicture(body.formId, FormItemIdOf(item)) : CString();
     if (button)
         AddFormButtonClassRow(item, body.buttonClassNames);
     // The number format of a box with fixed decimals names the generated program's format macro,
@@ -117,19 +108,19 @@ void CCodeGenerator::WriteFormViewItem(FormViewBody& body, CGenMatterRecord& ite
     CRecordView objects;
     if (radio)
         objects = RecordsOf(m_pObjectList);
-    else if (CGenMatterRecord* own = FindObjectRecord(MainItemPassesIdOf(item)))
+    else if (CGenMatterRecord* own = FindObjectRecord(FormItemIdOf(item)))
         objects = CRecordView(std::make_shared<const CRecordView::Records>(1, own));
     for (CGenMatterRecord* object : objects) {
         if (radio) {
-            if (object->m_nNumber1 == MainItemPassesIdOf(item))
+            if (object->m_nNumber1 == FormItemIdOf(item))
                 radioGroupName = MainItemPassesVariableOf(*object);
             if (!radioGroupName.IsEmpty())
                 body.radioGroups += picture + "; " + radioGroupName + ";\r\n";
         }
-        if (object->m_nNumber1 != MainItemPassesIdOf(item))
+        if (object->m_nNumber1 != FormItemIdOf(item))
             continue;
         if (defined) {
-            if (kind.Left(8) == "ComboBox" && MainItemPassesOwnerTypeOf(item) == kMainItemPassesDatabaseComboOwner) {
+            if (kind.Left(8) == "ComboBox" && FormItemOwnerTypeOf(item) == kFormItemDatabaseComboOwner) {
                 AddFormViewDatabaseComboRows(body, item, *object);
             } else if (AddFormViewItemDeclarations(body, item, *object, TRUE)) {
                 AddFormViewListSources(body, item, *object);
@@ -168,7 +159,7 @@ void CCodeGenerator::AddFormViewResetRows(FormViewBody& body, const CGenMatterRe
 {
     FormResetRows rows{body.resetAssignments, body.takeValues,     body.resetCalculations, body.resetItemNames,
                        body.resetItems,       body.functionCounter, body.listCounter};
-    const CGenerationPlace place(body.formId, MainItemPassesIdOf(item));
+    const CGenerationPlace place(body.formId, FormItemIdOf(item));
     CString calculation;
     AddFormResetValueRows(item, body.controlId, body.formId, body.runTargets, rows, calculation);
     AddFormResetNoListVarRow(item, calculation, body.resetNoListVar);
@@ -194,9 +185,9 @@ BOOL CCodeGenerator::AddFormViewItemDeclarations(FormViewBody& body, const CGenM
     body.itemValueDefinitions += ValueRowHead(item, object, link);
     body.itemLink = link;
     body.itemDataType = type;
-    const CString& kind = MainItemPassesKindOf(item);
+    const CString& kind = FormItemKindOf(item);
     body.listItem = kind.Left(8) == "ComboBox" ||
-                    (!MainItemPassesOwnedByTable(item) && (kind.Left(7) == "ListBox" || kind.Left(10) == "Grid Table"));
+                    (!FormItemOwnedByTable(item) && (kind.Left(7) == "ListBox" || kind.Left(10) == "Grid Table"));
     return TRUE;
 }
 
@@ -214,7 +205,7 @@ void CCodeGenerator::AddFormViewDatabaseComboRows(FormViewBody& body, const CGen
 CString CCodeGenerator::FormViewValueRowTail(const CGenMatterRecord& item, const CGenMatterRecord& object,
                                              const CGenMatterRecord& dataType, const CGenMatterRecord* link)
 {
-    CString tail = FormControlClassOf(MainItemPassesKindOf(item)) + "; " + MainItemPassesOwnerTypeOf(item) + ";  " + dataType.m_strText2 + ";  " +
+    CString tail = FormControlClassOf(FormItemKindOf(item)) + "; " + FormItemOwnerTypeOf(item) + ";  " + dataType.m_strText2 + ";  " +
                    dataType.m_strText1 + ";  " + dataType.m_strText3 + ";" + (link ? link->m_strText5 : CString()) +
                    ";  " + (link ? link->m_strText6 : CString()) + ";  ";
     // The row carries the name the item's object shows, the text of the object's row in the
@@ -234,7 +225,7 @@ void CCodeGenerator::AddFormControlFunctionRow(long formId, const CString& ident
                                                const CGenMatterRecord* link, CString& editBoxRows,
                                                CString& nonEditBoxRows)
 {
-    const CString& kind = MainItemPassesKindOf(item);
+    const CString& kind = FormItemKindOf(item);
     const CString objectId = IntToText((int)object.m_nNumber1);
     const CString& objectClass = object.m_strText4;
     static const char* const kClasses[] = {"CString", "long",     "int",          "double",
@@ -243,7 +234,7 @@ void CCodeGenerator::AddFormControlFunctionRow(long formId, const CString& ident
     if (std::none_of(std::begin(kClasses), std::end(kClasses),
                      [&](const char* name) { return objectClass == name; }))
         TellUser("Error ! this data (ID = " + objectId + ") on ths form \n" + "(ID= " +
-                          IntToText((int)MainItemPassesFormOf(item)) + ") has a not proper data class '" + objectClass + "'.\n" +
+                          IntToText((int)FormItemFormOf(item)) + ") has a not proper data class '" + objectClass + "'.\n" +
                           "Please chech it, other wise this designed model can not be translated to be a software.",
                       MB_OK);
 
@@ -255,14 +246,14 @@ void CCodeGenerator::AddFormControlFunctionRow(long formId, const CString& ident
         listVariable = MainItemPassesVariableOf(object);
     } else if (kind.Left(10) == "Grid Table" && link) {
         for (CGenMatterRecord* other : RecordsOf(m_pFormItemList))
-            if (MainItemPassesFormOf(*other) == formId && other->m_nNumber6 == link->m_nNumber1 && (other->m_nNumber9 & 0x100)) {
-                listVariable = other->m_strText10 + "_" + IntToText((int)MainItemPassesIdOf(*other));
+            if (FormItemFormOf(*other) == formId && other->m_nNumber6 == link->m_nNumber1 && (other->m_nNumber9 & 0x100)) {
+                listVariable = other->m_strText10 + "_" + IntToText((int)FormItemIdOf(*other));
                 break;
             }
     }
     const CString row =
         identifier + "; " + classBase + "; " +
-        (link && MainItemPassesOwnedByTable(item) ? "C" + link->m_strText1 + "Set" : CString(" ")) + "; " +
+        (link && FormItemOwnedByTable(item) ? "C" + link->m_strText1 + "Set" : CString(" ")) + "; " +
         (link ? link->m_strText6 : CString()) + "; " + object.m_strText1 + "; " + objectId + "; " +
         FormControlClassOf(kind) + "; " + object.m_strText7 + "; " + objectClass + "; " + kind + "; " +
         (changeable ? "1" : "0") + "; " + (shownAndEnabled && changeable && IsValueItemKind(kind) ? "1" : "0") + "; " +
@@ -276,7 +267,7 @@ void CCodeGenerator::AddFormControlFunctionRow(long formId, const CString& ident
 void CCodeGenerator::AddFormViewConstantRows(FormViewBody& body, const CGenMatterRecord& item,
                                              const CGenMatterRecord& object, const CString& buttonAttribute)
 {
-    const CString& kind = MainItemPassesKindOf(item);
+    const CString& kind = FormItemKindOf(item);
     const CString objectId = IntToText((int)object.m_nNumber1);
     if ((item.m_nNumber9 & 0x200) && IsListOrEditKind(kind)) {
         AddFormNameListRows(item, object, body.constants, body.constantNames);
@@ -285,8 +276,8 @@ void CCodeGenerator::AddFormViewConstantRows(FormViewBody& body, const CGenMatte
     if (kind == "ComboBox_Filled_Process" || kind == "ListBox_Filled_Process" || kind == "Grid Table_Filled_Process" ||
         buttonAttribute.IsEmpty())
         return;
-    const BOOL table = MainItemPassesOwnedByTable(item);
-    const BOOL tableKey = table && item.m_nNumber4 == MainItemPassesIdOf(item) &&
+    const BOOL table = FormItemOwnedByTable(item);
+    const BOOL tableKey = table && item.m_nNumber4 == FormItemIdOf(item) &&
                           (kind.Left(8) == "ComboBox" || kind.Left(7) == "EditBox");
     if (!tableKey && (table || !IsListOrEditKind(kind)))
         return;
@@ -299,17 +290,17 @@ void CCodeGenerator::AddFormNameListRows(const CGenMatterRecord& item, const CGe
                                         CString& constants, CString& constantNames)
 {
     const CString objectId = IntToText((int)object.m_nNumber1);
-    constants += "0; " + object.m_strText1 + ";  " + objectId + "; " + MainItemPassesKindOf(item) + ";\r\n";
+    constants += "0; " + object.m_strText1 + ";  " + objectId + "; " + FormItemKindOf(item) + ";\r\n";
     // The names of the model's forms, each form once, in the order their items first come.
     std::vector<long> forms;
     for (CGenMatterRecord* other : RecordsOf(m_pFormItemList)) {
-        if (std::find(forms.begin(), forms.end(), MainItemPassesFormOf(*other)) != forms.end())
+        if (std::find(forms.begin(), forms.end(), FormItemFormOf(*other)) != forms.end())
             continue;
-        const CGenMatterRecord* form = FindObjectRecord(MainItemPassesFormOf(*other));
+        const CGenMatterRecord* form = FindObjectRecord(FormItemFormOf(*other));
         if (!form)
             continue;
-        forms.push_back(MainItemPassesFormOf(*other));
-        constantNames += objectId + ";  " + StripQuotes(form->m_strText9 + ":" + IntToText((int)MainItemPassesFormOf(*other))) +
+        forms.push_back(FormItemFormOf(*other));
+        constantNames += objectId + ";  " + StripQuotes(form->m_strText9 + ":" + IntToText((int)FormItemFormOf(*other))) +
                          ";  ;  ;  0;\r\n";
     }
 }
@@ -317,12 +308,12 @@ void CCodeGenerator::AddFormNameListRows(const CGenMatterRecord& item, const CGe
 void CCodeGenerator::AddFormViewListSources(FormViewBody& body, const CGenMatterRecord& item,
                                             const CGenMatterRecord& object)
 {
-    const CString& kind = MainItemPassesKindOf(item);
+    const CString& kind = FormItemKindOf(item);
     CString listMode;
     if (body.listItem) {
         CFormSubMatterSet row(theModelDatabase.m_pDatabase);
-        row.m_strFilter = "FormingMatter_ID = " + IntToText((int)MainItemPassesFormOf(item)) +
-                          " AND SubMatter_ID = " + IntToText((int)MainItemPassesIdOf(item));
+        row.m_strFilter = "FormingMatter_ID = " + IntToText((int)FormItemFormOf(item)) +
+                          " AND SubMatter_ID = " + IntToText((int)FormItemIdOf(item));
         row.Open();
         if (!row.IsEOF()) {
             listMode = row.m_Item_Type;
@@ -357,8 +348,8 @@ void CCodeGenerator::AddFormViewListSources(FormViewBody& body, const CGenMatter
                 }
             }
     }
-    const BOOL equalToItself = item.m_nNumber4 == MainItemPassesIdOf(item) && (kind.Left(8) == "ComboBox" || kind.Left(7) == "EditBox");
-    const BOOL listOutsideTable = !MainItemPassesOwnedByTable(item) && IsValueItemKind(kind);
+    const BOOL equalToItself = item.m_nNumber4 == FormItemIdOf(item) && (kind.Left(8) == "ComboBox" || kind.Left(7) == "EditBox");
+    const BOOL listOutsideTable = !FormItemOwnedByTable(item) && IsValueItemKind(kind);
     if (body.buttonAttribute.IsEmpty() && !tableName.IsEmpty() && (equalToItself || listOutsideTable)) {
         body.databaseData += "C" + tableName + "Set; " + tableIdText + "; " + columnName + "; " + columnIdText + "; " +
                              object.m_strText1 + "; " + IntToText((int)object.m_nNumber1) + "; " + kind + ";\r\n";
@@ -374,14 +365,14 @@ void CCodeGenerator::AddFormViewItemValueRows(FormViewBody& body, const CGenMatt
     if (!body.itemDataType)
         return;
     body.itemValueDefinitions += FormViewValueRowTail(item, object, *body.itemDataType, body.itemLink);
-    body.dataMapControls += object.m_strText7 + "; " + MainItemPassesKindOf(item) + "; " + MainItemPassesVariableOf(object) + ";\r\n";
+    body.dataMapControls += object.m_strText7 + "; " + FormItemKindOf(item) + "; " + MainItemPassesVariableOf(object) + ";\r\n";
     AddFormControlFunctionRow(body.formId, body.identifier, body.classBase, item, object, body.itemLink,
                               body.editBoxFunctions, body.nonEditBoxFunctions);
 }
 
 void CCodeGenerator::RunFormViewButtonStep(FormViewBody& body, CGenMatterRecord& item)
 {
-    const CGenMatterRecord* object = FindObjectRecord(MainItemPassesIdOf(item));
+    const CGenMatterRecord* object = FindObjectRecord(FormItemIdOf(item));
     if (!object)
         return;
     FormItemTarget target;
@@ -415,11 +406,11 @@ void CCodeGenerator::AddFormViewItemFunction(FormViewBody& body, const CGenMatte
     // The form's base name is its view class base without the "V" of "View".
     const int lastV = body.classBase.ReverseFind('V');
     const CString baseName = lastV >= 0 ? body.classBase.Left(lastV) : body.classBase;
-    const BOOL dialogFlag = item.m_nNumber7 > -1 && IsValueItemKind(MainItemPassesKindOf(item));
+    const BOOL dialogFlag = item.m_nNumber7 > -1 && IsValueItemKind(FormItemKindOf(item));
     PendingItemFunction function;
-    SetWebButtonPageFile(MainItemPassesKindOf(item), item.m_nNumber7);
+    SetWebButtonPageFile(FormItemKindOf(item), item.m_nNumber7);
     BuildFormViewClassParameters(body.formId, baseName, body.classBase, object.m_nNumber1, item.m_nNumber13,
-                                 object.m_strText1, MainItemPassesKindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
+                                 object.m_strText1, FormItemKindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
                                  target.showName, target.setClass, CString(), target.checkText, body.deleteTargets,
                                  rows.acceptClassRows, rows.acceptRows, rows.passClassRows, rows.passRows,
                                  item.m_strText2, nullptr, body.controlId, m_strOnCommandBlock,
