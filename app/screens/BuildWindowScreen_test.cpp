@@ -5,6 +5,7 @@
 // test program; the window's picture goes to build/screenshots/build-window.png.
 
 #include "app/BuildProgressDlg.h"
+#include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"
 #include "dialogs/NameInputDlg.h"
@@ -44,6 +45,9 @@ double WrittenTime(const CString& file)
 
 TEST(BuildWindowOnScreen, TheWindowEndsWithItsBuildWithoutAnyInput)
 {
+    // The boxes read below are the English interface's, whatever a test before this one chose.
+    SavedValue<int> language(NativeLanguageMode);
+    NativeLanguageMode = 0;
     GeneratorFixture model;
     AddFixtureWithoutForms(model);
     model.m_nYesNoAnswer = IDNO; // not the end: the program is built and started

@@ -167,8 +167,9 @@ TEST_F(EveryButtonProgramTest, TheProjectIsTheSameInAnyFolder)
     model.m_yesNoAnswerFor = [closing](const CString& text) { return text.Find(closing) >= 0 ? IDYES : IDNO; };
     std::vector<std::map<std::string, std::string>> projects;
     for (const char* folder : {"/one", "/two/deeper"}) {
+        // The release folder stays: it holds the program of the same name that the other tests run.
         const GeneratedProgram project = RunGeneratorCommand(model, &COrvoApp::OnGenerateWindowSoftware, "Every",
-                                                             folders.Path() + folder, TRUE, FALSE, IDNO);
+                                                             folders.Path() + folder, TRUE, FALSE, IDNO, TRUE);
         ASSERT_FALSE(project.boxes.empty());
         ASSERT_NE(project.boxes.back().Find(closing), -1) << project.Explain();
         projects.push_back(FilesOf(project.outputFolder));
