@@ -42,12 +42,13 @@ long CapturedSubmitItemStartedBy(long stepItemId)
     processes.m_strSort = "Process_ID";
     processes.Open();
     for (; !processes.IsEOF() && started < 0; processes.MoveNext()) {
-        CString spec = processes.m_Informal_Spec;
-        spec.Trim();
+        // The command's note holds the id of the submit button's item it was made for.
+        CString noted = processes.m_Informal_Spec;
+        noted.Trim();
         const int cut = processes.m_Name.Find("::");
-        if (!IsIntegerText(spec) || cut <= 0)
+        if (!IsIntegerText(noted) || cut <= 0)
             continue;
-        const long submitItem = atol(spec);
+        const long submitItem = atol(noted);
         if (std::find(submitItems.begin(), submitItems.end(), submitItem) != submitItems.end())
             continue;
         submitItems.push_back(submitItem);
