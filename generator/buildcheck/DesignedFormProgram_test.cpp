@@ -44,6 +44,7 @@
 #include "common/TextConversions.h"
 #include "designer/DesignerGlobals.h"
 #include "designer/FormingMatterView.h"
+#include "dialogs/FieldNameListDlg.h"
 #include "dialogs/FormItemDefinitionDlg.h"
 #include "dialogs/NewMultiExistedDlg.h"
 #include "formrules/FormSubMatterObject.h"
@@ -650,14 +651,196 @@ TEST(ChineseInterfaceTest, TheTextsOfAFormsRoadAreChinese)
     EXPECT_EQ(checkBoxes, 20);
 }
 
+// ---- The web road's commands ----
+
+// The object directory's view in the frame, the active window.
+CTreeView* ObjectDirectory(CMainFrame* pFrame)
+{
+    pFrame->OnObjectDirectory();
+    CMDIChildWnd* child = pFrame->MDIGetActive();
+    return child ? dynamic_cast<CTreeView*>(child->GetActiveView()) : nullptr;
+}
+
+// A press and release of the left button at a logical point of the directory.
+void ClickInDirectory(CTreeView* pView, CPoint point)
+{
+    CClientDC dc(pView);
+    pView->OnPrepareDC(&dc);
+    dc.LPtoDP(&point);
+    UserMouse(pView->m_hWnd, WM_LBUTTONDOWN, point, MK_LBUTTON);
+    UserMouse(pView->m_hWnd, WM_LBUTTONUP, point, 0);
+}
+
+// A click on empty space of the directory, to the right of every node: the new node becomes a root.
+void ClickOnEmptySpace(CTreeView* pView)
+{
+    ClickInDirectory(pView, CPoint(900, -30));
+}
+
+// A click on the middle of a node's box, where the view draws it now; FALSE when it shows no such
+// node.
+BOOL ClickOnNode(CTreeView* pView, const std::string& id)
+{
+    {
+        CClientDC dc(pView);
+        pView->OnPrepareDC(&dc);
+        pView->OnDraw(&dc);
+    }
+    auto* pNode = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pView->GetContainer()->FindNode(id.c_str()));
+    if (!pNode)
+        return FALSE;
+    ClickInDirectory(pView, pNode->m_rectNormal.CenterPoint());
+    return TRUE;
+}
+
+// The object directory's Add-Node command with the name typed in its name box, placed at the root.
+BOOL AddRootNode(CTreeView* pView, UINT command, const char* name)
+{
+    DialogScript dialogs;
+    dialogs.Add<CNameInputDlg>([name](CNameInputDlg&) {
+        UserType(IDC_NAME_EDIT, name);
+        UserClick(IDC_NAME_OK);
+    });
+    if (!UserCommand(command))
+        return FALSE;
+    ClickOnEmptySpace(pView);
+    return TRUE;
+}
+
+// Is the command enabled, as the menu of the active window shows it?
+BOOL CommandEnabled(UINT command)
+{
+    return AfxQueryCommandState(command).bEnabled;
+}
+
+// The ids of the model's objects of that name.
+std::vector<std::string> IdsNamed(GeneratorFixture& model, const std::string& name)
+{
+    return QueryWithSqlite(model.Model().ModelPath(),
+                           ("SELECT Matter_ID FROM Matter WHERE Name = '" + name + "' ORDER BY Matter_ID").c_str());
+}
+
+// Picks the entry of that name in a one-choice list (entries "name:id", or names, between ";") and
+// accepts it; the first entry when none has the name.
+void PickInSelectOne(CSelectOneDlg& dlg, const std::string& name)
+{
+    const std::string list = dlg.m_strNameList.GetString();
+    int index = 0;
+    for (size_t from = 0, n = 0; from <= list.size(); ++n) {
+        const size_t end = std::min(list.find(';', from), list.size());
+        const std::string entry = list.substr(from, end - from);
+        if (entry.substr(0, entry.find(':')) == name) {
+            index = (int)n;
+            break;
+        }
+        from = end + 1;
+    }
+    UserSelect(IDC_SELECT_ONE_LIST, index);
+    UserClick(IDC_SELECT_ONE_ACCEPT);
+}
+
+// Add-Node > Add  Database Table with its name typed and placed by a click on the database: the
+// table's field list opens, the fields are typed one a line and the key's "no duplicate" box is
+// ticked. FALSE when no field list was shown.
+BOOL AddTableWithFields(CTreeView* pView, const std::string& database, const char* name,
+                        const std::vector<const char*>& fields, int key)
+{
+    DialogScript dialogs;
+    dialogs.Add<CNameInputDlg>([name](CNameInputDlg&) {
+        UserType(IDC_NAME_EDIT, name);
+        UserClick(IDC_NAME_OK);
+    });
+    bool listed = false;
+    dialogs.Add<CFieldNameListDlg>([&](CFieldNameListDlg&) {
+        listed = true;
+        for (size_t n = 0; n < fields.size(); ++n)
+            UserType(IDC_FIELD_NAME_FIRST + (int)n, fields[n]);
+        UserClick(IDC_FIELD_NO_DUPLICATE_FIRST + key);
+        UserClick(IDOK);
+    });
+    if (!UserCommand(ID_TREE_ADD_DATABASE_TABLE) || !ClickOnNode(pView, database))
+        return FALSE;
+    return listed;
+}
+
+// One of the directory's Add One Web Page commands with the file chosen in its file dialog and,
+// for ( Use An Existed Database Data ), the table picked in its list; FALSE when the command is
+// not enabled or asks for no table where one is given.
+BOOL AddPageFromFile(UINT command, const CString& file, const char* table = nullptr)
+{
+    DialogScript dialogs;
+    dialogs.Add<CFileDialog>([file](CFileDialog&) {
+        UserType(edt1, file);
+        UserClick(IDOK);
+    });
+    bool tableAsked = false;
+    if (table)
+        dialogs.Add<CSelectOneDlg>([&](CSelectOneDlg& dlg) {
+            tableAsked = true;
+            PickInSelectOne(dlg, table);
+        });
+    return UserCommand(command) && (!table || tableAsked);
+}
+
+// How many buttons of each kind the model's web forms hold: the design steps the capture made
+// of the page's submit buttons.
+std::map<std::string, int> ButtonKinds(GeneratorFixture& model)
+{
+    std::map<std::string, int> kinds;
+    for (const std::string& kind :
+         QueryWithSqlite(model.Model().ModelPath(), "SELECT f.Item_Type FROM FORM_SUBMATTER f JOIN Matter w ON w.Matter_ID = "
+                                                    "f.FormingMatter_ID WHERE w.Data_Type = 'Web Form' AND f.Item_Type "
+                                                    "LIKE 'Button%'"))
+        ++kinds[kind];
+    return kinds;
+}
+
+// The page added last captured in its window: Go > Stage of Designing Web Page and the mouse over
+// the page, which reads it twice and captures it; the key picked in the list of the page's fields
+// where the capture asks for one (key nullptr: it must not ask). Then the page's windows close.
+// What does not go as a user expects is told to fault.
+void CapturePage(const char* key, const std::function<void(const std::string&)>& fault)
+{
+    SavedValue<int> stage{WebPageDesignStage};
+    SavedValue<CString> orderKind{theOrderPageKind};
+    theOrderPageKind.Empty();
+    WebPageDesignStage = 0;
+    CFrameWnd* pPageFrame = CIEHtmlFrame::OpenFrames().empty() ? nullptr : CIEHtmlFrame::OpenFrames().back();
+    auto* pPage = pPageFrame ? dynamic_cast<CIEHtmlView*>(pPageFrame->GetActiveView()) : nullptr;
+    if (!pPage || !pPage->Page()) {
+        fault("the added page did not open in its window");
+        return;
+    }
+    pPageFrame->SendMessage(WM_COMMAND, 3110);
+    if (WebPageDesignStage != 1)
+        fault("Go > Stage of Designing Web Page did not turn the design stage on");
+    bool keyAsked = false;
+    {
+        DialogScript dialogs;
+        if (key)
+            dialogs.Add<CSelectOneDlg>([&](CSelectOneDlg& dlg) {
+                keyAsked = true;
+                PickInSelectOne(dlg, key);
+            });
+        pPage->Page()->FireEvent(DISPID_HTMLDOCUMENTEVENTS_ONMOUSEOVER, nullptr);
+        pPage->Page()->FireEvent(DISPID_HTMLDOCUMENTEVENTS_ONMOUSEOVER, nullptr);
+        AfxPumpPendingMessages();
+    }
+    if (keyAsked != (key != nullptr))
+        fault(key ? "the capture asked for no key" : "the capture asked for a key of a table that has one");
+    WebPageDesignStage = 0;
+    CIEHtmlFrame::CloseAll();
+    AfxPumpPendingMessages();
+}
+
 // ---- The web form ----
 
 // A web form on the customer table made by the documents' road: a new dialog, which the designer
 // opens with the dialog's default buttons; in its definition form its kind becomes "Web Form", and
 // after OK its buttons are the web form's Save New, Submit and Search (a Load button); then the
-// boxes come from the chooser. The page the form stands for holds a text box for each field,
-// cust_1 to cust_3, which the page capture links to the boxes. The definition form and the
-// designer are pictured on the offscreen screen for the documents.
+// boxes come from the chooser. The page the form stands for holds a text box for each field, which
+// the page's capture binds to the table's fields. The definition form and the designer are
+// pictured on the offscreen screen for the documents.
 const DesignedForm kWebForm = {"web form", 800, "Customer Web", "Dialog On Menu", 2, "", nullptr};
 
 struct DesignedWeb
@@ -673,21 +856,23 @@ struct DesignedWeb
     std::vector<std::pair<long, long>> keyFields;
 };
 
-std::string CustomerPage(const std::map<std::string, std::string>& buttons)
-{
-    std::string page = "<html><head><title>Customers</title></head><body>\n<form name=\"customers\" action=\"x\">\n";
-    for (int field = 1; field <= 3; ++field)
-        page += "<input type=\"text\" name=\"cust_" + std::to_string(field) + "\">\n";
-    for (const auto& [kind, name] : buttons)
-        page += "<input type=\"submit\" name=\"" + name + "\" value=\"" + kind + "\">\n";
-    return page + "</form>\n</body></html>\n";
-}
+// The page the web form stands for: a text box for each field of the customer table, named as the
+// field's programming name, a Save New and a Search button.
+const char kCustomerWebPage[] = "<html><head><title>Customers</title></head><body>\n"
+                                "<form name=\"customers\" action=\"customers.cgi\" method=\"post\">\n"
+                                "<input type=\"text\" name=\"Customer_No\">\n"
+                                "<input type=\"text\" name=\"Customer_Name\">\n"
+                                "<input type=\"text\" name=\"City\">\n"
+                                "<input type=\"submit\" name=\"SaveNew\" value=\"Save New\">\n"
+                                "<input type=\"submit\" name=\"Find\" value=\"Search\">\n"
+                                "</form>\n</body></html>\n";
 
 const DesignedWeb& Web()
 {
     static DesignedWeb web = [] {
         DesignedWeb made;
         GeneratorFixture model;
+        TempFolder pages;
         {
             // The front end shows the definition form and the designer on the offscreen screen for
             // their pictures; what is pressed there is pressed as the tests press it.
@@ -721,36 +906,31 @@ const DesignedWeb& Web()
                 pView->UpdateWindow();
                 SaveScreenshot(*frontEnd, session.pFrame->MDIGetActive()->m_hWnd, "web-form-designer.png");
             });
+            frontEnd.reset();
+            for (const std::string& row : QueryWithSqlite(
+                     model.Model().ModelPath(), "SELECT f.Item_Type || '|' || m.FormShow_Name FROM FORM_SUBMATTER f JOIN Matter m "
+                                                "ON m.Matter_ID = f.SubMatter_ID WHERE f.FormingMatter_ID = 800 AND f.Item_Type "
+                                                "LIKE 'Button%' ORDER BY f.Y1 DESC"))
+                made.shownButtons.push_back(row);
+            // No command binds a form drawn in the designer to a page: a web program is made of a
+            // captured page's form. So the page the form stands for is added and captured onto the
+            // customer table by the web road's commands: the web server WWW at the root, Add One
+            // Web Page ( Use An Existed Database Data ) with the page's file and the table picked,
+            // and the page's capture, which binds each box to the table's field of its name.
+            model.m_nYesNoAnswer = IDYES;
+            CTreeView* pView = ObjectDirectory(session.pFrame);
+            const auto fault = [](const std::string& what) { ADD_FAILURE() << what; };
+            if (!pView || !AddRootNode(pView, ID_TREE_ADD_NODE, "WWW"))
+                fault("no web server was added");
+            if (!AddPageFromFile(ID_TREE_ADD_WEB_PAGE_EXISTING_DATA, pages.Write("customers.htm", kCustomerWebPage),
+                                 "Customer"))
+                fault("Add One Web Page did not add the page onto the customer table");
+            CapturePage(nullptr, fault);
+            session.pFrame->CloseAllChildren();
         }
-        for (const std::string& row : QueryWithSqlite(
-                 model.Model().ModelPath(), "SELECT f.Item_Type || '|' || m.FormShow_Name FROM FORM_SUBMATTER f JOIN Matter m "
-                                            "ON m.Matter_ID = f.SubMatter_ID WHERE f.FormingMatter_ID = 800 AND f.Item_Type "
-                                            "LIKE 'Button%' ORDER BY f.Y1 DESC"))
-            made.shownButtons.push_back(row);
-        // No command binds a form drawn in the designer to a page: the web road captures the
-        // page's own form (WebRoad below). The rows a binding would leave (each box linked to its
-        // element of the page, the page and its submit form) are written here, so that the web
-        // generator is tried on the form the designer drew.
-        const long fields[] = {kCustomerNo, kCustomerName, kCity};
-        for (int i = 0; i < 3; ++i) {
-            const CString element = "cust_" + IntToText(i + 1);
-            model.AddObject(810 + i, element, "Web Element", element);
-            GeneratorFixture::SetFormItemColumn(kWebForm.id, fields[i], "Web_SubMatter_ID", IntToText(810 + i));
-        }
-        model.AddObject(799, "Customer Page", "Web Page", "Customer_Page");
-        ExecuteModelSql("UPDATE Matter SET FormShow_Name = 'C:\\site\\WWW\\customers.htm' WHERE Matter_ID = 799");
-        ExecuteModelSql("INSERT INTO WEB_SUBMIT (Web_Page_Matter_ID, Submit_Form_Matter_ID, Page_Used_By) VALUES (799, "
-                        "800, '')");
-        // A button captured from no element posts its object's programming name (its name with "_"
-        // for each blank) and id.
-        for (const auto& [kind, id] : RowsOfForm(model, kWebForm.id))
-            if (kind.rfind("Button", 0) == 0)
-                for (std::string name : QueryWithSqlite(
-                         model.Model().ModelPath(), ("SELECT Name FROM Matter WHERE Matter_ID = " + std::to_string(id)).c_str())) {
-                    std::replace(name.begin(), name.end(), ' ', '_');
-                    made.buttons[kind] = name + "_" + std::to_string(id);
-                }
-        made.program = GenerateAndBuildWebProgram(model, 1, "CustomerWeb", {{"customers.htm", CustomerPage(made.buttons)}});
+        // The page's buttons post their own names.
+        made.buttons = {{"Button Save", "SaveNew"}, {"Button Load", "Find"}};
+        made.program = GenerateAndBuildWebProgram(model, 1, "CustomerWeb", {{"customers.htm", kCustomerWebPage}});
         return made;
     }();
     return web;
@@ -761,15 +941,17 @@ const DesignedWeb& Web()
 std::string WebBody(std::vector<const char*> values, const char* kind)
 {
     std::string body;
-    for (size_t i = 0; i < 3; ++i)
-        body += "cust_" + std::to_string(i + 1) + "=" + (i < values.size() && values[i] ? values[i] : "") + "&";
+    const char* const boxes[] = {"Customer_No", "Customer_Name", "City"};
+    for (size_t i = 0; i < std::size(boxes); ++i)
+        body += std::string(boxes[i]) + "=" + (i < values.size() && values[i] ? values[i] : "") + "&";
     const auto button = Web().buttons.find(kind);
     EXPECT_NE(button, Web().buttons.end()) << kind;
     return button == Web().buttons.end() ? body : body + button->second + "=x";
 }
 
-// Through the web program's request handler: Save New stores the values typed, and Search, made by
-// the designer's opening before any box, shows the row of the key typed.
+// The designer's opening gave the web form Save New, Submit and Search. Through the request handler
+// of the web program made of the page the form stands for, captured onto the customer table: Save
+// New stores the values typed, and Search shows the row of the key typed.
 TEST_F(DesignedFormProgramTest, TheWebFormsSearchFindsTheRowSaved)
 {
     const DesignedWeb& web = Web();
@@ -790,7 +972,7 @@ TEST_F(DesignedFormProgramTest, TheWebFormsSearchFindsTheRowSaved)
         answer = RunCgi(web.program.program, "POST", WebBody({key}, "Button Load"));
         const ParsedPage page = Parse(answer.body);
         ASSERT_FALSE(page.forms.empty()) << answer.body;
-        for (const auto& [control, value] : {std::pair{"cust_2", name}, std::pair{"cust_3", city}}) {
+        for (const auto& [control, value] : {std::pair{"Customer_Name", name}, std::pair{"City", city}}) {
             const ParsedControl* shown = ControlNamed(page.forms.back(), control);
             ASSERT_NE(shown, nullptr) << control;
             EXPECT_EQ(shown->value, value) << key << " " << control << "\n" << answer.body;
@@ -814,53 +996,44 @@ const char kRoadPage[] = "<html><head><title>Customers</title></head><body>\n"
                          "<input type=\"submit\" name=\"Find\" id=\"Find\" value=\"Search\">\n"
                          "</form>\n</body></html>\n";
 
+// The page of the road onto a table made first: its boxes named as the table's fields, a Save New,
+// a Search and a Save Existed button.
+const char kSaveExistedPage[] = "<html><head><title>Customers</title></head><body>\n"
+                                "<form name=\"customers\" action=\"customers.cgi\" method=\"post\">\n"
+                                "<input type=\"text\" name=\"Customer_No\" id=\"Customer_No\">\n"
+                                "<input type=\"text\" name=\"Customer_Name\" id=\"Customer_Name\">\n"
+                                "<input type=\"text\" name=\"City\" id=\"City\">\n"
+                                "<input type=\"submit\" name=\"SaveNew\" id=\"SaveNew\" value=\"Save New\">\n"
+                                "<input type=\"submit\" name=\"Find\" id=\"Find\" value=\"Search\">\n"
+                                "<input type=\"submit\" name=\"Change\" id=\"Change\" value=\"Save Existed\">\n"
+                                "</form>\n</body></html>\n";
+
+// The fields of the customer table made through the field list; the first is its key.
+const std::vector<const char*> kRoadFields = {"Customer_No", "Customer_Name", "City"};
+
+// Which road is walked.
+struct WebRoadWay
+{
+    const char* project;
+    const char* page;
+    // The page's table made first, through the directory's field list, and the page added onto it
+    // with ( Use An Existed Database Data ); else the capture makes the table, asked for its key
+    // (( Create A New  Database Table )).
+    bool tableFirst;
+    // The object directory pictured after the capture for the documents, or nullptr.
+    const char* picture;
+};
+
 struct WebRoadResult
 {
     // Each step's outcome, for the test to judge; empty when the step went as a user expects.
     std::vector<std::string> faults;
     WebProgram program;
-    // The page's table as the capture made it, and the name of its web form.
+    // The model's tables and web forms, each name followed by ";", and the kinds of the design
+    // steps made of the page's buttons, each with its count.
     std::string table, form;
+    std::map<std::string, int> buttonKinds;
 };
-
-// The object directory's view in the frame, the active window.
-CTreeView* ObjectDirectory(CMainFrame* pFrame)
-{
-    pFrame->OnObjectDirectory();
-    CMDIChildWnd* child = pFrame->MDIGetActive();
-    return child ? dynamic_cast<CTreeView*>(child->GetActiveView()) : nullptr;
-}
-
-// A click on empty space of the directory, to the right of every node: the new node becomes a root.
-void ClickOnEmptySpace(CTreeView* pView)
-{
-    CClientDC dc(pView);
-    pView->OnPrepareDC(&dc);
-    CPoint point(900, -30);
-    dc.LPtoDP(&point);
-    UserMouse(pView->m_hWnd, WM_LBUTTONDOWN, point, MK_LBUTTON);
-    UserMouse(pView->m_hWnd, WM_LBUTTONUP, point, 0);
-}
-
-// The object directory's Add-Node command with the name typed in its name box, placed at the root.
-BOOL AddRootNode(CTreeView* pView, UINT command, const char* name)
-{
-    DialogScript dialogs;
-    dialogs.Add<CNameInputDlg>([name](CNameInputDlg&) {
-        UserType(IDC_NAME_EDIT, name);
-        UserClick(IDC_NAME_OK);
-    });
-    if (!UserCommand(command))
-        return FALSE;
-    ClickOnEmptySpace(pView);
-    return TRUE;
-}
-
-// Is the command enabled, as the menu of the active window shows it?
-BOOL CommandEnabled(UINT command)
-{
-    return AfxQueryCommandState(command).bEnabled;
-}
 
 // Where the web road starts: an empty model in the Designing phase, the designer's page file in a
 // project folder of its own, the main frame made and its object directory open.
@@ -870,21 +1043,17 @@ struct WebRoadStart
     SavedValue<int> phase{theApp.m_nWorkingPhase};
     SavedValue<int> language{NativeLanguageMode};
     SavedValue<CString> projectFolder{theApp.m_strProjectFolder};
-    SavedValue<int> stage{WebPageDesignStage};
-    SavedValue<CString> orderKind{theOrderPageKind};
     TempFolder home;
     CString pageFile;
     CMainFrame* pFrame = nullptr;
     CTreeView* pView = nullptr;
 
-    WebRoadStart()
+    explicit WebRoadStart(const char* page = kRoadPage)
     {
         theApp.m_nWorkingPhase = 2;
         NativeLanguageMode = 0;
-        theOrderPageKind.Empty();
-        WebPageDesignStage = 0;
         theApp.m_strProjectFolder = home.Path();
-        pageFile = home.Write("customers.htm", kRoadPage);
+        pageFile = home.Write("customers.htm", page);
         model.m_nYesNoAnswer = IDYES;
         pFrame = model.MakeMainFrame();
         theApp.PrepareOpenedModel();
@@ -892,121 +1061,150 @@ struct WebRoadStart
     }
 };
 
-// One of the directory's Add One Web Page commands with the file chosen in its file dialog; FALSE
-// when the command is not enabled.
-BOOL AddPageFromFile(UINT command, const CString& file)
+// The road of the documents, each step a command of the program: in an empty model, Add-Node >
+// Add  Database, (for the road onto a table made first: Add-Node > Add  Database Table under it,
+// with its fields typed in its field list), Add-Node > Add  Object named WWW (the web server),
+// both at the root; Add-Node > Add  One Web Page with the designer's HTML file (the table picked
+// where the page uses it); in the page's window Go > Stage of Designing Web Page and the mouse
+// over the page, which captures it (the key picked in the list of the page's fields, where the
+// capture makes the table); then File > Code Generator > Web Software (for Apache Server) writes
+// and builds the program.
+WebRoadResult WalkWebRoad(const WebRoadWay& way)
 {
-    DialogScript dialogs;
-    dialogs.Add<CFileDialog>([file](CFileDialog&) {
-        UserType(edt1, file);
-        UserClick(IDOK);
-    });
-    return UserCommand(command);
+    WebRoadResult made;
+    auto fault = [&made](const std::string& what) { made.faults.push_back(what); };
+    WebRoadStart start(way.page);
+    GeneratorFixture& model = start.model;
+    CMainFrame* pFrame = start.pFrame;
+    CTreeView* pView = start.pView;
+    if (!pView) {
+        fault("the object directory did not open");
+        return made;
+    }
+    for (UINT command : {ID_TREE_ADD_WEB_PAGE_NEW_TABLE, ID_TREE_ADD_WEB_PAGE_EXISTING_DATA, ID_TREE_ADD_WEB_PAGE_NO_DATA})
+        if (CommandEnabled(command))
+            fault("a web page command is enabled before the model has a web server: " + std::to_string(command));
+
+    // The database (with its table, on the road onto a table made first) and the web server.
+    if (!AddRootNode(pView, ID_TREE_ADD_DATABASE, "Depot"))
+        fault("Add-Node > Add  Database is not enabled in an empty model");
+    if (way.tableFirst) {
+        const std::vector<std::string> depot = IdsNamed(model, "Depot");
+        if (depot.size() != 1 || !AddTableWithFields(pView, depot[0], "Customer", kRoadFields, 0))
+            fault("Add-Node > Add  Database Table under Depot showed no field list");
+        const std::vector<std::string> fields = QueryWithSqlite(
+            model.Model().ModelPath(), "SELECT f.Name || ' ' || f.Data_Type FROM Matter_SubMatter l JOIN Matter t ON "
+                                       "t.Matter_ID = l.Matter_ID JOIN Matter f ON f.Matter_ID = l.SubMatter_ID WHERE "
+                                       "t.Name = 'Customer' ORDER BY f.Matter_ID");
+        if (fields != std::vector<std::string>{"Customer_No Database Key Text", "Customer_Name Text", "City Text"}) {
+            std::string shown;
+            for (const std::string& field : fields)
+                shown += " [" + field + "]";
+            fault("the field list made the table's fields:" + shown);
+        }
+    }
+    if (!AddRootNode(pView, ID_TREE_ADD_NODE, "WWW"))
+        fault("Add-Node > Add  Object is not enabled");
+    for (const auto& [name, type] : {std::pair{"Depot", "Database"}, std::pair{"WWW", "Web Server"}})
+        if (CountRows<CMatterSet>(CString("Name = '") + name + "' AND Data_Type = '" + type + "'") != 1) {
+            std::string rows;
+            for (const std::string& row :
+                 QueryWithSqlite(model.Model().ModelPath(), "SELECT Matter_ID || ' ' || Name || ' ' || Data_Type FROM Matter"))
+                rows += " [" + row + "]";
+            for (const CString& box : model.BoxTexts())
+                rows += " {" + std::string(box.GetString()) + "}";
+            fault(std::string("no ") + type + " named " + name + " after the add:" + rows);
+        }
+
+    // The page, from the designer's file, and its capture.
+    const UINT addPage = way.tableFirst ? ID_TREE_ADD_WEB_PAGE_EXISTING_DATA : ID_TREE_ADD_WEB_PAGE_NEW_TABLE;
+    if (!CommandEnabled(addPage))
+        fault("Add One Web Page stays disabled with a web server: " + std::to_string(addPage));
+    if (!AddPageFromFile(addPage, start.pageFile, way.tableFirst ? "Customer" : nullptr))
+        fault("Add One Web Page did not add the page onto its table: " + std::to_string(addPage));
+    CapturePage(way.tableFirst ? nullptr : "Customer_No", fault);
+    // The object directory after the capture, pictured on the offscreen screen for the
+    // documents: the database with the page's table, the web server with its page.
+    if (way.picture) {
+        std::unique_ptr<CQtFrontEnd> frontEnd = AttachTestFrontEnd(false);
+        pFrame->MoveWindow(0, 0, 1280, 900);
+        CTreeView* pShown = ObjectDirectory(pFrame);
+        if (pShown) {
+            for (const char* name : {"Depot", "WWW", "customers.htm"})
+                for (const std::string& id : IdsNamed(model, name))
+                    if (auto* pNode = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pShown->GetContainer()->FindNode(id.c_str())))
+                        pNode->m_bOpened = 1;
+            pShown->Invalidate();
+            pShown->UpdateWindow();
+            SaveScreenshot(*frontEnd, pFrame->MDIGetActive()->m_hWnd, way.picture);
+        }
+    }
+    for (const std::string& row :
+         QueryWithSqlite(model.Model().ModelPath(), "SELECT Name FROM Matter WHERE Data_Type LIKE 'Database Table%'"))
+        made.table += row + ";";
+    for (const std::string& row : QueryWithSqlite(model.Model().ModelPath(), "SELECT Name FROM Matter WHERE Data_Type = 'Web Form'"))
+        made.form += row + ";";
+    made.buttonKinds = ButtonKinds(model);
+    pFrame->CloseAllChildren();
+
+    // File > Code Generator > Web Software (for Apache Server), built and released.
+    made.program = GenerateAndBuildWebProgram(model, 1, way.project, {{"customers.htm", way.page}});
+    return made;
 }
 
-// The road of the documents, each step a command of the program: in an empty model, Add-Node >
-// Add  Database, Add-Node > Add  Object named WWW (the web server), both at the root; Add-Node >
-// Add  One Web Page ( Create A New  Database Table ) with the designer's HTML file; in the page's
-// window Go > Stage of Designing Web Page and the mouse over the page, which captures it (the key
-// picked in the list of the page's fields); then File > Code Generator > Web Software (for Apache
-// Server) writes and builds the program.
+// The road onto a table the capture makes.
 const WebRoadResult& WebRoad()
 {
-    static WebRoadResult road = [] {
-        WebRoadResult made;
-        auto fault = [&made](const std::string& what) { made.faults.push_back(what); };
-        WebRoadStart start;
-        GeneratorFixture& model = start.model;
-        CMainFrame* pFrame = start.pFrame;
-        CTreeView* pView = start.pView;
-        if (!pView) {
-            fault("the object directory did not open");
-            return made;
-        }
-        for (UINT command : {ID_TREE_ADD_WEB_PAGE_NEW_TABLE, ID_TREE_ADD_WEB_PAGE_EXISTING_DATA, ID_TREE_ADD_WEB_PAGE_NO_DATA})
-            if (CommandEnabled(command))
-                fault("a web page command is enabled before the model has a web server: " + std::to_string(command));
-
-        // The database and the web server, as roots.
-        if (!AddRootNode(pView, ID_TREE_ADD_DATABASE, "Depot"))
-            fault("Add-Node > Add  Database is not enabled in an empty model");
-        if (!AddRootNode(pView, ID_TREE_ADD_NODE, "WWW"))
-            fault("Add-Node > Add  Object is not enabled");
-        for (const auto& [name, type] : {std::pair{"Depot", "Database"}, std::pair{"WWW", "Web Server"}})
-            if (CountRows<CMatterSet>(CString("Name = '") + name + "' AND Data_Type = '" + type + "'") != 1) {
-                std::string rows;
-                for (const std::string& row : QueryWithSqlite(model.Model().ModelPath(),
-                                                              "SELECT Matter_ID || ' ' || Name || ' ' || Data_Type FROM Matter"))
-                    rows += " [" + row + "]";
-                for (const CString& box : model.BoxTexts())
-                    rows += " {" + std::string(box.GetString()) + "}";
-                fault(std::string("no ") + type + " named " + name + " after the add:" + rows);
-            }
-
-        // The page, from the designer's file.
-        if (!CommandEnabled(ID_TREE_ADD_WEB_PAGE_NEW_TABLE))
-            fault("Add One Web Page ( Create A New  Database Table ) stays disabled with a web server");
-        AddPageFromFile(ID_TREE_ADD_WEB_PAGE_NEW_TABLE, start.pageFile);
-        CFrameWnd* pPageFrame = CIEHtmlFrame::OpenFrames().empty() ? nullptr : CIEHtmlFrame::OpenFrames().back();
-        auto* pPage = pPageFrame ? dynamic_cast<CIEHtmlView*>(pPageFrame->GetActiveView()) : nullptr;
-        if (!pPage || !pPage->Page()) {
-            fault("the added page did not open in its window");
-            return made;
-        }
-
-        // Its capture: the design stage on, the mouse over the page; the key picked from its fields.
-        pPageFrame->SendMessage(WM_COMMAND, 3110);
-        if (WebPageDesignStage != 1)
-            fault("Go > Stage of Designing Web Page did not turn the design stage on");
-        {
-            DialogScript dialogs;
-            dialogs.Add<CSelectOneDlg>([&made](CSelectOneDlg& dlg) {
-                const std::string list = dlg.m_strNameList.GetString();
-                const size_t at = list.find("Customer_No");
-                const int index = at == std::string::npos ? 0 : (int)std::count(list.begin(), list.begin() + at, ';');
-                UserSelect(IDC_SELECT_ONE_LIST, index);
-                UserClick(IDC_SELECT_ONE_ACCEPT);
-            });
-            pPage->Page()->FireEvent(DISPID_HTMLDOCUMENTEVENTS_ONMOUSEOVER, nullptr);
-            pPage->Page()->FireEvent(DISPID_HTMLDOCUMENTEVENTS_ONMOUSEOVER, nullptr);
-            AfxPumpPendingMessages();
-        }
-        WebPageDesignStage = 0;
-        CIEHtmlFrame::CloseAll();
-        AfxPumpPendingMessages();
-        // The object directory after the capture, pictured on the offscreen screen for the
-        // documents: the database with the page's table, the web server with its page.
-        {
-            std::unique_ptr<CQtFrontEnd> frontEnd = AttachTestFrontEnd(false);
-            pFrame->MoveWindow(0, 0, 1280, 900);
-            CTreeView* pShown = ObjectDirectory(pFrame);
-            if (pShown) {
-                for (const char* name : {"Depot", "WWW", "customers.htm"})
-                    for (const std::string& id : QueryWithSqlite(model.Model().ModelPath(),
-                                                                 (std::string("SELECT Matter_ID FROM Matter WHERE Name = '") +
-                                                                  name + "'")
-                                                                     .c_str()))
-                        if (auto* pNode = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pShown->GetContainer()->FindNode(id.c_str())))
-                            pNode->m_bOpened = 1;
-                pShown->Invalidate();
-                pShown->UpdateWindow();
-                SaveScreenshot(*frontEnd, pFrame->MDIGetActive()->m_hWnd, "web-road-directory.png");
-            }
-        }
-        for (const std::string& row :
-             QueryWithSqlite(model.Model().ModelPath(), "SELECT Name FROM Matter WHERE Data_Type LIKE 'Database Table%'"))
-            made.table += row + ";";
-        for (const std::string& row :
-             QueryWithSqlite(model.Model().ModelPath(), "SELECT Name FROM Matter WHERE Data_Type = 'Web Form'"))
-            made.form += row + ";";
-        pFrame->CloseAllChildren();
-
-        // File > Code Generator > Web Software (for Apache Server), built and released.
-        made.program = GenerateAndBuildWebProgram(model, 1, "CustomerRoad", {{"customers.htm", kRoadPage}});
-        return made;
-    }();
+    static const WebRoadResult road = WalkWebRoad({"CustomerRoad", kRoadPage, false, "web-road-directory.png"});
     return road;
 }
+
+// The road onto a table made first through its field list, whose page has a Save Existed.
+const WebRoadResult& SaveExistedRoad()
+{
+    static const WebRoadResult road = WalkWebRoad({"CustomerChange", kSaveExistedPage, true, nullptr});
+    return road;
+}
+
+// Each row of the table with every column as sqlite3's quote() gives it, byte for byte, the
+// columns joined by "|" in the table's order.
+std::vector<std::string> QuotedRows(const std::string& database, const std::string& table)
+{
+    std::string columns;
+    for (const std::string& column :
+         QueryWithSqlite(database.c_str(), ("SELECT name FROM pragma_table_info('" + table + "')").c_str()))
+        columns += (columns.empty() ? "quote([" : " || '|' || quote([") + column + "])";
+    return QueryWithSqlite(database.c_str(), ("SELECT " + columns + " FROM [" + table + "] ORDER BY rowid").c_str());
+}
+
+// The value of the box of that name on the page's first form, or "(no box)".
+std::string ShownValue(const std::string& html, const char* control)
+{
+    const ParsedPage parsed = Parse(html);
+    const ParsedControl* box = parsed.forms.empty() ? nullptr : ControlNamed(parsed.forms[0], control);
+    return box ? box->value : std::string("(no box)");
+}
+
+// The road's program served by Apache on a port of its own, with its database and the token of
+// the page it shows.
+struct ServedRoad
+{
+    ServedRoad(const WebRoadResult& road, const char* project)
+        : server(road.program.folder.GetString(), project), database(server.Site() + "/db/Depot.mdb")
+    {
+        if (server.Running())
+            token = "&_orvo_token=" + TokenOfPage(HttpRequest(server.Url(), "GET").body);
+    }
+    // The values typed posted with the button pressed ("name=caption"), as the page posts them.
+    HttpAnswer Post(const std::string& values, const char* button)
+    {
+        const HttpAnswer answer = HttpRequest(server.Url(), "POST", values + "&" + button + token);
+        EXPECT_EQ(answer.status, 200) << button << "\n" << answer.header << server.Explain();
+        return answer;
+    }
+    ApacheServer server;
+    std::string database, token;
+};
 
 // The documents' web road walked through the program's own commands gives a program that a web
 // server runs: the capture made the page's web form and its table (the key the field picked), Web
@@ -1062,35 +1260,83 @@ TEST_F(DesignedFormProgramTest, TheWebRoadsPageStoresAndFindsARowWithItsOwnButto
     const std::string missing = ApacheServer::MissingReason();
     if (!missing.empty())
         GTEST_SKIP() << missing;
-    ApacheServer server(road.program.folder.GetString(), "CustomerRoad");
-    ASSERT_TRUE(server.Running()) << server.Explain();
-    const std::string database = server.Site() + "/db/Depot.mdb";
-    const std::string token = "&_orvo_token=" + TokenOfPage(HttpRequest(server.Url(), "GET").body);
-    const auto post = [&](const std::string& values, const std::string& button) {
-        const HttpAnswer answer = HttpRequest(server.Url(), "POST", values + "&" + button + token);
-        EXPECT_EQ(answer.status, 200) << button << "\n" << answer.header << server.Explain();
-        return answer;
-    };
+    ServedRoad served(road, "CustomerRoad");
+    ASSERT_TRUE(served.server.Running()) << served.server.Explain();
     const auto stored = [&] {
-        return QueryWithSqlite(database.c_str(), "SELECT Customer_No || '|' || Customer_Name || '|' || City FROM "
+        return QueryWithSqlite(served.database.c_str(), "SELECT Customer_No || '|' || Customer_Name || '|' || City FROM "
                                                  "customers_htm ORDER BY rowid");
     };
 
-    HttpAnswer answer = post("Customer_No=C1&Customer_Name=Ann&City=Kyiv", "Save=Save");
+    HttpAnswer answer = served.Post("Customer_No=C1&Customer_Name=Ann&City=Kyiv", "Save=Save");
     EXPECT_NE(answer.body.find("The record is saved."), std::string::npos) << answer.body;
     EXPECT_EQ(stored(), std::vector<std::string>{"C1|Ann|Kyiv"});
 
-    const auto shown = [](const HttpAnswer& page, const char* control) {
-        const ParsedPage parsed = Parse(page.body);
-        const ParsedControl* box = parsed.forms.empty() ? nullptr : ControlNamed(parsed.forms[0], control);
-        return box ? box->value : std::string("(no box)");
-    };
     for (const char* button : {"Load=Load", "Find=Search"}) {
-        answer = post("Customer_No=C1&Customer_Name=&City=", button);
-        EXPECT_EQ(shown(answer, "Customer_Name"), "Ann") << button << "\n" << answer.body;
-        EXPECT_EQ(shown(answer, "City"), "Kyiv") << button << "\n" << answer.body;
+        answer = served.Post("Customer_No=C1&Customer_Name=&City=", button);
+        EXPECT_EQ(ShownValue(answer.body, "Customer_Name"), "Ann") << button << "\n" << answer.body;
+        EXPECT_EQ(ShownValue(answer.body, "City"), "Kyiv") << button << "\n" << answer.body;
     }
     EXPECT_EQ(stored(), std::vector<std::string>{"C1|Ann|Kyiv"});
+}
+
+// The road onto a table made first through its field list keeps the page's Save Existed a Save
+// Existed, and the served page changes a saved row with it: Save New stores two rows, Search shows
+// the one of the key typed, and Save Existed writes the values typed into that row alone, every
+// other column and the other row staying byte for byte as they were.
+TEST_F(DesignedFormProgramTest, TheWebRoadOntoATableMadeFirstChangesTheSavedRowWithSaveExisted)
+{
+    const WebRoadResult& road = SaveExistedRoad();
+    EXPECT_EQ(road.faults, std::vector<std::string>{});
+    EXPECT_EQ(road.table, "Customer;");
+    // The page's Save Existed stands for one Save Existed step, and no button became a Create.
+    EXPECT_EQ(road.buttonKinds.count("Button Save Existed") ? road.buttonKinds.at("Button Save Existed") : 0, 1);
+    EXPECT_EQ(road.buttonKinds.count("Button Create"), 0u);
+    ASSERT_TRUE(road.program.built) << road.program.Explain();
+    EXPECT_EQ(road.program.nFlagged, 0) << road.program.Explain();
+    const std::string missing = ApacheServer::MissingReason();
+    if (!missing.empty())
+        GTEST_SKIP() << missing;
+    ServedRoad served(road, "CustomerChange");
+    ASSERT_TRUE(served.server.Running()) << served.server.Explain();
+
+    for (const char* values : {"Customer_No=C1&Customer_Name=Ann&City=Kyiv", "Customer_No=C2&Customer_Name=Bob&City=Rome"}) {
+        const HttpAnswer answer = served.Post(values, "SaveNew=Save+New");
+        EXPECT_NE(answer.body.find("The record is saved."), std::string::npos) << values << "\n" << answer.body;
+    }
+    EXPECT_EQ(QueryWithSqlite(served.database.c_str(), "SELECT Customer_No || '|' || Customer_Name || '|' || City FROM Customer "
+                                                "ORDER BY rowid"),
+              (std::vector<std::string>{"C1|Ann|Kyiv", "C2|Bob|Rome"}));
+    const std::vector<std::string> saved = QuotedRows(served.database, "Customer");
+    ASSERT_EQ(saved.size(), 2u) << served.database;
+
+    HttpAnswer answer = served.Post("Customer_No=C1&Customer_Name=&City=", "Find=Search");
+    EXPECT_EQ(ShownValue(answer.body, "Customer_Name"), "Ann") << answer.body;
+    EXPECT_EQ(ShownValue(answer.body, "City"), "Kyiv") << answer.body;
+
+    // Save Existed pressed on the key of each row in turn: the row of the key typed takes the values
+    // typed, its other columns and the other row stay as they were; a key that no row holds
+    // changes nothing.
+    struct Change
+    {
+        const char *key, *name, *city;
+        int row; // the row changed, -1 for none
+    };
+    const Change changes[] = {
+        {"C1", "Anna", "Kyiv", 0}, {"C2", "Bob", "Milan", 1}, {"C1", "Ann", "Lviv", 0}, {"C3", "Eve", "Oslo", -1}};
+    std::vector<std::string> expected = saved;
+    for (const Change& c : changes) {
+        answer = served.Post(std::string("Customer_No=") + c.key + "&Customer_Name=" + c.name + "&City=" + c.city,
+                             "Change=Save+Existed");
+        EXPECT_EQ(answer.body.find("The record is saved.") != std::string::npos, c.row >= 0) << c.key << "\n" << answer.body;
+        if (c.row >= 0) {
+            std::string& row = expected[c.row];
+            size_t afterCity = 0;
+            for (int bar = 0; bar < 3; ++bar)
+                afterCity = row.find('|', afterCity + (bar ? 1 : 0));
+            row = std::string("'") + c.key + "'|'" + c.name + "'|'" + c.city + "'" + row.substr(afterCity);
+        }
+        EXPECT_EQ(QuotedRows(served.database, "Customer"), expected) << c.key << " " << c.name << " " << c.city;
+    }
 }
 
 } // namespace
