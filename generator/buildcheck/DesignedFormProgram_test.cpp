@@ -8,11 +8,13 @@
 // of the key or the city typed, whatever place their rows have among the boxes', Save Existed and
 // Delete Record change exactly that row. A web form made by the documents' road (a new dialog with
 // its default buttons, its kind set to "Web Form" in its definition form, which turns the buttons
-// into Save New, Submit and Search, then the boxes) is generated as a web program and answers
-// requests as a CGI program; its definition form and designer are pictured offscreen. The web road
+// into Save New, Submit and Search, then the boxes) is pictured offscreen in its definition form
+// and designer; the page it stands for is added and captured onto its table with the directory's
+// commands, and the web program made of the page answers requests as a CGI program. The web road
 // of the documents is walked from an empty model through the directory's Add-Node commands, the
 // page's capture and Web Software, and its program is built and serves the page, whose own
-// buttons store and find a row.
+// buttons store and find a row; walked onto a table made first through its field list, the page's
+// Save Existed changes the row saved.
 // Before all of it the table's town field is renamed "City" in its definition form, typed with a
 // no-break space after it, which the name box leaves out.
 
@@ -833,6 +835,18 @@ void CapturePage(const char* key, const std::function<void(const std::string&)>&
     AfxPumpPendingMessages();
 }
 
+// A page of a customer table that the model holds before the page: its boxes named as the table's
+// fields, a Save New, a Search and a Save Existed button.
+const char kSaveExistedPage[] = "<html><head><title>Customers</title></head><body>\n"
+                                "<form name=\"customers\" action=\"customers.cgi\" method=\"post\">\n"
+                                "<input type=\"text\" name=\"Customer_No\" id=\"Customer_No\">\n"
+                                "<input type=\"text\" name=\"Customer_Name\" id=\"Customer_Name\">\n"
+                                "<input type=\"text\" name=\"City\" id=\"City\">\n"
+                                "<input type=\"submit\" name=\"SaveNew\" id=\"SaveNew\" value=\"Save New\">\n"
+                                "<input type=\"submit\" name=\"Find\" id=\"Find\" value=\"Search\">\n"
+                                "<input type=\"submit\" name=\"Change\" id=\"Change\" value=\"Save Existed\">\n"
+                                "</form>\n</body></html>\n";
+
 // ---- The web form ----
 
 // A web form on the customer table made by the documents' road: a new dialog, which the designer
@@ -855,17 +869,6 @@ struct DesignedWeb
     std::vector<std::string> keyTypes;
     std::vector<std::pair<long, long>> keyFields;
 };
-
-// The page the web form stands for: a text box for each field of the customer table, named as the
-// field's programming name, a Save New and a Search button.
-const char kCustomerWebPage[] = "<html><head><title>Customers</title></head><body>\n"
-                                "<form name=\"customers\" action=\"customers.cgi\" method=\"post\">\n"
-                                "<input type=\"text\" name=\"Customer_No\">\n"
-                                "<input type=\"text\" name=\"Customer_Name\">\n"
-                                "<input type=\"text\" name=\"City\">\n"
-                                "<input type=\"submit\" name=\"SaveNew\" value=\"Save New\">\n"
-                                "<input type=\"submit\" name=\"Find\" value=\"Search\">\n"
-                                "</form>\n</body></html>\n";
 
 const DesignedWeb& Web()
 {
@@ -922,7 +925,7 @@ const DesignedWeb& Web()
             const auto fault = [](const std::string& what) { ADD_FAILURE() << what; };
             if (!pView || !AddRootNode(pView, ID_TREE_ADD_NODE, "WWW"))
                 fault("no web server was added");
-            if (!AddPageFromFile(ID_TREE_ADD_WEB_PAGE_EXISTING_DATA, pages.Write("customers.htm", kCustomerWebPage),
+            if (!AddPageFromFile(ID_TREE_ADD_WEB_PAGE_EXISTING_DATA, pages.Write("customers.htm", kSaveExistedPage),
                                  "Customer"))
                 fault("Add One Web Page did not add the page onto the customer table");
             CapturePage(nullptr, fault);
@@ -930,7 +933,7 @@ const DesignedWeb& Web()
         }
         // The page's buttons post their own names.
         made.buttons = {{"Button Save", "SaveNew"}, {"Button Load", "Find"}};
-        made.program = GenerateAndBuildWebProgram(model, 1, "CustomerWeb", {{"customers.htm", kCustomerWebPage}});
+        made.program = GenerateAndBuildWebProgram(model, 1, "CustomerWeb", {{"customers.htm", kSaveExistedPage}});
         return made;
     }();
     return web;
@@ -995,18 +998,6 @@ const char kRoadPage[] = "<html><head><title>Customers</title></head><body>\n"
                          "<input type=\"submit\" name=\"Load\" id=\"Load\" value=\"Load\">\n"
                          "<input type=\"submit\" name=\"Find\" id=\"Find\" value=\"Search\">\n"
                          "</form>\n</body></html>\n";
-
-// The page of the road onto a table made first: its boxes named as the table's fields, a Save New,
-// a Search and a Save Existed button.
-const char kSaveExistedPage[] = "<html><head><title>Customers</title></head><body>\n"
-                                "<form name=\"customers\" action=\"customers.cgi\" method=\"post\">\n"
-                                "<input type=\"text\" name=\"Customer_No\" id=\"Customer_No\">\n"
-                                "<input type=\"text\" name=\"Customer_Name\" id=\"Customer_Name\">\n"
-                                "<input type=\"text\" name=\"City\" id=\"City\">\n"
-                                "<input type=\"submit\" name=\"SaveNew\" id=\"SaveNew\" value=\"Save New\">\n"
-                                "<input type=\"submit\" name=\"Find\" id=\"Find\" value=\"Search\">\n"
-                                "<input type=\"submit\" name=\"Change\" id=\"Change\" value=\"Save Existed\">\n"
-                                "</form>\n</body></html>\n";
 
 // The fields of the customer table made through the field list; the first is its key.
 const std::vector<const char*> kRoadFields = {"Customer_No", "Customer_Name", "City"};
