@@ -232,13 +232,13 @@ std::string ResourceIdOf(const GeneratedProgram& program, const std::string& nam
 }
 
 int RunFormHeadless(const GeneratedProgram& program, const char* menuName, const char* dialogSymbol,
-                    const std::string& steps, std::string& output)
+                    const std::string& steps, std::string& output, const std::vector<std::string>& environment)
 {
     const std::string menu = std::string("menu Form/") + menuName + "\n";
     const std::string script = dialogSymbol ? "dialog " + ResourceIdOf(program, dialogSymbol) + "\n" + steps +
                                                   "key 27\nend\n" + menu
                                             : menu + steps;
-    return RunProgramHeadless(program.program, script, output);
+    return RunProgramHeadless(program.program, script, output, environment);
 }
 
 void AddGuestBookTable(GeneratorFixture& model)

@@ -91,9 +91,9 @@ void RetypeInTheDefinitionForm(CMainFrame* pFrame, long field, const char* dataT
 // Runs a generated program with a form opened from its Form menu (menuName) and the steps taken on
 // it: a dialog (its template's symbol in dialogSymbol) waits for its template, takes the steps and
 // is closed with Esc; a form view (dialogSymbol null) takes them in its window. The exit code and
-// what the program wrote.
+// what the program wrote. Extra "NAME=value" variables go into the program's environment.
 int RunFormHeadless(const GeneratedProgram& program, const char* menuName, const char* dialogSymbol,
-                    const std::string& steps, std::string& output);
+                    const std::string& steps, std::string& output, const std::vector<std::string>& environment = {});
 
 // The generated program's database, beside it in the release folder.
 inline std::string DepotDatabaseOf(const GeneratedProgram& program)

@@ -275,7 +275,9 @@ const BoxedField kBoxedFields[] = {
     {"Shown Long", "Long", "ListBox"},
     {"Tick Boolean", "Boolean", "CheckBox"},
     {"Radio Boolean", "Boolean", "Radio Button"},
+    {"Fee Money", "Number", "EditBox_2"}, // a money name: the designer places a box of two decimals
 };
+constexpr size_t kFeeMoney = 13;
 constexpr size_t kBoxedCount = std::size(kBoxedFields);
 const DesignedForm kBoxedForms[] = {
     {"boxes dialog", 620, "Boxed Card", "Dialog On Menu", 1, "IDC_BOXED_CARD_620DLG_FORM_", "IDD_BOXED_CARD_620DLG_DIALOG"},
@@ -418,7 +420,7 @@ public:
                     const std::vector<std::string> type = EveryTypeModelRows(
                         model, "SELECT Data_Type FROM Matter WHERE Matter_ID = " + std::to_string(m.boxedIds.back()));
                     m.boxedTypes.push_back(type.empty() ? "" : type[0]);
-                    if (std::string(field.box) != "EditBox")
+                    if (std::string(field.box).rfind("EditBox", 0) != 0)
                         retypes.push_back({m.boxedIds.back(), field.box});
                 }
                 for (const DesignedForm& form : kBoxedForms) {
@@ -1037,6 +1039,7 @@ TEST_F(EveryTypeProgramTest, EveryKindOfBoxStoresWhatIsTypedIntoIt)
         {nullptr, nullptr, "NULL"},
         {"tick", nullptr, "1"},
         {"tick", nullptr, "1"},
+        {"1500.5678", nullptr, "1500.5678"},
     };
     const BoxedTyping changed[kBoxedCount] = {
         {nullptr, nullptr, "'B1'"},
@@ -1052,6 +1055,7 @@ TEST_F(EveryTypeProgramTest, EveryKindOfBoxStoresWhatIsTypedIntoIt)
         {nullptr, nullptr, "NULL"},
         {"off", nullptr, "0"},
         {nullptr, nullptr, "1"}, // a click on a radio button only ever ticks it
+        {nullptr, nullptr, "1500.5678"}, // shown as 1500.57, it keeps every digit
     };
     auto steps = [](const BoxedFormRun& run, const BoxedTyping (&typing)[kBoxedCount]) {
         std::string text;
@@ -1101,6 +1105,7 @@ TEST_F(EveryTypeProgramTest, EveryKindOfBoxRefusesWhatItsFieldCannotHold)
         {6, "AB", "Please enter a single character in 'Pick Char'."},
         {7, "2023-02-30", "Please enter a date (1990-05-17 or 5/17/1990), a time of day (18:30) or both in 'Pick Date'."},
         {8, "maybe", "Please enter Yes or No in 'Pick Boolean'."},
+        {kFeeMoney, "1,5", "Please enter a number in 'Fee Money'."},
     };
     for (size_t form = 0; form < std::size(kBoxedForms); ++form) {
         const BoxedFormRun run(form);
@@ -1128,10 +1133,10 @@ TEST_F(EveryTypeProgramTest, EveryKindOfBoxWritesBackTheValueItWasShown)
     const char* const records[] = {
         "'R1', 'a' || char(13, 10) || 'b', 'one' || char(13, 10) || 'two' || char(13) || 'three' || char(10) || 'four', "
         "'x' || char(13) || 'y' || char(10) || 'z' || char(13, 10), 'Listed', 2147483647, 'Q', "
-        "'1969-07-20 00:00:00.000', 1, 'Sh' || char(13, 10) || 'own', -7, 1, 1",
+        "'1969-07-20 00:00:00.000', 1, 'Sh' || char(13, 10) || 'own', -7, 1, 1, 2.345678",
         "'R2', 'c' || char(13) || 'd', char(13, 10) || char(13, 10), 'w' || char(13, 10) || 'v', "
-        "'p' || char(13) || 'q', -2147483648, 'z', '1899-12-30 18:30:00.000', 0, 'Shown', 0, 0, 0",
-        "'R3', NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, 0, 0",
+        "'p' || char(13) || 'q', -2147483648, 'z', '1899-12-30 18:30:00.000', 0, 'Shown', 0, 0, 0, -0.001",
+        "'R3', NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, 0, 0, NULL",
     };
     std::string columns;
     for (const BoxedField& field : kBoxedFields)
@@ -1150,6 +1155,97 @@ TEST_F(EveryTypeProgramTest, EveryKindOfBoxWritesBackTheValueItWasShown)
             std::vector<std::vector<std::string>> after = before;
             after[0][5] = "12";
             EXPECT_EQ(BoxedRows(), after) << run.Title() << " " << key << " one box changed";
+        }
+    }
+}
+
+// A box of two decimals (the designer's for a money name), on the dialog and on the form view
+// alike: the number is stored as typed, with every digit it was typed with, and after Load the box
+// shows it with two decimals. What it shows is seen through the rule that a box holding the text
+// it showed gives its value back: that very text typed over it keeps the number as stored, while
+// Save Existed writes another box of the record.
+TEST_F(EveryTypeProgramTest, ABoxOfTwoDecimalsShowsThemAndStoresTheNumberAsTyped)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    struct Case
+    {
+        const char* typed;
+        const char* stored; // as sqlite3 quotes it
+        const char* shown;
+    };
+    const Case cases[] = {{"1500.5678", "1500.5678", "1500.57"}, {"-0.001", "-0.001", "0.00"},
+                          {" 7 ", "7.0", "7.00"},                {"-2.5e3", "-2500.0", "-2500.00"},
+                          {"1500.5", "1500.5", "1500.50"}};
+    for (size_t form = 0; form < std::size(kBoxedForms); ++form) {
+        const BoxedFormRun run(form);
+        for (const Case& c : cases) {
+            const std::string what = run.Title() + " " + c.typed;
+            ExecuteOnDatabase(Database(), "DELETE FROM Boxed");
+            run.Run(run.Type(0, "F1") + run.Type(kFeeMoney, c.typed) + "answer ok\n" + run.Click(Made().boxedSave),
+                    what + " Save");
+            const char* const sql = "SELECT quote([Plain Text]) || ' ' || quote([Fee Money]) FROM Boxed";
+            EXPECT_EQ(QueryWithSqlite(Database().c_str(), sql), std::vector<std::string>{std::string("NULL ") + c.stored})
+                << what;
+            run.Run(run.Load("F1") + run.Type(kFeeMoney, c.shown) + run.Type(1, "changed") + "answer ok\n" +
+                        run.Click(Made().boxedSaveExisted),
+                    what + " Save Existed");
+            EXPECT_EQ(QueryWithSqlite(Database().c_str(), sql),
+                      std::vector<std::string>{std::string("'changed' ") + c.stored})
+                << what << ": the box showed another text than " << c.shown;
+        }
+    }
+}
+
+// In Los Angeles the clock skips from 02:00 to 03:00 on 2024-03-10. The program started in that
+// time zone (given as the zone's rule, so that no zone files are needed) refuses a date and time
+// of that hour at Save, naming the field, and stores nothing; the minute before it and the hour
+// after it are stored as typed.
+TEST_F(EveryTypeProgramTest, AWallTimeTheClockSkipsIsRefusedNamingTheField)
+{
+    ASSERT_TRUE(Program().built) << Program().Explain();
+    const std::vector<std::string> losAngeles = {"TZ=PST8PDT,M3.2.0,M11.1.0"};
+    const size_t time = 10, date = 11;
+    struct Case
+    {
+        size_t field;
+        const char* typed;
+        const char* stored; // nullptr: refused
+    };
+    const Case cases[] = {
+        {date, "2024-03-10 02:30", nullptr},
+        {time, "3/10/2024 2:30 AM", nullptr},
+        {date, "2024-03-10 01:59", "'2024-03-10 01:59:00.000'"},
+        {time, "2024-03-10 03:30", "'2024-03-10 03:30:00.000'"},
+    };
+    for (size_t form = 0; form < std::size(kForms); ++form) {
+        for (const Case& c : cases) {
+            const std::string what = std::string(kForms[form].title) + " " + kFields[c.field].name + " " + c.typed;
+            ExecuteOnDatabase(Database(), "DELETE FROM Customer");
+            std::vector<const char*> typed(kFieldCount, nullptr);
+            typed[0] = "T1";
+            typed[c.field] = c.typed;
+            std::string output;
+            const std::string steps = Type(form, typed) + Click(form, Made().save);
+            const int code = RunFormHeadless(Program(), kForms[form].name, kForms[form].dialog,
+                                             (c.stored ? "answer ok\n" : "") + steps, output, losAngeles);
+            if (!c.stored) {
+                const std::string message = std::string("unanswered message box: \"Please enter a date (1990-05-17 or "
+                                                        "5/17/1990), a time of day (18:30) or both in '") +
+                                            kFields[c.field].name + "'.\"";
+                EXPECT_EQ(code, 1) << what << "\n" << output;
+                EXPECT_NE(output.find(message), std::string::npos) << what << "\n" << output;
+                // Answered, the refusal is the only message, and nothing is stored.
+                EXPECT_EQ(RunFormHeadless(Program(), kForms[form].name, kForms[form].dialog, "answer ok\n" + steps,
+                                          output, losAngeles),
+                          0)
+                    << what << "\n" << output;
+                EXPECT_TRUE(Rows().empty()) << what;
+            } else {
+                EXPECT_EQ(code, 0) << what << "\n" << output;
+                const std::vector<std::string> rows = Rows();
+                ASSERT_EQ(rows.size(), 1u) << what;
+                EXPECT_EQ(Split(rows[0])[c.field], c.stored) << what;
+            }
         }
     }
 }

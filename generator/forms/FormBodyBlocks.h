@@ -70,6 +70,8 @@ struct FormBodyBlocks
     CString editBoxFunctions;
     CString nonEditBoxFunctions;
     CString radioGroups = "\r\nRadioButtonGroup(1, 2)\r\n";
+    // The number boxes that show a fixed count of decimals: the object's name and id, the count.
+    CString fieldDecimals = "\r\nFieldDecimalsInFormFile(1, 2, 3)\r\n";
     CString treeDefinitions;
     CString treeSendValues;
     CString takeValues = "\r\nTakeAValueAssignment(1,2,3)\r\n";
@@ -95,6 +97,17 @@ struct FormBodyBlocks
         pending.objectId = objectId;
         pending.objectType = objectType;
         pendingItemFunctions.push_back(std::move(pending));
+    }
+
+    // The row of a box whose item asks its number with a fixed count of decimals; nothing for a
+    // count below 0 (no such format).
+    void AddFieldDecimals(const CString& objectName, long objectId, int decimals)
+    {
+        if (decimals < 0)
+            return;
+        CString row;
+        row.Format("%s;  %ld;  %d;\r\n", objectName.GetString(), objectId, decimals);
+        fieldDecimals += row;
     }
 
     // The item values the function of a button of the kind reads: a Login button also reads its

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -266,6 +268,63 @@ TEST(ListAndCombo, AFieldsTextShownInItsBoxComesBackAsItWas)
         const bool ownLine = c.line < 0 && *c.value;
         EXPECT_EQ(list.GetCount(), ownLine ? 3 : 2);
         EXPECT_EQ(list.GetCurSel(), ownLine ? 2 : c.line);
+    }
+}
+
+// A number box with a fixed count of decimals shows its number with them, in an edit, a combo and a
+// list box alike; left as it was shown, it gives back the number with every digit it had, and a
+// number typed into it is taken whole, also with more decimals than the box shows.
+TEST(FieldDecimals, ANumberShowsTheDecimalsOfItsBoxAndKeepsItsOwn)
+{
+    NotifyLog parent;
+    CEdit edit;
+    CComboBox combo;
+    CListBox list;
+    ASSERT_TRUE(edit.Create(kChild, CRect(0, 0, 100, 20), &parent, 22));
+    ASSERT_TRUE(combo.Create(kChild | CBS_DROPDOWN, CRect(0, 30, 100, 100), &parent, 21));
+    ASSERT_TRUE(list.Create(kChild, CRect(0, 110, 100, 200), &parent, 20));
+    combo.AddString("1500.50");
+    list.AddString("1500.50");
+    struct Case
+    {
+        double value;
+        int decimals; // -1: the box shows the number in its own format
+        const char* shown;
+    };
+    const Case cases[] = {{1500.5, 2, "1500.50"},   {1500.5678, 2, "1500.57"}, {7, 4, "7.0000"},
+                          {-0.001, 2, "0.00"},      {-2.5e3, 0, "-2500"},       {1e-310, 2, "0.00"},
+                          {AFX_NULL_DOUBLE, 2, ""}, {1500.5678, -1, "1500.5678"}};
+    using Exchange = void (*)(CDataExchange*, int, double&, LPCTSTR);
+    const std::pair<int, Exchange> boxes[] = {{22, DDX_FieldText}, {21, DDX_FieldCBString}, {20, DDX_FieldLBString}};
+    for (const Case& c : cases) {
+        for (const auto& [id, exchange] : boxes) {
+            SCOPED_TRACE(std::string(c.shown) + " in box " + std::to_string(id));
+            auto run = [&, id = id, exchange = exchange](BOOL save, double& value) {
+                CDataExchange dx(&parent, save);
+                if (c.decimals >= 0)
+                    DDX_FieldDecimals(&dx, id, c.decimals);
+                exchange(&dx, id, value, "Price");
+            };
+            double shown = c.value, taken = c.value;
+            run(FALSE, shown);
+            CString text;
+            if (id == 20 && list.GetCurSel() >= 0)
+                list.GetText(list.GetCurSel(), text);
+            else if (id != 20)
+                parent.GetDlgItem(id)->GetWindowText(text);
+            EXPECT_EQ(text, c.shown);
+            run(TRUE, taken);
+            EXPECT_TRUE(AfxIsNull(c.value) ? AfxIsNull(taken) : taken == c.value) << taken;
+        }
+        // Typed: the number as typed, every digit of it.
+        for (const char* typed : {"2.71828", "1500.5"}) {
+            edit.SetWindowText(typed);
+            double taken = c.value;
+            CDataExchange dx(&parent, TRUE);
+            DDX_FieldDecimals(&dx, 22, 2);
+            DDX_FieldText(&dx, 22, taken, "Price");
+            EXPECT_EQ(taken, std::strtod(typed, nullptr)) << typed;
+        }
     }
 }
 

@@ -514,18 +514,35 @@ void ExchangeFieldText(CDataExchange* pDX, int nIDC, CString& value, FieldBox bo
         ShowBoxText(hWnd, box, value);
 }
 
+// The text a field's box shows for its value: a number with the decimals its box asks.
+template <class T>
+CString FieldShownText(const CDataExchange*, int, const T& value)
+{
+    return AfxFieldValueText(value);
+}
+
+CString FieldShownText(const CDataExchange* pDX, int nIDC, const double& value)
+{
+    return AfxFieldValueText(value, pDX->FieldDecimals(nIDC));
+}
+
 template <class T>
 void ExchangeField(CDataExchange* pDX, int nIDC, T& value, LPCTSTR szField, FieldBox box)
 {
     HWND hWnd = box == FieldBox::Edit ? pDX->PrepareEditCtrl(nIDC) : pDX->PrepareCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
-        if (!AfxReadFieldValue(BoxText(hWnd, box), value)) {
+        // A box left as it was shown keeps its value: a number shown with fewer decimals than it
+        // holds would otherwise be rounded to what the box shows.
+        const CString text = BoxText(hWnd, box);
+        if (text == FieldShownText(pDX, nIDC, value))
+            return;
+        if (!AfxReadFieldValue(text, value)) {
             CString message;
             message.Format(RefusalOf(value), szField);
             FailWith(pDX, message);
         }
     } else {
-        ShowBoxText(hWnd, box, AfxFieldValueText(value));
+        ShowBoxText(hWnd, box, FieldShownText(pDX, nIDC, value));
     }
 }
 
@@ -570,6 +587,17 @@ CString AfxFieldValueText(double value)
             return text;
     }
     return CString(CLocaleFormat("%.17g", value).c_str());
+}
+
+CString AfxFieldValueText(double value, int nDecimals)
+{
+    if (nDecimals < 0 || AfxIsNull(value))
+        return AfxFieldValueText(value);
+    std::string text = CLocaleFormat("%.*f", nDecimals, value);
+    // A number that rounds to zero shows as a zero does, without a sign.
+    if (text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
+        text.erase(0, 1);
+    return CString(text.c_str());
 }
 
 CString AfxFieldValueText(char value)
@@ -737,6 +765,19 @@ void DDX_FieldCBString(CDataExchange* pDX, int nIDC, CString& value, LPCTSTR)
 void DDX_FieldLBString(CDataExchange* pDX, int nIDC, CString& value, LPCTSTR)
 {
     ExchangeFieldText(pDX, nIDC, value, FieldBox::List);
+}
+
+int CDataExchange::FieldDecimals(int nIDC) const
+{
+    for (const auto& [control, decimals] : m_fieldDecimals)
+        if (control == nIDC)
+            return decimals;
+    return -1;
+}
+
+void DDX_FieldDecimals(CDataExchange* pDX, int nIDC, int nDecimals)
+{
+    pDX->m_fieldDecimals.emplace_back(nIDC, nDecimals);
 }
 
 void DDX_FieldNumberedKeyText(CDataExchange* pDX, int nIDC, long& value, LPCTSTR szField)

@@ -8,6 +8,9 @@
 #include "platform/core/String.h"
 #include "platform/ui/Wnd.h"
 
+#include <utility>
+#include <vector>
+
 class CDataExchange
 {
 public:
@@ -26,6 +29,10 @@ public:
     BOOL m_bQuiet = FALSE;
     HWND m_hWndLastControl = nullptr;
     BOOL m_bEditLastControl = FALSE;
+    // The number boxes that show a fixed count of decimals (DDX_FieldDecimals): control id, count.
+    std::vector<std::pair<int, int>> m_fieldDecimals;
+    // The count of decimals of the box nIDC; -1 for a box that shows a number in its own format.
+    int FieldDecimals(int nIDC) const;
 
     struct Failure
     {
@@ -56,7 +63,8 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 // of AfxFieldValueText and AfxReadFieldValue below. An empty box is no value: the field's null
 // value (platform/core/NullValues.h), which a record set that keeps NULLs stores as NULL. A text
 // that is no value of the field's type is refused with a message that names the field (szField, as
-// the form shows it); in a quiet exchange it stops the exchange without a word.
+// the form shows it); in a quiet exchange it stops the exchange without a word. A box that still
+// shows the text its value is shown as gives the value back unchanged.
 // An edit box; a combo box (the text of its edit part, or its chosen line); a list box (its chosen
 // line; showing a value chooses the line that shows it, a line of the value's own when none does).
 // A text field's combo or list box shows the text exactly as it is (only a line of the same text is
@@ -75,6 +83,11 @@ void DDX_FieldLBString(CDataExchange* pDX, int nIDC, char& value, LPCTSTR szFiel
 void DDX_FieldLBString(CDataExchange* pDX, int nIDC, CTime& value, LPCTSTR szField);
 void DDX_FieldCBString(CDataExchange* pDX, int nIDC, CString& value, LPCTSTR szField);
 void DDX_FieldLBString(CDataExchange* pDX, int nIDC, CString& value, LPCTSTR szField);
+// Makes the number box nIDC show its number with nDecimals decimals in this exchange ("1500.50"),
+// as its form item asks; called before the box's own exchange. What is typed is read whole
+// ("1500.555" is kept as typed), and a box that still shows the text its value shows as gives the
+// value back as it is: a number with more decimals than the box shows loses none of them.
+void DDX_FieldDecimals(CDataExchange* pDX, int nIDC, int nDecimals);
 // A database-numbered key in an edit box: shown as DDX_FieldText shows a long; what it holds is
 // never written, so a text that is no whole number is taken as no value, never refused.
 void DDX_FieldNumberedKeyText(CDataExchange* pDX, int nIDC, long& value, LPCTSTR szField);
@@ -92,6 +105,9 @@ void DDX_FieldLBYesNo(CDataExchange* pDX, int nIDC, BOOL& value, LPCTSTR szField
 // AFX_NULL_BOOL).
 CString AfxFieldValueText(long value);
 CString AfxFieldValueText(double value);
+// A number with nDecimals decimals, rounded ("%.*f"), a zero without a sign ("-0.001" with two
+// is "0.00"); nDecimals below 0: AfxFieldValueText(value).
+CString AfxFieldValueText(double value, int nDecimals);
 CString AfxFieldValueText(char value);
 CString AfxFieldValueText(const CTime& value);
 CString AfxFieldYesNoText(BOOL value);

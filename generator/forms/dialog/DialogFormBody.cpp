@@ -192,6 +192,7 @@ CString CCodeGenerator::DialogSourceText(const DialogFormBody& body, const CStri
                                  &body.constants, &body.constantNames, &body.databaseData, &body.resetAssignments,
                                  &body.takeValues, &body.checkSameData, &body.buttonClassNames})
         text += *block + "\r\n";
+    text += body.fieldDecimals + "\r\n";
     text += body.parentClassNames + "\r\n";
     text += body.dataMapControls + "\r\n";
     for (const CString* block : {&m_strOnGridGroupIdBlock, &m_strOnGridGroupBlock, &m_strOnCommandBlock,

@@ -60,9 +60,9 @@ void CCodeGenerator::WriteDialogItem(DialogFormBody& body, CGenMatterRecord& ite
     if (button)
         AddFormButtonClassRow(item, body.buttonClassNames);
     // The number format of a box with fixed decimals names the generated program's format macro,
-    // which no reset value can call: the value is shown in its own format, and whatever the format
-    // wraps stays the reset value.
-    TakeDecimalFormat(item);
+    // which no reset value can call: the box's exchange shows the decimals, and whatever the
+    // format wraps stays the reset value.
+    const int decimals = TakeDecimalFormat(item);
     if (!item.m_strText6.IsEmpty())
         AddDialogResetValueRows(body, item);
 
@@ -70,6 +70,7 @@ void CCodeGenerator::WriteDialogItem(DialogFormBody& body, CGenMatterRecord& ite
     const CGenMatterRecord* object = FindObjectRecord(FormItemIdOf(item));
     if (!object)
         return;
+    body.AddFieldDecimals(object->m_strText1, object->m_nNumber1, decimals);
     if (kind == "Radio Button")
         body.radioGroups += radioGroup + "; " + DialogMainPassVariableOf(*object) + ";\r\n";
     const BOOL dataItem = !button && kind.Left(5) != "Label" && kind.Left(7) != "Picture" && kind != "GroupBox";

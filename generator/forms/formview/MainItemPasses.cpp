@@ -96,11 +96,13 @@ void CCodeGenerator::WriteFormViewItem(FormViewBody& body, CGenMatterRecord& ite
     if (button)
         AddFormButtonClassRow(item, body.buttonClassNames);
     // The number format of a box with fixed decimals names the generated program's format macro,
-    // which no reset value can call: the value is shown in its own format, and whatever the format
-    // wraps stays the reset value.
-    TakeDecimalFormat(item);
+    // which no reset value can call: the box's exchange shows the decimals, and whatever the
+    // format wraps stays the reset value.
+    const int decimals = TakeDecimalFormat(item);
     if (!item.m_strText6.IsEmpty())
         AddFormViewResetRows(body, item);
+    if (const CGenMatterRecord* own = FindObjectRecord(FormItemIdOf(item)))
+        body.AddFieldDecimals(own->m_strText1, own->m_nNumber1, decimals);
 
     const BOOL defined = !button && kind != "GroupBox" && kind.Left(5) != "Label" && kind.Left(7) != "Picture";
     CString radioGroupName;

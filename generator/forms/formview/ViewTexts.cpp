@@ -117,6 +117,7 @@ CString CCodeGenerator::FormViewSourceText(FormViewBody& body)
                                  &body.constants, &body.constantNames, &body.databaseData, &body.resetAssignments,
                                  &body.takeValues, &body.checkSameData, &body.buttonClassNames})
         text += *block + "\r\n";
+    text += body.fieldDecimals + "\r\n";
     text += body.parentClassNames + "\r\n";
     text += body.dataMapControls + "\r\n";
     text += m_strOnCommandBlock + "\r\n";
