@@ -7,6 +7,7 @@
 #include "common/LabelText.h"
 #include "common/NameTidy.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 
@@ -46,20 +47,20 @@ void CCodeGenerator::DeclareClassMember(long memberId, CString className)
         return;
     CClassTexts& c = CurrentClass();
     const CString& K = className;
-    const CString& M = member->m_strText1;
-    CString T = member->m_strText4;
+    const CString& M = ObjectNameOf(*member);
+    CString T = ObjectClassNameOf(*member);
     CString initial;
     BOOL typed = FALSE;
-    if (member->m_strText7 != "Object List") {
+    if (ObjectDataTypeOf(*member) != "Object List") {
         // The first data type of the member's kind that names a class; a writing run finds it in
         // the index of the run's lookups instead of walking the types for every member.
         CGenMatterRecord* classType = nullptr;
         if (m_writingRun.active && m_writingRun.classFileRecordsIndexed) {
-            auto found = m_lookups.classTypeOfName.find(member->m_strText7.Str());
+            auto found = m_lookups.classTypeOfName.find(ObjectDataTypeOf(*member).Str());
             classType = found == m_lookups.classTypeOfName.end() ? nullptr : found->second;
         } else {
             for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
-                if (!type->m_strText2.IsEmpty() && type->m_strText1 == member->m_strText7) {
+                if (!type->m_strText2.IsEmpty() && type->m_strText1 == ObjectDataTypeOf(*member)) {
                     classType = type;
                     break;
                 }
@@ -75,15 +76,15 @@ void CCodeGenerator::DeclareClassMember(long memberId, CString className)
     // The access rule: the member's own "private" wins, then the link's "protected".
     CString* members = &c.m_strPublicMembers;
     CString* memberList = &c.m_strPublicMemberList;
-    if (member->m_strText6 == "private") {
+    if (ObjectAccessOf(*member) == "private") {
         members = &c.m_strPrivateMembers;
         memberList = &c.m_strPrivateMemberList;
     } else if (m_strMemberAccess == "protected") {
         members = &c.m_strProtectedMembers;
         memberList = &c.m_strProtectedMemberList;
     }
-    const BOOL inTable = member->m_nNumber7 == 1;
-    const CString& storage = member->m_strText8;
+    const BOOL inTable = ObjectInTable(*member) == 1;
+    const CString& storage = ObjectStorageOf(*member);
 
     const std::string_view t = View(T), m = View(M), k = View(K);
     if (storage == m_strGlobalStorageType) {
@@ -153,9 +154,9 @@ void CCodeGenerator::DeclareProcessMethod(long classObjectId, long processId, CS
                     long id = -1;
                     TryTextToLong(digits, id);
                     if (CGenMatterRecord* object = digits.IsEmpty() ? nullptr : ClassFileObject(id)) {
-                        CString typeName = object->m_nNumber1 != object->m_nNumber4
-                                               ? "C" + object->m_strText1 + "__" + digits
-                                               : object->m_strText1;
+                        CString typeName = ObjectIdOf(*object) != ObjectRootIdOf(*object)
+                                               ? "C" + ObjectNameOf(*object) + "__" + digits
+                                               : ObjectNameOf(*object);
                         item = typeName + suffix;
                         BOOL written = FALSE;
                         for (int i = 0; i <= m_nCurrentClass && i < (int)m_nClassObjectIds.size(); ++i)

@@ -10,6 +10,7 @@
 #include "generator/GenModelRecord.h"
 #include "generator/GenerationReport.h"
 #include "common/RepairTransaction.h"
+#include "generator/MatterRecords.h"
 #include "platform/core/ObList.h"
 
 #include <map>
@@ -355,7 +356,7 @@ void CGenModelLoader::LoadInheritance(CObList* pObjectList, CObList* pProcessVar
         } else {
             link->m_nNumber2 = bases.m_FromMatter_ID;
             if (CGenMatterRecord* object = FindRecord(pObjectList, bases.m_FromMatter_ID))
-                link->m_strText2 = object->m_strText4;
+                link->m_strText2 = ObjectClassNameOf(*object);
         }
         link->m_nNumber3 = bases.m_ToMatter_ID;
         link->m_nNumber4 = bases.m_Direction;
@@ -371,9 +372,9 @@ void CGenModelLoader::LoadInheritance(CObList* pObjectList, CObList* pProcessVar
     for (POSITION pos = pObjectList->GetHeadPosition(); pos;) {
         CGenMatterRecord* object = RecordAt(pObjectList, pos);
         CString base;
-        if (object->m_strText7.Left(14) == "Database Table")
+        if (ObjectDataTypeOf(*object).Left(14) == "Database Table")
             base = "CObject";
-        else if (object->m_strText7 == "Object List")
+        else if (ObjectDataTypeOf(*object) == "Object List")
             base = "CObList";
         else
             continue;
@@ -382,7 +383,7 @@ void CGenModelLoader::LoadInheritance(CObList* pObjectList, CObList* pProcessVar
         link->m_strText1 = "public";
         link->m_nNumber2 = -1;
         link->m_strText2 = base;
-        link->m_nNumber3 = object->m_nNumber1;
+        link->m_nNumber3 = ObjectIdOf(*object);
         link->m_nNumber4 = 1;
         TakeBaseVariable(link, pProcessVariableList);
         pBaseLinkList->AddTail(link);

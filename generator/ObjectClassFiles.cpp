@@ -6,6 +6,7 @@
 
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/OutputFiles.h"
@@ -199,11 +200,11 @@ void CCodeGenerator::IndexClassFileRecords()
     m_writingRun.classFileRecordsIndexed = m_writingRun.active;
     m_lookups = CClassFileLookups();
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList))
-        m_lookups.objectById.emplace(object->m_nNumber1, object);
+        m_lookups.objectById.emplace(ObjectIdOf(*object), object);
     for (CGenMatterRecord* process : RecordsOf(m_pProcessList))
         m_lookups.processById.emplace(process->m_nNumber1, process);
     for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
-        m_lookups.itemsOf[link->m_nNumber1].push_back(link);
+        m_lookups.itemsOf[MemberLinkContainerIdOf(*link)].push_back(link);
     for (CGenMatterRecord* link : RecordsOf(m_pBaseLinkList))
         m_lookups.basesOf[link->m_nNumber3].push_back(link);
     for (CGenMatterRecord* link : RecordsOf(m_pProcessObjectList))

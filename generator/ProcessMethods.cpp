@@ -8,6 +8,7 @@
 #include "common/OneOf.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/GenerationReport.h"
@@ -480,7 +481,7 @@ void CCodeGenerator::WriteWorkflowCase(const CString& caseState, const CString& 
             CString include;
             if (calledClass && calledClass->m_nNumber6 != -1)
                 if (CGenMatterRecord* root = FindObjectRecord(calledClass->m_nNumber6))
-                    include = "#include \"" + root->m_strText1 + ".h\"";
+                    include = "#include \"" + ObjectNameOf(*root) + ".h\"";
             WriteSubProcessMemberCall(include, calledClassName, calledObjectName, callText, parameters);
         }
         CString& rest = CurrentClass().m_strMethodBody;

@@ -11,6 +11,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "generator/ChainEnd.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/GenModelLoader.h"
 #include "generator/ObjectRecords.h"
@@ -149,7 +150,7 @@ void CCodeGenerator::PlaceProcesses()
     CFirstRecordIndex callerPair(pairs, &CGenMatterRecord::m_nNumber2);
     std::unordered_map<long, std::vector<CGenMatterRecord*>> objectsById;
     for (CGenMatterRecord* object : objects)
-        objectsById[object->m_nNumber1].push_back(object);
+        objectsById[ObjectIdOf(*object)].push_back(object);
     std::set<std::pair<long, long>> linked;
     for (CGenMatterRecord* link : links)
         linked.emplace(link->m_nNumber1, link->m_nNumber2);
@@ -177,23 +178,23 @@ void CCodeGenerator::PlaceProcesses()
                     auto owners = objectsById.find(link->m_nNumber2);
                     if (owners != objectsById.end())
                         for (CGenMatterRecord* object : owners->second) {
-                            r->m_strText2 = object->m_strText1;
-                            r->m_nNumber6 = object->m_nNumber4;
-                            r->m_strText4 = object->m_strText4;
-                            r->m_strText5 = object->m_strText5;
-                            r->m_nNumber8 = object->m_nNumber1;
-                            object->m_strText2 = r->m_strText1;
+                            r->m_strText2 = ObjectNameOf(*object);
+                            r->m_nNumber6 = ObjectRootIdOf(*object);
+                            r->m_strText4 = ObjectClassNameOf(*object);
+                            r->m_strText5 = ObjectInstanceNameOf(*object);
+                            r->m_nNumber8 = ObjectIdOf(*object);
+                            SetObjectOwnerName(*object, r->m_strText1);
                         }
                 } else if (CGenMatterRecord* caller = firstObject.Find(link->m_nNumber2)) {
-                    if (ownObject == caller->m_nNumber1)
+                    if (ownObject == ObjectIdOf(*caller))
                         r->m_strText2.Empty();
-                    r->m_nNumber3 = caller->m_nNumber1;
-                    r->m_strText3 = caller->m_strText1;
+                    r->m_nNumber3 = ObjectIdOf(*caller);
+                    r->m_strText3 = ObjectNameOf(*caller);
                     // The entry process: up through the calling object's own processes.
-                    long entry = caller->m_nNumber2;
+                    long entry = ObjectOwnerOf(*caller);
                     std::vector<long> entered{entry};
                     std::unordered_set<long> enteredMet{entry};
-                    while (linked.count({entry, caller->m_nNumber1})) {
+                    while (linked.count({entry, ObjectIdOf(*caller)})) {
                         CGenMatterRecord* pair = callerPair.Find(entry);
                         if (!pair)
                             break;
@@ -206,9 +207,9 @@ void CCodeGenerator::PlaceProcesses()
                     }
                     r->m_nNumber2 = entry;
                     if (r->m_strText4.IsEmpty())
-                        r->m_strText4 = caller->m_strText4;
+                        r->m_strText4 = ObjectClassNameOf(*caller);
                     if (r->m_strText5.IsEmpty())
-                        r->m_strText5 = caller->m_strText5;
+                        r->m_strText5 = ObjectInstanceNameOf(*caller);
                     break;
                 }
             }
@@ -227,9 +228,9 @@ void CCodeGenerator::PlaceProcesses()
             m_strStartProcessName = r->m_strText1;
             m_strStartProcessClass = r->m_strText4;
             CGenMatterRecord* own = firstObject.Find(ownObject);
-            m_nStartRootObjectId = own ? own->m_nNumber4 : -1;
+            m_nStartRootObjectId = own ? ObjectRootIdOf(*own) : -1;
             if (CGenMatterRecord* root = firstObject.Find(m_nStartRootObjectId))
-                m_strStartProcessInclude = root->m_strText1 + ".h";
+                m_strStartProcessInclude = ObjectNameOf(*root) + ".h";
         }
         m_pProcessPlacementList->AddTail(r);
     }
