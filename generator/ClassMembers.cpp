@@ -60,16 +60,16 @@ void CCodeGenerator::DeclareClassMember(long memberId, CString className)
             classType = found == m_lookups.classTypeOfName.end() ? nullptr : found->second;
         } else {
             for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
-                if (!type->m_strText2.IsEmpty() && type->m_strText1 == ObjectDataTypeOf(*member)) {
+                if (!DataTypeClassNameOf(*type).IsEmpty() && DataTypeNameOf(*type) == ObjectDataTypeOf(*member)) {
                     classType = type;
                     break;
                 }
         }
         if (classType) {
-            T = classType->m_strText2;
-            initial = classType->m_strText3;
+            T = DataTypeClassNameOf(*classType);
+            initial = DataTypeInitialValueOf(*classType);
             typed = TRUE;
-            AddIncludePieces(m_strTypeIncludes, classType->m_strText5);
+            AddIncludePieces(m_strTypeIncludes, DataTypeIncludeOf(*classType));
         }
     }
 

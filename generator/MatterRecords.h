@@ -457,3 +457,69 @@ inline void SetMemberLinkKeyCondition(CGenMatterRecord& link, const CString& con
 {
     link.m_strText12 = condition;
 }
+
+// ---- Data types (CCodeGenerator::m_pDataTypeList): one record per User_Data_Type_Definition row ----
+
+// The data type's name ("Text", "Database Key Text", ...).
+inline const CString& DataTypeNameOf(const CGenMatterRecord& type)
+{
+    return type.m_strText1;
+}
+inline void SetDataTypeName(CGenMatterRecord& type, const CString& name)
+{
+    type.m_strText1 = name;
+}
+
+// The class of the data type's values ("CString", "long", ...); empty for a type of no class.
+inline const CString& DataTypeClassNameOf(const CGenMatterRecord& type)
+{
+    return type.m_strText2;
+}
+inline void SetDataTypeClassName(CGenMatterRecord& type, const CString& className)
+{
+    type.m_strText2 = className;
+}
+
+// The initial value of a variable of the type: the model's, else the one its class takes.
+inline const CString& DataTypeInitialValueOf(const CGenMatterRecord& type)
+{
+    return type.m_strText3;
+}
+inline void SetDataTypeInitialValue(CGenMatterRecord& type, const CString& value)
+{
+    type.m_strText3 = value;
+}
+
+// The data size, as the model holds it.
+inline void SetDataTypeSize(CGenMatterRecord& type, const CString& size)
+{
+    type.m_strText4 = size;
+}
+
+// What a class using the type includes: the include lines of its class's source, where the class
+// has one; else the type's data message as the model holds it.
+inline const CString& DataTypeIncludeOf(const CGenMatterRecord& type)
+{
+    return type.m_strText5;
+}
+inline void SetDataTypeInclude(CGenMatterRecord& type, const CString& include)
+{
+    type.m_strText5 = include;
+}
+
+// The SQL column type of the type ("Text(255) NULL" for "Database Key Text"); a type whose class
+// has a class source holds the source's net host here instead.
+inline const CString& DataTypeSqlCodeOf(const CGenMatterRecord& type)
+{
+    return type.m_strText6;
+}
+inline void SetDataTypeSqlCode(CGenMatterRecord& type, const CString& sqlCode)
+{
+    type.m_strText6 = sqlCode;
+}
+
+// The type's name in the native language.
+inline void SetDataTypeNativeName(CGenMatterRecord& type, const CString& name)
+{
+    type.m_strText11 = name;
+}

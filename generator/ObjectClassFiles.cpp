@@ -211,8 +211,8 @@ void CCodeGenerator::IndexClassFileRecords()
         m_lookups.processLinksOf[link->m_nNumber2].push_back(link);
     if (m_writingRun.active)
         for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
-            if (!type->m_strText2.IsEmpty())
-                m_lookups.classTypeOfName.emplace(type->m_strText1.Str(), type);
+            if (!DataTypeClassNameOf(*type).IsEmpty())
+                m_lookups.classTypeOfName.emplace(DataTypeNameOf(*type).Str(), type);
 }
 
 CGenMatterRecord* CCodeGenerator::ClassFileObject(long id) const

@@ -73,8 +73,8 @@ void CCodeGenerator::BuildObjectClasses(int& classIndex, long rootId)
             objects.push_back(object);
     std::unordered_map<std::string, CGenMatterRecord*> typeByName;
     for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
-        if (!type->m_strText2.IsEmpty())
-            typeByName.emplace(type->m_strText1.Str(), type);
+        if (!DataTypeClassNameOf(*type).IsEmpty())
+            typeByName.emplace(DataTypeNameOf(*type).Str(), type);
     std::unordered_set<long> hasClass;
     std::vector<CGenMatterRecord*> waiting = objects;
 

@@ -352,16 +352,16 @@ void CCodeGenerator::WalkObjects()
         if (m_pDataTypeList)
             for (POSITION pos = m_pDataTypeList->GetHeadPosition(); pos;) {
                 auto* type = static_cast<CGenMatterRecord*>(m_pDataTypeList->GetNext(pos));
-                if (type->m_strText2.IsEmpty())
+                if (DataTypeClassNameOf(*type).IsEmpty())
                     continue;
-                if (type->m_strText1 == kind ||
-                    (kind == "Text" && (BeginsWith(type->m_strText1, "Text") || BeginsWith(type->m_strText1, "text"))) ||
-                    (kind == "Database Text" && BeginsWith(type->m_strText1, "Database Text"))) {
-                    CString codeType = type->m_strText2;
+                if (DataTypeNameOf(*type) == kind ||
+                    (kind == "Text" && (BeginsWith(DataTypeNameOf(*type), "Text") || BeginsWith(DataTypeNameOf(*type), "text"))) ||
+                    (kind == "Database Text" && BeginsWith(DataTypeNameOf(*type), "Database Text"))) {
+                    CString codeType = DataTypeClassNameOf(*type);
                     codeType.Replace("Ctime", "CTime");
                     SetObjectCodeType(*record, codeType);
                     SetObjectClassName(*record, codeType);
-                    SetObjectSqlCode(*record, type->m_strText6);
+                    SetObjectSqlCode(*record, DataTypeSqlCodeOf(*type));
                     break;
                 }
             }

@@ -154,14 +154,14 @@ void CCodeGenerator::WriteProcessMethod(long classObjectId, long processId, CStr
         if (X.IsEmpty()) {
             CGenMatterRecord* type = nullptr;
             for (CGenMatterRecord* t : RecordsOf(m_pDataTypeList))
-                if (t->m_strText2 == R) {
+                if (DataTypeClassNameOf(*t) == R) {
                     type = t;
                     break;
                 }
             if (type)
                 X = "    sEnterExitState = \"\";\r\n" +
                     (IsOneOf(R, {"int", "bool", "BOOL"}) ? CString("\treturn 1;//as int, bool default return alue\r\n")
-                                                        : "\treturn " + type->m_strText3 + ";//default bool initial value\r\n");
+                                                        : "\treturn " + DataTypeInitialValueOf(*type) + ";//default bool initial value\r\n");
             else if (R == "bool")
                 X = CString("    sEnterExitState = \"\";\r\n") + "\treturn 1;\r\n";
         } else {
@@ -206,13 +206,13 @@ void CCodeGenerator::WriteProcessMethod(long classObjectId, long processId, CStr
         // The type's initial value from the loaded data types (the model's rows, read once).
         CGenMatterRecord* type = nullptr;
         for (CGenMatterRecord* t : RecordsOf(m_pDataTypeList))
-            if (t->m_strText2 == base) {
+            if (DataTypeClassNameOf(*t) == base) {
                 type = t;
                 break;
             }
         if (type) {
             F += "new " + base + ";\r\n";
-            F += "    *" + variable->m_strText2 + " = " + type->m_strText3 + ";\r\n";
+            F += "    *" + variable->m_strText2 + " = " + DataTypeInitialValueOf(*type) + ";\r\n";
         } else {
             F += variable->m_strText3 + ";\r\n";
         }

@@ -518,7 +518,7 @@ void CCodeGenerator::AddFormControlFunctionRows(long formId, const CString& iden
             continue;
         bool typed = false;
         for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
-            if (type->m_strText1 == ObjectDataTypeOf(*object)) {
+            if (DataTypeNameOf(*type) == ObjectDataTypeOf(*object)) {
                 typed = true;
                 break;
             }
@@ -847,7 +847,7 @@ const CGenMatterRecord* CCodeGenerator::FindItemDataType(const CGenMatterRecord&
     if (types.empty())
         return nullptr;
     for (CGenMatterRecord* type : types)
-        if (type->m_strText1 == ObjectDataTypeOf(object))
+        if (DataTypeNameOf(*type) == ObjectDataTypeOf(object))
             return type;
     const CString message = (bNameObject ? "Error! The object (id = " + IntToText((int)ObjectIdOf(object)) + ")" +
                                                " its data type: '"
@@ -1428,17 +1428,17 @@ void CCodeGenerator::AddFormTableMembersWithoutItems(const std::vector<long>& ta
         for (CGenMatterRecord* link : MemberLinksOfOwner(tableId)) {
             for (CGenMatterRecord* member : ObjectRecordsOfId(MemberLinkMemberIdOf(*link))) {
                 for (CGenMatterRecord* type : types) {
-                    if (type->m_strText1 != ObjectDataTypeOf(*member))
+                    if (DataTypeNameOf(*type) != ObjectDataTypeOf(*member))
                         continue;
                     if (std::find(declaredIds.begin(), declaredIds.end(), ObjectIdOf(*member)) != declaredIds.end())
                         continue;
                     const CString memberId = IntToText((int)ObjectIdOf(*member));
                     const CString setClass = "C" + MemberLinkContainerNameOf(*link) + "Set";
                     showNames += ObjectNameOf(*member) + ";  " + memberId + ";  " + ObjectFormShowNameOf(*member) + ";\r\n";
-                    declarations += setClass + ";  " + type->m_strText2 + ";  " + ObjectNameOf(*member) + "_" + memberId +
+                    declarations += setClass + ";  " + DataTypeClassNameOf(*type) + ";  " + ObjectNameOf(*member) + "_" + memberId +
                                     ";\r\n";
                     valueDefinitions += setClass + ";  " + ObjectNameOf(*member) + ";  " + memberId + ";  ;  CObList;  " +
-                                        type->m_strText2 + ";\r\n " + type->m_strText1 + ";\r\n " + type->m_strText3 +
+                                        DataTypeClassNameOf(*type) + ";\r\n " + DataTypeNameOf(*type) + ";\r\n " + DataTypeInitialValueOf(*type) +
                                         ";  " + MemberLinkClassNameOf(*link) + ";  " + MemberLinkInstanceNameOf(*link) + ";\r\n";
                 }
             }

@@ -185,12 +185,12 @@ long CCodeGenerator::BuildListItemInitialValues(long, CString, long* tableCount,
             CString dataType = member ? ObjectDataTypeOf(*member) : CString();
             CGenMatterRecord* type = nullptr;
             for (CGenMatterRecord* candidate : types)
-                if (candidate->m_strText1 == dataType) {
+                if (DataTypeNameOf(*candidate) == dataType) {
                     type = candidate;
                     break;
                 }
             if (type) {
-                *block += type->m_strText3 + "; ";
+                *block += DataTypeInitialValueOf(*type) + "; ";
             } else {
                 *block += "; ";
                 CString message = "Wrong ! The Data Type ' " + dataType + " '  Has No Defined Initial Value !!!";

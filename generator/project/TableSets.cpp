@@ -138,11 +138,11 @@ CString CCodeGenerator::TableSetDataText(long tableId, const CString& setName)
     std::unordered_map<std::string, CGenMatterRecord*> ownTypes;
     if (m_writingRun.active && !m_writingRun.typesOfNameIndexed) {
         for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
-            m_writingRun.typeOfName.emplace(type->m_strText1.Str(), type);
+            m_writingRun.typeOfName.emplace(DataTypeNameOf(*type).Str(), type);
         m_writingRun.typesOfNameIndexed = TRUE;
     } else if (!m_writingRun.active) {
         for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
-            ownTypes.emplace(type->m_strText1.Str(), type);
+            ownTypes.emplace(DataTypeNameOf(*type).Str(), type);
     }
     const std::unordered_map<std::string, CGenMatterRecord*>& typeByName =
         m_writingRun.active ? m_writingRun.typeOfName : ownTypes;
@@ -170,8 +170,8 @@ CString CCodeGenerator::TableSetDataText(long tableId, const CString& setName)
             acceptItemClass = ObjectClassNameOf(*member);
             auto dataType = typeByName.find(ObjectDataTypeOf(*member).Str());
             if (dataType != typeByName.end()) {
-                type = IsMemoKind(ObjectDataTypeOf(*member)) ? CString("Memo") : dataType->second->m_strText2;
-                initial = dataType->second->m_strText3;
+                type = IsMemoKind(ObjectDataTypeOf(*member)) ? CString("Memo") : DataTypeClassNameOf(*dataType->second);
+                initial = DataTypeInitialValueOf(*dataType->second);
             }
         }
         if (type.IsEmpty())

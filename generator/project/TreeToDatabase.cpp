@@ -110,7 +110,7 @@ BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString adminis
     for (CGenMatterRecord* link : RecordsOf(m_pMemberLinks))
         m_linksByContainer[MemberLinkContainerIdOf(*link)].push_back(link);
     for (CGenMatterRecord* type : RecordsOf(m_pDataTypes))
-        m_typeByClass.emplace(type->m_strText2.Str(), type);
+        m_typeByClass.emplace(DataTypeClassNameOf(*type).Str(), type);
     for (CGenMatterRecord* actor : RecordsOf(m_pActors))
         if (actor->m_strText1 == "Administrator" || actor->m_strText1 == "administrator" ||
             actor->m_strText1 == "ADMINISTRATOR")
@@ -278,7 +278,7 @@ void CTree_To_Database::BuildTable(long containerId, const CString& tableName, c
         auto foundType = m_typeByClass.find(ObjectClassNameOf(*matter).Str());
         CGenMatterRecord* type = foundType == m_typeByClass.end() ? nullptr : foundType->second;
         if (type) {
-            const CString& className = type->m_strText2;
+            const CString& className = DataTypeClassNameOf(*type);
             // A date the program reads as one (a number would read as none): the first day the
             // date columns of the first row held, 1 January 1900.
             if (className == "CTime" || className == "Date")
@@ -286,7 +286,7 @@ void CTree_To_Database::BuildTable(long containerId, const CString& tableName, c
             else if (className.Left(17) == "Database Auto Key")
                 value = "1";
             else if (className != "CString")
-                value = type->m_strText3;
+                value = DataTypeInitialValueOf(*type);
         }
         if (!type || value.IsEmpty())
             ReportGenerationNote("The data type: '" + ObjectDataTypeOf(*matter) + "'  of object (id = " +

@@ -169,7 +169,7 @@ void CCodeGenerator::AddWebFormValueRows(WebFormBody& body, const CGenMatterReco
     // The combo box filled from a table is no item of its own for the table members' rows.
     const BOOL general = !(kind.Left(8) == "ComboBox" && FormItemOwnerTypeOf(item) == kFormItemDatabaseComboOwner);
 
-    body.itemDeclarations += type->m_strText2 + ";  " + variable + ";\r\n";
+    body.itemDeclarations += DataTypeClassNameOf(*type) + ";  " + variable + ";\r\n";
     if (general)
         body.itemObjectIds.push_back(ObjectIdOf(object));
     const CGenMatterRecord* link = FindMemberLinkOf(ObjectIdOf(object));
@@ -201,8 +201,8 @@ void CCodeGenerator::AddWebFormValueRows(WebFormBody& body, const CGenMatterReco
 
     AddWebFormListRows(body, item, object);
 
-    CString tail = FormControlClassOf(kind) + "; " + FormItemOwnerTypeOf(item) + ";  " + type->m_strText2 + ";  " +
-                   type->m_strText1 + ";  " + type->m_strText3 + ";" + (link ? MemberLinkClassNameOf(*link) : CString()) + ";  " +
+    CString tail = FormControlClassOf(kind) + "; " + FormItemOwnerTypeOf(item) + ";  " + DataTypeClassNameOf(*type) + ";  " +
+                   DataTypeNameOf(*type) + ";  " + DataTypeInitialValueOf(*type) + ";" + (link ? MemberLinkClassNameOf(*link) : CString()) + ";  " +
                    (link ? MemberLinkInstanceNameOf(*link) : CString()) + "; ";
     const long equalTo = item.m_nNumber4;
     if (equalTo < 0) {

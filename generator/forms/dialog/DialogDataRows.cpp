@@ -106,7 +106,7 @@ const CGenMatterRecord* CCodeGenerator::FindDialogItemDataType(const CGenMatterR
     if (types.empty())
         return nullptr;
     for (CGenMatterRecord* type : types)
-        if (type->m_strText1 == ObjectDataTypeOf(object))
+        if (DataTypeNameOf(*type) == ObjectDataTypeOf(object))
             return type;
     const CString message = "Error! The datatype: '" + ObjectDataTypeOf(object) +
                             "' did not existed in database table 'CUserDataTypeDefinitionSet'";
@@ -129,7 +129,7 @@ void CCodeGenerator::AddDialogDataItemRows(DialogFormBody& body, const CGenMatte
     const CString ownerObject = link ? MemberLinkInstanceNameOf(*link) : CString();
     const CString controlClass = FormControlClassOf(kind) + "; ";
 
-    body.itemDeclarations += type->m_strText2 + ";  " + DialogDataRowsVariableOf(object) + ";\r\n";
+    body.itemDeclarations += DataTypeClassNameOf(*type) + ";  " + DialogDataRowsVariableOf(object) + ";\r\n";
     body.declaredItemIds.push_back(ObjectIdOf(object));
     body.matterShowNameId += ObjectNameOf(object) + ";  " + objectId + ";  " + ObjectFormShowNameOf(object) + ";\r\n";
 
@@ -139,8 +139,8 @@ void CCodeGenerator::AddDialogDataItemRows(DialogFormBody& body, const CGenMatte
     body.itemValueDefinitions += (tableField ? "C" + ownerName + "Set;  " : CString(" ;  ")) + ObjectNameOf(object) +
                                  ";  " + objectId + ";  " + kind + ";  ";
     AddDialogListFillingRows(body, item, object);
-    body.itemValueDefinitions += controlClass + FormItemOwnerTypeOf(item) + ";  " + type->m_strText2 + ";  " +
-                                 type->m_strText1 + ";  " + type->m_strText3 + ";" + ownerClass + ";  " + ownerObject +
+    body.itemValueDefinitions += controlClass + FormItemOwnerTypeOf(item) + ";  " + DataTypeClassNameOf(*type) + ";  " +
+                                 DataTypeNameOf(*type) + ";  " + DataTypeInitialValueOf(*type) + ";" + ownerClass + ";  " + ownerObject +
                                  "; ";
     const long equalTo = item.m_nNumber4;
     if (equalTo > -1) {

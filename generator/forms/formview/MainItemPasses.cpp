@@ -176,7 +176,7 @@ BOOL CCodeGenerator::AddFormViewItemDeclarations(FormViewBody& body, const CGenM
     const CGenMatterRecord* type = FindItemDataType(object);
     if (!type)
         return FALSE;
-    body.itemDeclarations += type->m_strText2 + ";  " + MainItemPassesVariableOf(object) + ";\r\n";
+    body.itemDeclarations += DataTypeClassNameOf(*type) + ";  " + MainItemPassesVariableOf(object) + ";\r\n";
     if (bDeclared)
         body.declaredItemIds.push_back(ObjectIdOf(object));
     const CGenMatterRecord* link = FindMemberLinkOf(ObjectIdOf(object));
@@ -205,8 +205,8 @@ void CCodeGenerator::AddFormViewDatabaseComboRows(FormViewBody& body, const CGen
 CString CCodeGenerator::FormViewValueRowTail(const CGenMatterRecord& item, const CGenMatterRecord& object,
                                              const CGenMatterRecord& dataType, const CGenMatterRecord* link)
 {
-    CString tail = FormControlClassOf(FormItemKindOf(item)) + "; " + FormItemOwnerTypeOf(item) + ";  " + dataType.m_strText2 + ";  " +
-                   dataType.m_strText1 + ";  " + dataType.m_strText3 + ";" + (link ? MemberLinkClassNameOf(*link) : CString()) +
+    CString tail = FormControlClassOf(FormItemKindOf(item)) + "; " + FormItemOwnerTypeOf(item) + ";  " + DataTypeClassNameOf(dataType) + ";  " +
+                   DataTypeNameOf(dataType) + ";  " + DataTypeInitialValueOf(dataType) + ";" + (link ? MemberLinkClassNameOf(*link) : CString()) +
                    ";  " + (link ? MemberLinkInstanceNameOf(*link) : CString()) + ";  ";
     // The row carries the name the item's object shows, the text of the object's row in the
     // shown-name list, so that the view's data exchange, which names a refused field as its user
