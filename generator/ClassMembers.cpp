@@ -120,8 +120,8 @@ void CCodeGenerator::DeclareProcessMethod(long classObjectId, long processId, CS
     m_strProcessParameters.Empty();
     auto found = m_lookups.processById.find(processId);
     CGenMatterRecord* process = found == m_lookups.processById.end() ? nullptr : found->second;
-    if (process && !process->m_strText3.IsEmpty()) {
-        CString P = process->m_strText3;
+    if (process && !ProcessMethodFunctionOf(*process).IsEmpty()) {
+        CString P = ProcessMethodFunctionOf(*process);
         int equals = P.Find('=');
         if (equals >= 0)
             P = P.Mid(equals + 1);
@@ -173,7 +173,7 @@ void CCodeGenerator::DeclareProcessMethod(long classObjectId, long processId, CS
         }
     }
     if (process)
-        m_strProcessAccess = process->m_strText2;
+        m_strProcessAccess = ProcessAccessOf(*process);
     WriteMethodDeclaration(callText, returnType);
     WriteProcessMethod(classObjectId, processId, callText, returnType, className);
 }
@@ -205,8 +205,8 @@ void CCodeGenerator::DeclareSubProcessMethods(long classObjectId, long processId
         m_strProcessAccess = link->m_strText7;
         auto found = m_lookups.processById.find(child);
         CGenMatterRecord* process = found == m_lookups.processById.end() ? nullptr : found->second;
-        CString returnType = process ? process->m_strText4 : CString();
-        CString category = process ? process->m_strText7 : CString();
+        CString returnType = process ? ProcessReturnTypeOf(*process) : CString();
+        CString category = process ? ProcessCategoryOf(*process) : CString();
         if (category == "Program Command" || category == "Program Coding" || BeginsWith(category, "Program Form") ||
             BeginsWith(category, "Program Dialog") || seen->Find(key) >= 0)
             continue;

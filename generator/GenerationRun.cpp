@@ -379,7 +379,7 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
         // processes for every object.
         std::unordered_set<long> openedByProcess;
         for (CGenMatterRecord* process : processes)
-            openedByProcess.insert(process->m_nNumber7);
+            openedByProcess.insert(ProcessOpenedFormOf(*process));
         for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
             const CString& kind = ObjectDataTypeOf(*object);
             const long id = ObjectIdOf(*object);

@@ -1,9 +1,10 @@
 #pragma once
 // The records of the generator's lists read by name. Each list's records are CGenMatterRecords
 // whose numbered slots mean what that list gives them; the accessors below name the slots of the
-// form item, object and member link lists, so that a slot's meaning is written down once and every
-// reader and writer of those lists goes through it. The slots of the other lists are described in
-// CodeGenerator.h.
+// object, member link, data type and process lists, so that a slot's meaning is written down once
+// and every reader and writer of those lists goes through them, and the form item slots that the
+// form passes of every kind share. The slots of the other lists, and the form items' others, are
+// described in CodeGenerator.h.
 
 #include "model/GenMatterRecord.h"
 
@@ -522,4 +523,183 @@ inline void SetDataTypeSqlCode(CGenMatterRecord& type, const CString& sqlCode)
 inline void SetDataTypeNativeName(CGenMatterRecord& type, const CString& name)
 {
     type.m_strText11 = name;
+}
+
+// ---- Processes (CCodeGenerator::m_pProcessList): one record per PROCESS row ----
+
+// The process's Process_ID.
+inline long ProcessIdOf(const CGenMatterRecord& process)
+{
+    return process.m_nNumber1;
+}
+inline void SetProcessId(CGenMatterRecord& process, long id)
+{
+    process.m_nNumber1 = id;
+}
+
+// 1 when a workflow link leaves the process (it runs a workflow of its own), else 0.
+inline long ProcessHasLinks(const CGenMatterRecord& process)
+{
+    return process.m_nNumber2;
+}
+inline void SetProcessHasLinks(CGenMatterRecord& process, long hasLinks)
+{
+    process.m_nNumber2 = hasLinks;
+}
+
+// The root object of the class the process is placed in, once the processes are placed.
+inline long ProcessRootIdOf(const CGenMatterRecord& process)
+{
+    return process.m_nNumber4;
+}
+inline void SetProcessRootId(CGenMatterRecord& process, long rootId)
+{
+    process.m_nNumber4 = rootId;
+}
+
+// 1 when the process calls workflow boxes (sub-processes), else 0.
+inline long ProcessHasBoxes(const CGenMatterRecord& process)
+{
+    return process.m_nNumber5;
+}
+inline void SetProcessHasBoxes(CGenMatterRecord& process, long hasBoxes)
+{
+    process.m_nNumber5 = hasBoxes;
+}
+
+// The form object of a process named "<object id>::<name>", -1 for any other.
+inline long ProcessFormObjectOf(const CGenMatterRecord& process)
+{
+    return process.m_nNumber6;
+}
+inline void SetProcessFormObject(CGenMatterRecord& process, long objectId)
+{
+    process.m_nNumber6 = objectId;
+}
+
+// The form a waiting form or dialog process opens, -1 for any other process.
+inline long ProcessOpenedFormOf(const CGenMatterRecord& process)
+{
+    return process.m_nNumber7;
+}
+inline void SetProcessOpenedForm(CGenMatterRecord& process, long formId)
+{
+    process.m_nNumber7 = formId;
+}
+
+// How many parameters the process's function head has.
+inline long ProcessParameterCountOf(const CGenMatterRecord& process)
+{
+    return process.m_nNumber8;
+}
+inline void SetProcessParameterCount(CGenMatterRecord& process, long count)
+{
+    process.m_nNumber8 = count;
+}
+
+// What calls the process: its programming name, the call code of a form object's process, or
+// the block of code a "Program Coding" process inserts where it is called.
+inline const CString& ProcessCallTextOf(const CGenMatterRecord& process)
+{
+    return process.m_strText1;
+}
+inline void SetProcessCallText(CGenMatterRecord& process, const CString& callText)
+{
+    process.m_strText1 = callText;
+}
+
+// The process's access.
+inline const CString& ProcessAccessOf(const CGenMatterRecord& process)
+{
+    return process.m_strText2;
+}
+inline void SetProcessAccess(CGenMatterRecord& process, const CString& access)
+{
+    process.m_strText2 = access;
+}
+
+// The head of the process's function, with its parameters.
+inline const CString& ProcessMethodFunctionOf(const CGenMatterRecord& process)
+{
+    return process.m_strText3;
+}
+inline void SetProcessMethodFunction(CGenMatterRecord& process, const CString& head)
+{
+    process.m_strText3 = head;
+}
+
+// The function's return type, and what it returns on success and on error.
+inline const CString& ProcessReturnTypeOf(const CGenMatterRecord& process)
+{
+    return process.m_strText4;
+}
+inline void SetProcessReturnType(CGenMatterRecord& process, const CString& returnType)
+{
+    process.m_strText4 = returnType;
+}
+inline const CString& ProcessReturnSuccessOf(const CGenMatterRecord& process)
+{
+    return process.m_strText5;
+}
+inline void SetProcessReturnSuccess(CGenMatterRecord& process, const CString& value)
+{
+    process.m_strText5 = value;
+}
+inline const CString& ProcessReturnErrorOf(const CGenMatterRecord& process)
+{
+    return process.m_strText6;
+}
+inline void SetProcessReturnError(CGenMatterRecord& process, const CString& value)
+{
+    process.m_strText6 = value;
+}
+
+// The process's category ("Program Form", "Data Assignment", "Modular Coding", ...).
+inline const CString& ProcessCategoryOf(const CGenMatterRecord& process)
+{
+    return process.m_strText7;
+}
+inline void SetProcessCategory(CGenMatterRecord& process, const CString& category)
+{
+    process.m_strText7 = category;
+}
+
+// The body of the process's function, empty for a process without code of its own.
+inline const CString& ProcessCodeOf(const CGenMatterRecord& process)
+{
+    return process.m_strText8;
+}
+inline void SetProcessCode(CGenMatterRecord& process, const CString& code)
+{
+    process.m_strText8 = code;
+}
+
+// The programming name of a form object's process's object.
+inline const CString& ProcessFormObjectNameOf(const CGenMatterRecord& process)
+{
+    return process.m_strText9;
+}
+inline void SetProcessFormObjectName(CGenMatterRecord& process, const CString& name)
+{
+    process.m_strText9 = name;
+}
+
+// The process's name as the model holds it ("<object id>::<name>" for a form object's).
+inline const CString& ProcessNameOf(const CGenMatterRecord& process)
+{
+    return process.m_strText10;
+}
+inline void SetProcessName(CGenMatterRecord& process, const CString& name)
+{
+    process.m_strText10 = name;
+}
+
+// The parameters of the function's head, between its brackets.
+inline const CString& ProcessParametersOf(const CGenMatterRecord& process)
+{
+    return process.m_strText11;
+}
+inline void SetProcessParameters(CGenMatterRecord& process, const CString& parameters)
+{
+    process.m_strText11 = parameters;
 }

@@ -202,7 +202,7 @@ void CCodeGenerator::IndexClassFileRecords()
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList))
         m_lookups.objectById.emplace(ObjectIdOf(*object), object);
     for (CGenMatterRecord* process : RecordsOf(m_pProcessList))
-        m_lookups.processById.emplace(process->m_nNumber1, process);
+        m_lookups.processById.emplace(ProcessIdOf(*process), process);
     for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
         m_lookups.itemsOf[MemberLinkContainerIdOf(*link)].push_back(link);
     for (CGenMatterRecord* link : RecordsOf(m_pBaseLinkList))

@@ -216,13 +216,13 @@ void CCodeGenerator::BuildClassDefinition(CString className, long objectId, CStr
         CString idText = IntToText(id);
         auto found = m_lookups.processById.find(id);
         CGenMatterRecord* process = found == m_lookups.processById.end() ? nullptr : found->second;
-        if (!process || process->m_strText1.IsEmpty()) {
+        if (!process || ProcessCallTextOf(*process).IsEmpty()) {
             CString text = "Wrong! the process (ID= " + idText + " ) in Process_Matter Set but not defined in Process Set.";
             TellUser(text);
             theApp.WriteLog(text);
             continue;
         }
-        const CString& category = process->m_strText7;
+        const CString& category = ProcessCategoryOf(*process);
         if (category.IsEmpty()) {
             CString text = CString("Error! It is Impossible That A Process's Category Is Empty!\n") +
                            "Please Check The Coding Program And Model.";
@@ -230,7 +230,7 @@ void CCodeGenerator::BuildClassDefinition(CString className, long objectId, CStr
         }
         if (!BecomesProcessMethod(category) || written.Find(";" + idText + ";") >= 0)
             continue;
-        DeclareProcessMethod(objectId, id, process->m_strText1, process->m_strText4, C);
+        DeclareProcessMethod(objectId, id, ProcessCallTextOf(*process), ProcessReturnTypeOf(*process), C);
         written += idText + ";";
         CClassTexts& current = CurrentClass();
         current.m_strClassFunctions += "\r\n" + current.m_strMethodBody;

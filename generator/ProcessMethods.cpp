@@ -69,8 +69,8 @@ void CCodeGenerator::FindWorkflowBox(long boxTag, long& calledId, CString& callT
     callText = box->m_strText2;
     classObjectName = box->m_strText8;
     if (CGenMatterRecord* process = FirstWith(m_pProcessList, &CGenMatterRecord::m_nNumber1, calledId)) {
-        calledName = process->m_strText10;
-        calledReturnType = process->m_strText4;
+        calledName = ProcessNameOf(*process);
+        calledReturnType = ProcessReturnTypeOf(*process);
     }
 }
 
@@ -137,13 +137,13 @@ void CCodeGenerator::WriteProcessMethod(long classObjectId, long processId, CStr
     // The class writers' index of the process list (made for the file pair being written).
     const auto indexed = m_lookups.processById.find(processId);
     CGenMatterRecord* process = indexed == m_lookups.processById.end() ? nullptr : indexed->second;
-    if (process && process->m_nNumber2 != 1) {
+    if (process && ProcessHasLinks(*process) != 1) {
         // 3. A method without a workflow.
-        if (!process->m_strText8.IsEmpty())
-            process->m_strText8 = "    sEnterExitState = \"\";\r\n" + process->m_strText8;
-        CString X = process->m_strText8;
-        const CString& R = process->m_strText4;
-        if ((R.IsEmpty() && X.IsEmpty()) || process->m_nNumber5 != 0) {
+        if (!ProcessCodeOf(*process).IsEmpty())
+            SetProcessCode(*process, "    sEnterExitState = \"\";\r\n" + ProcessCodeOf(*process));
+        CString X = ProcessCodeOf(*process);
+        const CString& R = ProcessReturnTypeOf(*process);
+        if ((R.IsEmpty() && X.IsEmpty()) || ProcessHasBoxes(*process) != 0) {
             X = CString("    sEnterExitState = \"\";\r\n") + "\treturn 1;\r\n";
             B += "// CPPFunctionsBodySec[m_ClassInd]\r\n";
             B += "        //-- Null Process Does Nothing \r\n";

@@ -71,12 +71,12 @@ void CCodeGenerator::BuildSubProcessPairs()
         // A process that calls itself is met once, as the caller.
         CGenMatterRecord* child = childId == parentId ? nullptr : processOf.Find(childId);
         if (parent) {
-            parentName = parent->m_strText1;
-            parentCategory = parent->m_strText7;
+            parentName = ProcessCallTextOf(*parent);
+            parentCategory = ProcessCategoryOf(*parent);
         }
         if (child) {
-            childName = child->m_strText1;
-            childCategory = child->m_strText7;
+            childName = ProcessCallTextOf(*child);
+            childCategory = ProcessCategoryOf(*child);
         }
         long parentObject = -1;
         if (CGenMatterRecord* link = linkOf.Find(parentId)) {
@@ -110,7 +110,7 @@ void CCodeGenerator::CompleteProcessObjectLinks()
     for (CGenMatterRecord* link : links) {
         if (link->m_strText1.IsEmpty())
             if (CGenMatterRecord* process = processOf.Find(link->m_nNumber1))
-                link->m_strText1 = process->m_strText1;
+                link->m_strText1 = ProcessCallTextOf(*process);
         if (link->m_nNumber3 != 1 || link->m_nNumber4 != 2)
             continue;
         link->m_strText3 = link->m_strText2 + "_" + IntToText(link->m_nNumber2) + "_WebForm";
@@ -157,15 +157,15 @@ void CCodeGenerator::PlaceProcesses()
 
     for (CGenMatterRecord* process : RecordsOf(m_pProcessList)) {
         auto* r = new CGenMatterRecord;
-        r->m_nNumber1 = process->m_nNumber1;
-        r->m_strText1 = process->m_strText1;
-        r->m_strText7 = process->m_strText2;
-        r->m_strText8 = process->m_strText7;
-        r->m_strText10 = process->m_strText10;
+        r->m_nNumber1 = ProcessIdOf(*process);
+        r->m_strText1 = ProcessCallTextOf(*process);
+        r->m_strText7 = ProcessAccessOf(*process);
+        r->m_strText8 = ProcessCategoryOf(*process);
+        r->m_strText10 = ProcessNameOf(*process);
         r->m_nNumber2 = r->m_nNumber3 = r->m_nNumber4 = r->m_nNumber6 = r->m_nNumber8 = r->m_nNumber10 = -1;
         r->m_nNumber5 = 0;
         long ownObject = -1;
-        long current = process->m_nNumber1;
+        long current = ProcessIdOf(*process);
         int level = 0;
         std::vector<long> climbed{current};
         std::unordered_set<long> met{current};
@@ -224,7 +224,7 @@ void CCodeGenerator::PlaceProcesses()
                 break;
             }
         }
-        if (process->m_nNumber1 == m_lStartProcessId) {
+        if (ProcessIdOf(*process) == m_lStartProcessId) {
             m_strStartProcessName = r->m_strText1;
             m_strStartProcessClass = r->m_strText4;
             CGenMatterRecord* own = firstObject.Find(ownObject);
@@ -319,7 +319,7 @@ void CCodeGenerator::LoadProcessVariables()
 // error when the values are too few, else the user decides.
 void CCodeGenerator::CheckCallDimensions(const CGenMatterRecord* process, long callTag, const CString& values)
 {
-    CString parameters = process->m_strText11;
+    CString parameters = ProcessParametersOf(*process);
     parameters.TrimRight();
     CString rest = values;
     if (parameters.IsEmpty() && rest.IsEmpty())
@@ -338,8 +338,8 @@ void CCodeGenerator::CheckCallDimensions(const CGenMatterRecord* process, long c
     }
     if (parameters.IsEmpty() && rest.IsEmpty())
         return;
-    CString text = "Error: a process function (its ID=" + IntToText(process->m_nNumber1) +
-                   ", its Tag=" + IntToText(callTag) + "),\n" + " its parameters: \"" + process->m_strText11 +
+    CString text = "Error: a process function (its ID=" + IntToText(ProcessIdOf(*process)) +
+                   ", its Tag=" + IntToText(callTag) + "),\n" + " its parameters: \"" + ProcessParametersOf(*process) +
                    "\"\n" + "with its values: \"" + values + "\"\n" + " have different dimention nummbers.\n" +
                    "Do you want to return to fix the above problem ?";
     if (TellUser(text, MB_YESNO) == IDYES)
@@ -510,9 +510,9 @@ void CCodeGenerator::SetProcessFlags()
     for (CGenMatterRecord* w : RecordsOf(m_pWorkflowLinkList))
         linking.insert(w->m_nNumber1);
     for (CGenMatterRecord* p : RecordsOf(m_pProcessList)) {
-        if (calling.count(p->m_nNumber1))
-            p->m_nNumber5 = 1;
-        if (linking.count(p->m_nNumber1))
-            p->m_nNumber2 = 1;
+        if (calling.count(ProcessIdOf(*p)))
+            SetProcessHasBoxes(*p, 1);
+        if (linking.count(ProcessIdOf(*p)))
+            SetProcessHasLinks(*p, 1);
     }
 }
