@@ -68,7 +68,7 @@ inline void SetObjectOwner(CGenMatterRecord& object, long processId)
     object.m_nNumber2 = processId;
 }
 
-// The name of the last process placed at the object, once the processes are placed.
+// The call text of the last process placed at the object, once the processes are placed.
 inline const CString& ObjectOwnerNameOf(const CGenMatterRecord& object)
 {
     return object.m_strText2;
@@ -537,7 +537,7 @@ inline void SetProcessId(CGenMatterRecord& process, long id)
     process.m_nNumber1 = id;
 }
 
-// 1 when a workflow link leaves the process (it runs a workflow of its own), else 0.
+// 1 when the process is a workflow that has links of its own, else 0.
 inline long ProcessHasLinks(const CGenMatterRecord& process)
 {
     return process.m_nNumber2;
@@ -547,7 +547,8 @@ inline void SetProcessHasLinks(CGenMatterRecord& process, long hasLinks)
     process.m_nNumber2 = hasLinks;
 }
 
-// The root object of the class the process is placed in, once the processes are placed.
+// The root process: the end of the process's chain of calling processes, once the processes are
+// placed.
 inline long ProcessRootIdOf(const CGenMatterRecord& process)
 {
     return process.m_nNumber4;
@@ -557,7 +558,7 @@ inline void SetProcessRootId(CGenMatterRecord& process, long rootId)
     process.m_nNumber4 = rootId;
 }
 
-// 1 when the process calls workflow boxes (sub-processes), else 0.
+// 1 when the process is a workflow that has boxes (calls of sub-processes), else 0.
 inline long ProcessHasBoxes(const CGenMatterRecord& process)
 {
     return process.m_nNumber5;
