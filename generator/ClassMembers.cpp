@@ -7,6 +7,7 @@
 #include "common/LabelText.h"
 #include "common/NameTidy.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 
@@ -46,44 +47,44 @@ void CCodeGenerator::DeclareClassMember(long memberId, CString className)
         return;
     CClassTexts& c = CurrentClass();
     const CString& K = className;
-    const CString& M = member->m_strText1;
-    CString T = member->m_strText4;
+    const CString& M = ObjectNameOf(*member);
+    CString T = ObjectClassNameOf(*member);
     CString initial;
     BOOL typed = FALSE;
-    if (member->m_strText7 != "Object List") {
+    if (ObjectDataTypeOf(*member) != "Object List") {
         // The first data type of the member's kind that names a class; a writing run finds it in
         // the index of the run's lookups instead of walking the types for every member.
         CGenMatterRecord* classType = nullptr;
         if (m_writingRun.active && m_writingRun.classFileRecordsIndexed) {
-            auto found = m_lookups.classTypeOfName.find(member->m_strText7.Str());
+            auto found = m_lookups.classTypeOfName.find(ObjectDataTypeOf(*member).Str());
             classType = found == m_lookups.classTypeOfName.end() ? nullptr : found->second;
         } else {
             for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
-                if (!type->m_strText2.IsEmpty() && type->m_strText1 == member->m_strText7) {
+                if (!DataTypeClassNameOf(*type).IsEmpty() && DataTypeNameOf(*type) == ObjectDataTypeOf(*member)) {
                     classType = type;
                     break;
                 }
         }
         if (classType) {
-            T = classType->m_strText2;
-            initial = classType->m_strText3;
+            T = DataTypeClassNameOf(*classType);
+            initial = DataTypeInitialValueOf(*classType);
             typed = TRUE;
-            AddIncludePieces(m_strTypeIncludes, classType->m_strText5);
+            AddIncludePieces(m_strTypeIncludes, DataTypeIncludeOf(*classType));
         }
     }
 
     // The access rule: the member's own "private" wins, then the link's "protected".
     CString* members = &c.m_strPublicMembers;
     CString* memberList = &c.m_strPublicMemberList;
-    if (member->m_strText6 == "private") {
+    if (ObjectAccessOf(*member) == "private") {
         members = &c.m_strPrivateMembers;
         memberList = &c.m_strPrivateMemberList;
     } else if (m_strMemberAccess == "protected") {
         members = &c.m_strProtectedMembers;
         memberList = &c.m_strProtectedMemberList;
     }
-    const BOOL inTable = member->m_nNumber7 == 1;
-    const CString& storage = member->m_strText8;
+    const BOOL inTable = ObjectInTable(*member) == 1;
+    const CString& storage = ObjectStorageOf(*member);
 
     const std::string_view t = View(T), m = View(M), k = View(K);
     if (storage == m_strGlobalStorageType) {
@@ -119,8 +120,8 @@ void CCodeGenerator::DeclareProcessMethod(long classObjectId, long processId, CS
     m_strProcessParameters.Empty();
     auto found = m_lookups.processById.find(processId);
     CGenMatterRecord* process = found == m_lookups.processById.end() ? nullptr : found->second;
-    if (process && !process->m_strText3.IsEmpty()) {
-        CString P = process->m_strText3;
+    if (process && !ProcessMethodFunctionOf(*process).IsEmpty()) {
+        CString P = ProcessMethodFunctionOf(*process);
         int equals = P.Find('=');
         if (equals >= 0)
             P = P.Mid(equals + 1);
@@ -153,9 +154,9 @@ void CCodeGenerator::DeclareProcessMethod(long classObjectId, long processId, CS
                     long id = -1;
                     TryTextToLong(digits, id);
                     if (CGenMatterRecord* object = digits.IsEmpty() ? nullptr : ClassFileObject(id)) {
-                        CString typeName = object->m_nNumber1 != object->m_nNumber4
-                                               ? "C" + object->m_strText1 + "__" + digits
-                                               : object->m_strText1;
+                        CString typeName = ObjectIdOf(*object) != ObjectRootIdOf(*object)
+                                               ? "C" + ObjectNameOf(*object) + "__" + digits
+                                               : ObjectNameOf(*object);
                         item = typeName + suffix;
                         BOOL written = FALSE;
                         for (int i = 0; i <= m_nCurrentClass && i < (int)m_nClassObjectIds.size(); ++i)
@@ -172,7 +173,7 @@ void CCodeGenerator::DeclareProcessMethod(long classObjectId, long processId, CS
         }
     }
     if (process)
-        m_strProcessAccess = process->m_strText2;
+        m_strProcessAccess = ProcessAccessOf(*process);
     WriteMethodDeclaration(callText, returnType);
     WriteProcessMethod(classObjectId, processId, callText, returnType, className);
 }
@@ -204,8 +205,8 @@ void CCodeGenerator::DeclareSubProcessMethods(long classObjectId, long processId
         m_strProcessAccess = link->m_strText7;
         auto found = m_lookups.processById.find(child);
         CGenMatterRecord* process = found == m_lookups.processById.end() ? nullptr : found->second;
-        CString returnType = process ? process->m_strText4 : CString();
-        CString category = process ? process->m_strText7 : CString();
+        CString returnType = process ? ProcessReturnTypeOf(*process) : CString();
+        CString category = process ? ProcessCategoryOf(*process) : CString();
         if (category == "Program Command" || category == "Program Coding" || BeginsWith(category, "Program Form") ||
             BeginsWith(category, "Program Dialog") || seen->Find(key) >= 0)
             continue;

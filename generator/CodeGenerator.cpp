@@ -8,6 +8,7 @@
 #include "generator/GenModelLoader.h"
 #include "generator/GenModelRecord.h"
 #include "generator/GenerationReport.h"
+#include "generator/MatterRecords.h"
 #include "generator/PreparationProgress.h"
 #include "platform/core/ObList.h"
 #include "platform/sys/TickClock.h"
@@ -164,7 +165,7 @@ void CCodeGenerator::RenameProjectIncludes(const CString& sharedName)
         // The loader gives a form process ("<object id>::<name>", category "Program Form...")
         // the project's header as its first include line, in place of the model's includes.
         CGenMatterRecord* process = processOf.Find(note->m_nNumber1);
-        if (!process || process->m_strText7.Left(12) != "Program Form" || process->m_strText10.Find("::") < 0)
+        if (!process || ProcessCategoryOf(*process).Left(12) != "Program Form" || ProcessNameOf(*process).Find("::") < 0)
             continue;
         if (note->m_strText2.Left(sharedInclude.GetLength()) == sharedInclude)
             note->m_strText2 = include + note->m_strText2.Mid(sharedInclude.GetLength());

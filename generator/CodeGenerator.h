@@ -8,29 +8,18 @@
 // folder and writes every file of the project (GenerationRun.cpp).
 //
 // What the slots of the record lists hold (CGenMatterRecord: texts T1 to T13, numbers N1 to N13),
-// list by list:
-//   objects:       id N1, owner N2, root object id N4, initial form clean N9, name T1,
-//                  class name T4, data type T7, show name T9, SQL code T10,
-//                  form show name T11
-//   member links:  id N1, member id N2, member is table N8, key flags N9, name T1,
-//                  member name T2, show name T9, member class name T10,
-//                  container data type T11
-//   data types:    name T1, class name T2, initial value T3, SQL code T6
+// list by list. The objects, the member links, the data types and the processes are read and
+// written by name through generator/MatterRecords.h, which names some slots of the form items
+// too; the other lists, and the rest of the form items:
 //   actors:        name T1;  actor links: id N1, member id N2, member name T2,
 //                  description T4 (email is always empty)
 //   form transfers: form id N1, used by names T3, description T4, form show name T6,
 //                  form data type T7
 //   web page users: form show name T1, used by T2 (description is always empty)
-//   form items:    target form N7, run text T3;  processes: opened form N7
-//   objects (more): object name T5, access T6, storage T8, in table object N7
-//   member links (more): container access T3, member access T4, class name T5,
-//                  object name T6, container storage T7, member storage T8,
-//                  root cache N4, link flags N5, container is table N7
-//   data types (more): data message T5;  class sources: class name T1, initial value T2
+//   form items (more): target form N7, run text T3
+//   class sources: class name T1, initial value T2
 //   base links:    base object N2, derived object N3, access T1, base class T2, include mark T4
-//   processes:     id N1, has links N2, has boxes N5, call text T1, access T2,
-//                  method function T3, return type T4, category T7, code T8,
-//                  name T10;  process notes: id N1, include text T2, description T4
+//   process notes: id N1, include text T2, description T4
 //   process-object links: process N1, object N2;  tables: save filter over the class members T4
 //   process classes: id N1, call text T1, class object name T2, class name T4,
 //                  object name T5, has boxes N5, root object id N6, class object id N8

@@ -8,6 +8,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/GenerationReport.h"
@@ -74,8 +75,8 @@ void CCodeGenerator::CheckEqualToType(CGenMatterRecord* item)
         return;
     CGenMatterRecord* own = FindObject(item->m_nNumber2);
     CGenMatterRecord* limit = FindObject(item->m_nNumber4);
-    CString ownType = own ? own->m_strText4 : CString();
-    CString limitType = limit ? limit->m_strText4 : CString();
+    CString ownType = own ? ObjectClassNameOf(*own) : CString();
+    CString limitType = limit ? ObjectClassNameOf(*limit) : CString();
     if (limitType.IsEmpty() || limitType != ownType)
         ReportError("Error! in the form (ID = " + DecimalText(item->m_nNumber1) + "), \n" + "the item (ID = " +
                     DecimalText(item->m_nNumber2) + ") has a limited from " + "the item (ID = " + DecimalText(item->m_nNumber4) +
@@ -126,12 +127,12 @@ void CCodeGenerator::RewriteSelectRule(CGenMatterRecord* item)
         if (!member)
             continue;
         CString replacement;
-        if (member->m_nNumber1 == item->m_nNumber7)
-            replacement = "pC" + member->m_strText1 + "Set->m_" + member->m_strText2;
-        else if (member->m_strText10 == "CTime")
-            replacement = "theCnv.String_To_DateTime(" + member->m_strText2 + "_" + id + ")";
+        if (MemberLinkContainerIdOf(*member) == item->m_nNumber7)
+            replacement = "pC" + MemberLinkContainerNameOf(*member) + "Set->m_" + MemberLinkMemberNameOf(*member);
+        else if (MemberLinkMemberClassNameOf(*member) == "CTime")
+            replacement = "theCnv.String_To_DateTime(" + MemberLinkMemberNameOf(*member) + "_" + id + ")";
         else
-            replacement = member->m_strText2 + "_" + id;
+            replacement = MemberLinkMemberNameOf(*member) + "_" + id;
         text = before + replacement + after;
         pos = before.GetLength() + replacement.GetLength();
     }
@@ -146,8 +147,8 @@ void CCodeGenerator::ResolveLoginTables()
         return;
     std::unordered_map<long, std::vector<CGenMatterRecord*>> tableMembers;
     for (CGenMatterRecord* member : RecordsOf(m_pMemberList))
-        if (member->m_nNumber7 == 1)
-            tableMembers[member->m_nNumber2].push_back(member);
+        if (MemberLinkContainerIsTable(*member) == 1)
+            tableMembers[MemberLinkMemberIdOf(*member)].push_back(member);
     CRecordView items = RecordsOf(m_pFormItemList);
 
     for (const auto& [formId, buttonId] : m_loginButtons) {
@@ -164,8 +165,8 @@ void CCodeGenerator::ResolveLoginTables()
                 continue;
             for (CGenMatterRecord* member : found->second) {
                 if (table == -1)
-                    table = member->m_nNumber1;
-                else if (member->m_nNumber1 != table)
+                    table = MemberLinkContainerIdOf(*member);
+                else if (MemberLinkContainerIdOf(*member) != table)
                     ReportError(missing);
             }
         }
@@ -254,7 +255,7 @@ void CCodeGenerator::MarkDisplayAllButtons()
             CGenMatterRecord* object = TryTextToLong(idText, id) ? FindObject(id) : nullptr;
             if (!object)
                 continue;
-            CString kept = object->m_strText1 + ":" + idText;
+            CString kept = ObjectNameOf(*object) + ":" + idText;
             BOOL bOwn = id == button->m_nNumber2;
             bOwnSeen = bOwnSeen || bOwn;
             if (!bKept)
@@ -266,7 +267,7 @@ void CCodeGenerator::MarkDisplayAllButtons()
         }
         if (!bOwnSeen)
             if (CGenMatterRecord* own = FindObject(button->m_nNumber2)) {
-                CString entry = own->m_strText1 + ":" + DecimalText(button->m_nNumber2);
+                CString entry = ObjectNameOf(*own) + ":" + DecimalText(button->m_nNumber2);
                 if (list.IsEmpty()) {
                     list = entry;
                     marks = "!" + entry;

@@ -11,6 +11,7 @@
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "formrules/FormStore.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ItemDataFormat.h"
 #include "generator/GenerationReport.h"
@@ -30,23 +31,23 @@ void CCodeGenerator::PrepareItemNames(CFormItemPassRowSet& row, CGenMatterRecord
     item->m_strText4.Empty();
     CGenMatterRecord* member = FindMember(item->m_nNumber2);
     if (member) {
-        item->m_nNumber6 = member->m_nNumber1;
-        item->m_strText10 = member->m_strText2;
-        web->m_strText2 = member->m_strText2;
-        item->m_strText11 = member->m_strText9;
-        if (CGenMatterRecord* parent = FindObject(member->m_nNumber1))
-            item->m_strText4 = parent->m_strText7;
+        item->m_nNumber6 = MemberLinkContainerIdOf(*member);
+        item->m_strText10 = MemberLinkMemberNameOf(*member);
+        web->m_strText2 = MemberLinkMemberNameOf(*member);
+        item->m_strText11 = MemberLinkShowNameOf(*member);
+        if (CGenMatterRecord* parent = FindObject(MemberLinkContainerIdOf(*member)))
+            item->m_strText4 = ObjectDataTypeOf(*parent);
     }
     if (CGenMatterRecord* webObject = FindObject(web->m_nNumber3))
-        web->m_strText3 = webObject->m_strText9;
+        web->m_strText3 = ObjectShowNameOf(*webObject);
     if (item->m_strText10.IsEmpty())
         TellUser("Error! to open form again !!!", MB_OK);
     if (!member)
         // Without a member record the item is named after its own object.
         if (CGenMatterRecord* own = FindObject(item->m_nNumber2)) {
-            item->m_strText10 = own->m_strText1;
-            web->m_strText2 = own->m_strText1;
-            item->m_strText11 = own->m_strText9;
+            item->m_strText10 = ObjectNameOf(*own);
+            web->m_strText2 = ObjectNameOf(*own);
+            item->m_strText11 = ObjectShowNameOf(*own);
         }
 
     // The element's name in the captured page. An item that stands for no element (-1) has none:
@@ -138,8 +139,8 @@ void CCodeGenerator::PrepareResetExpression(CFormItemPassRowSet& row, CGenMatter
     if (item->m_nNumber2 > -1 && !item->m_strText6.IsEmpty())
         if (CGenMatterRecord* member = FindMember(item->m_nNumber2)) {
             // The expression language's current line becomes the table record set's selection.
-            CString closing = ",_nCrnSel_Of_C" + member->m_strText1 + "Set)";
-            CString following = ",_nCrnSel_Of_C" + member->m_strText1 + "Set,";
+            CString closing = ",_nCrnSel_Of_C" + MemberLinkContainerNameOf(*member) + "Set)";
+            CString following = ",_nCrnSel_Of_C" + MemberLinkContainerNameOf(*member) + "Set,";
             for (const char* line : {",_LINE_)", ",_LINE_ )", ", _LINE_)", ", _LINE_ )"})
                 item->m_strText6.Replace(line, closing);
             item->m_strText6.Replace(",_LINE_,)", following);
@@ -179,7 +180,7 @@ CString CCodeGenerator::TranslateItemCondition(CFormItemPassRowSet& row, CString
                         " ) did not exist its object,  Please chech it first before continue to code.\n");
             break;
         }
-        CString variable = object->m_strText1 + "_" + id;
+        CString variable = ObjectNameOf(*object) + "_" + id;
         working = head + variable + rest;
         result = working;
         // The next label lies after the variable just written.

@@ -9,6 +9,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "common/RepairTransaction.h"
 #include "model/ModelService.h"
@@ -158,7 +159,7 @@ void CCodeGenerator::ReadFormItemRecord(CFormItemPassRowSet& row, CGenMatterReco
         flags |= 0x80;
     if (item->m_nNumber7 > -1)
         if (CGenMatterRecord* opened = FindObject(item->m_nNumber7)) {
-            const CString& type = opened->m_strText7;
+            const CString& type = ObjectDataTypeOf(*opened);
             if (type == "Form On Menu")
                 flags |= 0x1800;
             else if (type.Left(4) == "Form")

@@ -14,6 +14,7 @@
 #include "common/TextConversions.h"
 #include "expression/checker/ExpressionChecker.h"
 #include "formrules/FormStore.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/GenModelLoader.h"
 #include "generator/GenerationReport.h"
@@ -134,9 +135,9 @@ void CCodeGenerator::PrepareItemValueTexts(CFormItemPassRowSet& row, CGenMatterR
             CGenMatterRecord* own = FindObject(item->m_nNumber2);
             CGenMatterRecord* equal = FindObject(item->m_nNumber4);
             if (equal) {
-                CString text = EqualToFilterText(own ? own->m_strText9 : CString(),
-                                                 equal->m_strText1 + "_" + IntToText((int)item->m_nNumber4),
-                                                 equal->m_strText3);
+                CString text = EqualToFilterText(own ? ObjectShowNameOf(*own) : CString(),
+                                                 ObjectNameOf(*equal) + "_" + IntToText((int)item->m_nNumber4),
+                                                 ObjectCodeTypeOf(*equal));
                 if (!text.IsEmpty())
                     item->m_strText2 = text;
             }

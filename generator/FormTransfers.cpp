@@ -7,6 +7,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "model/ModelService.h"
 #include "platform/core/ObList.h"
@@ -20,12 +21,12 @@ void CCodeGenerator::IndexObjectsAndMembers()
     if (m_pObjectList)
         for (POSITION pos = m_pObjectList->GetHeadPosition(); pos;) {
             auto* object = static_cast<CGenMatterRecord*>(m_pObjectList->GetNext(pos));
-            m_objectById.emplace(object->m_nNumber1, object);
+            m_objectById.emplace(ObjectIdOf(*object), object);
         }
     if (m_pMemberList)
         for (POSITION pos = m_pMemberList->GetHeadPosition(); pos;) {
             auto* member = static_cast<CGenMatterRecord*>(m_pMemberList->GetNext(pos));
-            m_memberByMemberId.emplace(member->m_nNumber2, member);
+            m_memberByMemberId.emplace(MemberLinkMemberIdOf(*member), member);
         }
 }
 
@@ -89,7 +90,7 @@ void CCodeGenerator::ReadFormTransfers()
             if (CGenMatterRecord* object = FindObject(id)) {
                 if (!record->m_strText1.IsEmpty())
                     record->m_strText1 += ";";
-                record->m_strText1 += object->m_strText1 + ":" + IntToText((int)id);
+                record->m_strText1 += ObjectNameOf(*object) + ":" + IntToText((int)id);
             }
         }
 

@@ -10,6 +10,7 @@
 #include "generator/GenModelRecord.h"
 #include "generator/GenerationReport.h"
 #include "common/RepairTransaction.h"
+#include "generator/MatterRecords.h"
 #include "platform/core/ObList.h"
 
 #include <map>
@@ -185,21 +186,21 @@ void CGenModelLoader::LoadUserDataTypes(CObList* pDataTypeList)
     types.Open();
     for (; !types.IsEOF(); types.MoveNext()) {
         auto* record = new CGenModelRecord;
-        record->m_strText1 = types.m_Data_Type;
-        record->m_strText2 = types.m_Class_Name;
-        record->m_strText3 = types.m_Data_Initial_Value;
-        if (record->m_strText3.IsEmpty()) {
+        SetDataTypeName(*record, types.m_Data_Type);
+        SetDataTypeClassName(*record, types.m_Class_Name);
+        SetDataTypeInitialValue(*record, types.m_Data_Initial_Value);
+        if (DataTypeInitialValueOf(*record).IsEmpty()) {
             if (types.m_Class_Name == "CString")
-                record->m_strText3 = "\"\"";
+                SetDataTypeInitialValue(*record, "\"\"");
             else if (types.m_Class_Name == "int" || types.m_Class_Name == "long")
-                record->m_strText3 = "0";
+                SetDataTypeInitialValue(*record, "0");
             else if (types.m_Class_Name == "double")
-                record->m_strText3 = "0.0";
+                SetDataTypeInitialValue(*record, "0.0");
         }
-        record->m_strText4 = types.m_Data_Size;
-        record->m_strText5 = types.m_Data_Message;
-        record->m_strText6 = types.m_Data_Type == "Database Key Text" ? CString("Text(255) NULL") : types.m_Data_SQL_Code;
-        record->m_strText11 = types.m_Data_Type_Native;
+        SetDataTypeSize(*record, types.m_Data_Size);
+        SetDataTypeInclude(*record, types.m_Data_Message);
+        SetDataTypeSqlCode(*record, types.m_Data_Type == "Database Key Text" ? CString("Text(255) NULL") : types.m_Data_SQL_Code);
+        SetDataTypeNativeName(*record, types.m_Data_Type_Native);
         pDataTypeList->AddTail(record);
         if (types.m_Data_Type.IsEmpty())
             ReportGenerationNote("Error! A data type name is empty in 'User Data Type Definition Set'");
@@ -304,9 +305,9 @@ void CGenModelLoader::LoadClassSources(CObList* pDataTypeList, CObList* pClassSo
         CGenMatterRecord* type = RecordAt(pDataTypeList, pos);
         for (POSITION sourcePos = pClassSourceList->GetHeadPosition(); sourcePos;) {
             CGenMatterRecord* source = RecordAt(pClassSourceList, sourcePos);
-            if (source->m_strText1 == type->m_strText2) {
-                type->m_strText5 = source->m_strText3;
-                type->m_strText6 = source->m_strText4;
+            if (source->m_strText1 == DataTypeClassNameOf(*type)) {
+                SetDataTypeInclude(*type, source->m_strText3);
+                SetDataTypeSqlCode(*type, source->m_strText4);
                 break;
             }
         }
@@ -355,7 +356,7 @@ void CGenModelLoader::LoadInheritance(CObList* pObjectList, CObList* pProcessVar
         } else {
             link->m_nNumber2 = bases.m_FromMatter_ID;
             if (CGenMatterRecord* object = FindRecord(pObjectList, bases.m_FromMatter_ID))
-                link->m_strText2 = object->m_strText4;
+                link->m_strText2 = ObjectClassNameOf(*object);
         }
         link->m_nNumber3 = bases.m_ToMatter_ID;
         link->m_nNumber4 = bases.m_Direction;
@@ -371,9 +372,9 @@ void CGenModelLoader::LoadInheritance(CObList* pObjectList, CObList* pProcessVar
     for (POSITION pos = pObjectList->GetHeadPosition(); pos;) {
         CGenMatterRecord* object = RecordAt(pObjectList, pos);
         CString base;
-        if (object->m_strText7.Left(14) == "Database Table")
+        if (ObjectDataTypeOf(*object).Left(14) == "Database Table")
             base = "CObject";
-        else if (object->m_strText7 == "Object List")
+        else if (ObjectDataTypeOf(*object) == "Object List")
             base = "CObList";
         else
             continue;
@@ -382,7 +383,7 @@ void CGenModelLoader::LoadInheritance(CObList* pObjectList, CObList* pProcessVar
         link->m_strText1 = "public";
         link->m_nNumber2 = -1;
         link->m_strText2 = base;
-        link->m_nNumber3 = object->m_nNumber1;
+        link->m_nNumber3 = ObjectIdOf(*object);
         link->m_nNumber4 = 1;
         TakeBaseVariable(link, pProcessVariableList);
         pBaseLinkList->AddTail(link);

@@ -56,8 +56,8 @@ public:
     // The login table: the database table with a password column and a position column whose
     // user name or user id is a key. The last such table fills the position-set values and adds
     // its row to the position rows; a table whose user name is no key is an error. Warns when a
-    // message button has no message table. Objects: name text 1, data type text 7, table-column
-    // mark number 7; links: owner number 1, item number 2, item name text 2, kind flags number 5.
+    // message button has no message table. The lists are the object and member link lists, read
+    // through generator/MatterRecords.h.
     void CheckLoginTables(CObList* pObjectList, CObList* pLinkList, CString& positionSetName,
                           CString& positionSetUserName, CString& positionSetUserId, long& userNameObjectId,
                           long& userIdObjectId, CString& positionSetKey, int& bUserNameIsKey, int& bUserIdIsKey,

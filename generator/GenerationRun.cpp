@@ -10,6 +10,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "common/UserReport.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/project/SourceTidy.h"
 #include "generator/GenerationReport.h"
@@ -228,16 +229,16 @@ void CCodeGenerator::CheckOutputNames()
 
     BOOL ownUserActorSet = FALSE;
     for (CGenMatterRecord* member : RecordsOf(m_pMemberList)) {
-        if (member->m_nNumber8 != 1 || m_refusedNameIds.count(member->m_nNumber2))
+        if (MemberLinkMemberIsTable(*member) != 1 || m_refusedNameIds.count(MemberLinkMemberIdOf(*member)))
             continue;
         // A table listed in two databases is one set written twice, not a clash.
-        const COwner table = owner(EOwner::Table, member->m_strText2, member->m_nNumber2);
-        if (!fitName(member->m_strText2, table))
+        const COwner table = owner(EOwner::Table, MemberLinkMemberNameOf(*member), MemberLinkMemberIdOf(*member));
+        if (!fitName(MemberLinkMemberNameOf(*member), table))
             continue;
-        claimFile(member->m_strText2 + "Set.h", table);
-        claimFile(member->m_strText2 + "Set.cpp", table);
-        claimClass("C" + member->m_strText2 + "Set", table);
-        if (member->m_strText2 == "_FormFile_UsedBy_Actor")
+        claimFile(MemberLinkMemberNameOf(*member) + "Set.h", table);
+        claimFile(MemberLinkMemberNameOf(*member) + "Set.cpp", table);
+        claimClass("C" + MemberLinkMemberNameOf(*member) + "Set", table);
+        if (MemberLinkMemberNameOf(*member) == "_FormFile_UsedBy_Actor")
             ownUserActorSet = TRUE;
     }
     for (LPCTSTR set : {"_IP_Address_User_Position", ownUserActorSet ? nullptr : "_FormFile_UsedBy_Actor"}) {
@@ -250,18 +251,18 @@ void CCodeGenerator::CheckOutputNames()
     }
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
         // A name refused already, or none (the object walk told it), names no file here.
-        if (m_refusedNameIds.count(object->m_nNumber1) || object->m_strText1.IsEmpty())
+        if (m_refusedNameIds.count(ObjectIdOf(*object)) || ObjectNameOf(*object).IsEmpty())
             continue;
-        const CString& kind = object->m_strText7;
-        const CString idText = IntToText(object->m_nNumber1);
+        const CString& kind = ObjectDataTypeOf(*object);
+        const CString idText = IntToText(ObjectIdOf(*object));
         const BOOL form = BeginsWithText(kind, "Form");
         const BOOL dialog = BeginsWithText(kind, "Dialog");
-        const BOOL webForm = BeginsWithText(kind, "Web Form") && object->m_nNumber1 == m_nSubmitItemId;
+        const BOOL webForm = BeginsWithText(kind, "Web Form") && ObjectIdOf(*object) == m_nSubmitItemId;
         if (form || dialog || webForm) {
-            const COwner who = owner(EOwner::Form, object->m_strText1, object->m_nNumber1);
-            if (!fitName(object->m_strText1, who))
+            const COwner who = owner(EOwner::Form, ObjectNameOf(*object), ObjectIdOf(*object));
+            if (!fitName(ObjectNameOf(*object), who))
                 continue;
-            const CString base = object->m_strText1 + "_" + idText;
+            const CString base = ObjectNameOf(*object) + "_" + idText;
             for (LPCTSTR part : form ? std::vector<LPCTSTR>{"Doc", "View"}
                                 : dialog ? std::vector<LPCTSTR>{"Dlg"}
                                          : std::vector<LPCTSTR>{"WebForm"}) {
@@ -270,13 +271,13 @@ void CCodeGenerator::CheckOutputNames()
                 claimClass("C" + base + part, who);
             }
         }
-        if (object->m_nNumber1 == object->m_nNumber4) {
-            const COwner who = owner(EOwner::Root, object->m_strText1, object->m_nNumber1);
-            if (!fitName(object->m_strText1, who))
+        if (ObjectIdOf(*object) == ObjectRootIdOf(*object)) {
+            const COwner who = owner(EOwner::Root, ObjectNameOf(*object), ObjectIdOf(*object));
+            if (!fitName(ObjectNameOf(*object), who))
                 continue;
-            claimFile(object->m_strText1 + ".h", who);
-            claimFile(object->m_strText1 + ".cpp", who);
-            claimClass(object->m_strText1, who);
+            claimFile(ObjectNameOf(*object) + ".h", who);
+            claimFile(ObjectNameOf(*object) + ".cpp", who);
+            claimClass(ObjectNameOf(*object), who);
         }
     }
 }
@@ -324,9 +325,9 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
         {
             cache = CWritingRunCache();
             for (CGenMatterRecord* object : RecordsOf(g.m_pObjectList))
-                cache.objectsOfId[object->m_nNumber1].push_back(object);
+                cache.objectsOfId[ObjectIdOf(*object)].push_back(object);
             for (CGenMatterRecord* link : RecordsOf(g.m_pMemberList))
-                cache.firstLinkOfMember.emplace(link->m_nNumber2, link);
+                cache.firstLinkOfMember.emplace(MemberLinkMemberIdOf(*link), link);
             // The entries of a web run share their form reads; any other run reads its own, or
             // takes the form items its preparation read.
             if (g.m_pSharedFormReads)
@@ -342,22 +343,22 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
 
     // 1. The record sets of the model's database tables.
     for (CGenMatterRecord* member : RecordsOf(m_pMemberList)) {
-        if (member->m_nNumber8 != 1)
+        if (MemberLinkMemberIsTable(*member) != 1)
             continue;
         if (m_strEmptyDatabaseLine.IsEmpty())
-            m_strEmptyDatabaseLine = "Empty_Database_Name = " + member->m_strText1 + ";\r\n";
-        ShowLines(pTitleText, pLineText, "Build Database Table File: ", member->m_strText1 + ": " + member->m_strText2);
-        if (member->m_nNumber9 & 0x100)
-            m_strMatterTables.push_back(member->m_strText2);
-        else if (member->m_nNumber9 & 0x200)
-            m_strProcessTables.push_back(member->m_strText2);
-        else if (member->m_nNumber9 & 0x400)
-            m_strActorTables.push_back(member->m_strText2);
-        if (!WriteDatabaseTableSets(m_strProjectName, member->m_nNumber2, member->m_strText1, member->m_strText2)) {
+            m_strEmptyDatabaseLine = "Empty_Database_Name = " + MemberLinkContainerNameOf(*member) + ";\r\n";
+        ShowLines(pTitleText, pLineText, "Build Database Table File: ", MemberLinkContainerNameOf(*member) + ": " + MemberLinkMemberNameOf(*member));
+        if (MemberLinkKeyFlagsOf(*member) & 0x100)
+            m_strMatterTables.push_back(MemberLinkMemberNameOf(*member));
+        else if (MemberLinkKeyFlagsOf(*member) & 0x200)
+            m_strProcessTables.push_back(MemberLinkMemberNameOf(*member));
+        else if (MemberLinkKeyFlagsOf(*member) & 0x400)
+            m_strActorTables.push_back(MemberLinkMemberNameOf(*member));
+        if (!WriteDatabaseTableSets(m_strProjectName, MemberLinkMemberIdOf(*member), MemberLinkContainerNameOf(*member), MemberLinkMemberNameOf(*member))) {
             SetCursor(LoadCursor(nullptr, IDC_ARROW));
             return;
         }
-        m_strWrittenSets.push_back(member->m_strText2);
+        m_strWrittenSets.push_back(MemberLinkMemberNameOf(*member));
     }
 
     // 2, 3. The two fixed sets; a model table of the user-actor set's name keeps its own.
@@ -378,10 +379,10 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
         // processes for every object.
         std::unordered_set<long> openedByProcess;
         for (CGenMatterRecord* process : processes)
-            openedByProcess.insert(process->m_nNumber7);
+            openedByProcess.insert(ProcessOpenedFormOf(*process));
         for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
-            CString& kind = object->m_strText7;
-            const long id = object->m_nNumber1;
+            const CString& kind = ObjectDataTypeOf(*object);
+            const long id = ObjectIdOf(*object);
             const CString idText = IntToText(id);
             long onMenu = (kind == "Form On Menu" || kind == "Dialog On Menu" || kind == "Dialog Typing Box On Menu") ? 1 : 0;
             const long openerId = openedByProcess.count(id) ? id : -1;
@@ -397,35 +398,35 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
                     }
                 // A web run writes no desktop form, so it has no menu to offer it on.
                 if (!onMenu && !called && !m_bWebProgram) {
-                    CString question = "Note: this dialog/form: " + object->m_strText11 + "(id= " + idText +
+                    CString question = "Note: this dialog/form: " + ObjectFormShowNameOf(*object) + "(id= " + idText +
                                        ") is not called by other forms, you must set it in menu 'Table' list if you want call it.\n" +
                                        "Do you allow to add this form name in the menu 'Table' list ? ";
                     if (TellUser(question, MB_YESNO) == IDYES) {
                         onMenu = 1;
-                        kind = form ? "Form On Menu" : "Dialog On Menu";
+                        SetObjectDataType(*object, form ? "Form On Menu" : "Dialog On Menu");
                     }
                 }
             }
             long written = 1;
-            CString baseName = object->m_strText1 + "_" + idText;
+            CString baseName = ObjectNameOf(*object) + "_" + idText;
             if (form) {
-                ShowLines(pTitleText, pLineText, "Build Form File: ", object->m_strText1);
-                written = WriteFormViewFiles(id, object->m_nNumber4, object->m_nNumber9, baseName, object->m_strText9,
-                                             object->m_strText11, folder, &m_strWriterCalls, onMenu, openerId);
+                ShowLines(pTitleText, pLineText, "Build Form File: ", ObjectNameOf(*object));
+                written = WriteFormViewFiles(id, ObjectRootIdOf(*object), ObjectInitialCleanOf(*object), baseName, ObjectShowNameOf(*object),
+                                             ObjectFormShowNameOf(*object), folder, &m_strWriterCalls, onMenu, openerId);
             } else if (dialog) {
-                ShowLines(pTitleText, pLineText, "Build Dialog File: ", object->m_strText1);
-                written = WriteDialogFormFiles(id, object->m_nNumber4, object->m_nNumber9, baseName, object->m_strText9,
-                                               object->m_strText11, folder, &m_strWriterCalls, onMenu, openerId);
+                ShowLines(pTitleText, pLineText, "Build Dialog File: ", ObjectNameOf(*object));
+                written = WriteDialogFormFiles(id, ObjectRootIdOf(*object), ObjectInitialCleanOf(*object), baseName, ObjectShowNameOf(*object),
+                                               ObjectFormShowNameOf(*object), folder, &m_strWriterCalls, onMenu, openerId);
             } else if (BeginsWithText(kind, "Web Form") && id == m_nSubmitItemId) {
-                ShowLines(pTitleText, pLineText, "Build Web Form File: ", object->m_strText1);
+                ShowLines(pTitleText, pLineText, "Build Web Form File: ", ObjectNameOf(*object));
                 for (CGenMatterRecord* member : RecordsOf(m_pMemberList))
-                    if (member->m_nNumber2 == id) {
-                        if (CGenMatterRecord* owner = FindObjectRecord(member->m_nNumber1))
-                            m_strWebFormOwnerName = owner->m_strText11;
+                    if (MemberLinkMemberIdOf(*member) == id) {
+                        if (CGenMatterRecord* owner = FindObjectRecord(MemberLinkContainerIdOf(*member)))
+                            m_strWebFormOwnerName = ObjectFormShowNameOf(*owner);
                         break;
                     }
-                written = WriteWebFormFiles(id, object->m_nNumber4, object->m_nNumber9, baseName, object->m_strText9,
-                                            object->m_strText11, folder, &m_strWriterCalls, onMenu, openerId);
+                written = WriteWebFormFiles(id, ObjectRootIdOf(*object), ObjectInitialCleanOf(*object), baseName, ObjectShowNameOf(*object),
+                                            ObjectFormShowNameOf(*object), folder, &m_strWriterCalls, onMenu, openerId);
             }
             // A form whose run statements ended the run stops it like a failed form.
             if (written == 0 || m_bRunStopped) {
@@ -442,10 +443,10 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
     int classFiles = 0;
     std::vector<CGenMatterRecord*> roots;
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
-        if (object->m_nNumber1 != object->m_nNumber4)
+        if (ObjectIdOf(*object) != ObjectRootIdOf(*object))
             continue;
-        if (m_strReservedNames.Find(";" + object->m_strText1 + ";") >= 0) {
-            CString text = "This file name '" + CString(";") + object->m_strText1 + ";" +
+        if (m_strReservedNames.Find(";" + ObjectNameOf(*object) + ";") >= 0) {
+            CString text = "This file name '" + CString(";") + ObjectNameOf(*object) + ";" +
                            "' has been used as an other file file name.\n" +
                            "Please change the name in root node in object directory tree.";
             ReportGenerationError(text, m_bDataError);
@@ -453,12 +454,12 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
         roots.push_back(object);
     }
     auto writeRoot = [&](CGenMatterRecord* object) {
-        ShowLines(pTitleText, pLineText, "Build Object File:", object->m_strText1);
-        WriteObjectClassFiles(object->m_nNumber1, object->m_nNumber4, object->m_strText1, folder, classFiles);
+        ShowLines(pTitleText, pLineText, "Build Object File:", ObjectNameOf(*object));
+        WriteObjectClassFiles(ObjectIdOf(*object), ObjectRootIdOf(*object), ObjectNameOf(*object), folder, classFiles);
         if (m_bRunStopped)
             return FALSE;
         if (m_strKindId == "ID_AUTO_CLASS_FILE_SET")
-            ShowClassSource(folder + "\\" + object->m_strText1 + ".cpp");
+            ShowClassSource(folder + "\\" + ObjectNameOf(*object) + ".cpp");
         return TRUE;
     };
     if (!m_bWebProgram) {
@@ -477,7 +478,7 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
         for (bool grew = true; grew;) {
             grew = false;
             for (size_t i = 0; i < roots.size(); ++i) {
-                if (made[i] || !included.count(HeaderKey(roots[i]->m_strText1)))
+                if (made[i] || !included.count(HeaderKey(ObjectNameOf(*roots[i]))))
                     continue;
                 made[i] = grew = true;
                 const size_t heldBefore = m_heldClassFiles.size();
@@ -606,7 +607,7 @@ CGenMatterRecord* CCodeGenerator::FindObjectRecord(long id) const
         return nullptr;
     for (POSITION pos = m_pObjectList->GetHeadPosition(); pos;) {
         auto* object = static_cast<CGenMatterRecord*>(m_pObjectList->GetNext(pos));
-        if (object->m_nNumber1 == id)
+        if (ObjectIdOf(*object) == id)
             return object;
     }
     return nullptr;
@@ -620,7 +621,7 @@ std::vector<CGenMatterRecord*> CCodeGenerator::ObjectRecordsOfId(long id) const
     }
     std::vector<CGenMatterRecord*> records;
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList))
-        if (object->m_nNumber1 == id)
+        if (ObjectIdOf(*object) == id)
             records.push_back(object);
     return records;
 }
@@ -635,7 +636,7 @@ CGenMatterRecord* CCodeGenerator::FindMemberLinkOf(long memberId) const
         return nullptr;
     for (POSITION pos = m_pMemberList->GetHeadPosition(); pos;) {
         auto* link = static_cast<CGenMatterRecord*>(m_pMemberList->GetNext(pos));
-        if (link->m_nNumber2 == memberId)
+        if (MemberLinkMemberIdOf(*link) == memberId)
             return link;
     }
     return nullptr;

@@ -1,6 +1,7 @@
 #include "generator/ItemDataFormat.h"
 
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 
 namespace {
@@ -97,7 +98,7 @@ int TakeDecimalFormat(CGenMatterRecord& item)
 
 void ApplyItemDataFormat(CGenMatterRecord& item, const CGenMatterRecord* ownObject)
 {
-    CString type = ownObject ? ownObject->m_strText4 : CString();
+    CString type = ownObject ? ObjectClassNameOf(*ownObject) : CString();
     BOOL bDecimal = type == "float" || type == "double";
     BOOL bTime = type == "CTime" || type == "Date" || type == "Time";
     CString& expression = item.m_strText6;

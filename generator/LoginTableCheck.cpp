@@ -5,6 +5,7 @@
 
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/GenerationReport.h"
@@ -45,20 +46,20 @@ void CGenModelLoader::CheckLoginTables(CObList* pObjectList, CObList* pLinkList,
     CRecordView objects = RecordsOf(pObjectList);
     CRecordView links = RecordsOf(pLinkList);
     CFirstRecordIndex objectById(objects);
-    CFirstRecordIndex linkOfItem(links, &CGenMatterRecord::m_nNumber2);
+    CFirstRecordIndex linkOfItem(links, kMemberLinkMemberIdSlot);
     std::unordered_map<long, std::vector<CGenMatterRecord*>> linksOfOwner;
     for (CGenMatterRecord* link : links)
-        linksOfOwner[link->m_nNumber1].push_back(link);
+        linksOfOwner[MemberLinkContainerIdOf(*link)].push_back(link);
 
     // Every table with a password column, once per such column, in the order of the objects.
     std::vector<CGenMatterRecord*> tables;
     for (CGenMatterRecord* object : objects) {
-        if (object->m_nNumber7 != 1 || !IsPasswordColumn(object->m_strText1))
+        if (ObjectInTable(*object) != 1 || !IsPasswordColumn(ObjectNameOf(*object)))
             continue;
-        CGenMatterRecord* link = linkOfItem.Find(object->m_nNumber1);
+        CGenMatterRecord* link = linkOfItem.Find(ObjectIdOf(*object));
         if (!link)
             continue;
-        if (CGenMatterRecord* owner = objectById.Find(link->m_nNumber1))
+        if (CGenMatterRecord* owner = objectById.Find(MemberLinkContainerIdOf(*link)))
             tables.push_back(owner);
     }
 
@@ -66,21 +67,21 @@ void CGenModelLoader::CheckLoginTables(CObList* pObjectList, CObList* pLinkList,
         CString userName, userId, position, ipTime, ipPage;
         long userNameId = -1;
         int nameIsKey = 0, idIsKey = 0;
-        for (CGenMatterRecord* link : linksOfOwner[table->m_nNumber1]) {
-            if (link->m_nNumber5 != 0)
+        for (CGenMatterRecord* link : linksOfOwner[ObjectIdOf(*table)]) {
+            if (MemberLinkFlagsOf(*link) != 0)
                 continue;
-            const CString& name = link->m_strText2;
+            const CString& name = MemberLinkMemberNameOf(*link);
             CString lower = name;
             lower.MakeLower();
-            CGenMatterRecord* item = objectById.Find(link->m_nNumber2);
+            CGenMatterRecord* item = objectById.Find(MemberLinkMemberIdOf(*link));
             if (theModelService.IsUserNameField(lower, "")) {
                 userName = name;
-                userNameId = link->m_nNumber2;
-                if (item && LoginTableCheckIsKeyDataType(item->m_strText7))
+                userNameId = MemberLinkMemberIdOf(*link);
+                if (item && LoginTableCheckIsKeyDataType(ObjectDataTypeOf(*item)))
                     nameIsKey = 1;
             } else if (theModelService.IsUserIdField(lower, "")) {
                 userId = name;
-                if (item && LoginTableCheckIsKeyDataType(item->m_strText7))
+                if (item && LoginTableCheckIsKeyDataType(ObjectDataTypeOf(*item)))
                     idIsKey = 1;
             } else if (LoginTableCheckIsPositionColumn(lower)) {
                 position = name;
@@ -91,7 +92,7 @@ void CGenModelLoader::CheckLoginTables(CObList* pObjectList, CObList* pLinkList,
             }
         }
         if (!position.IsEmpty() && userNameId > -1 && !nameIsKey && !idIsKey) {
-            CString text = "Error! If you desire the table (name=" + table->m_strText1 + ") \n" +
+            CString text = "Error! If you desire the table (name=" + ObjectNameOf(*table) + ") \n" +
                            "as a 'login-password-management' database table for 'Button User By' checking, \n" +
                            "you should set its 'User_Name' or 'User_ID' as database Key word.\n";
             TellUser(text, MB_OK);
@@ -109,7 +110,7 @@ void CGenModelLoader::CheckLoginTables(CObList* pObjectList, CObList* pLinkList,
         bUserIdIsKey = idIsKey;
         positionSetCurrentTime = ipTime;
         positionSetCurrentPage = ipPage;
-        positionSetName = table->m_strText1 + "Set";
+        positionSetName = ObjectNameOf(*table) + "Set";
     }
 
     if (!positionSetName.IsEmpty() && !positionSetKey.IsEmpty())

@@ -6,6 +6,7 @@
 
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/OutputFiles.h"
@@ -199,19 +200,19 @@ void CCodeGenerator::IndexClassFileRecords()
     m_writingRun.classFileRecordsIndexed = m_writingRun.active;
     m_lookups = CClassFileLookups();
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList))
-        m_lookups.objectById.emplace(object->m_nNumber1, object);
+        m_lookups.objectById.emplace(ObjectIdOf(*object), object);
     for (CGenMatterRecord* process : RecordsOf(m_pProcessList))
-        m_lookups.processById.emplace(process->m_nNumber1, process);
+        m_lookups.processById.emplace(ProcessIdOf(*process), process);
     for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
-        m_lookups.itemsOf[link->m_nNumber1].push_back(link);
+        m_lookups.itemsOf[MemberLinkContainerIdOf(*link)].push_back(link);
     for (CGenMatterRecord* link : RecordsOf(m_pBaseLinkList))
         m_lookups.basesOf[link->m_nNumber3].push_back(link);
     for (CGenMatterRecord* link : RecordsOf(m_pProcessObjectList))
         m_lookups.processLinksOf[link->m_nNumber2].push_back(link);
     if (m_writingRun.active)
         for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
-            if (!type->m_strText2.IsEmpty())
-                m_lookups.classTypeOfName.emplace(type->m_strText1.Str(), type);
+            if (!DataTypeClassNameOf(*type).IsEmpty())
+                m_lookups.classTypeOfName.emplace(DataTypeNameOf(*type).Str(), type);
 }
 
 CGenMatterRecord* CCodeGenerator::ClassFileObject(long id) const

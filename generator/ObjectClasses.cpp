@@ -7,6 +7,7 @@
 #include "common/CodeNames.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/project/SourceTidy.h"
@@ -68,27 +69,27 @@ void CCodeGenerator::BuildObjectClasses(int& classIndex, long rootId)
     // each waiting object in constant time per link.
     std::vector<CGenMatterRecord*> objects;
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList))
-        if (object->m_nNumber4 == rootId)
+        if (ObjectRootIdOf(*object) == rootId)
             objects.push_back(object);
     std::unordered_map<std::string, CGenMatterRecord*> typeByName;
     for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
-        if (!type->m_strText2.IsEmpty())
-            typeByName.emplace(type->m_strText1.Str(), type);
+        if (!DataTypeClassNameOf(*type).IsEmpty())
+            typeByName.emplace(DataTypeNameOf(*type).Str(), type);
     std::unordered_set<long> hasClass;
     std::vector<CGenMatterRecord*> waiting = objects;
 
     auto openClass = [&](CGenMatterRecord* object) {
         ++classIndex;
         ClearClassTexts(classIndex);
-        m_nClassObjectIds[classIndex] = object->m_nNumber1;
-        hasClass.insert(object->m_nNumber1);
+        m_nClassObjectIds[classIndex] = ObjectIdOf(*object);
+        hasClass.insert(ObjectIdOf(*object));
     };
     // The first item or base of an object that has no class yet; 0 when the object is ready.
     auto waitsFor = [&](CGenMatterRecord* object) -> long {
-        for (CGenMatterRecord* link : LinksOf(m_lookups.itemsOf, object->m_nNumber1))
-            if (link->m_nNumber2 > 0 && !hasClass.count(link->m_nNumber2))
-                return link->m_nNumber2;
-        for (CGenMatterRecord* link : LinksOf(m_lookups.basesOf, object->m_nNumber1))
+        for (CGenMatterRecord* link : LinksOf(m_lookups.itemsOf, ObjectIdOf(*object)))
+            if (MemberLinkMemberIdOf(*link) > 0 && !hasClass.count(MemberLinkMemberIdOf(*link)))
+                return MemberLinkMemberIdOf(*link);
+        for (CGenMatterRecord* link : LinksOf(m_lookups.basesOf, ObjectIdOf(*object)))
             if (link->m_nNumber2 > 0 && !hasClass.count(link->m_nNumber2))
                 return link->m_nNumber2;
         return 0L;
@@ -98,9 +99,9 @@ void CCodeGenerator::BuildObjectClasses(int& classIndex, long rootId)
         built = FALSE;
         std::vector<CGenMatterRecord*> still;
         for (CGenMatterRecord* object : waiting) {
-            if (hasClass.count(object->m_nNumber1))
+            if (hasClass.count(ObjectIdOf(*object)))
                 continue;
-            const CString& dataType = object->m_strText7;
+            const CString& dataType = ObjectDataTypeOf(*object);
             // An instance of an existing class: a class index and no text. It counts as built,
             // so that the objects waiting for it are looked at again.
             if (dataType != "Object List" && typeByName.count(dataType.Str())) {
@@ -114,16 +115,16 @@ void CCodeGenerator::BuildObjectClasses(int& classIndex, long rootId)
             }
             openClass(object);
             built = TRUE;
-            CString className = object->m_nNumber1 == object->m_nNumber4
-                                    ? object->m_strText1
-                                    : "C" + object->m_strText1 + "__" + IntToText(object->m_nNumber1);
+            CString className = ObjectIdOf(*object) == ObjectRootIdOf(*object)
+                                    ? ObjectNameOf(*object)
+                                    : "C" + ObjectNameOf(*object) + "__" + IntToText(ObjectIdOf(*object));
             if (!BeginsWith(dataType, "Button") && dataType != "Label")
-                BuildClassDefinition(className, object->m_nNumber1, object->m_strText1, dataType);
+                BuildClassDefinition(className, ObjectIdOf(*object), ObjectNameOf(*object), dataType);
             if (BeginsWith(dataType, "Database Table")) {
                 std::vector<std::pair<CString, long>> itemRows;
-                for (CGenMatterRecord* link : LinksOf(m_lookups.itemsOf, object->m_nNumber1))
-                    itemRows.emplace_back(link->m_strText2, link->m_nNumber2);
-                BuildTableClass(object->m_nNumber1, object->m_strText1, itemRows);
+                for (CGenMatterRecord* link : LinksOf(m_lookups.itemsOf, ObjectIdOf(*object)))
+                    itemRows.emplace_back(MemberLinkMemberNameOf(*link), MemberLinkMemberIdOf(*link));
+                BuildTableClass(ObjectIdOf(*object), ObjectNameOf(*object), itemRows);
             }
         }
         waiting.swap(still);
@@ -136,8 +137,8 @@ void CCodeGenerator::BuildObjectClasses(int& classIndex, long rootId)
     for (CGenMatterRecord* object : waiting) {
         long missing = waitsFor(object);
         CGenMatterRecord* found = ClassFileObject(missing);
-        CString waitedFor = found ? found->m_strText1 + ":" + IntToText(missing) : IntToText(missing);
-        ReportError("Error! The object '" + object->m_strText1 + ":" + IntToText(object->m_nNumber1) +
+        CString waitedFor = found ? ObjectNameOf(*found) + ":" + IntToText(missing) : IntToText(missing);
+        ReportError("Error! The object '" + ObjectNameOf(*object) + ":" + IntToText(ObjectIdOf(*object)) +
                     "' gets no class: it waits for the class of '" + waitedFor +
                     "', which is not built among the classes of the root object (ID= " + IntToText(rootId) +
                     " ).\nPlease check its items and base classes for a cycle or an object of another tree.");
@@ -165,7 +166,7 @@ void CCodeGenerator::BuildClassDefinition(CString className, long objectId, CStr
     CGenMatterRecord* object = ClassFileObject(objectId);
 
     // The global object of a globally stored object.
-    if (object && object->m_strText8 == m_strGlobalStorageType) {
+    if (object && ObjectStorageOf(*object) == m_strGlobalStorageType) {
         m_strClassSetGlobalObjectSection += C + "* the" + C + " = new " + C + ";\r\n";
         CString externLine = "extern " + C + "* the" + C + ";\r\n";
         if (std::find(m_strExternObjects.begin(), m_strExternObjects.end(), externLine) == m_strExternObjects.end())
@@ -196,10 +197,10 @@ void CCodeGenerator::BuildClassDefinition(CString className, long objectId, CStr
     if (m_pMemberList && !m_pMemberList->IsEmpty()) {
         c.m_strPublicMembers += "    //-- H Class Public Member Declaratoion Section\r\n";
         for (CGenMatterRecord* link : LinksOf(m_lookups.itemsOf, objectId)) {
-            if ((link->m_nNumber5 & 3) != 0)
+            if ((MemberLinkFlagsOf(*link) & 3) != 0)
                 continue;
-            m_strMemberAccess = link->m_strText4;
-            DeclareClassMember(link->m_nNumber2, C);
+            m_strMemberAccess = MemberLinkMemberAccessOf(*link);
+            DeclareClassMember(MemberLinkMemberIdOf(*link), C);
         }
     }
 
@@ -215,13 +216,13 @@ void CCodeGenerator::BuildClassDefinition(CString className, long objectId, CStr
         CString idText = IntToText(id);
         auto found = m_lookups.processById.find(id);
         CGenMatterRecord* process = found == m_lookups.processById.end() ? nullptr : found->second;
-        if (!process || process->m_strText1.IsEmpty()) {
+        if (!process || ProcessCallTextOf(*process).IsEmpty()) {
             CString text = "Wrong! the process (ID= " + idText + " ) in Process_Matter Set but not defined in Process Set.";
             TellUser(text);
             theApp.WriteLog(text);
             continue;
         }
-        const CString& category = process->m_strText7;
+        const CString& category = ProcessCategoryOf(*process);
         if (category.IsEmpty()) {
             CString text = CString("Error! It is Impossible That A Process's Category Is Empty!\n") +
                            "Please Check The Coding Program And Model.";
@@ -229,7 +230,7 @@ void CCodeGenerator::BuildClassDefinition(CString className, long objectId, CStr
         }
         if (!BecomesProcessMethod(category) || written.Find(";" + idText + ";") >= 0)
             continue;
-        DeclareProcessMethod(objectId, id, process->m_strText1, process->m_strText4, C);
+        DeclareProcessMethod(objectId, id, ProcessCallTextOf(*process), ProcessReturnTypeOf(*process), C);
         written += idText + ";";
         CClassTexts& current = CurrentClass();
         current.m_strClassFunctions += "\r\n" + current.m_strMethodBody;
@@ -317,7 +318,7 @@ void CCodeGenerator::BuildTableClass(long objectId, const CString& objectName,
 
     CGenMatterRecord* object = ClassFileObject(objectId);
     CString text = "Project_Is_WebApplication = " + IntToText(m_nWebServerMode) + ";\r\n";
-    text += "\r\nClassName = " + (object ? object->m_strText4 : CString()) + ";\r\n";
+    text += "\r\nClassName = " + (object ? ObjectClassNameOf(*object) : CString()) + ";\r\n";
     text += "\r\nSetName = C" + objectName + "Set;\r\n";
     // The filter over the class's own key members (the table record's other filter names the
     // key items' form controls).
@@ -331,7 +332,7 @@ void CCodeGenerator::BuildTableClass(long objectId, const CString& objectName,
     CString autoKey;
     for (const auto& [itemName, itemId] : itemRows) {
         CGenMatterRecord* item = ClassFileObject(itemId);
-        CString itemClass = item ? item->m_strText4 : CString();
+        CString itemClass = item ? ObjectClassNameOf(*item) : CString();
         CString initial = "NULL";
         for (CGenMatterRecord* source : sources)
             if (source->m_strText1 == itemClass) {
@@ -339,8 +340,8 @@ void CCodeGenerator::BuildTableClass(long objectId, const CString& objectName,
                 break;
             }
         text += itemName + ";  " + itemClass + ";\r\n" + initial + ";\r\n";
-        if (item && BeginsWith(item->m_strText7, "Database Auto Key"))
-            autoKey = item->m_strText1;
+        if (item && BeginsWith(ObjectDataTypeOf(*item), "Database Auto Key"))
+            autoKey = ObjectNameOf(*item);
     }
     text += "\r\n";
     text += "Set_Database_Auto_Key_Name = " + autoKey + ";\r\n\r\n";

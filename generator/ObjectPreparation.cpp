@@ -13,6 +13,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "generator/ChainEnd.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/GenerationReport.h"
 #include "generator/ObjectRecords.h"
@@ -260,14 +261,14 @@ void CCodeGenerator::WalkObjects()
                           MB_OK);
 
         auto* record = new CGenMatterRecord;
-        record->m_nNumber1 = id;
-        record->m_nNumber2 = -1;
-        record->m_nNumber4 = -1;
-        record->m_nNumber5 = ScaledPosition(matters.m_X, theApp.m_dScaleX);
-        record->m_nNumber6 = ScaledPosition(matters.m_Y, theApp.m_dScaleY);
-        record->m_nNumber7 = 0;
-        record->m_nNumber10 = 0;
-        record->m_nNumber8 = BeginsWith(dataType, "Database Table") ? 1 : 0;
+        SetObjectId(*record, id);
+        SetObjectOwner(*record, -1);
+        SetObjectRootId(*record, -1);
+        SetObjectX(*record, ScaledPosition(matters.m_X, theApp.m_dScaleX));
+        SetObjectY(*record, ScaledPosition(matters.m_Y, theApp.m_dScaleY));
+        SetObjectInTable(*record, 0);
+        SetObjectContainerId(*record, 0);
+        SetObjectIsTable(*record, BeginsWith(dataType, "Database Table") ? 1 : 0);
 
         auto links = linksOfObject.find(id);
         if (links != linksOfObject.end()) {
@@ -275,7 +276,7 @@ void CCodeGenerator::WalkObjects()
             if (linkName.IsEmpty())
                 MakeObjectProgrammingName(name, linkName);
             for (CGenMatterRecord* link : links->second) {
-                record->m_nNumber2 = link->m_nNumber1;
+                SetObjectOwner(*record, link->m_nNumber1);
                 link->m_strText2 = linkName;
                 link->m_nNumber4 = FormKind(dataType);
             }
@@ -290,16 +291,17 @@ void CCodeGenerator::WalkObjects()
         m_objectIds.push_back(id);
         m_objectNames.push_back(programmingName);
         m_objectTypedNames.push_back(name);
-        record->m_strText1 = programmingName;
-        record->m_strText1.Replace(" ", "_");
+        CString objectName = programmingName;
+        objectName.Replace(" ", "_");
+        SetObjectName(*record, objectName);
 
-        record->m_strText4 = IdClassName('C', record->m_strText1, idText);
-        record->m_strText5 = IdClassName('O', record->m_strText1, idText);
-        if (record->m_strText1.IsEmpty())
+        SetObjectClassName(*record, IdClassName('C', ObjectNameOf(*record), idText));
+        SetObjectInstanceName(*record, IdClassName('O', ObjectNameOf(*record), idText));
+        if (ObjectNameOf(*record).IsEmpty())
             ReportError("Error!! A object name (object ID= " + idText + " ) is empty in 'Matter Set.");
         if (dataType.IsEmpty())
             ReportError("Error! A object data type (object ID= " + idText + " ) is empty in 'Matter Set.");
-        record->m_strText7 = dataType;
+        SetObjectDataType(*record, dataType);
 
         if (ObjectPreparationBeginsWithAny(dataType, {"Button Transfer", "Button Select Changing", "Button Checkout", "Button Input",
                                      "Button Output"})) {
@@ -316,7 +318,8 @@ void CCodeGenerator::WalkObjects()
             FillButtonTable(id);
         }
 
-        CString& kind = record->m_strText7;
+        // The kind is the data type as the walk normalises it; it is stored back once settled.
+        CString kind = ObjectDataTypeOf(*record);
         if (kind == "Button Store" || kind == "Button Checkout")
             kind = "Button Select Changing";
         else if (kind == "text")
@@ -324,49 +327,50 @@ void CCodeGenerator::WalkObjects()
         if (kind == "Button Make Message")
             m_bHasMakeMessageButton = 1;
 
-        record->m_strText6 = matters.m_Private_Type;
-        record->m_strText8 = matters.m_Object_Storage;
-        record->m_strText9 = name;
+        SetObjectAccess(*record, matters.m_Private_Type);
+        SetObjectStorage(*record, matters.m_Object_Storage);
+        SetObjectShowName(*record, name);
         if (kind == "Label" || kind == "GroupBox" || BeginsWith(kind, "Button") || BeginsWith(kind, "Picture"))
-            record->m_strText9 = shownName;
-        record->m_strText11 = shownName;
+            SetObjectShowName(*record, shownName);
+        SetObjectFormShowName(*record, shownName);
 
         if (BeginsWith(dataType, "Database Table")) {
             auto* table = new CGenMatterRecord;
             table->m_nNumber1 = id;
-            table->m_nNumber2 = record->m_nNumber2;
+            table->m_nNumber2 = ObjectOwnerOf(*record);
             table->m_nNumber3 = 1;
-            table->m_strText1 = record->m_strText1;
-            table->m_strText2 = record->m_strText2;
+            table->m_strText1 = ObjectNameOf(*record);
+            table->m_strText2 = ObjectOwnerNameOf(*record);
             table->m_strText11 = shownName;
             m_pTableList->AddTail(table);
         }
         if (dataType == "Login User Actor") {
             m_nLoginUserItemId = id;
-            m_strLoginUserVariable = record->m_strText1 + "_" + idText;
+            m_strLoginUserVariable = ObjectNameOf(*record) + "_" + idText;
         }
 
         if (m_pDataTypeList)
             for (POSITION pos = m_pDataTypeList->GetHeadPosition(); pos;) {
                 auto* type = static_cast<CGenMatterRecord*>(m_pDataTypeList->GetNext(pos));
-                if (type->m_strText2.IsEmpty())
+                if (DataTypeClassNameOf(*type).IsEmpty())
                     continue;
-                if (type->m_strText1 == kind ||
-                    (kind == "Text" && (BeginsWith(type->m_strText1, "Text") || BeginsWith(type->m_strText1, "text"))) ||
-                    (kind == "Database Text" && BeginsWith(type->m_strText1, "Database Text"))) {
-                    CString codeType = type->m_strText2;
+                if (DataTypeNameOf(*type) == kind ||
+                    (kind == "Text" && (BeginsWith(DataTypeNameOf(*type), "Text") || BeginsWith(DataTypeNameOf(*type), "text"))) ||
+                    (kind == "Database Text" && BeginsWith(DataTypeNameOf(*type), "Database Text"))) {
+                    CString codeType = DataTypeClassNameOf(*type);
                     codeType.Replace("Ctime", "CTime");
-                    record->m_strText3 = codeType;
-                    record->m_strText4 = codeType;
-                    record->m_strText10 = type->m_strText6;
+                    SetObjectCodeType(*record, codeType);
+                    SetObjectClassName(*record, codeType);
+                    SetObjectSqlCode(*record, DataTypeSqlCodeOf(*type));
                     break;
                 }
             }
 
-        if (record->m_nNumber2 > 0 && kind != "Folder" &&
+        if (ObjectOwnerOf(*record) > 0 && kind != "Folder" &&
             !ObjectPreparationBeginsWithAny(kind, {"Form", "Dialog", "Web", "Database", "User Interface"}))
             kind = "Folder";
-        if (record->m_strText1.IsEmpty())
+        SetObjectDataType(*record, kind);
+        if (ObjectNameOf(*record).IsEmpty())
             ReportError("Error!, the object (ID = " + idText + ") program name is empty.");
         m_pObjectList->AddTail(record);
     }
@@ -455,7 +459,7 @@ void CCodeGenerator::CheckMessageTableExists()
     if (m_nWaitingFormId <= 0)
         return;
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList))
-        if (object->m_strText7 == "Database Table Message")
+        if (ObjectDataTypeOf(*object) == "Database Table Message")
             return;
     TellUser(CString("Error! there are no object whose data type is 'Database Table Message'.\n") +
                       "Without an objet (an message correction table) any waiting form can not work." +
@@ -534,44 +538,44 @@ void CCodeGenerator::BuildMemberRecords(CTablePhaseReads& reads)
         ReadMemberPairs(reads.pairs);
     for (const auto& [owner, memberId] : reads.pairs) {
         auto* record = new CGenMatterRecord;
-        record->m_nNumber1 = owner;
-        record->m_nNumber2 = memberId;
-        record->m_nNumber4 = -1;
-        if (CGenMatterRecord* owner = objects.Find(record->m_nNumber1)) {
-            record->m_strText1 = owner->m_strText1;
-            record->m_strText3 = owner->m_strText6;
-            record->m_strText5 = owner->m_strText4;
-            record->m_strText6 = owner->m_strText5;
-            record->m_strText7 = owner->m_strText8;
-            record->m_strText11 = owner->m_strText7;
-            if (owner->m_nNumber8) {
-                record->m_nNumber7 = 1;
-                record->m_nNumber10 = owner->m_nNumber1;
+        SetMemberLinkContainerId(*record, owner);
+        SetMemberLinkMemberId(*record, memberId);
+        SetMemberLinkRootId(*record, -1);
+        if (CGenMatterRecord* owner = objects.Find(MemberLinkContainerIdOf(*record))) {
+            SetMemberLinkContainerName(*record, ObjectNameOf(*owner));
+            SetMemberLinkContainerAccess(*record, ObjectAccessOf(*owner));
+            SetMemberLinkClassName(*record, ObjectClassNameOf(*owner));
+            SetMemberLinkInstanceName(*record, ObjectInstanceNameOf(*owner));
+            SetMemberLinkContainerStorage(*record, ObjectStorageOf(*owner));
+            SetMemberLinkContainerType(*record, ObjectDataTypeOf(*owner));
+            if (ObjectIsTable(*owner)) {
+                SetMemberLinkContainerIsTable(*record, 1);
+                SetMemberLinkTableId(*record, ObjectIdOf(*owner));
             }
         }
-        if (CGenMatterRecord* member = objects.Find(record->m_nNumber2)) {
-            const CString& dataType = member->m_strText7;
-            record->m_strText2 = member->m_strText1;
-            record->m_strText4 = member->m_strText6;
-            record->m_strText8 = member->m_strText8;
-            record->m_strText9 = member->m_strText9;
-            record->m_strText10 = member->m_strText4;
-            record->m_nNumber9 = KeyKind(dataType, member->m_strText4);
-            record->m_nNumber5 = MemberKind(dataType);
+        if (CGenMatterRecord* member = objects.Find(MemberLinkMemberIdOf(*record))) {
+            const CString& dataType = ObjectDataTypeOf(*member);
+            SetMemberLinkMemberName(*record, ObjectNameOf(*member));
+            SetMemberLinkMemberAccess(*record, ObjectAccessOf(*member));
+            SetMemberLinkMemberStorage(*record, ObjectStorageOf(*member));
+            SetMemberLinkShowName(*record, ObjectShowNameOf(*member));
+            SetMemberLinkMemberClassName(*record, ObjectClassNameOf(*member));
+            SetMemberLinkKeyFlags(*record, KeyKind(dataType, ObjectClassNameOf(*member)));
+            SetMemberLinkFlags(*record, MemberKind(dataType));
             if (BeginsWith(dataType, "Database Table")) {
-                record->m_nNumber8 = 1;
-                if (dataType == "Database Table Message" || member->m_strText1 == "Form_Message_Queue") {
-                    m_strMessageTableSet = member->m_strText1 + "Set";
+                SetMemberLinkMemberIsTable(*record, 1);
+                if (dataType == "Database Table Message" || ObjectNameOf(*member) == "Form_Message_Queue") {
+                    m_strMessageTableSet = ObjectNameOf(*member) + "Set";
                     m_bMessageTable = 1;
-                    m_nMessageTableId = member->m_nNumber1;
+                    m_nMessageTableId = ObjectIdOf(*member);
                 }
             }
         }
-        if (!record->m_strText1.IsEmpty() && !record->m_strText2.IsEmpty()) {
+        if (!MemberLinkContainerNameOf(*record).IsEmpty() && !MemberLinkMemberNameOf(*record).IsEmpty()) {
             m_pMemberList->AddTail(record);
         } else {
-            unnamed.push_back(record->m_nNumber1);
-            unnamed.push_back(record->m_nNumber2);
+            unnamed.push_back(MemberLinkContainerIdOf(*record));
+            unnamed.push_back(MemberLinkMemberIdOf(*record));
             delete record;
         }
     }
@@ -601,8 +605,8 @@ void CCodeGenerator::FindMessageButtonTable()
     if (m_nMessageTableId < 0)
         return;
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList))
-        if (object->m_nNumber1 == m_nMessageTableId) {
-            m_strMessageTableSet = object->m_strText1 + "Set";
+        if (ObjectIdOf(*object) == m_nMessageTableId) {
+            m_strMessageTableSet = ObjectNameOf(*object) + "Set";
             break;
         }
 }
@@ -614,11 +618,11 @@ void CCodeGenerator::BuildKeyFilterTexts()
 {
     std::unordered_map<long, std::vector<CGenMatterRecord*>> membersOf;
     for (CGenMatterRecord* member : RecordsOf(m_pMemberList))
-        membersOf[member->m_nNumber1].push_back(member);
+        membersOf[MemberLinkContainerIdOf(*member)].push_back(member);
     for (CGenMatterRecord* table : RecordsOf(m_pTableList)) {
         BOOL hasKey = FALSE;
         for (CGenMatterRecord* member : membersOf[table->m_nNumber1]) {
-            long kind = member->m_nNumber9;
+            long kind = MemberLinkKeyFlagsOf(*member);
             if (kind != 1 && kind != 2 && kind != 4 && kind != 32 && kind != 64)
                 continue;
             CString opening = hasKey ? " + \" AND  \" + ::SqlQuoteName(\"" : "::SqlQuoteName(\"";
@@ -632,14 +636,14 @@ void CCodeGenerator::BuildKeyFilterTexts()
             } else {
                 middle = "\") + \" = \" + theCnv.Long_To_String(";
             }
-            CString variable = member->m_strText2 + "_" + IntToText(member->m_nNumber2);
+            CString variable = MemberLinkMemberNameOf(*member) + "_" + IntToText(MemberLinkMemberIdOf(*member));
             // The first key member names the table's key: its variable and its name.
             if (table->m_strText5.IsEmpty()) {
                 table->m_strText5 = variable;
-                table->m_strText6 = member->m_strText2;
+                table->m_strText6 = MemberLinkMemberNameOf(*member);
             }
-            table->m_strText3 += opening + member->m_strText9 + middle + variable + closing;
-            table->m_strText4 += opening + member->m_strText9 + middle + "*" + member->m_strText2 + closing;
+            table->m_strText3 += opening + MemberLinkShowNameOf(*member) + middle + variable + closing;
+            table->m_strText4 += opening + MemberLinkShowNameOf(*member) + middle + "*" + MemberLinkMemberNameOf(*member) + closing;
         }
         if (hasKey)
             continue;
@@ -664,8 +668,8 @@ void CCodeGenerator::ResolveTopObjects()
     asOwner.reserve(members.size());
     asMember.reserve(members.size());
     for (size_t i = 0; i < members.size(); ++i) {
-        asOwner.emplace_back(members[i]->m_nNumber1, i);
-        asMember.emplace_back(members[i]->m_nNumber2, i);
+        asOwner.emplace_back(MemberLinkContainerIdOf(*members[i]), i);
+        asMember.emplace_back(MemberLinkMemberIdOf(*members[i]), i);
     }
     std::sort(asOwner.begin(), asOwner.end());
     std::sort(asMember.begin(), asMember.end());
@@ -675,24 +679,24 @@ void CCodeGenerator::ResolveTopObjects()
     };
     std::vector<long> cycle;
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
-        object->m_nNumber4 = ResolveChainEndId(object, chain, cycle);
+        SetObjectRootId(*object, ResolveChainEndId(object, chain, cycle));
         if (!cycle.empty())
             ReportCycle(cycle);
-        const auto owned = positions(asOwner, object->m_nNumber1);
-        BOOL top = object->m_nNumber1 == object->m_nNumber4;
+        const auto owned = positions(asOwner, ObjectIdOf(*object));
+        BOOL top = ObjectIdOf(*object) == ObjectRootIdOf(*object);
         if (top) {
-            object->m_strText4 = object->m_strText1;
+            SetObjectClassName(*object, ObjectNameOf(*object));
             for (auto i = owned.first; i != owned.second; ++i)
-                members[i->second]->m_strText5 = object->m_strText4;
+                SetMemberLinkClassName(*members[i->second], ObjectClassNameOf(*object));
         }
-        if (!object->m_strText8.IsEmpty()) {
-            if (top && object->m_strText8 == m_strStaticStorageType)
-                object->m_strText8 = m_strGlobalStorageType;
-            else if (!top && object->m_strText8 == m_strGlobalStorageType)
-                object->m_strText8 = m_strStaticStorageType;
+        if (!ObjectStorageOf(*object).IsEmpty()) {
+            if (top && ObjectStorageOf(*object) == m_strStaticStorageType)
+                SetObjectStorage(*object, m_strGlobalStorageType);
+            else if (!top && ObjectStorageOf(*object) == m_strGlobalStorageType)
+                SetObjectStorage(*object, m_strStaticStorageType);
         }
         // The first two member records that name the object, as owner or as member.
-        const auto memberOf = positions(asMember, object->m_nNumber1);
+        const auto memberOf = positions(asMember, ObjectIdOf(*object));
         // Each id's positions stand in list order, so the first two of each kind merge in order.
         size_t asOwnerFirst[2], asMemberFirst[2], first[4];
         size_t ownerCount = 0, memberCount = 0;
@@ -704,14 +708,14 @@ void CCodeGenerator::ResolveTopObjects()
         const size_t count = std::min<size_t>(2, std::unique(first, end) - first);
         for (size_t k = 0; k < count; ++k) {
             CGenMatterRecord* member = members[first[k]];
-            if (member->m_nNumber1 == object->m_nNumber1) {
-                member->m_strText7 = object->m_strText8;
-                member->m_strText5 = object->m_strText4;
+            if (MemberLinkContainerIdOf(*member) == ObjectIdOf(*object)) {
+                SetMemberLinkContainerStorage(*member, ObjectStorageOf(*object));
+                SetMemberLinkClassName(*member, ObjectClassNameOf(*object));
             } else {
-                member->m_strText8 = object->m_strText8;
-                object->m_nNumber7 = member->m_nNumber7;
-                object->m_nNumber10 = member->m_nNumber1;
-                object->m_strText12 = member->m_strText1;
+                SetMemberLinkMemberStorage(*member, ObjectStorageOf(*object));
+                SetObjectInTable(*object, MemberLinkContainerIsTable(*member));
+                SetObjectContainerId(*object, MemberLinkContainerIdOf(*member));
+                SetObjectContainerName(*object, MemberLinkContainerNameOf(*member));
             }
         }
     }
@@ -720,13 +724,13 @@ void CCodeGenerator::ResolveTopObjects()
 void CCodeGenerator::SetLoginUserTexts()
 {
     for (CGenMatterRecord* member : RecordsOf(m_pMemberList)) {
-        if (member->m_nNumber2 != m_nLoginUserItemId)
+        if (MemberLinkMemberIdOf(*member) != m_nLoginUserItemId)
             continue;
-        m_strLoginUserDeclaration = member->m_strText5 + " " + member->m_strText6;
-        m_strLoginUserAccess = "*" + member->m_strText6 + "." + member->m_strText2;
+        m_strLoginUserDeclaration = MemberLinkClassNameOf(*member) + " " + MemberLinkInstanceNameOf(*member);
+        m_strLoginUserAccess = "*" + MemberLinkInstanceNameOf(*member) + "." + MemberLinkMemberNameOf(*member);
         for (CGenMatterRecord* object : RecordsOf(m_pObjectList))
-            if (object->m_nNumber1 == member->m_nNumber4) {
-                m_strLoginUserInclude = "#include \"" + object->m_strText1 + ".h\"";
+            if (ObjectIdOf(*object) == MemberLinkRootIdOf(*member)) {
+                m_strLoginUserInclude = "#include \"" + ObjectNameOf(*object) + ".h\"";
                 break;
             }
         break;
@@ -752,13 +756,13 @@ void CCodeGenerator::FindMessageVariables()
     for (CGenMatterRecord* member : RecordsOf(m_pMemberList)) {
         if (!m_strMessageDataVariable.IsEmpty() && !m_strMessageNameVariable.IsEmpty())
             break;
-        if (member->m_nNumber1 != m_nMessageTableId)
+        if (MemberLinkContainerIdOf(*member) != m_nMessageTableId)
             continue;
-        CGenMatterRecord* object = objects.Find(member->m_nNumber2);
+        CGenMatterRecord* object = objects.Find(MemberLinkMemberIdOf(*member));
         if (!object)
             continue;
-        const CString& name = object->m_strText1;
-        CString variable = name + "_" + IntToText(object->m_nNumber1);
+        const CString& name = ObjectNameOf(*object);
+        CString variable = name + "_" + IntToText(ObjectIdOf(*object));
         if (name == "Message_Data" || name == "message_data" || name == "MESSAGE_DATA")
             m_strMessageDataVariable = variable;
         else if (name == "Message_Name" || name == "message_name" || name == "MESSAGE_NAME" ||
@@ -806,8 +810,8 @@ void CCodeGenerator::CheckCodeNames()
     std::vector<std::pair<long, const CGenMatterRecord*>> ownersOf;
     ownersOf.reserve(members.size());
     for (CGenMatterRecord* member : members)
-        if (CGenMatterRecord* owner = objects.Find(member->m_nNumber1))
-            ownersOf.emplace_back(member->m_nNumber2, owner);
+        if (CGenMatterRecord* owner = objects.Find(MemberLinkContainerIdOf(*member)))
+            ownersOf.emplace_back(MemberLinkMemberIdOf(*member), owner);
     std::stable_sort(ownersOf.begin(), ownersOf.end(), byId);
     auto idsFrom = [&byId](const auto& pairs, long id) {
         using Pair = typename std::decay_t<decltype(pairs)>::value_type;
@@ -815,17 +819,17 @@ void CCodeGenerator::CheckCodeNames()
     };
     auto element = [&](const CGenMatterRecord* object, const CGenMatterRecord* owner) {
         CCodeNameElement e;
-        e.id = object->m_nNumber1;
+        e.id = ObjectIdOf(*object);
         auto typed = idsFrom(typedNames, e.id);
-        e.name = typed.first != typed.second ? *typed.first->second : object->m_strText1;
-        e.programmingName = object->m_strText1;
-        e.dataType = object->m_strText7;
-        e.declared = BecomesClassMember(object->m_strText7);
+        e.name = typed.first != typed.second ? *typed.first->second : ObjectNameOf(*object);
+        e.programmingName = ObjectNameOf(*object);
+        e.dataType = ObjectDataTypeOf(*object);
+        e.declared = BecomesClassMember(ObjectDataTypeOf(*object));
         if (owner) {
-            e.ownerId = owner->m_nNumber1;
-            e.ownerName = owner->m_strText9;
-            e.ownerDataType = owner->m_strText7;
-            e.ownerClassName = owner->m_strText4;
+            e.ownerId = ObjectIdOf(*owner);
+            e.ownerName = ObjectShowNameOf(*owner);
+            e.ownerDataType = ObjectDataTypeOf(*owner);
+            e.ownerClassName = ObjectClassNameOf(*owner);
         }
         return e;
     };
@@ -836,9 +840,9 @@ void CCodeGenerator::CheckCodeNames()
     std::vector<CCodeNameElement> declared;
     declared.reserve(members.size() + RecordsOf(m_pProcessPlacementList).size());
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
-        if (IsObjectNameFree(object->m_strText7) || object->m_strText1.IsEmpty())
+        if (IsObjectNameFree(ObjectDataTypeOf(*object)) || ObjectNameOf(*object).IsEmpty())
             continue;
-        auto owners = idsFrom(ownersOf, object->m_nNumber1);
+        auto owners = idsFrom(ownersOf, ObjectIdOf(*object));
         std::vector<CCodeNameElement> places;
         if (owners.first == owners.second)
             places.push_back(element(object, nullptr));
@@ -848,7 +852,7 @@ void CCodeGenerator::CheckCodeNames()
         const CString refusal = JudgeCodeNameInPlaces(std::move(places), declared);
         if (!refusal.IsEmpty()) {
             m_nameRefusals.push_back(refusal);
-            m_refusedNameIds.insert(object->m_nNumber1);
+            m_refusedNameIds.insert(ObjectIdOf(*object));
         }
     }
 
@@ -866,9 +870,9 @@ void CCodeGenerator::CheckCodeNames()
         e.declared = BecomesProcessMethod(category);
         const long ownerId = placement->m_nNumber8 >= 0 ? placement->m_nNumber8 : placement->m_nNumber3;
         if (const CGenMatterRecord* owner = objects.Find(ownerId)) {
-            e.ownerId = owner->m_nNumber1;
-            e.ownerName = owner->m_strText9;
-            e.ownerDataType = owner->m_strText7;
+            e.ownerId = ObjectIdOf(*owner);
+            e.ownerName = ObjectShowNameOf(*owner);
+            e.ownerDataType = ObjectDataTypeOf(*owner);
             e.ownerClassName = placement->m_strText4;
         }
         const CString refusal = JudgeCodeNameInPlaces({e}, declared);

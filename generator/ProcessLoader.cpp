@@ -12,6 +12,7 @@
 #include "common/TextConversions.h"
 #include "generator/GenModelRecord.h"
 #include "generator/GenerationReport.h"
+#include "generator/MatterRecords.h"
 #include "generator/ObjectRecords.h"
 #include "common/RepairTransaction.h"
 #include "generator/web/DataAssignmentCodeGenerator.h"
@@ -201,11 +202,11 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
         }
 
         auto* record = new CGenModelRecord;
-        record->m_nNumber1 = processId;
-        record->m_nNumber2 = 0;
-        record->m_nNumber5 = 0;
-        record->m_nNumber6 = -1;
-        record->m_nNumber7 = -1;
+        SetProcessId(*record, processId);
+        SetProcessHasLinks(*record, 0);
+        SetProcessHasBoxes(*record, 0);
+        SetProcessFormObject(*record, -1);
+        SetProcessOpenedForm(*record, -1);
         BOOL callCodeSet = FALSE;
 
         // 3. Processes of a form object ("<object id>::<name>") carry the code that calls them.
@@ -214,19 +215,20 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
             lead.Trim();
             if (IsIdText(lead)) {
                 long objectId = std::atol(lead);
-                record->m_nNumber6 = objectId;
+                SetProcessFormObject(*record, objectId);
                 if (category == "Program Form Waiting" || category == "Program Dialog Waiting") {
-                    record->m_nNumber7 = objectId;
+                    SetProcessOpenedForm(*record, objectId);
                     waitingFormId = objectId;
                 }
                 CMatterSet objects(theModelDatabase.m_pDatabase);
                 objects.m_strFilter = "Matter_ID = " + IntToText(objectId);
                 objects.Open();
                 if (!objects.IsEOF()) {
-                    record->m_strText9 = objects.m_Programming_Object_Name;
-                    record->m_strText9.Replace(" ", "_");
-                    if (record->m_strText9.IsEmpty())
-                        MakeObjectProgrammingName(objects.m_Name, record->m_strText9);
+                    CString objectName = objects.m_Programming_Object_Name;
+                    objectName.Replace(" ", "_");
+                    if (objectName.IsEmpty())
+                        MakeObjectProgrammingName(objects.m_Name, objectName);
+                    SetProcessFormObjectName(*record, objectName);
                 }
                 objects.Close();
 
@@ -244,29 +246,29 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
                 }
                 FormProcessCall call;
                 call.include = include;
-                BuildFormProcessCall(category, record->m_strText9, objectId, projectName, programmingName,
+                BuildFormProcessCall(category, ProcessFormObjectNameOf(*record), objectId, projectName, programmingName,
                                      waitingActors, waitingConcurrent, call);
                 include = call.include;
-                record->m_strText1 = call.callCode;
+                SetProcessCallText(*record, call.callCode);
                 callCodeSet = TRUE;
             }
         }
 
         // 4. The fields every process has.
         if (!callCodeSet)
-            record->m_strText1 = programmingName;
-        record->m_strText2 = processes.m_Process_Private_Type;
-        record->m_strText3 = processes.m_Method_Function;
-        record->m_strText4 = processes.m_Method_Return_Type;
-        record->m_strText5 = processes.m_Method_Return_Success;
-        record->m_strText6 = processes.m_Method_Return_Error;
-        record->m_strText7 = category;
-        record->m_strText10 = name;
+            SetProcessCallText(*record, programmingName);
+        SetProcessAccess(*record, processes.m_Process_Private_Type);
+        SetProcessMethodFunction(*record, processes.m_Method_Function);
+        SetProcessReturnType(*record, processes.m_Method_Return_Type);
+        SetProcessReturnSuccess(*record, processes.m_Method_Return_Success);
+        SetProcessReturnError(*record, processes.m_Method_Return_Error);
+        SetProcessCategory(*record, category);
+        SetProcessName(*record, name);
         // The head's parameters and their number.
         auto takeHead = [record](const CString& head) {
-            record->m_strText3 = head;
-            record->m_strText11.Empty();
-            record->m_nNumber8 = 0;
+            SetProcessMethodFunction(*record, head);
+            SetProcessParameters(*record, CString());
+            SetProcessParameterCount(*record, 0);
             int open = head.Find('(');
             if (open >= 0) {
                 CString parameters = head.Mid(open + 1);
@@ -274,15 +276,15 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
                 if (close >= 0)
                     parameters = parameters.Left(close);
                 parameters.TrimLeft(' ');
-                record->m_strText11 = parameters;
+                SetProcessParameters(*record, parameters);
                 if (!parameters.IsEmpty())
-                    record->m_nNumber8 = parameters.Remove(',') + 1;
+                    SetProcessParameterCount(*record, parameters.Remove(',') + 1);
             }
         };
         takeHead(processes.m_Method_Function);
 
         // 5. Without a programming name there is no function to call.
-        if (record->m_strText1.IsEmpty())
+        if (ProcessCallTextOf(*record).IsEmpty())
             ReportGenerationError("Error! A process programming name (ID = " + id + " ) is empty. Please chechk it",
                                   bErrorFlag);
 
@@ -295,7 +297,7 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
             CDataAssignmentCodeGenerator writer;
             CString functionBody;
             if (writer.GenerateDataAssignmentCode(processId, functionBody)) {
-                record->m_strText8 += functionBody;
+                SetProcessCode(*record, ProcessCodeOf(*record) + functionBody);
                 // The writer has just given the function its head: its parameters are the tables
                 // the body loads, and the function is declared with them in this run already.
                 CProcessSet written(theModelDatabase.m_pDatabase);
@@ -309,7 +311,7 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
             }
             if (writer.m_bError)
                 bErrorFlag = 1;
-            record->m_strText8 += "\r\n";
+            SetProcessCode(*record, ProcessCodeOf(*record) + "\r\n");
         } else if ((category == "Library Modular" || category == "Modular Coding") && !code.IsEmpty() &&
                    processes.m_Method_Function.IsEmpty()) {
             // 7. A modular with code but without its head cannot be written.
@@ -325,9 +327,10 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
             theModelService.ConvertIdsToProgrammingNames(code, 0);
             theModelService.RefreshProcessNames(code);
             code = ReplaceSingleColons(code);
-            record->m_strText1 = "\r\n\r\n";
-            record->m_strText1 += "{\t//Insert a program's codes for process:" + name + "\r\n" + code + "\r\n\r\n";
-            record->m_strText1 += "\t\t\t};\t//end of (Insert a program's codes for process:" + name + ")" + ";\r\n";
+            CString block = "\r\n\r\n";
+            block += "{\t//Insert a program's codes for process:" + name + "\r\n" + code + "\r\n\r\n";
+            block += "\t\t\t};\t//end of (Insert a program's codes for process:" + name + ")" + ";\r\n";
+            SetProcessCallText(*record, block);
         } else if (!code.IsEmpty()) {
             // 9. The code becomes the body of the process's function, which answers TRUE.
             CollectExecutableLibraries(code, libraryFolders, libraryFiles, libraryCount);
@@ -336,15 +339,16 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
                 code += ";\r\n    return TRUE;";
             else if (!ProcessLoaderEndsWith(code, "return TRUE;") && !ProcessLoaderEndsWith(code, "return true;") && !ProcessLoaderEndsWith(code, "return 1;"))
                 code += "\r\n    return TRUE;";
-            record->m_strText8 = "    " + theModelService.GetTextWithProgrammingNames(code, 0);
-            record->m_strText8.Replace(":", "_");
+            CString body = "    " + theModelService.GetTextWithProgrammingNames(code, 0);
+            body.Replace(":", "_");
+            SetProcessCode(*record, body);
         }
 
         // 10.
         pProcessList->AddTail(record);
         auto* includeRecord = new CGenModelRecord;
         includeRecord->m_nNumber1 = processId;
-        includeRecord->m_strText1 = record->m_strText1;
+        includeRecord->m_strText1 = ProcessCallTextOf(*record);
         include.TrimLeft(' ');
         includeRecord->m_strText2 = JoinIncludeLines(include);
         includeRecord->m_strText3 = processes.m_Net_Host;
@@ -391,23 +395,23 @@ void CGenModelLoader::AddMissingProcessObjectLinks(CObList* pProcessList, std::v
     CRepairTransaction repair;
     for (POSITION pos = pProcessList->GetHeadPosition(); pos;) {
         auto* process = static_cast<CGenMatterRecord*>(pProcessList->GetNext(pos));
-        if (process->m_strText7 == "Program Command")
+        if (ProcessCategoryOf(*process) == "Program Command")
             continue;
-        if (process->m_nNumber1 > 0 && linked.count(process->m_nNumber1))
+        if (ProcessIdOf(*process) > 0 && linked.count(ProcessIdOf(*process)))
             continue;
         long objectId = -1;
-        long owner = theModelService.FindProcessWithMatter(process->m_nNumber1, objectId);
-        if (owner == process->m_nNumber1)
+        long owner = theModelService.FindProcessWithMatter(ProcessIdOf(*process), objectId);
+        if (owner == ProcessIdOf(*process))
             continue;
         CProcessMatterSet stored(theModelDatabase.m_pDatabase);
-        stored.m_strFilter = "Process_ID = " + IntToText(process->m_nNumber1);
+        stored.m_strFilter = "Process_ID = " + IntToText(ProcessIdOf(*process));
         stored.Open();
         if (stored.IsEOF()) {
             stored.AddNew();
-            stored.m_Process_ID = process->m_nNumber1;
+            stored.m_Process_ID = ProcessIdOf(*process);
             stored.m_Matter_ID = objectId;
             stored.Update();
-            links.emplace_back(process->m_nNumber1, objectId);
+            links.emplace_back(ProcessIdOf(*process), objectId);
         }
         stored.Close();
     }

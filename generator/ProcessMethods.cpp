@@ -8,6 +8,7 @@
 #include "common/OneOf.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/GenerationReport.h"
@@ -68,8 +69,8 @@ void CCodeGenerator::FindWorkflowBox(long boxTag, long& calledId, CString& callT
     callText = box->m_strText2;
     classObjectName = box->m_strText8;
     if (CGenMatterRecord* process = FirstWith(m_pProcessList, &CGenMatterRecord::m_nNumber1, calledId)) {
-        calledName = process->m_strText10;
-        calledReturnType = process->m_strText4;
+        calledName = ProcessNameOf(*process);
+        calledReturnType = ProcessReturnTypeOf(*process);
     }
 }
 
@@ -136,13 +137,13 @@ void CCodeGenerator::WriteProcessMethod(long classObjectId, long processId, CStr
     // The class writers' index of the process list (made for the file pair being written).
     const auto indexed = m_lookups.processById.find(processId);
     CGenMatterRecord* process = indexed == m_lookups.processById.end() ? nullptr : indexed->second;
-    if (process && process->m_nNumber2 != 1) {
+    if (process && ProcessHasLinks(*process) != 1) {
         // 3. A method without a workflow.
-        if (!process->m_strText8.IsEmpty())
-            process->m_strText8 = "    sEnterExitState = \"\";\r\n" + process->m_strText8;
-        CString X = process->m_strText8;
-        const CString& R = process->m_strText4;
-        if ((R.IsEmpty() && X.IsEmpty()) || process->m_nNumber5 != 0) {
+        if (!ProcessCodeOf(*process).IsEmpty())
+            SetProcessCode(*process, "    sEnterExitState = \"\";\r\n" + ProcessCodeOf(*process));
+        CString X = ProcessCodeOf(*process);
+        const CString& R = ProcessReturnTypeOf(*process);
+        if ((R.IsEmpty() && X.IsEmpty()) || ProcessHasBoxes(*process) != 0) {
             X = CString("    sEnterExitState = \"\";\r\n") + "\treturn 1;\r\n";
             B += "// CPPFunctionsBodySec[m_ClassInd]\r\n";
             B += "        //-- Null Process Does Nothing \r\n";
@@ -153,14 +154,14 @@ void CCodeGenerator::WriteProcessMethod(long classObjectId, long processId, CStr
         if (X.IsEmpty()) {
             CGenMatterRecord* type = nullptr;
             for (CGenMatterRecord* t : RecordsOf(m_pDataTypeList))
-                if (t->m_strText2 == R) {
+                if (DataTypeClassNameOf(*t) == R) {
                     type = t;
                     break;
                 }
             if (type)
                 X = "    sEnterExitState = \"\";\r\n" +
                     (IsOneOf(R, {"int", "bool", "BOOL"}) ? CString("\treturn 1;//as int, bool default return alue\r\n")
-                                                        : "\treturn " + type->m_strText3 + ";//default bool initial value\r\n");
+                                                        : "\treturn " + DataTypeInitialValueOf(*type) + ";//default bool initial value\r\n");
             else if (R == "bool")
                 X = CString("    sEnterExitState = \"\";\r\n") + "\treturn 1;\r\n";
         } else {
@@ -205,13 +206,13 @@ void CCodeGenerator::WriteProcessMethod(long classObjectId, long processId, CStr
         // The type's initial value from the loaded data types (the model's rows, read once).
         CGenMatterRecord* type = nullptr;
         for (CGenMatterRecord* t : RecordsOf(m_pDataTypeList))
-            if (t->m_strText2 == base) {
+            if (DataTypeClassNameOf(*t) == base) {
                 type = t;
                 break;
             }
         if (type) {
             F += "new " + base + ";\r\n";
-            F += "    *" + variable->m_strText2 + " = " + type->m_strText3 + ";\r\n";
+            F += "    *" + variable->m_strText2 + " = " + DataTypeInitialValueOf(*type) + ";\r\n";
         } else {
             F += variable->m_strText3 + ";\r\n";
         }
@@ -480,7 +481,7 @@ void CCodeGenerator::WriteWorkflowCase(const CString& caseState, const CString& 
             CString include;
             if (calledClass && calledClass->m_nNumber6 != -1)
                 if (CGenMatterRecord* root = FindObjectRecord(calledClass->m_nNumber6))
-                    include = "#include \"" + root->m_strText1 + ".h\"";
+                    include = "#include \"" + ObjectNameOf(*root) + ".h\"";
             WriteSubProcessMemberCall(include, calledClassName, calledObjectName, callText, parameters);
         }
         CString& rest = CurrentClass().m_strMethodBody;

@@ -11,6 +11,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "generator/ChainEnd.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/GenModelLoader.h"
 #include "generator/ObjectRecords.h"
@@ -70,12 +71,12 @@ void CCodeGenerator::BuildSubProcessPairs()
         // A process that calls itself is met once, as the caller.
         CGenMatterRecord* child = childId == parentId ? nullptr : processOf.Find(childId);
         if (parent) {
-            parentName = parent->m_strText1;
-            parentCategory = parent->m_strText7;
+            parentName = ProcessCallTextOf(*parent);
+            parentCategory = ProcessCategoryOf(*parent);
         }
         if (child) {
-            childName = child->m_strText1;
-            childCategory = child->m_strText7;
+            childName = ProcessCallTextOf(*child);
+            childCategory = ProcessCategoryOf(*child);
         }
         long parentObject = -1;
         if (CGenMatterRecord* link = linkOf.Find(parentId)) {
@@ -109,7 +110,7 @@ void CCodeGenerator::CompleteProcessObjectLinks()
     for (CGenMatterRecord* link : links) {
         if (link->m_strText1.IsEmpty())
             if (CGenMatterRecord* process = processOf.Find(link->m_nNumber1))
-                link->m_strText1 = process->m_strText1;
+                link->m_strText1 = ProcessCallTextOf(*process);
         if (link->m_nNumber3 != 1 || link->m_nNumber4 != 2)
             continue;
         link->m_strText3 = link->m_strText2 + "_" + IntToText(link->m_nNumber2) + "_WebForm";
@@ -149,22 +150,22 @@ void CCodeGenerator::PlaceProcesses()
     CFirstRecordIndex callerPair(pairs, &CGenMatterRecord::m_nNumber2);
     std::unordered_map<long, std::vector<CGenMatterRecord*>> objectsById;
     for (CGenMatterRecord* object : objects)
-        objectsById[object->m_nNumber1].push_back(object);
+        objectsById[ObjectIdOf(*object)].push_back(object);
     std::set<std::pair<long, long>> linked;
     for (CGenMatterRecord* link : links)
         linked.emplace(link->m_nNumber1, link->m_nNumber2);
 
     for (CGenMatterRecord* process : RecordsOf(m_pProcessList)) {
         auto* r = new CGenMatterRecord;
-        r->m_nNumber1 = process->m_nNumber1;
-        r->m_strText1 = process->m_strText1;
-        r->m_strText7 = process->m_strText2;
-        r->m_strText8 = process->m_strText7;
-        r->m_strText10 = process->m_strText10;
+        r->m_nNumber1 = ProcessIdOf(*process);
+        r->m_strText1 = ProcessCallTextOf(*process);
+        r->m_strText7 = ProcessAccessOf(*process);
+        r->m_strText8 = ProcessCategoryOf(*process);
+        r->m_strText10 = ProcessNameOf(*process);
         r->m_nNumber2 = r->m_nNumber3 = r->m_nNumber4 = r->m_nNumber6 = r->m_nNumber8 = r->m_nNumber10 = -1;
         r->m_nNumber5 = 0;
         long ownObject = -1;
-        long current = process->m_nNumber1;
+        long current = ProcessIdOf(*process);
         int level = 0;
         std::vector<long> climbed{current};
         std::unordered_set<long> met{current};
@@ -177,23 +178,23 @@ void CCodeGenerator::PlaceProcesses()
                     auto owners = objectsById.find(link->m_nNumber2);
                     if (owners != objectsById.end())
                         for (CGenMatterRecord* object : owners->second) {
-                            r->m_strText2 = object->m_strText1;
-                            r->m_nNumber6 = object->m_nNumber4;
-                            r->m_strText4 = object->m_strText4;
-                            r->m_strText5 = object->m_strText5;
-                            r->m_nNumber8 = object->m_nNumber1;
-                            object->m_strText2 = r->m_strText1;
+                            r->m_strText2 = ObjectNameOf(*object);
+                            r->m_nNumber6 = ObjectRootIdOf(*object);
+                            r->m_strText4 = ObjectClassNameOf(*object);
+                            r->m_strText5 = ObjectInstanceNameOf(*object);
+                            r->m_nNumber8 = ObjectIdOf(*object);
+                            SetObjectOwnerName(*object, r->m_strText1);
                         }
                 } else if (CGenMatterRecord* caller = firstObject.Find(link->m_nNumber2)) {
-                    if (ownObject == caller->m_nNumber1)
+                    if (ownObject == ObjectIdOf(*caller))
                         r->m_strText2.Empty();
-                    r->m_nNumber3 = caller->m_nNumber1;
-                    r->m_strText3 = caller->m_strText1;
+                    r->m_nNumber3 = ObjectIdOf(*caller);
+                    r->m_strText3 = ObjectNameOf(*caller);
                     // The entry process: up through the calling object's own processes.
-                    long entry = caller->m_nNumber2;
+                    long entry = ObjectOwnerOf(*caller);
                     std::vector<long> entered{entry};
                     std::unordered_set<long> enteredMet{entry};
-                    while (linked.count({entry, caller->m_nNumber1})) {
+                    while (linked.count({entry, ObjectIdOf(*caller)})) {
                         CGenMatterRecord* pair = callerPair.Find(entry);
                         if (!pair)
                             break;
@@ -206,9 +207,9 @@ void CCodeGenerator::PlaceProcesses()
                     }
                     r->m_nNumber2 = entry;
                     if (r->m_strText4.IsEmpty())
-                        r->m_strText4 = caller->m_strText4;
+                        r->m_strText4 = ObjectClassNameOf(*caller);
                     if (r->m_strText5.IsEmpty())
-                        r->m_strText5 = caller->m_strText5;
+                        r->m_strText5 = ObjectInstanceNameOf(*caller);
                     break;
                 }
             }
@@ -223,13 +224,13 @@ void CCodeGenerator::PlaceProcesses()
                 break;
             }
         }
-        if (process->m_nNumber1 == m_lStartProcessId) {
+        if (ProcessIdOf(*process) == m_lStartProcessId) {
             m_strStartProcessName = r->m_strText1;
             m_strStartProcessClass = r->m_strText4;
             CGenMatterRecord* own = firstObject.Find(ownObject);
-            m_nStartRootObjectId = own ? own->m_nNumber4 : -1;
+            m_nStartRootObjectId = own ? ObjectRootIdOf(*own) : -1;
             if (CGenMatterRecord* root = firstObject.Find(m_nStartRootObjectId))
-                m_strStartProcessInclude = root->m_strText1 + ".h";
+                m_strStartProcessInclude = ObjectNameOf(*root) + ".h";
         }
         m_pProcessPlacementList->AddTail(r);
     }
@@ -318,7 +319,7 @@ void CCodeGenerator::LoadProcessVariables()
 // error when the values are too few, else the user decides.
 void CCodeGenerator::CheckCallDimensions(const CGenMatterRecord* process, long callTag, const CString& values)
 {
-    CString parameters = process->m_strText11;
+    CString parameters = ProcessParametersOf(*process);
     parameters.TrimRight();
     CString rest = values;
     if (parameters.IsEmpty() && rest.IsEmpty())
@@ -337,8 +338,8 @@ void CCodeGenerator::CheckCallDimensions(const CGenMatterRecord* process, long c
     }
     if (parameters.IsEmpty() && rest.IsEmpty())
         return;
-    CString text = "Error: a process function (its ID=" + IntToText(process->m_nNumber1) +
-                   ", its Tag=" + IntToText(callTag) + "),\n" + " its parameters: \"" + process->m_strText11 +
+    CString text = "Error: a process function (its ID=" + IntToText(ProcessIdOf(*process)) +
+                   ", its Tag=" + IntToText(callTag) + "),\n" + " its parameters: \"" + ProcessParametersOf(*process) +
                    "\"\n" + "with its values: \"" + values + "\"\n" + " have different dimention nummbers.\n" +
                    "Do you want to return to fix the above problem ?";
     if (TellUser(text, MB_YESNO) == IDYES)
@@ -509,9 +510,9 @@ void CCodeGenerator::SetProcessFlags()
     for (CGenMatterRecord* w : RecordsOf(m_pWorkflowLinkList))
         linking.insert(w->m_nNumber1);
     for (CGenMatterRecord* p : RecordsOf(m_pProcessList)) {
-        if (calling.count(p->m_nNumber1))
-            p->m_nNumber5 = 1;
-        if (linking.count(p->m_nNumber1))
-            p->m_nNumber2 = 1;
+        if (calling.count(ProcessIdOf(*p)))
+            SetProcessHasBoxes(*p, 1);
+        if (linking.count(ProcessIdOf(*p)))
+            SetProcessHasLinks(*p, 1);
     }
 }

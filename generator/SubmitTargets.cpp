@@ -7,6 +7,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "model/ModelService.h"
 #include "platform/core/ObList.h"
@@ -121,7 +122,7 @@ void CCodeGenerator::ReadSubmitTargets()
                     variable.Replace(":", "_");
                     record->m_strText1 = variable;
                     CGenMatterRecord* object = sentNumber > -1 ? FindObject(sentNumber) : nullptr;
-                    record->m_strText2 = object ? object->m_strText4 : CString("char");
+                    record->m_strText2 = object ? ObjectClassNameOf(*object) : CString("char");
                     record->m_strText3 = targetName;
                 }
             }
@@ -140,7 +141,7 @@ void CCodeGenerator::ReadSubmitTargets()
                 }
             record->m_strText7 = format;
             CGenMatterRecord* targetObject = record->m_nNumber4 > 0 ? FindObject(record->m_nNumber4) : nullptr;
-            record->m_strText11 = targetObject ? targetObject->m_strText4 : CString("CString");
+            record->m_strText11 = targetObject ? ObjectClassNameOf(*targetObject) : CString("CString");
             if (!target.IsEmpty() && sent.IsEmpty())
                 sent = ";";
         }
@@ -194,23 +195,23 @@ void CCodeGenerator::BuildTableKeyConditions()
     if (m_pObjectList)
         for (POSITION pos = m_pObjectList->GetHeadPosition(); pos;) {
             auto* key = static_cast<CGenMatterRecord*>(m_pObjectList->GetNext(pos));
-            BOOL bAutomatic = key->m_strText7.Left(17) == "Database Auto Key";
-            if (!bAutomatic && key->m_strText7.Left(12) != "Database Key")
+            BOOL bAutomatic = ObjectDataTypeOf(*key).Left(17) == "Database Auto Key";
+            if (!bAutomatic && ObjectDataTypeOf(*key).Left(12) != "Database Key")
                 continue;
-            CString& condition = conditions[key->m_nNumber10];
+            CString& condition = conditions[ObjectContainerIdOf(*key)];
             if (condition.IsEmpty()) {
-                auto name = tableNames.find(key->m_nNumber10);
+                auto name = tableNames.find(ObjectContainerIdOf(*key));
                 CString recordSet = name == tableNames.end() ? CString() : "C" + name->second + "Set";
                 condition = "_nTotal_Of_" + recordSet + " > 1";
             }
-            condition += " && " + key->m_strText1 + "_" + IntToText((int)key->m_nNumber1) +
+            condition += " && " + ObjectNameOf(*key) + "_" + IntToText((int)ObjectIdOf(*key)) +
                          (bAutomatic ? " > 0" : "!=\"\"");
         }
     if (m_pMemberList)
         for (POSITION pos = m_pMemberList->GetHeadPosition(); pos;) {
             auto* member = static_cast<CGenMatterRecord*>(m_pMemberList->GetNext(pos));
-            auto found = conditions.find(member->m_nNumber1);
+            auto found = conditions.find(MemberLinkContainerIdOf(*member));
             if (found != conditions.end())
-                member->m_strText12 = found->second;
+                SetMemberLinkKeyCondition(*member, found->second);
         }
 }

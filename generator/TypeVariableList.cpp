@@ -7,6 +7,7 @@
 #include "common/LabelText.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/GenerationReport.h"
@@ -162,57 +163,57 @@ void CCodeGenerator::ConvertParameterItem(long writingClassObjectId, CString* pI
     CGenMatterRecord* object = IsIntegerText(*a) && TryTextToLong(*a, id) ? FindObjectRecord(id) : nullptr;
     if (object) {
         // The header of the object's root object (the end of its chain of containers).
-        if (CGenMatterRecord* root = FindObjectRecord(object->m_nNumber4))
-            TypeVariableListAddOnce(m_strCppIncludes, "#include \"" + root->m_strText1 + ".h\"");
+        if (CGenMatterRecord* root = FindObjectRecord(ObjectRootIdOf(*object)))
+            TypeVariableListAddOnce(m_strCppIncludes, "#include \"" + ObjectNameOf(*root) + ".h\"");
 
         CGenMatterRecord* link = nullptr;
         long containerId = -1, containerOfContainer = -1;
         for (CGenMatterRecord* member : RecordsOf(m_pMemberList))
-            if (member->m_nNumber2 == object->m_nNumber1) {
+            if (MemberLinkMemberIdOf(*member) == ObjectIdOf(*object)) {
                 link = member;
                 break;
             }
         if (link) {
-            containerId = link->m_nNumber1;
+            containerId = MemberLinkContainerIdOf(*link);
             if (containerId > 0)
                 for (CGenMatterRecord* member : RecordsOf(m_pMemberList))
-                    if (member->m_nNumber2 == containerId) {
-                        containerOfContainer = member->m_nNumber1;
+                    if (MemberLinkMemberIdOf(*member) == containerId) {
+                        containerOfContainer = MemberLinkContainerIdOf(*member);
                         break;
                     }
         }
-        const BOOL table = link && (link->m_nNumber7 == 1 || link->m_nNumber8 == 1);
+        const BOOL table = link && (MemberLinkContainerIsTable(*link) == 1 || MemberLinkMemberIsTable(*link) == 1);
         const CString typeName =
-            object->m_nNumber1 != object->m_nNumber4 ? "C" + object->m_strText1 + "__" + *a : object->m_strText1;
-        const CString& access = object->m_strText6;
-        const CString& storage = object->m_strText8;
-        const CString containerAccess = link ? link->m_strText3 : CString();
-        const CString containerStorage = link ? link->m_strText7 : CString();
+            ObjectIdOf(*object) != ObjectRootIdOf(*object) ? "C" + ObjectNameOf(*object) + "__" + *a : ObjectNameOf(*object);
+        const CString& access = ObjectAccessOf(*object);
+        const CString& storage = ObjectStorageOf(*object);
+        const CString containerAccess = link ? MemberLinkContainerAccessOf(*link) : CString();
+        const CString containerStorage = link ? MemberLinkContainerStorageOf(*link) : CString();
 
         if (containerId == writingClassObjectId) {
-            item = object->m_strText1;
+            item = ObjectNameOf(*object);
         } else if (containerOfContainer > 0 && containerOfContainer == writingClassObjectId) {
-            item = link->m_strText1 + "->" + object->m_strText1;
+            item = MemberLinkContainerNameOf(*link) + "->" + ObjectNameOf(*object);
         } else if (storage == m_strGlobalStorageType) {
             TypeVariableListAddOnce(m_strPreDeclarations, typeName);
-            item = "the" + object->m_strText4;
+            item = "the" + ObjectClassNameOf(*object);
         } else if (link && containerStorage == m_strGlobalStorageType) {
             TypeVariableListAddOnce(m_strPreDeclarations, typeName);
-            item = "the" + link->m_strText5 + "->" + object->m_strText1;
+            item = "the" + MemberLinkClassNameOf(*link) + "->" + ObjectNameOf(*object);
         } else if (link && ((table && access == "public") ||
                             (storage == m_strStaticStorageType && access == "public") ||
                             (containerAccess == "public" && containerStorage == m_strStaticStorageType))) {
-            if (std::find(m_strGlobalVariables.begin(), m_strGlobalVariables.end(), link->m_strText6) ==
+            if (std::find(m_strGlobalVariables.begin(), m_strGlobalVariables.end(), MemberLinkInstanceNameOf(*link)) ==
                 m_strGlobalVariables.end()) {
                 if (m_nCurrentClass >= 0) {
                     CString& functions = CurrentClass().m_strClassFunctions;
                     if (m_strGlobalVariables.empty())
                         functions += "    //-- Process Parameter Pre-Declaration Section\r\n";
-                    functions += "    " + link->m_strText5 + " " + link->m_strText6 + "; //static object required\r\n";
+                    functions += "    " + MemberLinkClassNameOf(*link) + " " + MemberLinkInstanceNameOf(*link) + "; //static object required\r\n";
                 }
-                m_strGlobalVariables.push_back(link->m_strText6);
+                m_strGlobalVariables.push_back(MemberLinkInstanceNameOf(*link));
             }
-            item = link->m_strText6 + "." + object->m_strText1;
+            item = MemberLinkInstanceNameOf(*link) + "." + ObjectNameOf(*object);
         } else {
             CString text = "Note! most of cases, the the object: '" + R +
                            "' and the process may be in the sam form, it is OK.\n" + "If not, the object: '" + R +

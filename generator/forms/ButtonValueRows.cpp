@@ -5,6 +5,7 @@
 
 #include "common/ListText.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/GenerationReport.h"
@@ -107,8 +108,8 @@ long CCodeGenerator::BuildButtonValueRows(BOOL bFinalTime, long formId, CString*
             const long id = TextToLong(idText);
             CString targetType, receiverName;
             if (CGenMatterRecord* receiver = FindObjectRecord(id)) {
-                targetType = receiver->m_strText4;
-                receiverName = receiver->m_strText1;
+                targetType = ObjectClassNameOf(*receiver);
+                receiverName = ObjectNameOf(*receiver);
             }
             CString value, sourceType;
             ResolveItemReferenceList(sources[i], &value, &sourceType, m_pObjectList);
@@ -126,9 +127,9 @@ long CCodeGenerator::BuildButtonValueRows(BOOL bFinalTime, long formId, CString*
             }
             CString tableId, tableSet;
             for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
-                if (link->m_nNumber2 == id && link->m_nNumber7 == 1) {
-                    tableId = IntToText((int)link->m_nNumber1);
-                    tableSet = "C" + link->m_strText1 + "Set";
+                if (MemberLinkMemberIdOf(*link) == id && MemberLinkContainerIsTable(*link) == 1) {
+                    tableId = IntToText((int)MemberLinkContainerIdOf(*link));
+                    tableSet = "C" + MemberLinkContainerNameOf(*link) + "Set";
                     break;
                 }
             *block += tableId + "; " + tableSet + "; " + kind + "; " + IntToText((int)button->m_nNumber2) + "; " +

@@ -4,6 +4,7 @@
 #include "generator/CodeGenerator.h"
 
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 
@@ -47,15 +48,15 @@ void CCodeGenerator::AppendControlRows(CGenMatterRecord* link, const std::vector
                                        CString* block)
 {
     for (CGenMatterRecord* item : items) {
-        if (item->m_nNumber2 != link->m_nNumber2)
+        if (item->m_nNumber2 != MemberLinkMemberIdOf(*link))
             continue;
         const char* control = ControlClassOf(item->m_strText1, item->m_strText4);
         if (!control)
             continue;
-        *block += "C" + link->m_strText1 + "Set; " + control;
-        if (CGenMatterRecord* member = FindObjectRecord(link->m_nNumber2))
-            *block += member->m_strText3 + "; ";
-        *block += link->m_strText2 + "; " + IntToText((int)link->m_nNumber2) + "; ";
+        *block += "C" + MemberLinkContainerNameOf(*link) + "Set; " + control;
+        if (CGenMatterRecord* member = FindObjectRecord(MemberLinkMemberIdOf(*link)))
+            *block += ObjectCodeTypeOf(*member) + "; ";
+        *block += MemberLinkMemberNameOf(*link) + "; " + IntToText((int)MemberLinkMemberIdOf(*link)) + "; ";
     }
 }
 
@@ -70,15 +71,15 @@ BOOL CCodeGenerator::BuildControlMemberRows(long formId, int tableCount, long* t
         // walk of every member link of the model, which would make every form of a large model
         // cost as much as the whole model.
         for (CGenMatterRecord* link : MemberLinksOfOwner(tableIds[0]))
-            if (link->m_nNumber7 != 0)
+            if (MemberLinkContainerIsTable(*link) != 0)
                 AppendControlRows(link, items, block);
         return TRUE;
     }
     for (CGenMatterRecord* link : RecordsOf(m_pMemberList)) {
-        if (link->m_nNumber7 == 0)
+        if (MemberLinkContainerIsTable(*link) == 0)
             continue;
         for (int i = 0; i < tableCount; ++i) {
-            if (tableIds[i] != link->m_nNumber1)
+            if (tableIds[i] != MemberLinkContainerIdOf(*link))
                 continue;
             AppendControlRows(link, items, block);
         }

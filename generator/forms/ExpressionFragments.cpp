@@ -3,6 +3,7 @@
 // references turned into the generated program's variables.
 
 #include "generator/CodeGenerator.h"
+#include "generator/MatterRecords.h"
 #include "generator/forms/UserFunctionCalls.h"
 
 #include "common/LabelText.h"
@@ -57,8 +58,8 @@ void CCodeGenerator::CollectProcessReferences(CString text, CString* processBloc
         if (placed->m_nNumber8 <= -1)
             continue;
         for (CGenMatterRecord* object : RecordsOf(objectList))
-            if (object->m_nNumber1 == placed->m_nNumber8) {
-                const CString line = "#include \"" + object->m_strText1 + ".h\"";
+            if (ObjectIdOf(*object) == placed->m_nNumber8) {
+                const CString line = "#include \"" + ObjectNameOf(*object) + ".h\"";
                 if (includeText->Find(line) < 0)
                     *includeText += line + "\r\n";
                 break;
@@ -259,9 +260,9 @@ void CCodeGenerator::ResolveItemMemberReferenceList(const CString& text, CString
         if (open == 0)
             break;
         for (int i = 0; i < count; ++i)
-            if (!resolved[i] && ids[i] == object->m_nNumber1) {
-                variables[i] = object->m_strText1 + "_" + IntToText((int)ids[i]);
-                *typeText = object->m_strText4;
+            if (!resolved[i] && ids[i] == ObjectIdOf(*object)) {
+                variables[i] = ObjectNameOf(*object) + "_" + IntToText((int)ids[i]);
+                *typeText = ObjectClassNameOf(*object);
                 resolved[i] = true;
                 --open;
             }

@@ -18,7 +18,7 @@
 #include "common/NameTidy.h"
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
-#include "generator/FormItemRecord.h"
+#include "generator/MatterRecords.h"
 #include "model/UserCalculationLibrary.h"
 #include "expression/checker/ExpressionChecker.h"
 #include "generator/CodeGenerator.h"
@@ -136,8 +136,8 @@ void CCodeGenerator::ReadFormReturnVariableList(const CString& list, std::vector
         }
         variable.idText.Trim();
         if (CGenMatterRecord* object = FindObjectRecord(TextToLong(variable.idText))) {
-            variable.name = object->m_strText1;
-            variable.className = object->m_strText4;
+            variable.name = ObjectNameOf(*object);
+            variable.className = ObjectClassNameOf(*object);
         }
         variables.push_back(variable);
     }
@@ -282,7 +282,7 @@ void CCodeGenerator::AddFormGridTableRows(CString& rows, BOOL reportFullGrid)
         for (; j < 30 && m_nGridColumnItems[g][j] > -1; ++j) {
             const long itemId = m_nGridColumnItems[g][j];
             const CGenMatterRecord* object = FindObjectRecord(itemId);
-            const CString shown = object ? object->m_strText11 : m_strGridColumnTexts[g][j];
+            const CString shown = object ? ObjectFormShowNameOf(*object) : m_strGridColumnTexts[g][j];
             rows += m_strGridClasses[g] + ";" + IntToText(m_nGridColumnItems[g][0]) + ";" + IntToText((int)itemId) +
                     ";" + m_strGridColumnNames[g][j] + ";" + shown + ";" + IntToText(j) + ";\r\n";
         }
@@ -392,19 +392,19 @@ void CCodeGenerator::AddFormTreeLevelRow(const CGenMatterRecord& item, const CSt
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
         if (matches >= 5)
             break;
-        const long id = object->m_nNumber1;
+        const long id = ObjectIdOf(*object);
         int level = 0;
         while (level < 3 && levelIds[level] != id)
             ++level;
         if (level < 3) {
-            names[level] = object->m_strText1;
-            classes[level] = object->m_strText4;
+            names[level] = ObjectNameOf(*object);
+            classes[level] = ObjectClassNameOf(*object);
         } else if (id == item.m_nNumber4) {
-            equalName = object->m_strText1;
-            equalClass = object->m_strText4;
+            equalName = ObjectNameOf(*object);
+            equalClass = ObjectClassNameOf(*object);
         } else if (id == item.m_nNumber7) {
-            setClass = "C" + object->m_strText1 + "Set";
-            AddIncludeLine(includeLines, "#include \"" + object->m_strText1 + "Set.h\"");
+            setClass = "C" + ObjectNameOf(*object) + "Set";
+            AddIncludeLine(includeLines, "#include \"" + ObjectNameOf(*object) + "Set.h\"");
         } else {
             continue;
         }
@@ -462,8 +462,8 @@ void CCodeGenerator::AddFormTreeSendRows(const CGenMatterRecord& item,
         const CGenMatterRecord* object = FindObjectRecord(id);
         const FormReturnVariable variable = k < variables.size() ? variables[k] : FormReturnVariable();
         rows += IntToText((int)FormItemIdOf(item)) + "  ;" + variable.name + "  ;" + variable.idText + "  ;" +
-                variable.className + "  ;" + link->m_strText2 + "  ;" + idText + "  ;" +
-                (object ? object->m_strText4 : CString()) + "  ;\r\n";
+                variable.className + "  ;" + MemberLinkMemberNameOf(*link) + "  ;" + idText + "  ;" +
+                (object ? ObjectClassNameOf(*object) : CString()) + "  ;\r\n";
         ++k;
     }
 }
@@ -476,7 +476,7 @@ void CCodeGenerator::AddFormListResetSource(const CGenMatterRecord& item, CStrin
         reset.Find(':') < 0)
         return;
     if (const CGenMatterRecord* object = FindObjectRecord(FormItemIdOf(item)))
-        if (object->m_nNumber7)
+        if (ObjectInTable(*object))
             return;
     CString source = reset.Mid(reset.Find(':') + 1);
     source.Trim();
@@ -484,9 +484,9 @@ void CCodeGenerator::AddFormListResetSource(const CGenMatterRecord& item, CStrin
         return;
     const long id = TextToLong(source);
     for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
-        if (link->m_nNumber2 == id) {
-            const CString from = link->m_nNumber7 == 1 ? "CObject__" + IntToText((int)link->m_nNumber1) + "Set"
-                                                        : link->m_strText2 + "_" + source;
+        if (MemberLinkMemberIdOf(*link) == id) {
+            const CString from = MemberLinkContainerIsTable(*link) == 1 ? "CObject__" + IntToText((int)MemberLinkContainerIdOf(*link)) + "Set"
+                                                        : MemberLinkMemberNameOf(*link) + "_" + source;
             rows += item.m_strText10 + "_" + IntToText((int)FormItemIdOf(item)) + ";" + from + ";\r\n";
             return;
         }
@@ -518,28 +518,28 @@ void CCodeGenerator::AddFormControlFunctionRows(long formId, const CString& iden
             continue;
         bool typed = false;
         for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
-            if (type->m_strText1 == object->m_strText7) {
+            if (DataTypeNameOf(*type) == ObjectDataTypeOf(*object)) {
                 typed = true;
                 break;
             }
         if (!typed)
             continue;
-        const CGenMatterRecord* link = FindMemberLinkOf(object->m_nNumber1);
+        const CGenMatterRecord* link = FindMemberLinkOf(ObjectIdOf(*object));
 
         const CString& kind = FormItemKindOf(*item);
-        const CString objectId = IntToText((int)object->m_nNumber1);
+        const CString objectId = IntToText((int)ObjectIdOf(*object));
         CString setClass = " ";
         if (link && item->m_strText4.Left(14) == "Database Table")
-            setClass = "C" + link->m_strText1 + "Set";
-        CString control = "_FORM_" + object->m_strText1;
+            setClass = "C" + MemberLinkContainerNameOf(*link) + "Set";
+        CString control = "_FORM_" + ObjectNameOf(*object);
         control.MakeUpper();
         // Used-by names are separated by "$" in the row, as ";" ends its fields.
         CString usedBy = item->m_strText5;
         if (bTrimUsedBy)
             usedBy.TrimRight();
         usedBy.Replace(";", "$");
-        rows += identifier + "; " + classBase + "; " + setClass + "; " + (link ? link->m_strText6 : CString()) + "; " +
-                object->m_strText1 + "; " + objectId + "; " + FormControlClassOf(kind) + "; " + object->m_strText4 + "; " +
+        rows += identifier + "; " + classBase + "; " + setClass + "; " + (link ? MemberLinkInstanceNameOf(*link) : CString()) + "; " +
+                ObjectNameOf(*object) + "; " + objectId + "; " + FormControlClassOf(kind) + "; " + ObjectClassNameOf(*object) + "; " +
                 kind + "; " + ((item->m_nNumber9 & 0x2) ? "1" : "0") + "; " + ((item->m_nNumber9 & 0x4) ? "1" : "0") +
                 "; " + item->m_strText7 + "; " + item->m_strText8 + "; IDC_" + stem + control + "_" + objectId + "; " +
                 usedBy + "; \r\n";
@@ -554,7 +554,7 @@ CRecordView CCodeGenerator::MemberLinksOfOwner(long ownerId)
         if (!m_writingRun.linksOfOwnerIndexed) {
             std::unordered_map<long, std::vector<CGenMatterRecord*>> linksOf;
             for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
-                linksOf[link->m_nNumber1].push_back(link);
+                linksOf[MemberLinkContainerIdOf(*link)].push_back(link);
             for (auto& [owner, links] : linksOf)
                 m_writingRun.linksOfOwner[owner] =
                     std::make_shared<const std::vector<CGenMatterRecord*>>(std::move(links));
@@ -565,7 +565,7 @@ CRecordView CCodeGenerator::MemberLinksOfOwner(long ownerId)
     }
     auto links = std::make_shared<std::vector<CGenMatterRecord*>>();
     for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
-        if (link->m_nNumber1 == ownerId)
+        if (MemberLinkContainerIdOf(*link) == ownerId)
             links->push_back(link);
     return CRecordView(std::move(links));
 }
@@ -745,7 +745,7 @@ void CCodeGenerator::AddFormButtonClassRow(CGenMatterRecord& item, CString& rows
 {
     if (item.m_strText10.IsEmpty())
         if (const CGenMatterRecord* object = FindObjectRecord(FormItemIdOf(item)))
-            item.m_strText10 = object->m_strText1;
+            item.m_strText10 = ObjectNameOf(*object);
     rows += FormItemKindOf(item) + "; BOOL; " + item.m_strText10 + "; " + IntToText((int)FormItemIdOf(item)) + "; 0; \r\n";
 }
 
@@ -757,8 +757,8 @@ void CCodeGenerator::AddFormResetValueRows(const CGenMatterRecord& item, const C
     const CString& reset = item.m_strText6;
     const CString idText = IntToText((int)FormItemIdOf(item));
     const CGenMatterRecord* object = FindObjectRecord(FormItemIdOf(item));
-    const CString objectName = object ? object->m_strText1 : CString();
-    const CString objectClass = object ? object->m_strText4 : CString();
+    const CString objectName = object ? ObjectNameOf(*object) : CString();
+    const CString objectClass = object ? ObjectClassNameOf(*object) : CString();
     if (!object)
         // Every row keeps its fields: the object's are written empty.
         theApp.WriteLog("The item (id = " + idText + ") on the form (id = " + IntToText((int)formId) +
@@ -767,8 +767,8 @@ void CCodeGenerator::AddFormResetValueRows(const CGenMatterRecord& item, const C
     CString setClass;
     if (!(kind.Left(8) == "ComboBox" && item.m_strText4 == "FillData_ComboBox Database Table"))
         for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
-            if (link->m_nNumber2 == FormItemIdOf(item) && link->m_nNumber7 == 1) {
-                setClass = "C" + link->m_strText1 + "Set";
+            if (MemberLinkMemberIdOf(*link) == FormItemIdOf(item) && MemberLinkContainerIsTable(*link) == 1) {
+                setClass = "C" + MemberLinkContainerNameOf(*link) + "Set";
                 break;
             }
 
@@ -812,7 +812,7 @@ void CCodeGenerator::AddFormResetNoListVarRow(const CGenMatterRecord& item, cons
 {
     const CString& reset = item.m_strText6;
     const CGenMatterRecord* object = FindObjectRecord(FormItemIdOf(item));
-    rows += (object ? object->m_strText1 : CString()) + "; " + IntToText((int)FormItemIdOf(item)) + "; ";
+    rows += (object ? ObjectNameOf(*object) : CString()) + "; " + IntToText((int)FormItemIdOf(item)) + "; ";
     if (theModelService.UsesListFunction(reset)) {
         rows += "0;; ; \r\n";
         return;
@@ -824,7 +824,7 @@ void CCodeGenerator::AddFormResetNoListVarRow(const CGenMatterRecord& item, cons
         CExpressionChecker checker;
         checker.m_strProcessId = "-1";
         checker.m_strPlace = GenerationPlace();
-        CString type = object ? object->m_strText4 : CString();
+        CString type = object ? ObjectClassNameOf(*object) : CString();
         CString source = reset;
         int success = 1;
         text = checker.TranslateExpression(-1, source, type, FALSE, &success, 0);
@@ -847,12 +847,12 @@ const CGenMatterRecord* CCodeGenerator::FindItemDataType(const CGenMatterRecord&
     if (types.empty())
         return nullptr;
     for (CGenMatterRecord* type : types)
-        if (type->m_strText1 == object.m_strText7)
+        if (DataTypeNameOf(*type) == ObjectDataTypeOf(object))
             return type;
-    const CString message = (bNameObject ? "Error! The object (id = " + IntToText((int)object.m_nNumber1) + ")" +
+    const CString message = (bNameObject ? "Error! The object (id = " + IntToText((int)ObjectIdOf(object)) + ")" +
                                                " its data type: '"
                                          : CString("Error! The datatype: '")) +
-                            object.m_strText7 + "' did not existed in database table 'CUserDataTypeDefinitionSet'";
+                            ObjectDataTypeOf(object) + "' did not existed in database table 'CUserDataTypeDefinitionSet'";
     TellUser(message, MB_OK);
     theApp.WriteLog(message);
     return nullptr;
@@ -945,7 +945,7 @@ void CCodeGenerator::ResolveFormItemTarget(long formId, const std::vector<long>&
     if (!object)
         return;
     const long flags = item.m_nNumber9;
-    const CString targetName = object->m_strText1 + "_" + IntToText((int)targetId);
+    const CString targetName = ObjectNameOf(*object) + "_" + IntToText((int)targetId);
     const BOOL ownView = (flags & kFormViewTarget) && targetId == formId;
     if ((flags & kFormViewTarget) && !ownView) {
         // A form view of another form opens through the application's command.
@@ -976,8 +976,8 @@ void CCodeGenerator::ResolveFormItemTarget(long formId, const std::vector<long>&
         return;
     }
     if (item.m_strText3.IsEmpty() || item.m_strText1 == "Button Delete") {
-        target.setClass = "C" + object->m_strText1 + "Set";
-        target.showName = object->m_strText11;
+        target.setClass = "C" + ObjectNameOf(*object) + "Set";
+        target.showName = ObjectFormShowNameOf(*object);
         for (size_t i = 0; i < tableIds.size() && i < tableNames.size(); ++i)
             if (tableIds[i] == targetId) {
                 target.checkText = tableNames[i];
@@ -994,10 +994,10 @@ void CCodeGenerator::AddFormSelectRuleRow(const CGenMatterRecord& item, CString&
         return;
     const CString itemId = IntToText((int)item.m_nNumber2);
     const CGenMatterRecord* button = FindObjectRecord(item.m_nNumber2);
-    nameId = (button ? button->m_strText1 : CString()) + "_" + itemId;
+    nameId = (button ? ObjectNameOf(*button) : CString()) + "_" + itemId;
     rule = item.m_strText2;
     if (const CGenMatterRecord* target = FindObjectRecord(item.m_nNumber7))
-        setClass = "C" + target->m_strText1 + "Set";
+        setClass = "C" + ObjectNameOf(*target) + "Set";
     rows += setClass + ";" + itemId + ";" + nameId + ";" + rule + ";" + kind + "; \r\n";
 }
 
@@ -1081,7 +1081,7 @@ void CCodeGenerator::AddFormRunStatementRow(const CGenMatterRecord& item, CStrin
                     shownName.Replace(";", "\\;");
                 }
                 if (const CGenMatterRecord* root = FindObjectRecord(process->m_nNumber6))
-                    AddIncludeLine(includeLines, IncludeLineOf(root->m_strText1 + ".h"));
+                    AddIncludeLine(includeLines, IncludeLineOf(ObjectNameOf(*root) + ".h"));
                 break;
             }
     } else if (statement.Find(':') < 0) {
@@ -1102,12 +1102,12 @@ void CCodeGenerator::AddFormRunStatementRow(const CGenMatterRecord& item, CStrin
         if (id == -1)
             return;
         if (const CGenMatterRecord* object = FindObjectRecord(id)) {
-            callName = object->m_strText1;
-            shownName = object->m_strText9;
-            className = object->m_strText4;
-            const CString& type = object->m_strText7;
+            callName = ObjectNameOf(*object);
+            shownName = ObjectShowNameOf(*object);
+            className = ObjectClassNameOf(*object);
+            const CString& type = ObjectDataTypeOf(*object);
             const CString mode = waiting ? "_As_Waiting" : asProcess ? "_As_Process" : "";
-            const CString targetName = object->m_strText1 + "_" + IntToText((int)object->m_nNumber1);
+            const CString targetName = ObjectNameOf(*object) + "_" + IntToText((int)ObjectIdOf(*object));
             if (type.Left(6) == "Dialog") {
                 kind = "Dialog" + mode;
                 AddIncludeLine(includeLines, IncludeLineOf(targetName + "Dlg.h"));
@@ -1323,15 +1323,15 @@ void CCodeGenerator::AddFormReturnedValueRows(const CGenMatterRecord& item, cons
             if (FormBodyStepsIdOfText(text) != -1)
                 ownId = FormBodyStepsIdOfText(text);
             for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
-                if (link->m_nNumber2 == returnedId) {
-                    classText = "C" + link->m_strText1 + "Set";
-                    containerId = link->m_nNumber1;
-                    tableMark = link->m_nNumber7;
+                if (MemberLinkMemberIdOf(*link) == returnedId) {
+                    classText = "C" + MemberLinkContainerNameOf(*link) + "Set";
+                    containerId = MemberLinkContainerIdOf(*link);
+                    tableMark = MemberLinkContainerIsTable(*link);
                     break;
                 }
             if (const CGenMatterRecord* object = FindObjectRecord(returnedId)) {
-                objectClass = object->m_strText4;
-                objectName = object->m_strText1;
+                objectClass = ObjectClassNameOf(*object);
+                objectName = ObjectNameOf(*object);
             }
             for (CGenMatterRecord* other : items)
                 if (other->m_nNumber2 == ownId) {
@@ -1385,14 +1385,14 @@ void CCodeGenerator::AddFormReturnedValueRows(const CGenMatterRecord& item, cons
         if (found || in.colonlessIdTextEmpty)
             sourceIdText = text;
         for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
-            if (link->m_nNumber2 == variableId) {
-                classText = "C" + link->m_strText1 + "Set";
-                tableMark = link->m_nNumber7;
+            if (MemberLinkMemberIdOf(*link) == variableId) {
+                classText = "C" + MemberLinkContainerNameOf(*link) + "Set";
+                tableMark = MemberLinkContainerIsTable(*link);
                 break;
             }
         if (const CGenMatterRecord* object = FindObjectRecord(variableId)) {
-            objectClass = object->m_strText4;
-            objectName = object->m_strText1;
+            objectClass = ObjectClassNameOf(*object);
+            objectName = ObjectNameOf(*object);
         }
         for (CGenMatterRecord* other : items)
             if (other->m_nNumber2 == variableId && (!in.passMarkFromOwnForm || other->m_nNumber1 == item.m_nNumber1)) {
@@ -1426,20 +1426,20 @@ void CCodeGenerator::AddFormTableMembersWithoutItems(const std::vector<long>& ta
     CRecordView types = RecordsOf(m_pDataTypeList);
     for (long tableId : tableIds)
         for (CGenMatterRecord* link : MemberLinksOfOwner(tableId)) {
-            for (CGenMatterRecord* member : ObjectRecordsOfId(link->m_nNumber2)) {
+            for (CGenMatterRecord* member : ObjectRecordsOfId(MemberLinkMemberIdOf(*link))) {
                 for (CGenMatterRecord* type : types) {
-                    if (type->m_strText1 != member->m_strText7)
+                    if (DataTypeNameOf(*type) != ObjectDataTypeOf(*member))
                         continue;
-                    if (std::find(declaredIds.begin(), declaredIds.end(), member->m_nNumber1) != declaredIds.end())
+                    if (std::find(declaredIds.begin(), declaredIds.end(), ObjectIdOf(*member)) != declaredIds.end())
                         continue;
-                    const CString memberId = IntToText((int)member->m_nNumber1);
-                    const CString setClass = "C" + link->m_strText1 + "Set";
-                    showNames += member->m_strText1 + ";  " + memberId + ";  " + member->m_strText11 + ";\r\n";
-                    declarations += setClass + ";  " + type->m_strText2 + ";  " + member->m_strText1 + "_" + memberId +
+                    const CString memberId = IntToText((int)ObjectIdOf(*member));
+                    const CString setClass = "C" + MemberLinkContainerNameOf(*link) + "Set";
+                    showNames += ObjectNameOf(*member) + ";  " + memberId + ";  " + ObjectFormShowNameOf(*member) + ";\r\n";
+                    declarations += setClass + ";  " + DataTypeClassNameOf(*type) + ";  " + ObjectNameOf(*member) + "_" + memberId +
                                     ";\r\n";
-                    valueDefinitions += setClass + ";  " + member->m_strText1 + ";  " + memberId + ";  ;  CObList;  " +
-                                        type->m_strText2 + ";\r\n " + type->m_strText1 + ";\r\n " + type->m_strText3 +
-                                        ";  " + link->m_strText5 + ";  " + link->m_strText6 + ";\r\n";
+                    valueDefinitions += setClass + ";  " + ObjectNameOf(*member) + ";  " + memberId + ";  ;  CObList;  " +
+                                        DataTypeClassNameOf(*type) + ";\r\n " + DataTypeNameOf(*type) + ";\r\n " + DataTypeInitialValueOf(*type) +
+                                        ";  " + MemberLinkClassNameOf(*link) + ";  " + MemberLinkInstanceNameOf(*link) + ";\r\n";
                 }
             }
         }

@@ -6,6 +6,7 @@
 
 #include "common/NameTidy.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/forms/FormTexts.h"
 #include "generator/forms/dialog/DialogFormBody.h"
@@ -111,8 +112,8 @@ long CCodeGenerator::WriteFormFileSet(BOOL bDialog, long formId, long initialCle
     }
     long width = 0, height = 0;
     if (CGenMatterRecord* form = FindObjectRecord(formId)) {
-        width = form->m_nNumber5;
-        height = form->m_nNumber6;
+        width = ObjectXOf(*form);
+        height = ObjectYOf(*form);
     }
     if (bDialog)
         AddDialogMenuCommand(formId, F, V, templateId, D, name, showName, commandId, width, height, (int)onMenu,

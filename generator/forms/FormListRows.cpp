@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/forms/FormTexts.h"
 #include "generator/ObjectRecords.h"
@@ -84,8 +85,8 @@ void CCodeGenerator::ArrangeFormGridTables(long formId, CString, int (*columnIte
             ownerIds[n] = (int)item->m_nNumber6;
             if (item->m_strText4.Left(14) == "Database Table") {
                 for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
-                    if (link->m_nNumber2 == item->m_nNumber2) {
-                        m_strGridClasses[n] = "C" + link->m_strText1 + "Set";
+                    if (MemberLinkMemberIdOf(*link) == item->m_nNumber2) {
+                        m_strGridClasses[n] = "C" + MemberLinkContainerNameOf(*link) + "Set";
                         break;
                     }
             } else {
@@ -126,19 +127,19 @@ long CCodeGenerator::BuildNonTableItemRows(long, CString, long* nonTableCount, c
     CRecordView links = RecordsOf(m_pMemberList);
     for (long i = 0; i < *nonTableCount && i < (long)nonTableIds.size(); ++i)
         for (CGenMatterRecord* link : links) {
-            if (link->m_nNumber2 != nonTableIds[i])
+            if (MemberLinkMemberIdOf(*link) != nonTableIds[i])
                 continue;
-            *block += link->m_strText2 + "_" + IntToText((int)link->m_nNumber2) + "; " + link->m_strText2 + "; " +
-                      link->m_strText5 + "; " + link->m_strText6 + "; " + link->m_strText10 + "; " + link->m_strText8 +
+            *block += MemberLinkMemberNameOf(*link) + "_" + IntToText((int)MemberLinkMemberIdOf(*link)) + "; " + MemberLinkMemberNameOf(*link) + "; " +
+                      MemberLinkClassNameOf(*link) + "; " + MemberLinkInstanceNameOf(*link) + "; " + MemberLinkMemberClassNameOf(*link) + "; " + MemberLinkMemberStorageOf(*link) +
                       ";\r\n";
             // The class header of the outermost container; the container's own root when the
             // link has not cached it.
-            long root = link->m_nNumber4;
+            long root = MemberLinkRootIdOf(*link);
             if (root <= 0)
-                if (CGenMatterRecord* container = FindObjectRecord(link->m_nNumber1))
-                    root = container->m_nNumber4;
+                if (CGenMatterRecord* container = FindObjectRecord(MemberLinkContainerIdOf(*link)))
+                    root = ObjectRootIdOf(*container);
             if (CGenMatterRecord* outer = FindObjectRecord(root))
-                AddIncludeLine(*includeText, HeaderOf(outer->m_strText1));
+                AddIncludeLine(*includeText, HeaderOf(ObjectNameOf(*outer)));
         }
     return 1;
 }
@@ -151,11 +152,11 @@ long CCodeGenerator::BuildListObjectItemRows(long, CString, long, const std::vec
         CString className;
         BOOL found = FALSE;
         for (CGenMatterRecord* link : MemberLinksOfOwner(tableIds[k])) {
-            *listBlock += link->m_strText2 + "_" + IntToText((int)link->m_nNumber2) + "; " + link->m_strText2 + ";  " +
-                          link->m_strText5 + "; " + link->m_strText6 + ";\r\n" + link->m_strText10 + ";\r\n";
-            className = link->m_strText5;
+            *listBlock += MemberLinkMemberNameOf(*link) + "_" + IntToText((int)MemberLinkMemberIdOf(*link)) + "; " + MemberLinkMemberNameOf(*link) + ";  " +
+                          MemberLinkClassNameOf(*link) + "; " + MemberLinkInstanceNameOf(*link) + ";\r\n" + MemberLinkMemberClassNameOf(*link) + ";\r\n";
+            className = MemberLinkClassNameOf(*link);
             found = TRUE;
-            AddIncludeLine(*includeText, HeaderOf(link->m_strText1 + "Set"));
+            AddIncludeLine(*includeText, HeaderOf(MemberLinkContainerNameOf(*link) + "Set"));
         }
         if (found)
             *parentBlock += className + ";\r\n";
@@ -168,7 +169,7 @@ long CCodeGenerator::BuildListObjectClassNames(long, CString, long* tableCount, 
 {
     for (long k = 0; k < *tableCount; ++k)
         if (CGenMatterRecord* object = FindObjectRecord(tableIds[k]))
-            *block += object->m_strText4 + ";\r\n";
+            *block += ObjectClassNameOf(*object) + ";\r\n";
     return 1;
 }
 
@@ -178,26 +179,26 @@ long CCodeGenerator::BuildListItemInitialValues(long, CString, long* tableCount,
     CRecordView types = RecordsOf(m_pDataTypeList);
     for (long k = 0; k < *tableCount; ++k)
         for (CGenMatterRecord* link : MemberLinksOfOwner(tableIds[k])) {
-            *block += "C" + link->m_strText1 + "Set; " + link->m_strText2 + "; " + IntToText((int)link->m_nNumber2) +
-                      "; " + link->m_strText5 + "; " + link->m_strText6 + "; ";
-            CGenMatterRecord* member = FindObjectRecord(link->m_nNumber2);
-            CString dataType = member ? member->m_strText7 : CString();
+            *block += "C" + MemberLinkContainerNameOf(*link) + "Set; " + MemberLinkMemberNameOf(*link) + "; " + IntToText((int)MemberLinkMemberIdOf(*link)) +
+                      "; " + MemberLinkClassNameOf(*link) + "; " + MemberLinkInstanceNameOf(*link) + "; ";
+            CGenMatterRecord* member = FindObjectRecord(MemberLinkMemberIdOf(*link));
+            CString dataType = member ? ObjectDataTypeOf(*member) : CString();
             CGenMatterRecord* type = nullptr;
             for (CGenMatterRecord* candidate : types)
-                if (candidate->m_strText1 == dataType) {
+                if (DataTypeNameOf(*candidate) == dataType) {
                     type = candidate;
                     break;
                 }
             if (type) {
-                *block += type->m_strText3 + "; ";
+                *block += DataTypeInitialValueOf(*type) + "; ";
             } else {
                 *block += "; ";
                 CString message = "Wrong ! The Data Type ' " + dataType + " '  Has No Defined Initial Value !!!";
                 TellUser(message, MB_OK);
                 theApp.WriteLog(message);
             }
-            *block += link->m_strText10 + ";\r\n";
-            AddIncludeLine(*includeText, HeaderOf(link->m_strText1 + "Set"));
+            *block += MemberLinkMemberClassNameOf(*link) + ";\r\n";
+            AddIncludeLine(*includeText, HeaderOf(MemberLinkContainerNameOf(*link) + "Set"));
         }
     return 1;
 }

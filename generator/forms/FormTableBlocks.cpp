@@ -7,6 +7,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/forms/FormTexts.h"
 #include "generator/ObjectRecords.h"
@@ -55,14 +56,14 @@ long CCodeGenerator::BuildFormTableBlocks(long formId, CString, long tableCount,
         CGenMatterRecord* container = FindObjectRecord(owner);
         if (!container)
             continue;
-        *classNamesBlock += container->m_strText4 + ";" + container->m_strText5 + ";\r\n";
-        if (CGenMatterRecord* outer = FindObjectRecord(container->m_nNumber4))
-            AddIncludeLine(*headerIncludeBlock, "#include \"" + outer->m_strText1 + ".h\"");
-        for (CGenMatterRecord* link : MemberLinksOfOwner(container->m_nNumber1)) {
-            const CString& containerKind = link->m_strText11;
-            if ((link->m_nNumber5 & 0x100) &&
+        *classNamesBlock += ObjectClassNameOf(*container) + ";" + ObjectInstanceNameOf(*container) + ";\r\n";
+        if (CGenMatterRecord* outer = FindObjectRecord(ObjectRootIdOf(*container)))
+            AddIncludeLine(*headerIncludeBlock, "#include \"" + ObjectNameOf(*outer) + ".h\"");
+        for (CGenMatterRecord* link : MemberLinksOfOwner(ObjectIdOf(*container))) {
+            const CString& containerKind = MemberLinkContainerTypeOf(*link);
+            if ((MemberLinkFlagsOf(*link) & 0x100) &&
                 (containerKind.Left(4) == "Form" || containerKind.Left(6) == "Dialog" || containerKind == "Web Form"))
-                *classNamesBlock += link->m_strText10 + ";\r\n" + link->m_strText2 + ";\r\n";
+                *classNamesBlock += MemberLinkMemberClassNameOf(*link) + ";\r\n" + MemberLinkMemberNameOf(*link) + ";\r\n";
         }
     }
 
@@ -78,17 +79,17 @@ long CCodeGenerator::BuildFormTableBlocks(long formId, CString, long tableCount,
 
     // 3. The key members of those tables.
     for (CGenMatterRecord* link : listTables.empty() ? CRecordView() : links) {
-        if (link->m_nNumber7 != 1 || !FormTableBlocksContains(listTables, link->m_nNumber1))
+        if (MemberLinkContainerIsTable(*link) != 1 || !FormTableBlocksContains(listTables, MemberLinkContainerIdOf(*link)))
             continue;
-        const CString& condition = link->m_strText12;
+        const CString& condition = MemberLinkKeyConditionOf(*link);
         CString tail = condition;
         int at = condition.Find("&&");
         if (at >= 0)
             tail = condition.Mid(at + 2);
         tail.TrimLeft();
-        *keyControlBlock += IntToText((int)link->m_nNumber1) + "; " + IntToText((int)link->m_nNumber2) + "; " +
-                            link->m_strText2 + "; " + condition + "; " + tail + "; " +
-                            ((link->m_nNumber9 & 0x67) ? "1;\r\n" : "0;\r\n");
+        *keyControlBlock += IntToText((int)MemberLinkContainerIdOf(*link)) + "; " + IntToText((int)MemberLinkMemberIdOf(*link)) + "; " +
+                            MemberLinkMemberNameOf(*link) + "; " + condition + "; " + tail + "; " +
+                            ((MemberLinkKeyFlagsOf(*link) & 0x67) ? "1;\r\n" : "0;\r\n");
     }
 
     // 4. The form's tables.
@@ -96,15 +97,15 @@ long CCodeGenerator::BuildFormTableBlocks(long formId, CString, long tableCount,
     for (long k = 0; k < tableCount; ++k) {
         CGenMatterRecord* table = nullptr;
         for (CGenMatterRecord* object : ObjectRecordsOfId(tableIds[k]))
-            if (object->m_strText7.Left(14) == "Database Table") {
+            if (ObjectDataTypeOf(*object).Left(14) == "Database Table") {
                 table = object;
                 break;
             }
         if (!table)
             continue;
-        const CString idText = IntToText((int)table->m_nNumber1);
-        const CString set = "C" + table->m_strText1 + "Set";
-        AddIncludeLine(*includeText, "#include \"" + table->m_strText1 + "Set.h\"");
+        const CString idText = IntToText((int)ObjectIdOf(*table));
+        const CString set = "C" + ObjectNameOf(*table) + "Set";
+        AddIncludeLine(*includeText, "#include \"" + ObjectNameOf(*table) + "Set.h\"");
         *deleteBlock += set + ";\r\n";
         *filterBlock += idText + ";  " + set + ";  " + IntToText((int)tableFlags[k]) + "; ";
         BOOL paged = FALSE;
@@ -124,7 +125,7 @@ long CCodeGenerator::BuildFormTableBlocks(long formId, CString, long tableCount,
         *filterBlock += itemFilter + "; ";
         CGenMatterRecord* keys = nullptr;
         for (CGenMatterRecord* candidate : tables)
-            if (candidate->m_nNumber1 == table->m_nNumber1) {
+            if (candidate->m_nNumber1 == ObjectIdOf(*table)) {
                 keys = candidate;
                 break;
             }
@@ -147,12 +148,12 @@ long CCodeGenerator::BuildFormTableBlocks(long formId, CString, long tableCount,
         CString ownerName, className;
         int matches = 0;
         for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
-            if (object->m_nNumber1 == item->m_nNumber6) {
-                ownerName = object->m_strText1;
+            if (ObjectIdOf(*object) == item->m_nNumber6) {
+                ownerName = ObjectNameOf(*object);
                 ++matches;
             }
-            if (object->m_nNumber1 == item->m_nNumber2) {
-                className = object->m_strText4;
+            if (ObjectIdOf(*object) == item->m_nNumber2) {
+                className = ObjectClassNameOf(*object);
                 ++matches;
             }
             if (matches >= 2)

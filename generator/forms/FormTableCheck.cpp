@@ -10,6 +10,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "formrules/FormTableOrder.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/GenerationReport.h"
@@ -47,7 +48,7 @@ long CCodeGenerator::CheckFormEqualToResetCycles(long formId, long* nonTableCoun
         const long item = row.itemId;
         CGenMatterRecord* tableLink = nullptr;
         for (CGenMatterRecord* link : links)
-            if (link->m_nNumber2 == item && link->m_nNumber7 == 1) {
+            if (MemberLinkMemberIdOf(*link) == item && MemberLinkContainerIsTable(*link) == 1) {
                 tableLink = link;
                 break;
             }
@@ -61,7 +62,7 @@ long CCodeGenerator::CheckFormEqualToResetCycles(long formId, long* nonTableCoun
             ++*nonTableCount;
             continue;
         }
-        const long table = tableLink->m_nNumber1;
+        const long table = MemberLinkContainerIdOf(*tableLink);
         FormTableSlot* slot = nullptr;
         for (FormTableSlot& known : slots)
             if (known.table == table) {
@@ -92,8 +93,8 @@ long CCodeGenerator::CheckFormEqualToResetCycles(long formId, long* nonTableCoun
             // The first item of a table: its Equal-To setting counts, its reset definition not.
             if (equalTo >= 0)
                 for (CGenMatterRecord* link : links)
-                    if (link->m_nNumber7 != 0 && link->m_nNumber1 != table && link->m_nNumber2 == equalTo) {
-                        slot->references.push_back(link->m_nNumber1);
+                    if (MemberLinkContainerIsTable(*link) != 0 && MemberLinkContainerIdOf(*link) != table && MemberLinkMemberIdOf(*link) == equalTo) {
+                        slot->references.push_back(MemberLinkContainerIdOf(*link));
                         break;
                     }
             continue;
@@ -102,14 +103,14 @@ long CCodeGenerator::CheckFormEqualToResetCycles(long formId, long* nonTableCoun
         if (equalTo < 0 && reset.IsEmpty())
             continue;
         for (CGenMatterRecord* link : links) {
-            if (link->m_nNumber7 == 0 || link->m_nNumber1 == table)
+            if (MemberLinkContainerIsTable(*link) == 0 || MemberLinkContainerIdOf(*link) == table)
                 continue;
             // Only a reset definition that is exactly ":" and an auto key's id names it.
-            BOOL byReset = !reset.IsEmpty() && (link->m_nNumber9 & 0x60) != 0 &&
-                           reset == ":" + IntToText((int)link->m_nNumber2);
-            if (link->m_nNumber2 != equalTo && !byReset)
+            BOOL byReset = !reset.IsEmpty() && (MemberLinkKeyFlagsOf(*link) & 0x60) != 0 &&
+                           reset == ":" + IntToText((int)MemberLinkMemberIdOf(*link));
+            if (MemberLinkMemberIdOf(*link) != equalTo && !byReset)
                 continue;
-            slot->references.push_back(link->m_nNumber1);
+            slot->references.push_back(MemberLinkContainerIdOf(*link));
             if (byReset)
                 resetList += ":" + IntToText((int)item) + ";";
             break;

@@ -9,6 +9,7 @@
 // translate; whoever uses the text turns the braces back into parentheses.
 
 #include "generator/CodeGenerator.h"
+#include "generator/MatterRecords.h"
 #include "generator/forms/UserFunctionCalls.h"
 
 #include "common/BracketScan.h"
@@ -446,8 +447,8 @@ BOOL CCodeGenerator::TranslateFunctionArgument(CString formText, int formId, int
                                (int)id, pItemNames, pItems);
         if (setClass.IsEmpty())
             for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
-                if (link->m_nNumber2 == id && link->m_nNumber7 == 1) {
-                    setClass = "C" + link->m_strText1 + "Set";
+                if (MemberLinkMemberIdOf(*link) == id && MemberLinkContainerIsTable(*link) == 1) {
+                    setClass = "C" + MemberLinkContainerNameOf(*link) + "Set";
                     break;
                 }
         const CString temporary = "_sVar" + IntToText(*pReferenceCounter);
@@ -471,7 +472,7 @@ BOOL CCodeGenerator::AppendItemReferenceRow(CString, int formId, int callNumber,
     CString row = IntToText(callNumber) + ";  " + functionName + ";  " + IntToText(referenceNumber) + ";  " +
                   programmingName + ";  " + IntToText(id) + ";  ";
     if (const CGenMatterRecord* object = FindObjectRecord(id))
-        row += object->m_strText4 + ";  ";
+        row += ObjectClassNameOf(*object) + ";  ";
     BOOL shown = FALSE;
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
         if (item->m_nNumber1 == formId && item->m_nNumber2 == id) {
@@ -482,8 +483,8 @@ BOOL CCodeGenerator::AppendItemReferenceRow(CString, int formId, int callNumber,
         row += "EditBox ;  CObList; ";
     CString setClass;
     for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
-        if (link->m_nNumber2 == id && link->m_nNumber7 == 1) {
-            setClass = "C" + link->m_strText1 + "Set";
+        if (MemberLinkMemberIdOf(*link) == id && MemberLinkContainerIsTable(*link) == 1) {
+            setClass = "C" + MemberLinkContainerNameOf(*link) + "Set";
             break;
         }
     *pItems += row + setClass + ";\r\n";

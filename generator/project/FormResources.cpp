@@ -13,6 +13,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "formrules/FormStore.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/PatternEngine.h"
@@ -487,13 +488,13 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
         const CString itemType = formRow.itemType;
         FormResourcesFormItem item;
         item.columnWidth = IntToText((int)formRow.wideNo);
-        item.name = record->m_strText1;
-        item.id = IntToText((int)record->m_nNumber1);
+        item.name = ObjectNameOf(*record);
+        item.id = IntToText((int)ObjectIdOf(*record));
 
         const CString& hiding = formRow.hiding;
         if (FormResourcesStartsWith(itemType, "EditBox") && itemType != "EditBoxPassword") {
             // The resource pattern makes an "EditBoxMemo" a box of many lines.
-            item.kind = IsMultiLineTextType(record->m_strText7) ? "EditBoxMemo" : "EditBox";
+            item.kind = IsMultiLineTextType(ObjectDataTypeOf(*record)) ? "EditBoxMemo" : "EditBox";
         } else if (FormResourcesStartsWith(itemType, "ComboBox")) {
             item.kind = "ComboBox";
         } else if (FormResourcesStartsWith(itemType, "ListBox")) {
@@ -506,7 +507,7 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
             // Only the first column item of a grid becomes a control.
             BOOL first = FALSE;
             for (int t = 0; t < m_nGridCount && t < 10; ++t)
-                if (m_nGridColumnItems[t][0] == record->m_nNumber1)
+                if (m_nGridColumnItems[t][0] == ObjectIdOf(*record))
                     first = TRUE;
             if (!first)
                 continue;
@@ -557,15 +558,15 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
                               "It must have one of '.ico', '.bmp', '.jpeg', '.jpg', '.avi'");
             }
         } else if (!bDialog) {
-            item.type = ResourceScriptString(record->m_strText9);
+            item.type = ResourceScriptString(ObjectShowNameOf(*record));
             if (item.type.IsEmpty()) {
                 return refuse(CString("The type name is empty! please check the list pMatterFormObList1.") +
                               "Matter ID = " + item.id + "\n" + "Matter name = " + item.name + "\n" +
-                              "SubMatter ID = " + IntToText((int)record->m_nNumber2) + "\n" +
-                              "SubMatter name = " + record->m_strText2 + "\n");
+                              "SubMatter ID = " + IntToText((int)ObjectOwnerOf(*record)) + "\n" +
+                              "SubMatter name = " + ObjectOwnerNameOf(*record) + "\n");
             }
         } else {
-            item.type = ResourceScriptString(record->m_strText11);
+            item.type = ResourceScriptString(ObjectFormShowNameOf(*record));
         }
 
         const double scale = m_dResourceScale;
@@ -631,8 +632,8 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
 
     long designWidth = 0, designHeight = 0;
     if (const CGenMatterRecord* form = FindObjectRecord(formId)) {
-        designWidth = form->m_nNumber5;
-        designHeight = form->m_nNumber6;
+        designWidth = ObjectXOf(*form);
+        designHeight = ObjectYOf(*form);
     }
 
     const int n = (int)items.size();

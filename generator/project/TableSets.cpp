@@ -9,6 +9,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "formrules/FormStore.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/PatternEngine.h"
@@ -132,16 +133,16 @@ CString CCodeGenerator::TableSetDataText(long tableId, const CString& setName)
     text += "Field(Name,TypingName,AcceptItemClass,C++_Type,Initial)\r\n";
     if (m_objectById.empty())
         for (CGenMatterRecord* object : RecordsOf(m_pObjectList))
-            m_objectById.emplace(object->m_nNumber1, object);
+            m_objectById.emplace(ObjectIdOf(*object), object);
     // The data types by name, the first of a name kept; a writing run indexes them once.
     std::unordered_map<std::string, CGenMatterRecord*> ownTypes;
     if (m_writingRun.active && !m_writingRun.typesOfNameIndexed) {
         for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
-            m_writingRun.typeOfName.emplace(type->m_strText1.Str(), type);
+            m_writingRun.typeOfName.emplace(DataTypeNameOf(*type).Str(), type);
         m_writingRun.typesOfNameIndexed = TRUE;
     } else if (!m_writingRun.active) {
         for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
-            ownTypes.emplace(type->m_strText1.Str(), type);
+            ownTypes.emplace(DataTypeNameOf(*type).Str(), type);
     }
     const std::unordered_map<std::string, CGenMatterRecord*>& typeByName =
         m_writingRun.active ? m_writingRun.typeOfName : ownTypes;
@@ -150,7 +151,7 @@ CString CCodeGenerator::TableSetDataText(long tableId, const CString& setName)
     if (m_writingRun.active) {
         if (!m_writingRun.membersOfOwnerIndexed) {
             for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
-                m_writingRun.membersOfOwner[link->m_nNumber1].push_back(link);
+                m_writingRun.membersOfOwner[MemberLinkContainerIdOf(*link)].push_back(link);
             m_writingRun.membersOfOwnerIndexed = TRUE;
         }
         auto owned = m_writingRun.membersOfOwner.find(tableId);
@@ -160,24 +161,24 @@ CString CCodeGenerator::TableSetDataText(long tableId, const CString& setName)
         links = RecordsOf(m_pMemberList).ToVector();
     }
     for (CGenMatterRecord* link : links) {
-        if (link->m_nNumber1 != tableId)
+        if (MemberLinkContainerIdOf(*link) != tableId)
             continue;
         CString acceptItemClass, type, initial;
-        auto object = m_objectById.find(link->m_nNumber2);
+        auto object = m_objectById.find(MemberLinkMemberIdOf(*link));
         if (object != m_objectById.end()) {
             CGenMatterRecord* member = object->second;
-            acceptItemClass = member->m_strText4;
-            auto dataType = typeByName.find(member->m_strText7.Str());
+            acceptItemClass = ObjectClassNameOf(*member);
+            auto dataType = typeByName.find(ObjectDataTypeOf(*member).Str());
             if (dataType != typeByName.end()) {
-                type = IsMemoKind(member->m_strText7) ? CString("Memo") : dataType->second->m_strText2;
-                initial = dataType->second->m_strText3;
+                type = IsMemoKind(ObjectDataTypeOf(*member)) ? CString("Memo") : DataTypeClassNameOf(*dataType->second);
+                initial = DataTypeInitialValueOf(*dataType->second);
             }
         }
         if (type.IsEmpty())
-            TellUser("Error !. Please check you user data (id=" + IntToText(link->m_nNumber2) + ").\n" +
+            TellUser("Error !. Please check you user data (id=" + IntToText(MemberLinkMemberIdOf(*link)) + ").\n" +
                               "It is a wrong user data name that will cause some error later.",
                           MB_OK);
-        AppendFieldRow(text, link->m_strText2, link->m_strText9, acceptItemClass, type, initial, "\r\n");
+        AppendFieldRow(text, MemberLinkMemberNameOf(*link), MemberLinkShowNameOf(*link), acceptItemClass, type, initial, "\r\n");
     }
     return text;
 }

@@ -6,6 +6,7 @@
 #include "common/RunFiles.h"
 #include "common/UserReport.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/GenerationReport.h"
 #include "generator/ObjectRecords.h"
@@ -105,11 +106,11 @@ BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString adminis
     m_strContext.Empty();
     // Look-ups by id and class keep the first record in list order.
     for (CGenMatterRecord* matter : RecordsOf(m_pMatters))
-        m_matterById.emplace(matter->m_nNumber1, matter);
+        m_matterById.emplace(ObjectIdOf(*matter), matter);
     for (CGenMatterRecord* link : RecordsOf(m_pMemberLinks))
-        m_linksByContainer[link->m_nNumber1].push_back(link);
+        m_linksByContainer[MemberLinkContainerIdOf(*link)].push_back(link);
     for (CGenMatterRecord* type : RecordsOf(m_pDataTypes))
-        m_typeByClass.emplace(type->m_strText2.Str(), type);
+        m_typeByClass.emplace(DataTypeClassNameOf(*type).Str(), type);
     for (CGenMatterRecord* actor : RecordsOf(m_pActors))
         if (actor->m_strText1 == "Administrator" || actor->m_strText1 == "administrator" ||
             actor->m_strText1 == "ADMINISTRATOR")
@@ -118,14 +119,14 @@ BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString adminis
     try {
         // 1. Every table of every 'Database' object, all in the file named after the first one.
         for (CGenMatterRecord* database : RecordsOf(m_pMatters)) {
-            if (database->m_strText7 != "Database")
+            if (ObjectDataTypeOf(*database) != "Database")
                 continue;
             if (!m_database.IsOpen()) {
-                if (!CreateEmptyMDB(dbFolder + "\\" + database->m_strText1 + ".mdb"))
+                if (!CreateEmptyMDB(dbFolder + "\\" + ObjectNameOf(*database) + ".mdb"))
                     return FALSE;
             }
-            for (CGenMatterRecord* table : m_linksByContainer[database->m_nNumber1])
-                BuildTable(table->m_nNumber2, table->m_strText2, table->m_strText11, table->m_strText10,
+            for (CGenMatterRecord* table : m_linksByContainer[ObjectIdOf(*database)])
+                BuildTable(MemberLinkMemberIdOf(*table), MemberLinkMemberNameOf(*table), MemberLinkContainerTypeOf(*table), MemberLinkMemberClassNameOf(*table),
                                administratorRef);
         }
         // 2. Without a 'Database' object the project still gets its database.
@@ -239,7 +240,7 @@ void CTree_To_Database::BuildTable(long containerId, const CString& tableName, c
     BOOL firstField = TRUE;
     std::vector<CString> keyColumns;
     for (CGenMatterRecord* field : m_linksByContainer[containerId]) {
-        auto found = m_matterById.find(field->m_nNumber2);
+        auto found = m_matterById.find(MemberLinkMemberIdOf(*field));
         if (found == m_matterById.end()) {
             columns += SqlQuoteName("") + " , ";
             insertColumns += (firstField ? "" : ",") + SqlQuoteName("") + " ";
@@ -247,17 +248,17 @@ void CTree_To_Database::BuildTable(long containerId, const CString& tableName, c
             continue;
         }
         CGenMatterRecord* matter = found->second;
-        const CString column = matter->m_strText9;
+        const CString column = ObjectShowNameOf(*matter);
         if (column.Find(']') >= 0) {
             // A bracket in a column name would end the name inside the statement.
             m_strContext = "Error1! the column name '" + column + "' of the set " + tableName +
                            " holds ']', which no column name may hold.";
             AfxThrowDBLayerException(AFX_SQL_ERROR, m_strContext);
         }
-        CString sqlType = TreeToDatabaseTrimmedRight(matter->m_strText10);
+        CString sqlType = TreeToDatabaseTrimmedRight(ObjectSqlCodeOf(*matter));
         // A key column is a key: every row has one and no two rows the same (an auto key is the
         // table's own INTEGER PRIMARY KEY already).
-        const BOOL isKey = matter->m_strText7.Left(12) == "Database Key";
+        const BOOL isKey = ObjectDataTypeOf(*matter).Left(12) == "Database Key";
         if (isKey && !sqlType.IsEmpty()) {
             CString upper = sqlType;
             upper.MakeUpper();
@@ -267,17 +268,17 @@ void CTree_To_Database::BuildTable(long containerId, const CString& tableName, c
         }
         if (sqlType.IsEmpty())
             ReportGenerationNote(CString("Error ! Please check the database table 'User_Data_Type_Definition' in your model.\n") +
-                                 "The Data_Type: '" + matter->m_strText7 + "' has no correct Data_SQL_Code.\n" +
+                                 "The Data_Type: '" + ObjectDataTypeOf(*matter) + "' has no correct Data_SQL_Code.\n" +
                                  "You should save your project model, then to correct the table 'User_Data_Type_Definition' values.");
-        if (matter->m_strText7 == "Password")
+        if (ObjectDataTypeOf(*matter) == "Password")
             hasPassword = TRUE;
 
         // The field's value in the first row.
         CString value = "''";
-        auto foundType = m_typeByClass.find(matter->m_strText4.Str());
+        auto foundType = m_typeByClass.find(ObjectClassNameOf(*matter).Str());
         CGenMatterRecord* type = foundType == m_typeByClass.end() ? nullptr : foundType->second;
         if (type) {
-            const CString& className = type->m_strText2;
+            const CString& className = DataTypeClassNameOf(*type);
             // A date the program reads as one (a number would read as none): the first day the
             // date columns of the first row held, 1 January 1900.
             if (className == "CTime" || className == "Date")
@@ -285,14 +286,14 @@ void CTree_To_Database::BuildTable(long containerId, const CString& tableName, c
             else if (className.Left(17) == "Database Auto Key")
                 value = "1";
             else if (className != "CString")
-                value = type->m_strText3;
+                value = DataTypeInitialValueOf(*type);
         }
         if (!type || value.IsEmpty())
-            ReportGenerationNote("The data type: '" + matter->m_strText7 + "'  of object (id = " +
-                                 IntToText(field->m_nNumber2) + ") is not designed correct\n" +
+            ReportGenerationNote("The data type: '" + ObjectDataTypeOf(*matter) + "'  of object (id = " +
+                                 IntToText(MemberLinkMemberIdOf(*field)) + ") is not designed correct\n" +
                                  "in your database table: 'User_Data_Type_Definition' (see your input project model).");
-        if (matter->m_strText4 == "CString") {
-            if (IsNameColumn(column, matter->m_strText11) ||
+        if (ObjectClassNameOf(*matter) == "CString") {
+            if (IsNameColumn(column, ObjectFormShowNameOf(*matter)) ||
                 (!hasName && (column.Find("Name") >= 0 || column.Find("name") >= 0 || column.Find("NAME") >= 0))) {
                 hasName = TRUE;
                 value = "'administrator'";

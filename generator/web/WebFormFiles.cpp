@@ -7,6 +7,7 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
@@ -74,8 +75,8 @@ long CCodeGenerator::WriteWebFormFiles(long formId, long, long initialClean, CSt
     AddWebFormAppInclude(templateId, formId, B);
     long width = 0, height = 0;
     if (CGenMatterRecord* form = FindObjectRecord(formId)) {
-        width = form->m_nNumber5;
-        height = form->m_nNumber6;
+        width = ObjectXOf(*form);
+        height = ObjectYOf(*form);
     }
     AddWebFormMenuCommand(formId, F, V, templateId, CString(), name, showName, commandId, width, height, (int)onMenu,
                           waitingFormId);
@@ -125,13 +126,13 @@ BOOL CCodeGenerator::BuildControlMemberDeclarations(long formId, int tableCount,
 {
     // The rows of a web form each stand on a line of their own, after one blank.
     for (CGenMatterRecord* link : RecordsOf(m_pMemberList)) {
-        if (link->m_nNumber7 == 0)
+        if (MemberLinkContainerIsTable(*link) == 0)
             continue;
         for (int i = 0; i < tableCount; ++i) {
-            if (tableIds[i] != link->m_nNumber1)
+            if (tableIds[i] != MemberLinkContainerIdOf(*link))
                 continue;
             for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
-                if (item->m_nNumber1 != formId || item->m_nNumber2 != link->m_nNumber2)
+                if (item->m_nNumber1 != formId || item->m_nNumber2 != MemberLinkMemberIdOf(*link))
                     continue;
                 const CString& kind = item->m_strText1;
                 CString control;
@@ -151,10 +152,10 @@ BOOL CCodeGenerator::BuildControlMemberDeclarations(long formId, int tableCount,
                 } else {
                     continue;
                 }
-                *block += "C" + link->m_strText1 + "Set; " + control;
-                if (CGenMatterRecord* member = FindObjectRecord(link->m_nNumber2))
-                    *block += member->m_strText3 + "; ";
-                *block += link->m_strText2 + "; " + IntToText((int)link->m_nNumber2) + ";\r\n ";
+                *block += "C" + MemberLinkContainerNameOf(*link) + "Set; " + control;
+                if (CGenMatterRecord* member = FindObjectRecord(MemberLinkMemberIdOf(*link)))
+                    *block += ObjectCodeTypeOf(*member) + "; ";
+                *block += MemberLinkMemberNameOf(*link) + "; " + IntToText((int)MemberLinkMemberIdOf(*link)) + ";\r\n ";
             }
         }
     }

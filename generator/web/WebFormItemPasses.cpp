@@ -9,7 +9,7 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "generator/FormItemRecord.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
@@ -75,13 +75,13 @@ BOOL CCodeGenerator::AddWebFormCommandRows(WebFormBody& body, const CGenMatterRe
     if (!object)
         return FALSE;
     const CString& kind = item.m_strText1;
-    const CString head = body.identifier + "; " + kind + "; " + object->m_strText1 + "; " +
-                         IntToText((int)object->m_nNumber1) + "; ";
+    const CString head = body.identifier + "; " + kind + "; " + ObjectNameOf(*object) + "; " +
+                         IntToText((int)ObjectIdOf(*object)) + "; ";
     const BOOL takesData =
         item.m_strText7 != "TRUE" && item.m_strText8 != "TRUE" && (item.m_nNumber9 & 0x2) && IsValueItemKind(kind);
     CString pictureKind, pictureId;
     ReadCommandRowPicture(body.formId, item, body.headerIncludes, pictureKind, pictureId);
-    m_strOnCommand222Block += kWebFormItemPassesAllOnes + "; " + head + object->m_strText4 + "; 0; 0; 0; \r\n";
+    m_strOnCommand222Block += kWebFormItemPassesAllOnes + "; " + head + ObjectClassNameOf(*object) + "; 0; 0; 0; \r\n";
     CString grid = head;
     for (CGenMatterRecord* web : RecordsOf(m_pFormItemDetailList))
         if (web->m_nNumber1 == item.m_nNumber1 && web->m_nNumber2 == FormItemIdOf(item)) {
@@ -89,8 +89,8 @@ BOOL CCodeGenerator::AddWebFormCommandRows(WebFormBody& body, const CGenMatterRe
             break;
         }
     m_strOnCommandGridBlock += grid;
-    m_strOnCommandBlock += kWebFormItemPassesAllOnes + "; " + head + object->m_strText4 + "; " + (takesData ? "1; " : "0; ") +
-                           object->m_strText11 + "; " + pictureKind + "; " + pictureId + ";\r\n";
+    m_strOnCommandBlock += kWebFormItemPassesAllOnes + "; " + head + ObjectClassNameOf(*object) + "; " + (takesData ? "1; " : "0; ") +
+                           ObjectFormShowNameOf(*object) + "; " + pictureKind + "; " + pictureId + ";\r\n";
     return TRUE;
 }
 
@@ -154,7 +154,7 @@ void CCodeGenerator::RunWebFormTargetPass(WebFormBody& body)
             idText.Trim();
             if (const CGenMatterRecord* object = FindObjectRecord(WebFormIdOf(idText, *item, FALSE)))
                 body.checkSameData += IntToText((int)FormItemIdOf(*item)) + "; " + IntToText((int)item->m_nNumber7) + "; " +
-                                      object->m_strText1 + "_" + idText + ";\r\n";
+                                      ObjectNameOf(*object) + "_" + idText + ";\r\n";
         }
     }
 }
@@ -193,15 +193,15 @@ void CCodeGenerator::AddWebFormButtonUserRow(WebFormBody& body, const CGenMatter
     int nameCount = 0, idCount = 0;
     for (long candidate : candidates)
         for (CGenMatterRecord* object : ObjectRecordsOfId(candidate)) {
-            const CString& name = object->m_strText1;
+            const CString& name = ObjectNameOf(*object);
             CString lower = name;
             lower.MakeLower();
             if (lower == "user_name" || theModelService.IsUserNameField(name, CString())) {
                 if (nameCount < 2)
-                    names[nameCount++] = {name, object->m_nNumber1};
+                    names[nameCount++] = {name, ObjectIdOf(*object)};
             } else if (lower == "user_id" || theModelService.IsUserIdField(name, CString())) {
                 if (idCount < 2)
-                    ids[idCount++] = {name, object->m_nNumber1};
+                    ids[idCount++] = {name, ObjectIdOf(*object)};
             }
         }
 

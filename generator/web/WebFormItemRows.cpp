@@ -12,7 +12,7 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "generator/FormItemRecord.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/GenerationReport.h"
 #include "generator/ObjectRecords.h"
@@ -62,7 +62,7 @@ long CapturedSubmitItemStartedBy(long stepItemId)
 // The item's variable: its object's programming name, "_" and the object id.
 CString WebFormItemRowsVariableOf(const CGenMatterRecord& object)
 {
-    return object.m_strText1 + "_" + IntToText((int)object.m_nNumber1);
+    return ObjectNameOf(object) + "_" + IntToText((int)ObjectIdOf(object));
 }
 
 // The entries of a list of constants: a ";" ends an entry, a "\;" stays in it (the designer
@@ -164,23 +164,23 @@ void CCodeGenerator::AddWebFormValueRows(WebFormBody& body, const CGenMatterReco
     if (!type)
         return;
     const CString& kind = FormItemKindOf(item);
-    const CString objectId = IntToText((int)object.m_nNumber1);
+    const CString objectId = IntToText((int)ObjectIdOf(object));
     const CString variable = WebFormItemRowsVariableOf(object);
     // The combo box filled from a table is no item of its own for the table members' rows.
     const BOOL general = !(kind.Left(8) == "ComboBox" && FormItemOwnerTypeOf(item) == kFormItemDatabaseComboOwner);
 
-    body.itemDeclarations += type->m_strText2 + ";  " + variable + ";\r\n";
+    body.itemDeclarations += DataTypeClassNameOf(*type) + ";  " + variable + ";\r\n";
     if (general)
-        body.itemObjectIds.push_back(object.m_nNumber1);
-    const CGenMatterRecord* link = FindMemberLinkOf(object.m_nNumber1);
-    const CString setField = link && FormItemOwnedByTable(item) ? "C" + link->m_strText1 + "Set" : CString(" ");
-    body.itemValueDefinitions += setField + ";  " + object.m_strText1 + ";  " + object.m_strText9 + ";  " + objectId +
+        body.itemObjectIds.push_back(ObjectIdOf(object));
+    const CGenMatterRecord* link = FindMemberLinkOf(ObjectIdOf(object));
+    const CString setField = link && FormItemOwnedByTable(item) ? "C" + MemberLinkContainerNameOf(*link) + "Set" : CString(" ");
+    body.itemValueDefinitions += setField + ";  " + ObjectNameOf(object) + ";  " + ObjectShowNameOf(object) + ";  " + objectId +
                                  ";  " + kind + ";  ";
 
     // The web element the item's value comes from.
     const CGenMatterRecord* web = nullptr;
     for (CGenMatterRecord* record : RecordsOf(m_pFormItemDetailList))
-        if (record->m_nNumber1 == body.formId && record->m_nNumber2 == object.m_nNumber1) {
+        if (record->m_nNumber1 == body.formId && record->m_nNumber2 == ObjectIdOf(object)) {
             web = record;
             break;
         }
@@ -189,30 +189,30 @@ void CCodeGenerator::AddWebFormValueRows(WebFormBody& body, const CGenMatterReco
     if (general && web && body.formId == m_nSubmitItemId && body.selfPointingIds.Find(";" + objectId + ";") < 0)
         m_strReceivingDataLine = "_Receiving_NoPointToSelf_Data = 1 ;\r\n";
 
-    body.matterShowNameId += object.m_strText1 + ";  " + objectId + ";  " + object.m_strText11 + ";\r\n";
+    body.matterShowNameId += ObjectNameOf(object) + ";  " + objectId + ";  " + ObjectFormShowNameOf(object) + ";\r\n";
     const CString element = web ? web->m_strText3 : CString();
     const CString elementId = web ? IntToText((int)web->m_nNumber3) : CString();
     const auto fixed = body.itemDecimals.find(FormItemIdOf(item));
     const int decimals = fixed == body.itemDecimals.end() ? -1 : fixed->second;
-    body.webItemDefinitions += setField + ";  " + object.m_strText1 + ";  " + objectId + ";  " +
+    body.webItemDefinitions += setField + ";  " + ObjectNameOf(object) + ";  " + objectId + ";  " +
                                ((item.m_nNumber9 & 0x4) ? "1" : "0") + ";  " + element + ";  " + elementId + ";  " +
                                (web ? element + "_" + elementId : CString()) + ";  " + IntToText(decimals) +
                                ";\r\n";
 
     AddWebFormListRows(body, item, object);
 
-    CString tail = FormControlClassOf(kind) + "; " + FormItemOwnerTypeOf(item) + ";  " + type->m_strText2 + ";  " +
-                   type->m_strText1 + ";  " + type->m_strText3 + ";" + (link ? link->m_strText5 : CString()) + ";  " +
-                   (link ? link->m_strText6 : CString()) + "; ";
+    CString tail = FormControlClassOf(kind) + "; " + FormItemOwnerTypeOf(item) + ";  " + DataTypeClassNameOf(*type) + ";  " +
+                   DataTypeNameOf(*type) + ";  " + DataTypeInitialValueOf(*type) + ";" + (link ? MemberLinkClassNameOf(*link) : CString()) + ";  " +
+                   (link ? MemberLinkInstanceNameOf(*link) : CString()) + "; ";
     const long equalTo = item.m_nNumber4;
     if (equalTo < 0) {
         tail += ";\r\n  ;\r\n";
     } else {
         const CGenMatterRecord* equal = FindObjectRecord(equalTo);
-        tail += IntToText((int)equalTo) + ";\r\n" + (equal ? equal->m_strText1 : CString()) + ";\r\n";
+        tail += IntToText((int)equalTo) + ";\r\n" + (equal ? ObjectNameOf(*equal) : CString()) + ";\r\n";
     }
     body.itemValueDefinitions += tail;
-    body.dataMapControls += object.m_strText7 + "; " + kind + "; " + variable + ";\r\n";
+    body.dataMapControls += ObjectDataTypeOf(object) + "; " + kind + "; " + variable + ";\r\n";
     AddFormControlFunctionRow(body.formId, body.identifier, body.classBase, item, object, link,
                               body.editBoxFunctions, body.nonEditBoxFunctions);
 }
@@ -222,7 +222,7 @@ void CCodeGenerator::AddWebFormListRows(WebFormBody& body, const CGenMatterRecor
 {
     const CString& kind = FormItemKindOf(item);
     const BOOL table = FormItemOwnedByTable(item);
-    const CString objectId = IntToText((int)object.m_nNumber1);
+    const CString objectId = IntToText((int)ObjectIdOf(object));
 
     // 1. The stored kind with its list mode, the list text and the database source.
     CString storedKind, list, source;
@@ -255,11 +255,11 @@ void CCodeGenerator::AddWebFormListRows(WebFormBody& body, const CGenMatterRecor
         if (IsIntegerText(columnIdText)) {
             const long columnId = TextToLong(columnIdText);
             for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
-                if (link->m_nNumber2 == columnId) {
-                    columnName = link->m_strText2;
-                    if (link->m_nNumber7 == 1) {
-                        tableIdText = IntToText((int)link->m_nNumber1);
-                        tableName = link->m_strText1;
+                if (MemberLinkMemberIdOf(*link) == columnId) {
+                    columnName = MemberLinkMemberNameOf(*link);
+                    if (MemberLinkContainerIsTable(*link) == 1) {
+                        tableIdText = IntToText((int)MemberLinkContainerIdOf(*link));
+                        tableName = MemberLinkContainerNameOf(*link);
                     }
                     break;
                 }
@@ -268,7 +268,7 @@ void CCodeGenerator::AddWebFormListRows(WebFormBody& body, const CGenMatterRecor
     const BOOL equalToItself = item.m_nNumber4 == FormItemIdOf(item) && IsComboOrEdit(kind);
     if (list.IsEmpty() && !tableName.IsEmpty() && (equalToItself || (!table && IsValueItemKind(kind)))) {
         body.databaseData += "C" + tableName + "Set; " + tableIdText + "; " + columnName + "; " + columnIdText + "; " +
-                             object.m_strText1 + "; " + objectId + "; " + kind + ";\r\n";
+                             ObjectNameOf(object) + "; " + objectId + "; " + kind + ";\r\n";
         AddIncludeLine(body.includeLines, "#include \"" + tableName + "Set.h\"");
     }
 
@@ -285,7 +285,7 @@ void CCodeGenerator::AddWebFormListRows(WebFormBody& body, const CGenMatterRecor
     const BOOL tableKey = table && equalToItself;
     if (!tableKey && (table || !IsValueItemKind(kind)))
         return;
-    body.constants += CString(table ? "1; " : "0; ") + object.m_strText1 + ";  " + objectId + "; " + kind + ";\r\n";
+    body.constants += CString(table ? "1; " : "0; ") + ObjectNameOf(object) + ";  " + objectId + "; " + kind + ";\r\n";
     for (const CString& text : SplitWebConstantList(list)) {
         const ConstantListEntry entry = ParseConstantListEntry(text);
         body.constantNames += objectId + ";  " + StripQuotes(entry.text) + ";  " + entry.rangeStart + ";  " +
@@ -299,7 +299,7 @@ void CCodeGenerator::RunWebFormButtonStep(WebFormBody& body, CGenMatterRecord& i
     // The target with its includes, the select rule, and the rows of what the item runs. A
     // target that is gone leaves the target's texts empty.
     if (item.m_nNumber7 > -1 && !FindObjectRecord(item.m_nNumber7)) {
-        theApp.WriteLog("The target (id = " + IntToText((int)item.m_nNumber7) + ") of the item '" + object.m_strText1 +
+        theApp.WriteLog("The target (id = " + IntToText((int)item.m_nNumber7) + ") of the item '" + ObjectNameOf(object) +
                         "' (id = " + IntToText((int)FormItemIdOf(item)) + ") on the web form (id = " +
                         IntToText((int)body.formId) + ") no longer exists.");
         // A select-type button names no record set then.
@@ -338,8 +338,8 @@ void CCodeGenerator::RunWebFormButtonStep(WebFormBody& body, CGenMatterRecord& i
     AddFormReturnedValueRows(item, in, rows);
 
     // The submit control of the button on the page: the element the button was captured from.
-    const CString objectId = IntToText((int)object.m_nNumber1);
-    const CString key = object.m_strText1 + "_" + objectId;
+    const CString objectId = IntToText((int)ObjectIdOf(object));
+    const CString key = ObjectNameOf(object) + "_" + objectId;
     // A step of a captured submit button has no element of its own: the first step is pressed by
     // the submit button's element.
     const auto elementOf = [&](long itemId) {
@@ -352,9 +352,9 @@ void CCodeGenerator::RunWebFormButtonStep(WebFormBody& body, CGenMatterRecord& i
         name.Trim();
         return name;
     };
-    CString element = elementOf(object.m_nNumber1);
+    CString element = elementOf(ObjectIdOf(object));
     if (element.IsEmpty())
-        if (const long submitItem = CapturedSubmitItemStartedBy(object.m_nNumber1); submitItem >= 0)
+        if (const long submitItem = CapturedSubmitItemStartedBy(ObjectIdOf(object)); submitItem >= 0)
             element = elementOf(submitItem);
     // The name goes into the generated source as a text: a name that could end the text is not used.
     for (int i = 0; i < element.GetLength(); ++i)
@@ -371,8 +371,8 @@ void CCodeGenerator::RunWebFormButtonStep(WebFormBody& body, CGenMatterRecord& i
     const int lastW = body.classBase.ReverseFind('W');
     PendingItemFunction function;
     GenerateWebFormButtonFunction(
-        body.formId, lastW >= 0 ? body.classBase.Left(lastW) : body.classBase, body.classBase, object.m_nNumber1,
-        item.m_nNumber13, object.m_strText1, FormItemKindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
+        body.formId, lastW >= 0 ? body.classBase.Left(lastW) : body.classBase, body.classBase, ObjectIdOf(object),
+        item.m_nNumber13, ObjectNameOf(object), FormItemKindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
         target.showName, target.setClass, CString(), target.checkText, body.deleteTargets, rows.acceptClassRows,
         rows.acceptRows, rows.passClassRows, rows.passRows, item.m_strText2, nullptr, body.controlId,
         m_strOnCommandBlock, m_strOnCommand222Block, m_strOnCommandGridBlock, m_strGridTableBlock,
@@ -380,5 +380,5 @@ void CCodeGenerator::RunWebFormButtonStep(WebFormBody& body, CGenMatterRecord& i
         body.controlFunctions, body.buttonUsedBy, body.runStatements, bListItem ? 1 : 0, body.selectSetName,
         body.selectNameId, body.selectRule, body.createSetName, body.scrollMark, body.transferTargets,
         body.messagePages, body.formId == m_nSubmitItemId ? 1 : 0, &body.includeLines, CString(), &function);
-    body.HoldItemFunction(function, bListItem, object.m_strText1, object.m_nNumber1, object.m_strText4);
+    body.HoldItemFunction(function, bListItem, ObjectNameOf(object), ObjectIdOf(object), ObjectClassNameOf(object));
 }

@@ -9,6 +9,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/GenerationReport.h"
@@ -250,14 +251,14 @@ void CCodeGenerator::AddWebFormPageRows(WebFormBody& body)
     // read once rather than once per page.
     const std::unordered_map<long, CString> pageUsers = UsersOfPages();
     for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
-        if (object->m_strText7 != "Web Page")
+        if (ObjectDataTypeOf(*object) != "Web Page")
             continue;
-        CString file = PageFileName(object->m_strText11);
+        CString file = PageFileName(ObjectFormShowNameOf(*object));
         file.TrimRight();
-        CString users = theModelService.ExpandActorIds(0, PageUsers(pageUsers, object->m_nNumber1));
+        CString users = theModelService.ExpandActorIds(0, PageUsers(pageUsers, ObjectIdOf(*object)));
         users.Replace(";", "\\;");
         users = theModelService.ExpandActorIds(0, users);
-        body.messagePages += IntToText((int)object->m_nNumber1) + "; " + file + "; " + users + ";\r\n ";
+        body.messagePages += IntToText((int)ObjectIdOf(*object)) + "; " + file + "; " + users + ";\r\n ";
     }
 
     // The form's transfer definitions. The first object of each page file name, read once when
@@ -272,11 +273,11 @@ void CCodeGenerator::AddWebFormPageRows(WebFormBody& body)
         CString targetOwner = "-1", sentTable, targetName;
         if (targetId > 0) {
             if (const CGenMatterRecord* sent = FindMemberLinkOf(sentId))
-                if (sent->m_nNumber7 == 1)
-                    sentTable = sent->m_strText1;
+                if (MemberLinkContainerIsTable(*sent) == 1)
+                    sentTable = MemberLinkContainerNameOf(*sent);
             if (const CGenMatterRecord* link = FindMemberLinkOf(targetId)) {
-                targetOwner = IntToText((int)link->m_nNumber1);
-                targetName = link->m_strText2;
+                targetOwner = IntToText((int)MemberLinkContainerIdOf(*link));
+                targetName = MemberLinkMemberNameOf(*link);
             }
         }
         // The target's path below the site's "WWW" folder, with "/" between its parts.

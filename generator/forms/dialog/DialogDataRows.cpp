@@ -9,7 +9,7 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "generator/FormItemRecord.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
@@ -28,7 +28,7 @@ BOOL DialogDataRowsIsListKind(const CString& kind)
 
 CString DialogDataRowsVariableOf(const CGenMatterRecord& object)
 {
-    return object.m_strText1 + "_" + IntToText((int)object.m_nNumber1);
+    return ObjectNameOf(object) + "_" + IntToText((int)ObjectIdOf(object));
 }
 
 // The entries of a constant list, cut at each ";". A ";" with a backslash before it belongs to
@@ -106,9 +106,9 @@ const CGenMatterRecord* CCodeGenerator::FindDialogItemDataType(const CGenMatterR
     if (types.empty())
         return nullptr;
     for (CGenMatterRecord* type : types)
-        if (type->m_strText1 == object.m_strText7)
+        if (DataTypeNameOf(*type) == ObjectDataTypeOf(object))
             return type;
-    const CString message = "Error! The datatype: '" + object.m_strText7 +
+    const CString message = "Error! The datatype: '" + ObjectDataTypeOf(object) +
                             "' did not existed in database table 'CUserDataTypeDefinitionSet'";
     TellUser(message, MB_OK);
     theApp.WriteLog(message);
@@ -122,38 +122,38 @@ void CCodeGenerator::AddDialogDataItemRows(DialogFormBody& body, const CGenMatte
     if (!type)
         return;
     const CString& kind = FormItemKindOf(item);
-    const CString objectId = IntToText((int)object.m_nNumber1);
-    const CGenMatterRecord* link = FindMemberLinkOf(object.m_nNumber1);
-    const CString ownerName = link ? link->m_strText1 : CString();
-    const CString ownerClass = link ? link->m_strText5 : CString();
-    const CString ownerObject = link ? link->m_strText6 : CString();
+    const CString objectId = IntToText((int)ObjectIdOf(object));
+    const CGenMatterRecord* link = FindMemberLinkOf(ObjectIdOf(object));
+    const CString ownerName = link ? MemberLinkContainerNameOf(*link) : CString();
+    const CString ownerClass = link ? MemberLinkClassNameOf(*link) : CString();
+    const CString ownerObject = link ? MemberLinkInstanceNameOf(*link) : CString();
     const CString controlClass = FormControlClassOf(kind) + "; ";
 
-    body.itemDeclarations += type->m_strText2 + ";  " + DialogDataRowsVariableOf(object) + ";\r\n";
-    body.declaredItemIds.push_back(object.m_nNumber1);
-    body.matterShowNameId += object.m_strText1 + ";  " + objectId + ";  " + object.m_strText11 + ";\r\n";
+    body.itemDeclarations += DataTypeClassNameOf(*type) + ";  " + DialogDataRowsVariableOf(object) + ";\r\n";
+    body.declaredItemIds.push_back(ObjectIdOf(object));
+    body.matterShowNameId += ObjectNameOf(object) + ";  " + objectId + ";  " + ObjectFormShowNameOf(object) + ";\r\n";
 
     // The value row, with the list filling rows between its fourth and fifth fields. The object
     // is a table field when its owner is a database table.
-    const BOOL tableField = link && link->m_nNumber7 == 1;
-    body.itemValueDefinitions += (tableField ? "C" + ownerName + "Set;  " : CString(" ;  ")) + object.m_strText1 +
+    const BOOL tableField = link && MemberLinkContainerIsTable(*link) == 1;
+    body.itemValueDefinitions += (tableField ? "C" + ownerName + "Set;  " : CString(" ;  ")) + ObjectNameOf(object) +
                                  ";  " + objectId + ";  " + kind + ";  ";
     AddDialogListFillingRows(body, item, object);
-    body.itemValueDefinitions += controlClass + FormItemOwnerTypeOf(item) + ";  " + type->m_strText2 + ";  " +
-                                 type->m_strText1 + ";  " + type->m_strText3 + ";" + ownerClass + ";  " + ownerObject +
+    body.itemValueDefinitions += controlClass + FormItemOwnerTypeOf(item) + ";  " + DataTypeClassNameOf(*type) + ";  " +
+                                 DataTypeNameOf(*type) + ";  " + DataTypeInitialValueOf(*type) + ";" + ownerClass + ";  " + ownerObject +
                                  "; ";
     const long equalTo = item.m_nNumber4;
     if (equalTo > -1) {
         const CGenMatterRecord* equal = FindObjectRecord(equalTo);
-        body.itemValueDefinitions += IntToText((int)equalTo) + ";\r\n" + (equal ? equal->m_strText1 : CString()) +
+        body.itemValueDefinitions += IntToText((int)equalTo) + ";\r\n" + (equal ? ObjectNameOf(*equal) : CString()) +
                                      ";\r\n";
     } else {
         body.itemValueDefinitions += ";\r\n  ;\r\n";
     }
 
-    body.dataMapControls += object.m_strText7 + "; " + kind + "; " + DialogDataRowsVariableOf(object) + ";\r\n";
+    body.dataMapControls += ObjectDataTypeOf(object) + "; " + kind + "; " + DialogDataRowsVariableOf(object) + ";\r\n";
 
-    const CString& dataClass = object.m_strText4;
+    const CString& dataClass = ObjectClassNameOf(object);
     if (std::none_of(std::begin(kAcceptedDataClasses), std::end(kAcceptedDataClasses),
                      [&](const char* name) { return dataClass == name; }))
         TellUser("Error ! this data (ID = " + objectId + ") on ths form \n" + "(ID= " +
@@ -168,14 +168,14 @@ void CCodeGenerator::AddDialogDataItemRows(DialogFormBody& body, const CGenMatte
         executionTarget = DialogDataRowsVariableOf(object);
     } else if (kind.Left(10) == "Grid Table" && link) {
         for (CGenMatterRecord* other : RecordsOf(m_pFormItemList))
-            if (FormItemFormOf(*other) == body.formId && other->m_nNumber6 == link->m_nNumber1 && (other->m_nNumber9 & 0x100)) {
+            if (FormItemFormOf(*other) == body.formId && other->m_nNumber6 == MemberLinkContainerIdOf(*link) && (other->m_nNumber9 & 0x100)) {
                 executionTarget = other->m_strText10 + "_" + IntToText((int)FormItemIdOf(*other));
                 break;
             }
     }
     const CString row = body.identifier + "; " + body.classBase + "; " +
                         (FormItemOwnedByTable(item) ? "C" + ownerName + "Set" : CString(" ")) + "; " + ownerObject + "; " +
-                        object.m_strText1 + "; " + objectId + "; " + controlClass + object.m_strText7 + "; " +
+                        ObjectNameOf(object) + "; " + objectId + "; " + controlClass + ObjectDataTypeOf(object) + "; " +
                         dataClass + "; " + kind + "; " + (changeable ? "1" : "0") + "; " +
                         (shownAndEnabled && changeable && IsValueItemKind(kind) ? "1" : "0") + "; " +
                         executionTarget + "; \r\n";
@@ -191,7 +191,7 @@ void CCodeGenerator::AddDialogListFillingRows(DialogFormBody& body, const CGenMa
     const CString& kind = FormItemKindOf(item);
     const BOOL table = FormItemOwnedByTable(item);
     const BOOL listOrEdit = DialogDataRowsIsListKind(kind) || kind.Left(7) == "EditBox";
-    const CString objectId = IntToText((int)object.m_nNumber1);
+    const CString objectId = IntToText((int)ObjectIdOf(object));
 
     // 1. The list settings of the item's row.
     CString listMode, constants, reference;
@@ -228,10 +228,10 @@ void CCodeGenerator::AddDialogListFillingRows(DialogFormBody& body, const CGenMa
         referenceId.TrimLeft();
         if (IsNumberText(referenceId)) {
             if (const CGenMatterRecord* link = FindMemberLinkOf(TextToLong(referenceId))) {
-                fieldName = link->m_strText2;
-                if (link->m_nNumber7 == 1) {
-                    tableName = link->m_strText1;
-                    tableIdText = IntToText((int)link->m_nNumber1);
+                fieldName = MemberLinkMemberNameOf(*link);
+                if (MemberLinkContainerIsTable(*link) == 1) {
+                    tableName = MemberLinkContainerNameOf(*link);
+                    tableIdText = IntToText((int)MemberLinkContainerIdOf(*link));
                 }
             }
         }
@@ -239,16 +239,16 @@ void CCodeGenerator::AddDialogListFillingRows(DialogFormBody& body, const CGenMa
 
     // 4. The database field rows, with the table's record-set header once.
     const BOOL keyOfItself =
-        item.m_nNumber4 == object.m_nNumber1 && (kind.Left(8) == "ComboBox" || kind.Left(7) == "EditBox");
+        item.m_nNumber4 == ObjectIdOf(object) && (kind.Left(8) == "ComboBox" || kind.Left(7) == "EditBox");
     if (constants.IsEmpty() && !tableName.IsEmpty() && (keyOfItself || (!table && listOrEdit))) {
         body.databaseData += "C" + tableName + "Set; " + tableIdText + "; " + fieldName + "; " + referenceId + "; " +
-                             object.m_strText1 + "; " + objectId + "; " + kind + ";\r\n";
+                             ObjectNameOf(object) + "; " + objectId + "; " + kind + ";\r\n";
         AddIncludeLine(body.includeLines, "#include \"" + tableName + "Set.h\"");
     }
 
     // 5. A list of the model's forms, each form once in the order of its first item.
     if ((item.m_nNumber9 & 0x200) && listOrEdit) {
-        body.constants += "0; " + object.m_strText1 + ";  " + objectId + "; " + kind + ";\r\n";
+        body.constants += "0; " + ObjectNameOf(object) + ";  " + objectId + "; " + kind + ";\r\n";
         std::vector<long> seen;
         for (CGenMatterRecord* other : RecordsOf(m_pFormItemList)) {
             const long formId = FormItemFormOf(*other);
@@ -258,7 +258,7 @@ void CCodeGenerator::AddDialogListFillingRows(DialogFormBody& body, const CGenMa
             if (!form)
                 continue;
             seen.push_back(formId);
-            body.constantNames += objectId + ";  " + StripQuotes(form->m_strText9 + ":" + IntToText((int)formId)) +
+            body.constantNames += objectId + ";  " + StripQuotes(ObjectShowNameOf(*form) + ":" + IntToText((int)formId)) +
                                   ";  ;  ;  0;\r\n";
         }
         return;
@@ -271,7 +271,7 @@ void CCodeGenerator::AddDialogListFillingRows(DialogFormBody& body, const CGenMa
     const BOOL tableKey = table && keyOfItself;
     if (!tableKey && (table || !listOrEdit))
         return;
-    body.constants += CString(tableKey ? "1; " : "0; ") + object.m_strText1 + ";  " + objectId + "; " + kind + ";\r\n";
+    body.constants += CString(tableKey ? "1; " : "0; ") + ObjectNameOf(object) + ";  " + objectId + "; " + kind + ";\r\n";
     for (const CString& entry : SplitConstantEntries(constants))
         body.constantNames += ConstantEntryRow(objectId, entry);
 }

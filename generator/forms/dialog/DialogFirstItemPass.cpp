@@ -5,7 +5,7 @@
 #include "generator/forms/dialog/DialogFormBody.h"
 
 #include "common/TextConversions.h"
-#include "generator/FormItemRecord.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
@@ -75,15 +75,15 @@ BOOL CCodeGenerator::AddDialogCommandRows(DialogFormBody& body, const CGenMatter
     if (!object)
         return FALSE;
     const CString& kind = item.m_strText1;
-    const CString objectId = IntToText((int)object->m_nNumber1);
-    const CString head = body.identifier + "; " + kind + "; " + object->m_strText1 + "; " + objectId + "; ";
+    const CString objectId = IntToText((int)ObjectIdOf(*object));
+    const CString head = body.identifier + "; " + kind + "; " + ObjectNameOf(*object) + "; " + objectId + "; ";
     const BOOL takesData =
         item.m_strText7 != "TRUE" && item.m_strText8 != "TRUE" && (item.m_nNumber9 & 0x2) && IsValueItemKind(kind);
     CString pictureKind, pictureId;
     ReadCommandRowPicture(body.formId, item, body.headerIncludes, pictureKind, pictureId);
-    m_strOnCommandBlock += kDialogFirstItemPassAllOnes + "; " + head + object->m_strText4 + "; " + (takesData ? "1" : "0") + ";\r\n" +
-                           object->m_strText11 + "; " + pictureKind + "; " + pictureId + ";\r\n";
-    m_strOnCommand222Block += kDialogFirstItemPassAllOnes + "; " + head + object->m_strText4 + "; 0; 0; 0; \r\n";
+    m_strOnCommandBlock += kDialogFirstItemPassAllOnes + "; " + head + ObjectClassNameOf(*object) + "; " + (takesData ? "1" : "0") + ";\r\n" +
+                           ObjectFormShowNameOf(*object) + "; " + pictureKind + "; " + pictureId + ";\r\n";
+    m_strOnCommand222Block += kDialogFirstItemPassAllOnes + "; " + head + ObjectClassNameOf(*object) + "; 0; 0; 0; \r\n";
 
     // The last item of the form with this id gives the equal-to item and the alignment; the item
     // itself is always one, so the row always ends.

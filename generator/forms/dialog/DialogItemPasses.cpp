@@ -4,6 +4,7 @@
 #include "generator/forms/dialog/DialogFormBody.h"
 
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 
@@ -48,7 +49,7 @@ BOOL CCodeGenerator::AddDialogLoginRows(DialogFormBody& body, const CGenMatterRe
         idText.Trim();
         if (const CGenMatterRecord* object = FindObjectRecord(TextToLong(idText)))
             body.checkSameData += IntToText((int)item.m_nNumber2) + "; " + IntToText((int)item.m_nNumber7) + "; " +
-                                  object->m_strText1 + "_" + idText + ";\r\n";
+                                  ObjectNameOf(*object) + "_" + idText + ";\r\n";
     }
     return !last.IsEmpty() && last.Find(':') >= 0;
 }

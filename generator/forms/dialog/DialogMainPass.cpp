@@ -5,7 +5,7 @@
 // After the pass, the members of the dialog's tables that no item shows.
 
 #include "generator/forms/dialog/DialogFormBody.h"
-#include "generator/FormItemRecord.h"
+#include "generator/MatterRecords.h"
 #include "generator/ItemDataFormat.h"
 
 #include "common/ModelDatabase.h"
@@ -28,7 +28,7 @@ BOOL OpensDialogForm(const CGenMatterRecord& item) { return IsValueItemKind(Form
 // The item's variable: its object's programming name, "_" and the object id.
 CString DialogMainPassVariableOf(const CGenMatterRecord& object)
 {
-    return object.m_strText1 + "_" + IntToText((int)object.m_nNumber1);
+    return ObjectNameOf(object) + "_" + IntToText((int)ObjectIdOf(object));
 }
 
 } // namespace
@@ -169,8 +169,8 @@ void CCodeGenerator::AddDialogItemFunction(DialogFormBody& body, const CGenMatte
     const BOOL listKind = OpensDialogForm(item);
     PendingItemFunction function;
     SetWebButtonPageFile(FormItemKindOf(item), item.m_nNumber7);
-    BuildDialogClassParameters(body.formId, shortName, body.classBase, object.m_nNumber1, FormItemIdOf(item),
-                               object.m_strText1, FormItemKindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
+    BuildDialogClassParameters(body.formId, shortName, body.classBase, ObjectIdOf(object), FormItemIdOf(item),
+                               ObjectNameOf(object), FormItemKindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
                                target.showName, target.setClass, CString(), target.checkText, body.deleteTargets,
                                rows.acceptClassRows, rows.acceptRows, rows.passClassRows, rows.passRows,
                                item.m_strText2, nullptr, body.controlId, m_strOnCommandBlock, m_strOnCommand222Block,
@@ -179,7 +179,7 @@ void CCodeGenerator::AddDialogItemFunction(DialogFormBody& body, const CGenMatte
                                body.runStatements, listKind ? 1 : 0, body.selectSetName, body.selectNameId,
                                body.selectRule, CString(), body.scrollMark, &body.loadSaveBlocks, CString(),
                                &function);
-    body.HoldItemFunction(function, listKind, object.m_strText1, object.m_nNumber1, object.m_strText4);
+    body.HoldItemFunction(function, listKind, ObjectNameOf(object), ObjectIdOf(object), ObjectClassNameOf(object));
 }
 
 void CCodeGenerator::AddDialogNonFormTableMembers(DialogFormBody& body)

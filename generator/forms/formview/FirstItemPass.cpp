@@ -9,7 +9,7 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
-#include "generator/FormItemRecord.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
@@ -67,14 +67,14 @@ BOOL CCodeGenerator::AddFormViewCommandRows(FormViewBody& body, const CGenMatter
     if (!object)
         return FALSE;
     const CString& kind = item.m_strText1;
-    const CString objectId = IntToText((int)object->m_nNumber1);
-    const CString head = kFirstItemPassAllOnes + "; " + body.identifier + "; " + kind + "; " + object->m_strText1 + "; " +
-                         objectId + "; " + object->m_strText4 + "; ";
+    const CString objectId = IntToText((int)ObjectIdOf(*object));
+    const CString head = kFirstItemPassAllOnes + "; " + body.identifier + "; " + kind + "; " + ObjectNameOf(*object) + "; " +
+                         objectId + "; " + ObjectClassNameOf(*object) + "; ";
     const BOOL noResetInput = item.m_strText7 != "TRUE" && item.m_strText8 != "TRUE" && (item.m_nNumber9 & 0x2) &&
                               IsValueItemKind(kind);
     CString pictureKind, pictureId;
     ReadCommandRowPicture(body.formId, item, body.headerIncludes, pictureKind, pictureId);
-    m_strOnCommandBlock += head + (noResetInput ? "1" : "0") + "; " + object->m_strText11 + "; " + pictureKind +
+    m_strOnCommandBlock += head + (noResetInput ? "1" : "0") + "; " + ObjectFormShowNameOf(*object) + "; " + pictureKind +
                            "; " + pictureId + ";\r\n";
     m_strOnCommand222Block += head + "0; 0; 0; \r\n";
 
@@ -86,7 +86,7 @@ BOOL CCodeGenerator::AddFormViewCommandRows(FormViewBody& body, const CGenMatter
             high = size->m_nNumber5;
             break;
         }
-    m_strOnCommandGridBlock += body.identifier + "; " + kind + "; " + object->m_strText1 + "; " + objectId + "; " +
+    m_strOnCommandGridBlock += body.identifier + "; " + kind + "; " + ObjectNameOf(*object) + "; " + objectId + "; " +
                                IntToText((int)wide) + "; " + IntToText((int)high) + ";\r\n";
     return TRUE;
 }

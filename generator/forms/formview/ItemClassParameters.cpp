@@ -8,6 +8,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "formrules/FormStore.h"
+#include "generator/MatterRecords.h"
 #include "generator/PatternEngine.h"
 #include "generator/forms/FormBodyBlocks.h"
 #include "generator/forms/FormTexts.h"
@@ -141,7 +142,7 @@ BOOL CCodeGenerator::BuildItemClassParameters(
     text += (bDialog ? "FormDlg_NameID = " : "FormView_NameID = ") + formBaseName + ";\r\n";
     // What the program says of its form names it as its user sees it: by its shown name.
     const CGenMatterRecord* form = FindObjectRecord(formId);
-    text += "Form_ShowName = " + CppStringContent(form ? form->m_strText11 : formBaseName) + ";\r\n";
+    text += "Form_ShowName = " + CppStringContent(form ? ObjectFormShowNameOf(*form) : formBaseName) + ";\r\n";
     text += "GeneralFormControl = " + formControlId + ";\r\n";
     text += "ID = " + IntToText((int)itemObjectId) + ";\r\n";
     text += "GroupID = " + IntToText((int)groupId) + ";\r\n";

@@ -2,7 +2,7 @@
 // the members of the form's tables that have no item of their own.
 
 #include "generator/forms/formview/FormViewBody.h"
-#include "generator/FormItemRecord.h"
+#include "generator/MatterRecords.h"
 #include "generator/ItemDataFormat.h"
 
 #include "common/ModelDatabase.h"
@@ -29,14 +29,14 @@ BOOL IsListOrEditKind(const CString& kind)
 // The item's variable: its object's programming name, "_" and the object id.
 CString MainItemPassesVariableOf(const CGenMatterRecord& object)
 {
-    return object.m_strText1 + "_" + IntToText((int)object.m_nNumber1);
+    return ObjectNameOf(object) + "_" + IntToText((int)ObjectIdOf(object));
 }
 
 // Fields 1 to 4 of an item's value row.
 CString ValueRowHead(const CGenMatterRecord& item, const CGenMatterRecord& object, const CGenMatterRecord* link)
 {
-    const CString setField = link && FormItemOwnedByTable(item) ? "C" + link->m_strText1 + "Set;  " : CString(" ;  ");
-    return setField + object.m_strText1 + ";  " + IntToText((int)object.m_nNumber1) + ";  " + FormItemKindOf(item) + ";  ";
+    const CString setField = link && FormItemOwnedByTable(item) ? "C" + MemberLinkContainerNameOf(*link) + "Set;  " : CString(" ;  ");
+    return setField + ObjectNameOf(object) + ";  " + IntToText((int)ObjectIdOf(object)) + ";  " + FormItemKindOf(item) + ";  ";
 }
 
 // The values of a constant list. A value ends at the first ";" unless a line feed comes before
@@ -114,12 +114,12 @@ void CCodeGenerator::WriteFormViewItem(FormViewBody& body, CGenMatterRecord& ite
         objects = CRecordView(std::make_shared<const CRecordView::Records>(1, own));
     for (CGenMatterRecord* object : objects) {
         if (radio) {
-            if (object->m_nNumber1 == FormItemIdOf(item))
+            if (ObjectIdOf(*object) == FormItemIdOf(item))
                 radioGroupName = MainItemPassesVariableOf(*object);
             if (!radioGroupName.IsEmpty())
                 body.radioGroups += picture + "; " + radioGroupName + ";\r\n";
         }
-        if (object->m_nNumber1 != FormItemIdOf(item))
+        if (ObjectIdOf(*object) != FormItemIdOf(item))
             continue;
         if (defined) {
             if (kind.Left(8) == "ComboBox" && FormItemOwnerTypeOf(item) == kFormItemDatabaseComboOwner) {
@@ -178,12 +178,12 @@ BOOL CCodeGenerator::AddFormViewItemDeclarations(FormViewBody& body, const CGenM
     const CGenMatterRecord* type = FindItemDataType(object);
     if (!type)
         return FALSE;
-    body.itemDeclarations += type->m_strText2 + ";  " + MainItemPassesVariableOf(object) + ";\r\n";
+    body.itemDeclarations += DataTypeClassNameOf(*type) + ";  " + MainItemPassesVariableOf(object) + ";\r\n";
     if (bDeclared)
-        body.declaredItemIds.push_back(object.m_nNumber1);
-    const CGenMatterRecord* link = FindMemberLinkOf(object.m_nNumber1);
-    body.matterShowNameId += object.m_strText1 + ";  " + IntToText((int)object.m_nNumber1) + ";  " +
-                             object.m_strText11 + ";\r\n";
+        body.declaredItemIds.push_back(ObjectIdOf(object));
+    const CGenMatterRecord* link = FindMemberLinkOf(ObjectIdOf(object));
+    body.matterShowNameId += ObjectNameOf(object) + ";  " + IntToText((int)ObjectIdOf(object)) + ";  " +
+                             ObjectFormShowNameOf(object) + ";\r\n";
     body.itemValueDefinitions += ValueRowHead(item, object, link);
     body.itemLink = link;
     body.itemDataType = type;
@@ -207,19 +207,19 @@ void CCodeGenerator::AddFormViewDatabaseComboRows(FormViewBody& body, const CGen
 CString CCodeGenerator::FormViewValueRowTail(const CGenMatterRecord& item, const CGenMatterRecord& object,
                                              const CGenMatterRecord& dataType, const CGenMatterRecord* link)
 {
-    CString tail = FormControlClassOf(FormItemKindOf(item)) + "; " + FormItemOwnerTypeOf(item) + ";  " + dataType.m_strText2 + ";  " +
-                   dataType.m_strText1 + ";  " + dataType.m_strText3 + ";" + (link ? link->m_strText5 : CString()) +
-                   ";  " + (link ? link->m_strText6 : CString()) + ";  ";
+    CString tail = FormControlClassOf(FormItemKindOf(item)) + "; " + FormItemOwnerTypeOf(item) + ";  " + DataTypeClassNameOf(dataType) + ";  " +
+                   DataTypeNameOf(dataType) + ";  " + DataTypeInitialValueOf(dataType) + ";" + (link ? MemberLinkClassNameOf(*link) : CString()) +
+                   ";  " + (link ? MemberLinkInstanceNameOf(*link) : CString()) + ";  ";
     // The row carries the name the item's object shows, the text of the object's row in the
     // shown-name list, so that the view's data exchange, which names a refused field as its user
     // sees it, takes it from the row instead of searching that list for every item.
-    const CString shownName = "  " + EscapeRowSemicolons(object.m_strText11) + ";\r\n";
+    const CString shownName = "  " + EscapeRowSemicolons(ObjectFormShowNameOf(object)) + ";\r\n";
     const long equalTo = item.m_nNumber4;
     if (equalTo <= -1)
         return tail + ";\r\n  ;" + shownName;
     // An Equal-To id that names no object still closes its row, with an empty name.
     const CGenMatterRecord* equal = FindObjectRecord(equalTo);
-    return tail + IntToText((int)equalTo) + "; " + (equal ? equal->m_strText1 : CString()) + ";" + shownName;
+    return tail + IntToText((int)equalTo) + "; " + (equal ? ObjectNameOf(*equal) : CString()) + ";" + shownName;
 }
 
 void CCodeGenerator::AddFormControlFunctionRow(long formId, const CString& identifier, const CString& classBase,
@@ -228,8 +228,8 @@ void CCodeGenerator::AddFormControlFunctionRow(long formId, const CString& ident
                                                CString& nonEditBoxRows)
 {
     const CString& kind = FormItemKindOf(item);
-    const CString objectId = IntToText((int)object.m_nNumber1);
-    const CString& objectClass = object.m_strText4;
+    const CString objectId = IntToText((int)ObjectIdOf(object));
+    const CString& objectClass = ObjectClassNameOf(object);
     static const char* const kClasses[] = {"CString", "long",     "int",          "double",
                                            "short",   "BOOL",     "bool",         "char",
                                            "CTime",   "unsigned long", "unsigned int", "CTreeCtrl"};
@@ -248,16 +248,16 @@ void CCodeGenerator::AddFormControlFunctionRow(long formId, const CString& ident
         listVariable = MainItemPassesVariableOf(object);
     } else if (kind.Left(10) == "Grid Table" && link) {
         for (CGenMatterRecord* other : RecordsOf(m_pFormItemList))
-            if (FormItemFormOf(*other) == formId && other->m_nNumber6 == link->m_nNumber1 && (other->m_nNumber9 & 0x100)) {
+            if (FormItemFormOf(*other) == formId && other->m_nNumber6 == MemberLinkContainerIdOf(*link) && (other->m_nNumber9 & 0x100)) {
                 listVariable = other->m_strText10 + "_" + IntToText((int)FormItemIdOf(*other));
                 break;
             }
     }
     const CString row =
         identifier + "; " + classBase + "; " +
-        (link && FormItemOwnedByTable(item) ? "C" + link->m_strText1 + "Set" : CString(" ")) + "; " +
-        (link ? link->m_strText6 : CString()) + "; " + object.m_strText1 + "; " + objectId + "; " +
-        FormControlClassOf(kind) + "; " + object.m_strText7 + "; " + objectClass + "; " + kind + "; " +
+        (link && FormItemOwnedByTable(item) ? "C" + MemberLinkContainerNameOf(*link) + "Set" : CString(" ")) + "; " +
+        (link ? MemberLinkInstanceNameOf(*link) : CString()) + "; " + ObjectNameOf(object) + "; " + objectId + "; " +
+        FormControlClassOf(kind) + "; " + ObjectDataTypeOf(object) + "; " + objectClass + "; " + kind + "; " +
         (changeable ? "1" : "0") + "; " + (shownAndEnabled && changeable && IsValueItemKind(kind) ? "1" : "0") + "; " +
         listVariable + "; \r\n";
     if (kind.Left(8) == "ComboBox" || kind.Left(7) == "ListBox" || kind.Left(10) == "Grid Table")
@@ -270,7 +270,7 @@ void CCodeGenerator::AddFormViewConstantRows(FormViewBody& body, const CGenMatte
                                              const CGenMatterRecord& object, const CString& buttonAttribute)
 {
     const CString& kind = FormItemKindOf(item);
-    const CString objectId = IntToText((int)object.m_nNumber1);
+    const CString objectId = IntToText((int)ObjectIdOf(object));
     if ((item.m_nNumber9 & 0x200) && IsListOrEditKind(kind)) {
         AddFormNameListRows(item, object, body.constants, body.constantNames);
         return;
@@ -283,7 +283,7 @@ void CCodeGenerator::AddFormViewConstantRows(FormViewBody& body, const CGenMatte
                           (kind.Left(8) == "ComboBox" || kind.Left(7) == "EditBox");
     if (!tableKey && (table || !IsListOrEditKind(kind)))
         return;
-    body.constants += CString(table ? "1; " : "0; ") + object.m_strText1 + "; " + objectId + "; " + kind + ";\r\n";
+    body.constants += CString(table ? "1; " : "0; ") + ObjectNameOf(object) + "; " + objectId + "; " + kind + ";\r\n";
     for (const CString& value : SplitConstantValues(buttonAttribute))
         body.constantNames += ConstantValueRow(objectId, value);
 }
@@ -291,8 +291,8 @@ void CCodeGenerator::AddFormViewConstantRows(FormViewBody& body, const CGenMatte
 void CCodeGenerator::AddFormNameListRows(const CGenMatterRecord& item, const CGenMatterRecord& object,
                                         CString& constants, CString& constantNames)
 {
-    const CString objectId = IntToText((int)object.m_nNumber1);
-    constants += "0; " + object.m_strText1 + ";  " + objectId + "; " + FormItemKindOf(item) + ";\r\n";
+    const CString objectId = IntToText((int)ObjectIdOf(object));
+    constants += "0; " + ObjectNameOf(object) + ";  " + objectId + "; " + FormItemKindOf(item) + ";\r\n";
     // The names of the model's forms, each form once, in the order their items first come.
     std::vector<long> forms;
     for (CGenMatterRecord* other : RecordsOf(m_pFormItemList)) {
@@ -302,7 +302,7 @@ void CCodeGenerator::AddFormNameListRows(const CGenMatterRecord& item, const CGe
         if (!form)
             continue;
         forms.push_back(FormItemFormOf(*other));
-        constantNames += objectId + ";  " + StripQuotes(form->m_strText9 + ":" + IntToText((int)FormItemFormOf(*other))) +
+        constantNames += objectId + ";  " + StripQuotes(ObjectShowNameOf(*form) + ":" + IntToText((int)FormItemFormOf(*other))) +
                          ";  ;  ;  0;\r\n";
     }
 }
@@ -342,11 +342,11 @@ void CCodeGenerator::AddFormViewListSources(FormViewBody& body, const CGenMatter
     if (IsNumberText(columnIdText)) {
         const long columnId = TextToLong(columnIdText);
         for (CGenMatterRecord* member : RecordsOf(m_pMemberList))
-            if (member->m_nNumber2 == columnId) {
-                columnName = member->m_strText2;
-                if (member->m_nNumber7 == 1) {
-                    tableIdText = IntToText((int)member->m_nNumber1);
-                    tableName = member->m_strText1;
+            if (MemberLinkMemberIdOf(*member) == columnId) {
+                columnName = MemberLinkMemberNameOf(*member);
+                if (MemberLinkContainerIsTable(*member) == 1) {
+                    tableIdText = IntToText((int)MemberLinkContainerIdOf(*member));
+                    tableName = MemberLinkContainerNameOf(*member);
                 }
             }
     }
@@ -354,7 +354,7 @@ void CCodeGenerator::AddFormViewListSources(FormViewBody& body, const CGenMatter
     const BOOL listOutsideTable = !FormItemOwnedByTable(item) && IsValueItemKind(kind);
     if (body.buttonAttribute.IsEmpty() && !tableName.IsEmpty() && (equalToItself || listOutsideTable)) {
         body.databaseData += "C" + tableName + "Set; " + tableIdText + "; " + columnName + "; " + columnIdText + "; " +
-                             object.m_strText1 + "; " + IntToText((int)object.m_nNumber1) + "; " + kind + ";\r\n";
+                             ObjectNameOf(object) + "; " + IntToText((int)ObjectIdOf(object)) + "; " + kind + ";\r\n";
         AddIncludeLine(body.includeLines, "#include \"" + tableName + "Set.h\"");
     }
 
@@ -367,7 +367,7 @@ void CCodeGenerator::AddFormViewItemValueRows(FormViewBody& body, const CGenMatt
     if (!body.itemDataType)
         return;
     body.itemValueDefinitions += FormViewValueRowTail(item, object, *body.itemDataType, body.itemLink);
-    body.dataMapControls += object.m_strText7 + "; " + FormItemKindOf(item) + "; " + MainItemPassesVariableOf(object) + ";\r\n";
+    body.dataMapControls += ObjectDataTypeOf(object) + "; " + FormItemKindOf(item) + "; " + MainItemPassesVariableOf(object) + ";\r\n";
     AddFormControlFunctionRow(body.formId, body.identifier, body.classBase, item, object, body.itemLink,
                               body.editBoxFunctions, body.nonEditBoxFunctions);
 }
@@ -411,8 +411,8 @@ void CCodeGenerator::AddFormViewItemFunction(FormViewBody& body, const CGenMatte
     const BOOL dialogFlag = item.m_nNumber7 > -1 && IsValueItemKind(FormItemKindOf(item));
     PendingItemFunction function;
     SetWebButtonPageFile(FormItemKindOf(item), item.m_nNumber7);
-    BuildFormViewClassParameters(body.formId, baseName, body.classBase, object.m_nNumber1, item.m_nNumber13,
-                                 object.m_strText1, FormItemKindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
+    BuildFormViewClassParameters(body.formId, baseName, body.classBase, ObjectIdOf(object), item.m_nNumber13,
+                                 ObjectNameOf(object), FormItemKindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
                                  target.showName, target.setClass, CString(), target.checkText, body.deleteTargets,
                                  rows.acceptClassRows, rows.acceptRows, rows.passClassRows, rows.passRows,
                                  item.m_strText2, nullptr, body.controlId, m_strOnCommandBlock,
@@ -421,7 +421,7 @@ void CCodeGenerator::AddFormViewItemFunction(FormViewBody& body, const CGenMatte
                                  body.controlFunctions, body.buttonUsedBy, body.runStatements, dialogFlag ? 1 : 0,
                                  body.selectSetName, body.selectNameId, body.selectRule, CString(),
                                  body.editWindowMark, &body.loadSaveBlocks, CString(), &function);
-    body.HoldItemFunction(function, dialogFlag, object.m_strText1, object.m_nNumber1, object.m_strText4);
+    body.HoldItemFunction(function, dialogFlag, ObjectNameOf(object), ObjectIdOf(object), ObjectClassNameOf(object));
 }
 
 void CCodeGenerator::AddFormViewTableMembersWithoutItems(FormViewBody& body)

@@ -5,6 +5,7 @@
 #include "generator/forms/formview/FormViewBody.h"
 
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 
@@ -42,7 +43,7 @@ void CCodeGenerator::AddFormViewLoginRows(FormViewBody& body, const CGenMatterRe
         const long id = TextToLong(idText);
         if (const CGenMatterRecord* object = FindObjectRecord(id))
             body.checkSameData += IntToText((int)item.m_nNumber2) + "; " + IntToText((int)item.m_nNumber7) + "; " +
-                                  object->m_strText1 + "_" + idText + ";\r\n";
+                                  ObjectNameOf(*object) + "_" + idText + ";\r\n";
     }
 }
 

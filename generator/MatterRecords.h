@@ -1,0 +1,706 @@
+#pragma once
+// The records of the generator's lists read by name. Each list's records are CGenMatterRecords
+// whose numbered slots mean what that list gives them; the accessors below name the slots of the
+// object, member link, data type and process lists, so that a slot's meaning is written down once
+// and every reader and writer of those lists goes through them, and the form item slots that the
+// form passes of every kind share. The slots of the other lists, and the form items' others, are
+// described in CodeGenerator.h.
+
+#include "model/GenMatterRecord.h"
+
+// ---- Form items (CCodeGenerator::m_pFormItemList): one record for one item of one form ----
+// The form passes of every kind (dialog, form view, web form) read them through these.
+
+// The form the item stands on.
+inline long FormItemFormOf(const CGenMatterRecord& item)
+{
+    return item.m_nNumber1;
+}
+
+// The item's own id (its object's Matter_ID).
+inline long FormItemIdOf(const CGenMatterRecord& item)
+{
+    return item.m_nNumber2;
+}
+
+// The item's kind ("EditBox", "Button Save", ...).
+inline const CString& FormItemKindOf(const CGenMatterRecord& item)
+{
+    return item.m_strText1;
+}
+
+// The item's owner data type: its container's, or kFormItemDatabaseComboOwner for a combo box
+// filled from a table.
+inline const CString& FormItemOwnerTypeOf(const CGenMatterRecord& item)
+{
+    return item.m_strText4;
+}
+
+// Whether the item's owner is a database table: a field of the table the form stores into.
+inline BOOL FormItemOwnedByTable(const CGenMatterRecord& item)
+{
+    return FormItemOwnerTypeOf(item).Left(14) == "Database Table";
+}
+
+// The owner data type that marks a combo box filled from a database table.
+inline constexpr char kFormItemDatabaseComboOwner[] = "FillData_ComboBox Database Table";
+
+// ---- Objects (CCodeGenerator::m_pObjectList): one record per model object (Matter row) ----
+// Made by the object walk; the member and process phases fill in what they learn of the object.
+
+// The object's Matter_ID.
+inline long ObjectIdOf(const CGenMatterRecord& object)
+{
+    return object.m_nNumber1;
+}
+inline void SetObjectId(CGenMatterRecord& object, long id)
+{
+    object.m_nNumber1 = id;
+}
+
+// The process the object belongs to (its last process-object link), -1 for none.
+inline long ObjectOwnerOf(const CGenMatterRecord& object)
+{
+    return object.m_nNumber2;
+}
+inline void SetObjectOwner(CGenMatterRecord& object, long processId)
+{
+    object.m_nNumber2 = processId;
+}
+
+// The call text of the last process placed at the object, once the processes are placed.
+inline const CString& ObjectOwnerNameOf(const CGenMatterRecord& object)
+{
+    return object.m_strText2;
+}
+inline void SetObjectOwnerName(CGenMatterRecord& object, const CString& name)
+{
+    object.m_strText2 = name;
+}
+
+// The root object: the end of the object's chain of containers (itself at the top), -1 until
+// the chains are resolved.
+inline long ObjectRootIdOf(const CGenMatterRecord& object)
+{
+    return object.m_nNumber4;
+}
+inline void SetObjectRootId(CGenMatterRecord& object, long rootId)
+{
+    object.m_nNumber4 = rootId;
+}
+
+// The object's place on the diagram, scaled; a form's record gives its design size by them.
+inline long ObjectXOf(const CGenMatterRecord& object)
+{
+    return object.m_nNumber5;
+}
+inline void SetObjectX(CGenMatterRecord& object, long x)
+{
+    object.m_nNumber5 = x;
+}
+inline long ObjectYOf(const CGenMatterRecord& object)
+{
+    return object.m_nNumber6;
+}
+inline void SetObjectY(CGenMatterRecord& object, long y)
+{
+    object.m_nNumber6 = y;
+}
+
+// 1 when the object's container is a database table (the object is one of its columns), else 0.
+inline long ObjectInTable(const CGenMatterRecord& object)
+{
+    return object.m_nNumber7;
+}
+inline void SetObjectInTable(CGenMatterRecord& object, long inTable)
+{
+    object.m_nNumber7 = inTable;
+}
+
+// 1 when the object is a database table (its data type begins with "Database Table"), else 0.
+inline long ObjectIsTable(const CGenMatterRecord& object)
+{
+    return object.m_nNumber8;
+}
+inline void SetObjectIsTable(CGenMatterRecord& object, long isTable)
+{
+    object.m_nNumber8 = isTable;
+}
+
+// The initial-clean setting a form object hands to its form writer.
+inline long ObjectInitialCleanOf(const CGenMatterRecord& object)
+{
+    return object.m_nNumber9;
+}
+
+// The object's container (the owner of its member link), 0 while it has none.
+inline long ObjectContainerIdOf(const CGenMatterRecord& object)
+{
+    return object.m_nNumber10;
+}
+inline void SetObjectContainerId(CGenMatterRecord& object, long containerId)
+{
+    object.m_nNumber10 = containerId;
+}
+
+// The object's programming name, blanks made underscores.
+inline const CString& ObjectNameOf(const CGenMatterRecord& object)
+{
+    return object.m_strText1;
+}
+inline void SetObjectName(CGenMatterRecord& object, const CString& name)
+{
+    object.m_strText1 = name;
+}
+
+// The C++ type of the object's data type, where the data type has a class.
+inline const CString& ObjectCodeTypeOf(const CGenMatterRecord& object)
+{
+    return object.m_strText3;
+}
+inline void SetObjectCodeType(CGenMatterRecord& object, const CString& codeType)
+{
+    object.m_strText3 = codeType;
+}
+
+// The object's class name: the data type's class, else made of the name and id; a root
+// object's is its name.
+inline const CString& ObjectClassNameOf(const CGenMatterRecord& object)
+{
+    return object.m_strText4;
+}
+inline void SetObjectClassName(CGenMatterRecord& object, const CString& className)
+{
+    object.m_strText4 = className;
+}
+
+// The name of the object's instance in the generated code (made of the name and id).
+inline const CString& ObjectInstanceNameOf(const CGenMatterRecord& object)
+{
+    return object.m_strText5;
+}
+inline void SetObjectInstanceName(CGenMatterRecord& object, const CString& instanceName)
+{
+    object.m_strText5 = instanceName;
+}
+
+// The object's access ("public", "private", ...), as the model gives it.
+inline const CString& ObjectAccessOf(const CGenMatterRecord& object)
+{
+    return object.m_strText6;
+}
+inline void SetObjectAccess(CGenMatterRecord& object, const CString& access)
+{
+    object.m_strText6 = access;
+}
+
+// The object's data type, as the walk normalises it ("Button Store" read as "Button Select
+// Changing", "text" as "Text", and an object of a process that is no form, dialog, web or database
+// object as "Folder"); the run names a form or dialog it puts on the menu "... On Menu".
+inline const CString& ObjectDataTypeOf(const CGenMatterRecord& object)
+{
+    return object.m_strText7;
+}
+inline void SetObjectDataType(CGenMatterRecord& object, const CString& dataType)
+{
+    object.m_strText7 = dataType;
+}
+
+// The object's storage type (static, global, ...).
+inline const CString& ObjectStorageOf(const CGenMatterRecord& object)
+{
+    return object.m_strText8;
+}
+inline void SetObjectStorage(CGenMatterRecord& object, const CString& storage)
+{
+    object.m_strText8 = storage;
+}
+
+// The name the object is shown by: its typed name, or for a label, group box, button or
+// picture its form show name.
+inline const CString& ObjectShowNameOf(const CGenMatterRecord& object)
+{
+    return object.m_strText9;
+}
+inline void SetObjectShowName(CGenMatterRecord& object, const CString& showName)
+{
+    object.m_strText9 = showName;
+}
+
+// The SQL column type of the object's data type.
+inline const CString& ObjectSqlCodeOf(const CGenMatterRecord& object)
+{
+    return object.m_strText10;
+}
+inline void SetObjectSqlCode(CGenMatterRecord& object, const CString& sqlCode)
+{
+    object.m_strText10 = sqlCode;
+}
+
+// The object's form show name, as the model holds it.
+inline const CString& ObjectFormShowNameOf(const CGenMatterRecord& object)
+{
+    return object.m_strText11;
+}
+inline void SetObjectFormShowName(CGenMatterRecord& object, const CString& showName)
+{
+    object.m_strText11 = showName;
+}
+
+// The name of the object's container.
+inline const CString& ObjectContainerNameOf(const CGenMatterRecord& object)
+{
+    return object.m_strText12;
+}
+inline void SetObjectContainerName(CGenMatterRecord& object, const CString& name)
+{
+    object.m_strText12 = name;
+}
+
+// ---- Member links (CCodeGenerator::m_pMemberList): one record per Matter_SubMatter pair ----
+// A container and one of its members, with what the object records of both say of them.
+
+// The container (the pair's Matter_ID).
+inline long MemberLinkContainerIdOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber1;
+}
+inline void SetMemberLinkContainerId(CGenMatterRecord& link, long containerId)
+{
+    link.m_nNumber1 = containerId;
+}
+
+// The member (the pair's SubMatter_ID).
+inline long MemberLinkMemberIdOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber2;
+}
+inline void SetMemberLinkMemberId(CGenMatterRecord& link, long memberId)
+{
+    link.m_nNumber2 = memberId;
+}
+// The member's slot, for the indexes that look links up by their member.
+inline constexpr long CGenMatterRecord::*kMemberLinkMemberIdSlot = &CGenMatterRecord::m_nNumber2;
+
+// The root object of the container's chain, kept by the chain walk once found; -1 before.
+inline long MemberLinkRootIdOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber4;
+}
+inline void SetMemberLinkRootId(CGenMatterRecord& link, long rootId)
+{
+    link.m_nNumber4 = rootId;
+}
+
+// The member's kind flags: label or group box 1, button 2, form 4, dialog 8, web form 16, web
+// page 32, folder 256; 0 for a data member.
+inline long MemberLinkFlagsOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber5;
+}
+inline void SetMemberLinkFlags(CGenMatterRecord& link, long flags)
+{
+    link.m_nNumber5 = flags;
+}
+
+// 1 when the container is a database table, else 0.
+inline long MemberLinkContainerIsTable(const CGenMatterRecord& link)
+{
+    return link.m_nNumber7;
+}
+inline void SetMemberLinkContainerIsTable(CGenMatterRecord& link, long isTable)
+{
+    link.m_nNumber7 = isTable;
+}
+
+// 1 when the member is a database table, else 0.
+inline long MemberLinkMemberIsTable(const CGenMatterRecord& link)
+{
+    return link.m_nNumber8;
+}
+inline void SetMemberLinkMemberIsTable(CGenMatterRecord& link, long isTable)
+{
+    link.m_nNumber8 = isTable;
+}
+
+// The member's key flags (which kind of key column it is, by its data type and class).
+inline long MemberLinkKeyFlagsOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber9;
+}
+inline void SetMemberLinkKeyFlags(CGenMatterRecord& link, long flags)
+{
+    link.m_nNumber9 = flags;
+}
+
+// The table the member is a column of: the container, where it is a database table.
+inline void SetMemberLinkTableId(CGenMatterRecord& link, long tableId)
+{
+    link.m_nNumber10 = tableId;
+}
+
+// The container's programming name.
+inline const CString& MemberLinkContainerNameOf(const CGenMatterRecord& link)
+{
+    return link.m_strText1;
+}
+inline void SetMemberLinkContainerName(CGenMatterRecord& link, const CString& name)
+{
+    link.m_strText1 = name;
+}
+
+// The member's programming name.
+inline const CString& MemberLinkMemberNameOf(const CGenMatterRecord& link)
+{
+    return link.m_strText2;
+}
+inline void SetMemberLinkMemberName(CGenMatterRecord& link, const CString& name)
+{
+    link.m_strText2 = name;
+}
+
+// The container's access.
+inline const CString& MemberLinkContainerAccessOf(const CGenMatterRecord& link)
+{
+    return link.m_strText3;
+}
+inline void SetMemberLinkContainerAccess(CGenMatterRecord& link, const CString& access)
+{
+    link.m_strText3 = access;
+}
+
+// The member's access.
+inline const CString& MemberLinkMemberAccessOf(const CGenMatterRecord& link)
+{
+    return link.m_strText4;
+}
+inline void SetMemberLinkMemberAccess(CGenMatterRecord& link, const CString& access)
+{
+    link.m_strText4 = access;
+}
+
+// The container's class name.
+inline const CString& MemberLinkClassNameOf(const CGenMatterRecord& link)
+{
+    return link.m_strText5;
+}
+inline void SetMemberLinkClassName(CGenMatterRecord& link, const CString& className)
+{
+    link.m_strText5 = className;
+}
+
+// The name of the container's instance in the generated code.
+inline const CString& MemberLinkInstanceNameOf(const CGenMatterRecord& link)
+{
+    return link.m_strText6;
+}
+inline void SetMemberLinkInstanceName(CGenMatterRecord& link, const CString& instanceName)
+{
+    link.m_strText6 = instanceName;
+}
+
+// The container's storage type.
+inline const CString& MemberLinkContainerStorageOf(const CGenMatterRecord& link)
+{
+    return link.m_strText7;
+}
+inline void SetMemberLinkContainerStorage(CGenMatterRecord& link, const CString& storage)
+{
+    link.m_strText7 = storage;
+}
+
+// The member's storage type.
+inline const CString& MemberLinkMemberStorageOf(const CGenMatterRecord& link)
+{
+    return link.m_strText8;
+}
+inline void SetMemberLinkMemberStorage(CGenMatterRecord& link, const CString& storage)
+{
+    link.m_strText8 = storage;
+}
+
+// The name the member is shown by (its object's show name).
+inline const CString& MemberLinkShowNameOf(const CGenMatterRecord& link)
+{
+    return link.m_strText9;
+}
+inline void SetMemberLinkShowName(CGenMatterRecord& link, const CString& showName)
+{
+    link.m_strText9 = showName;
+}
+
+// The member's class name.
+inline const CString& MemberLinkMemberClassNameOf(const CGenMatterRecord& link)
+{
+    return link.m_strText10;
+}
+inline void SetMemberLinkMemberClassName(CGenMatterRecord& link, const CString& className)
+{
+    link.m_strText10 = className;
+}
+
+// The container's data type.
+inline const CString& MemberLinkContainerTypeOf(const CGenMatterRecord& link)
+{
+    return link.m_strText11;
+}
+inline void SetMemberLinkContainerType(CGenMatterRecord& link, const CString& dataType)
+{
+    link.m_strText11 = dataType;
+}
+
+// The container table's key condition: the generated test that its key columns are filled.
+inline const CString& MemberLinkKeyConditionOf(const CGenMatterRecord& link)
+{
+    return link.m_strText12;
+}
+inline void SetMemberLinkKeyCondition(CGenMatterRecord& link, const CString& condition)
+{
+    link.m_strText12 = condition;
+}
+
+// ---- Data types (CCodeGenerator::m_pDataTypeList): one record per User_Data_Type_Definition row ----
+
+// The data type's name ("Text", "Database Key Text", ...).
+inline const CString& DataTypeNameOf(const CGenMatterRecord& type)
+{
+    return type.m_strText1;
+}
+inline void SetDataTypeName(CGenMatterRecord& type, const CString& name)
+{
+    type.m_strText1 = name;
+}
+
+// The class of the data type's values ("CString", "long", ...); empty for a type of no class.
+inline const CString& DataTypeClassNameOf(const CGenMatterRecord& type)
+{
+    return type.m_strText2;
+}
+inline void SetDataTypeClassName(CGenMatterRecord& type, const CString& className)
+{
+    type.m_strText2 = className;
+}
+
+// The initial value of a variable of the type: the model's, else the one its class takes.
+inline const CString& DataTypeInitialValueOf(const CGenMatterRecord& type)
+{
+    return type.m_strText3;
+}
+inline void SetDataTypeInitialValue(CGenMatterRecord& type, const CString& value)
+{
+    type.m_strText3 = value;
+}
+
+// The data size, as the model holds it.
+inline void SetDataTypeSize(CGenMatterRecord& type, const CString& size)
+{
+    type.m_strText4 = size;
+}
+
+// What a class using the type includes: the include lines of its class's source, where the class
+// has one; else the type's data message as the model holds it.
+inline const CString& DataTypeIncludeOf(const CGenMatterRecord& type)
+{
+    return type.m_strText5;
+}
+inline void SetDataTypeInclude(CGenMatterRecord& type, const CString& include)
+{
+    type.m_strText5 = include;
+}
+
+// The SQL column type of the type ("Text(255) NULL" for "Database Key Text"); a type whose class
+// has a class source holds the source's net host here instead.
+inline const CString& DataTypeSqlCodeOf(const CGenMatterRecord& type)
+{
+    return type.m_strText6;
+}
+inline void SetDataTypeSqlCode(CGenMatterRecord& type, const CString& sqlCode)
+{
+    type.m_strText6 = sqlCode;
+}
+
+// The type's name in the native language.
+inline void SetDataTypeNativeName(CGenMatterRecord& type, const CString& name)
+{
+    type.m_strText11 = name;
+}
+
+// ---- Processes (CCodeGenerator::m_pProcessList): one record per PROCESS row ----
+
+// The process's Process_ID.
+inline long ProcessIdOf(const CGenMatterRecord& process)
+{
+    return process.m_nNumber1;
+}
+inline void SetProcessId(CGenMatterRecord& process, long id)
+{
+    process.m_nNumber1 = id;
+}
+
+// 1 when the process is a workflow that has links of its own, else 0.
+inline long ProcessHasLinks(const CGenMatterRecord& process)
+{
+    return process.m_nNumber2;
+}
+inline void SetProcessHasLinks(CGenMatterRecord& process, long hasLinks)
+{
+    process.m_nNumber2 = hasLinks;
+}
+
+// The root process: the end of the process's chain of calling processes, once the processes are
+// placed.
+inline long ProcessRootIdOf(const CGenMatterRecord& process)
+{
+    return process.m_nNumber4;
+}
+inline void SetProcessRootId(CGenMatterRecord& process, long rootId)
+{
+    process.m_nNumber4 = rootId;
+}
+
+// 1 when the process is a workflow that has boxes (calls of sub-processes), else 0.
+inline long ProcessHasBoxes(const CGenMatterRecord& process)
+{
+    return process.m_nNumber5;
+}
+inline void SetProcessHasBoxes(CGenMatterRecord& process, long hasBoxes)
+{
+    process.m_nNumber5 = hasBoxes;
+}
+
+// The form object of a process named "<object id>::<name>", -1 for any other.
+inline long ProcessFormObjectOf(const CGenMatterRecord& process)
+{
+    return process.m_nNumber6;
+}
+inline void SetProcessFormObject(CGenMatterRecord& process, long objectId)
+{
+    process.m_nNumber6 = objectId;
+}
+
+// The form a waiting form or dialog process opens, -1 for any other process.
+inline long ProcessOpenedFormOf(const CGenMatterRecord& process)
+{
+    return process.m_nNumber7;
+}
+inline void SetProcessOpenedForm(CGenMatterRecord& process, long formId)
+{
+    process.m_nNumber7 = formId;
+}
+
+// How many parameters the process's function head has.
+inline long ProcessParameterCountOf(const CGenMatterRecord& process)
+{
+    return process.m_nNumber8;
+}
+inline void SetProcessParameterCount(CGenMatterRecord& process, long count)
+{
+    process.m_nNumber8 = count;
+}
+
+// What calls the process: its programming name, the call code of a form object's process, or
+// the block of code a "Program Coding" process inserts where it is called.
+inline const CString& ProcessCallTextOf(const CGenMatterRecord& process)
+{
+    return process.m_strText1;
+}
+inline void SetProcessCallText(CGenMatterRecord& process, const CString& callText)
+{
+    process.m_strText1 = callText;
+}
+
+// The process's access.
+inline const CString& ProcessAccessOf(const CGenMatterRecord& process)
+{
+    return process.m_strText2;
+}
+inline void SetProcessAccess(CGenMatterRecord& process, const CString& access)
+{
+    process.m_strText2 = access;
+}
+
+// The head of the process's function, with its parameters.
+inline const CString& ProcessMethodFunctionOf(const CGenMatterRecord& process)
+{
+    return process.m_strText3;
+}
+inline void SetProcessMethodFunction(CGenMatterRecord& process, const CString& head)
+{
+    process.m_strText3 = head;
+}
+
+// The function's return type, and what it returns on success and on error.
+inline const CString& ProcessReturnTypeOf(const CGenMatterRecord& process)
+{
+    return process.m_strText4;
+}
+inline void SetProcessReturnType(CGenMatterRecord& process, const CString& returnType)
+{
+    process.m_strText4 = returnType;
+}
+inline const CString& ProcessReturnSuccessOf(const CGenMatterRecord& process)
+{
+    return process.m_strText5;
+}
+inline void SetProcessReturnSuccess(CGenMatterRecord& process, const CString& value)
+{
+    process.m_strText5 = value;
+}
+inline const CString& ProcessReturnErrorOf(const CGenMatterRecord& process)
+{
+    return process.m_strText6;
+}
+inline void SetProcessReturnError(CGenMatterRecord& process, const CString& value)
+{
+    process.m_strText6 = value;
+}
+
+// The process's category ("Program Form", "Data Assignment", "Modular Coding", ...).
+inline const CString& ProcessCategoryOf(const CGenMatterRecord& process)
+{
+    return process.m_strText7;
+}
+inline void SetProcessCategory(CGenMatterRecord& process, const CString& category)
+{
+    process.m_strText7 = category;
+}
+
+// The body of the process's function, empty for a process without code of its own.
+inline const CString& ProcessCodeOf(const CGenMatterRecord& process)
+{
+    return process.m_strText8;
+}
+inline void SetProcessCode(CGenMatterRecord& process, const CString& code)
+{
+    process.m_strText8 = code;
+}
+
+// The programming name of a form object's process's object.
+inline const CString& ProcessFormObjectNameOf(const CGenMatterRecord& process)
+{
+    return process.m_strText9;
+}
+inline void SetProcessFormObjectName(CGenMatterRecord& process, const CString& name)
+{
+    process.m_strText9 = name;
+}
+
+// The process's name as the model holds it ("<object id>::<name>" for a form object's).
+inline const CString& ProcessNameOf(const CGenMatterRecord& process)
+{
+    return process.m_strText10;
+}
+inline void SetProcessName(CGenMatterRecord& process, const CString& name)
+{
+    process.m_strText10 = name;
+}
+
+// The parameters of the function's head, between its brackets.
+inline const CString& ProcessParametersOf(const CGenMatterRecord& process)
+{
+    return process.m_strText11;
+}
+inline void SetProcessParameters(CGenMatterRecord& process, const CString& parameters)
+{
+    process.m_strText11 = parameters;
+}
