@@ -516,7 +516,7 @@ BOOL COrvoApp::RotateBackup(const CString& base, CString* pFailure)
         return text;
     };
     // A slot that already holds the model file as it is keeps its place: opening the same model
-    // twice (a start with a project name opens it, then offers Open Project) must not push the
+    // twice with no save between (closed without its work and opened again) must not push the
     // backup of the state before the last save out of the two slots.
     for (int i = 1; i <= 2; ++i)
         if (SameFileBytes(m_strModelPath, slot(i)))

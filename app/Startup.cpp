@@ -125,10 +125,10 @@ BOOL COrvoApp::InitInstance()
     pFrame->SetTimer(MAIN_TIMER_SAVE_REMINDER, 30000);
     pFrame->m_strTitle = "Tavi Language main window";
 
-    // The project to work on. A start that ends without a model ends the program, through the
-    // main window's close, which guards unsaved work and removes the working copy at exit; a
-    // model opened from the command line stays when the person cancels.
-    if (!OpenDocumentFile(nullptr) && !IsModelOpen())
+    // The project to work on. A model opened from the command line is that project: nothing more
+    // is asked. Otherwise a start that ends without a model ends the program, through the main
+    // window's close, which guards unsaved work and removes the working copy at exit.
+    if (!IsModelOpen() && !OpenDocumentFile(nullptr) && !IsModelOpen())
         CloseMainWindow();
     if (!AfxGetMainWnd())
         return FALSE;

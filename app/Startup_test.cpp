@@ -374,9 +374,8 @@ TEST(RegistryValues, ReadsTrimsAndDeletes)
     EXPECT_EQ(boxes.LastText(), "GetRegString::RegQueryValueEX failed!");
 }
 
-// The whole run, as main runs it: a start with a project name, the cover page, the Open Project
-// that start-up offers, Save, Close Project, Open Project again and the end through the main
-// window's close.
+// The whole run, as main runs it: a start with a project name, the cover page, Save, Close
+// Project, Open Project again and the end through the main window's close.
 TEST(StartupRun, StartWorkSaveCloseReopenAndEnd)
 {
     // The run opens and closes the project as the program does: the interface language, the model's
@@ -402,11 +401,11 @@ TEST(StartupRun, StartWorkSaveCloseReopenAndEnd)
         UserType(edt1, NormalizePath(modelPath));
         UserClick(IDOK);
     };
-    dialogs.Add<CWorkingPhaseDlg>(chooseDesigning);
-    boxes.Answer(IDYES); // 1921: the open model goes back first
-    dialogs.Add<CFileDialog>(chooseModel);
+    // The model named on the command line is the project: the cover page comes once, and no
+    // other project is asked for.
     dialogs.Add<CWorkingPhaseDlg>(chooseDesigning);
     ASSERT_TRUE(theApp.InitInstance());
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{});
     EXPECT_EQ(theApp.m_nWorkingPhase, 2);
     EXPECT_TRUE(COrvoApp::IsModelOpen());
     EXPECT_TRUE(AfxIsRegularFile(modelPath));
@@ -427,15 +426,14 @@ TEST(StartupRun, StartWorkSaveCloseReopenAndEnd)
         ++children;
     EXPECT_EQ(children, 3);
 
-    // The first open kept the new model, the second (its work written back first) the model
-    // with that work; the save finds the model as it is in the second backup and keeps both.
+    // The one open kept the new model as its backup; the save finds the model as it is there and
+    // keeps it.
     const std::string first = ReadFileBytes(NormalizePath(modelPath + "_KeepLast1"));
-    const std::string second = ReadFileBytes(NormalizePath(modelPath + "_KeepLast2"));
     EXPECT_FALSE(first.empty());
-    EXPECT_EQ(second, ReadFileBytes(NormalizePath(modelPath)));
+    EXPECT_EQ(first, ReadFileBytes(NormalizePath(modelPath)));
+    EXPECT_FALSE(AfxFileExists(modelPath + "_KeepLast2"));
     theApp.OnSaveProject();
     EXPECT_EQ(ReadFileBytes(NormalizePath(modelPath + "_KeepLast1")), first);
-    EXPECT_EQ(ReadFileBytes(NormalizePath(modelPath + "_KeepLast2")), second);
     EXPECT_EQ(theStatusBar.GetPaneText(0), "Process saved");
     EXPECT_TRUE(COrvoApp::IsModelOpen());
 

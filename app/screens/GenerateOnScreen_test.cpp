@@ -18,7 +18,6 @@
 #include "platform/core/Path.h"
 #include "platform/qt/QtTestSupport_test.h"
 #include "platform/sys/TickClock.h"
-#include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalScripts.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinApp.h"
@@ -98,13 +97,7 @@ void GenerateFromTheMenu(MenuRun& run)
             run.buildPicture = peer->grab().toImage();
     });
     auto chooseDesigning = [](CWorkingPhaseDlg&) { UserClick(IDC_WP_DESIGNING); };
-    dialogs.Add<CWorkingPhaseDlg>(chooseDesigning);
-    boxes.Answer(IDYES); // the open model goes back before another is opened
-    dialogs.Add<CFileDialog>([&](CFileDialog&) {
-        // The whole path, whatever folder the dialog starts in.
-        UserType(edt1, CString(std::filesystem::absolute(NormalizePath(modelPath).GetString()).c_str()));
-        UserClick(IDOK);
-    });
+    // The project named on the command line is the one worked on: Designing, and nothing more is asked.
     dialogs.Add<CWorkingPhaseDlg>(chooseDesigning);
 
     std::function<void()> act = [&] {

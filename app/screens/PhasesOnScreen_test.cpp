@@ -1,8 +1,8 @@
 // The working phases and the Open dialog taken as a person takes them on an X display. The cover
 // page's phase buttons are pressed where the screen shows them; the files are chosen in Qt's file
-// chooser, where the model's name is typed. One run opens a model through the chooser (the wait
-// from Enter to the cover page measured); the other chooses the second phase on the cover page, cancels the
-// start's Open at its question (the model stays), finds the phase's commands enabled in the menu bar and runs the
+// chooser, where the model's name is typed. One run closes the start's project and opens a model
+// through the chooser (the wait from Enter to the cover page measured); the other chooses the
+// second phase on the cover page, finds the phase's commands enabled in the menu bar and runs the
 // model check from File > Check Project > Definition Forms. Runs under xvfb-run (CTest starts it
 // so when xvfb-run is installed, and skips it otherwise); the pictures go to build/screenshots/.
 
@@ -162,9 +162,10 @@ CQtFrontEnd::Options ScriptedBoxes()
 
 } // namespace
 
-// The start opens the project named on the command line and offers Open Project: the chooser
-// starts in that model's folder, lists the ".qel" models among its types and its files, and takes
-// a name typed without extension. The wait from Enter to the cover page stays within 10 s.
+// The start opens the project named on the command line and asks for no other; once it is closed,
+// File > Open Project shows the chooser: it starts in that model's folder, lists the ".qel"
+// models among its types and its files, and takes a name typed without extension. The wait from
+// Enter to the cover page stays within 10 s.
 TEST(PhasesOnScreen, AModelIsOpenedThroughTheFileChooserByTypingItsName)
 {
     if (!UnderXvfb())
@@ -175,23 +176,44 @@ TEST(PhasesOnScreen, AModelIsOpenedThroughTheFileChooserByTypingItsName)
     TestApplication();
     CQtFrontEnd frontEnd(ScriptedBoxes());
     MessageBoxScript boxes;
-    boxes.Answer(IDNO); // 1921: the first open's work is not kept
 
-    enum Stage { FirstCover, Chooser, Typed, SecondCover, Opened } stage = FirstCover;
+    enum Stage { FirstCover, Working, Chooser, Typed, SecondCover, Opened } stage = FirstCover;
     QElapsedTimer clock;
     qint64 waitMs = -1;
     QString chooserFolder;
     QStringList chooserTypes;
     bool listed = false;
+    std::vector<CString> startBoxes;
     QImage chooserPicture, windowPicture;
     RunProgram("chooser", frontEnd, [&] {
         switch (stage) {
         case FirstCover:
-            if (PressPhaseButton(frontEnd, IDC_WP_DESIGNING)) {
-                stage = Chooser;
-                clock.start();
-            }
+            if (PressPhaseButton(frontEnd, IDC_WP_DESIGNING))
+                stage = Working;
             return false;
+        case Working: {
+            // The project is closed without its work, and another is asked for from the menu bar.
+            if (!COrvoApp::IsModelOpen() || !AfxGetModalDialogs().empty() || !theApp.m_pMainFrame)
+                return false;
+            startBoxes = boxes.Texts();
+            QWidget* top = frontEnd.PeerWidget(theApp.m_pMainFrame->m_hWnd);
+            QAction* close = MenuEntry(top, {"File", "Close Project"});
+            if (!close || !close->isEnabled())
+                return false;
+            boxes.Answer(IDNO); // 1921: the work is not kept
+            close->trigger();
+            frontEnd.Flush(); // the frame's own menu, now that every window is closed
+            QAction* open = MenuEntry(top, {"File", "Open Project"});
+            if (!open || !open->isEnabled()) {
+                ADD_FAILURE() << "File > Open Project is not offered once the project is closed";
+                return true;
+            }
+            // Chosen once this step has returned: the chooser waits for the next steps.
+            QTimer::singleShot(0, open, &QAction::trigger);
+            clock.start();
+            stage = Chooser;
+            return false;
+        }
         case Chooser: {
             QFileDialog* chooser = OpenChooser();
             if (!chooser)
@@ -241,6 +263,7 @@ TEST(PhasesOnScreen, AModelIsOpenedThroughTheFileChooserByTypingItsName)
 
     EXPECT_EQ(stage, Opened);
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    EXPECT_EQ(startBoxes, std::vector<CString>{}) << "the start asked something before the work began";
     const QString modelFolder =
         QString::fromStdString(std::filesystem::absolute(NormalizePath("C:\\ORVO").GetString()).string());
     EXPECT_EQ(QDir(chooserFolder).canonicalPath(), QDir(modelFolder).canonicalPath());
@@ -257,8 +280,8 @@ TEST(PhasesOnScreen, AModelIsOpenedThroughTheFileChooserByTypingItsName)
         SavePicture(windowPicture, "open-project-opened.png");
 }
 
-// The second phase chosen on the cover page; the start's Open cancelled at its question keeps
-// the model; the phase's commands are enabled in the menu bar (and Project Information is not);
+// The second phase chosen on the cover page is the phase worked in, with nothing more asked at
+// the start; the phase's commands are enabled in the menu bar (and Project Information is not);
 // File > Check Project > Definition Forms writes the check report named in the chooser.
 TEST(PhasesOnScreen, TheModelCheckRunsFromTheMenuInTheSecondPhase)
 {
@@ -274,10 +297,10 @@ TEST(PhasesOnScreen, TheModelCheckRunsFromTheMenuInTheSecondPhase)
                  "true");
     CQtFrontEnd frontEnd(ScriptedBoxes());
     MessageBoxScript boxes;
-    boxes.Answer(IDCANCEL); // 1921 before the start's Open: the person stays with this model
 
     enum Stage { Cover, Menu, Report, Done } stage = Cover;
-    bool keptAfterCancel = false;
+    bool workingInThePhase = false;
+    std::vector<CString> startBoxes;
     std::vector<std::pair<QString, bool>> states;
     QImage menuPicture;
     QWidget* top = nullptr;
@@ -291,7 +314,8 @@ TEST(PhasesOnScreen, TheModelCheckRunsFromTheMenuInTheSecondPhase)
             if (!COrvoApp::IsModelOpen() || !AfxGetModalDialogs().empty() || !theApp.m_pMainFrame ||
                 QApplication::activeModalWidget())
                 return false;
-            keptAfterCancel = theApp.m_nWorkingPhase == 32;
+            workingInThePhase = theApp.m_nWorkingPhase == 32;
+            startBoxes = boxes.Texts();
             top = frontEnd.PeerWidget(theApp.m_pMainFrame->m_hWnd);
             const QList<QStringList> entries = {{"File", "Check Project", "Definition Forms"},
                                                 {"File", "Set Project Auto Saving"},
@@ -348,7 +372,8 @@ TEST(PhasesOnScreen, TheModelCheckRunsFromTheMenuInTheSecondPhase)
 
     EXPECT_EQ(stage, Done);
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
-    EXPECT_TRUE(keptAfterCancel) << "the model and its phase stay when the start's Open is cancelled";
+    EXPECT_TRUE(workingInThePhase) << "the model named on the command line is worked on in the phase chosen";
+    EXPECT_EQ(startBoxes, std::vector<CString>{}) << "the start asked something before the work began";
     const std::vector<std::pair<QString, bool>> expected = {
         {"File > Check Project > Definition Forms", true},
         {"File > Set Project Auto Saving", true},

@@ -1,8 +1,7 @@
 // The whole program on an X display, as a person runs it with "./orvo.sh run shop": the start
-// with a project name, Designing on the cover page, the Open Project that start-up offers
-// answered with the same file, Designing again; a picture of the main window; then Save, Close
-// Project (the start picture fills the window), Open Project and the end through the window's
-// close box, answering Yes. Runs under xvfb-run (CTest starts it so when xvfb-run is installed,
+// with a project name and Designing on the cover page, with no question and no other project
+// asked for; a picture of the main window; then Save, Close Project (the start picture fills the
+// window), Open Project and the end through the window's close box, answering Yes. Runs under xvfb-run (CTest starts it so when xvfb-run is installed,
 // and skips it otherwise), with the openbox window manager where it is installed: the main window
 // then starts maximized.
 
@@ -63,10 +62,8 @@ TEST(ProgramOnScreen, StartShowSaveCloseReopenAndEndAsAPerson)
         UserClick(IDOK);
     };
     dialogs.Add<CWorkingPhaseDlg>(chooseDesigning);
-    boxes.Answer(IDYES); // the open model goes back before another is opened
-    dialogs.Add<CFileDialog>(chooseModel);
-    dialogs.Add<CWorkingPhaseDlg>(chooseDesigning);
 
+    std::vector<CString> startBoxes;
     CString workingCopy, dataSource, caption;
     bool copyWhileRunning = false, lockWhileRunning = false, sourceWhileRunning = false;
     bool reopened = false;
@@ -92,6 +89,7 @@ TEST(ProgramOnScreen, StartShowSaveCloseReopenAndEndAsAPerson)
         maximized = topPeer && topPeer->isMaximized() && pFrame->IsZoomed();
         if (topPeer && topPeer->screen())
             screenRect = CRect(0, 0, topPeer->screen()->availableGeometry().width(), topPeer->screen()->availableGeometry().height());
+        startBoxes = boxes.Texts();
         workingCopy = theApp.m_strWorkingCopyPath;
         dataSource = ModelDataSourceName;
         copyWhileRunning = AfxFileExists(workingCopy);
@@ -134,6 +132,7 @@ TEST(ProgramOnScreen, StartShowSaveCloseReopenAndEndAsAPerson)
     AfxWinMain(2, argv);
 
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    EXPECT_EQ(startBoxes, std::vector<CString>{}) << "the start asked something before the work began";
     // The frame's title with the active window's: the object directory, opened last.
     EXPECT_EQ(caption, "Tavi Language -  Data_Object Directory        Show [ Database Key Words ] In Some "
                        "Pink Node");

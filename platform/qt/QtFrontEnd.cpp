@@ -70,6 +70,7 @@
 #include <QSocketNotifier>
 #include <QTextBlock>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -465,6 +466,30 @@ void SendScroll(HWND hTarget, UINT message, HWND hBar, int action, const QScroll
         PostMessage(hTarget, message, MAKEWPARAM(SB_THUMBPOSITION, bar->sliderPosition()), (LPARAM)hBar);
     PostMessage(hTarget, message, MAKEWPARAM(SB_ENDSCROLL, 0), (LPARAM)hBar);
     AfxPumpPendingMessages();
+}
+
+// The style the scroll bars of windows and scroll-bar controls are drawn in: the classic one, whose
+// thumb is the raised button-face block on a lighter track, as on the system the programs were
+// made for. Qt's default style draws the thumb as the lighter part and the track beside it darker
+// and framed, so that a view at its top looked as if its thumb lay at the bottom. Made once and
+// owned by the application; null where the toolkit has no such style (the default style stays).
+QStyle* ScrollBarStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style && qApp) {
+        style = QStyleFactory::create("Windows");
+        if (style)
+            style->setParent(qApp);
+    }
+    return style;
+}
+
+QScrollBar* NewScrollBar(Qt::Orientation orientation, QWidget* parent)
+{
+    auto* bar = new QScrollBar(orientation, parent);
+    if (QStyle* style = ScrollBarStyle())
+        bar->setStyle(style);
+    return bar;
 }
 
 // Shows a scroll state on a bar.
@@ -959,7 +984,7 @@ void CQtFrontEnd::Create(HWND hWnd)
         break;
     }
     case PeerKind::ScrollBar: {
-        auto* bar = new QScrollBar((w->style & SBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent);
+        QScrollBar* bar = NewScrollBar((w->style & SBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent);
         // The bar tells its parent what the user did; the parent moves the thumb.
         QObject::connect(bar, &QAbstractSlider::actionTriggered, this, [this, hWnd, bar](int action) {
             WindowRecord* r = AfxFindWindow(hWnd);
@@ -986,7 +1011,7 @@ void CQtFrontEnd::Create(HWND hWnd)
     if (peer->kind == PeerKind::TopLevel || peer->kind == PeerKind::Window) {
         // The window's own scroll bars tell the window itself what the user did.
         for (int nBar : {SB_HORZ, SB_VERT}) {
-            auto* bar = new QScrollBar(nBar == SB_VERT ? Qt::Vertical : Qt::Horizontal, widget);
+            QScrollBar* bar = NewScrollBar(nBar == SB_VERT ? Qt::Vertical : Qt::Horizontal, widget);
             bar->hide();
             QObject::connect(bar, &QAbstractSlider::actionTriggered, this, [this, hWnd, bar, nBar](int action) {
                 SendScroll(hWnd, nBar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, nullptr, action, bar);
