@@ -208,10 +208,7 @@ CString CCodeGenerator::FormViewValueRowTail(const CGenMatterRecord& item, const
     CString tail = FormControlClassOf(FormItemKindOf(item)) + "; " + FormItemOwnerTypeOf(item) + ";  " + dataType.m_strText2 + ";  " +
                    dataType.m_strText1 + ";  " + dataType.m_strText3 + ";" + (link ? link->m_strText5 : CString()) +
                    ";  " + (link ? link->m_strText6 : CString()) + ";  ";
-    // The row carries the name the item's object shows, the text of the object's row in the
-    // shown-name list, so that the view's data exchange, which names a refused field as its user
-    // sees it, takes it from the row instead of searching that list for every item.
-    const CString shownName = "  " + EscapeRowSemicolons(object.m_strText11) + ";\r\n";
+    const CString shownName = ShownNameRowField(object.m_strText11);
     const long equalTo = item.m_nNumber4;
     if (equalTo <= -1)
         return tail + ";\r\n  ;" + shownName;
