@@ -206,12 +206,12 @@ void CCodeGenerator::AddWebFormValueRows(WebFormBody& body, const CGenMatterReco
                    (link ? link->m_strText6 : CString()) + "; ";
     const long equalTo = item.m_nNumber4;
     if (equalTo < 0) {
-        tail += ";\r\n  ;\r\n";
+        tail += ";\r\n  ;";
     } else {
         const CGenMatterRecord* equal = FindObjectRecord(equalTo);
-        tail += IntToText((int)equalTo) + ";\r\n" + (equal ? equal->m_strText1 : CString()) + ";\r\n";
+        tail += IntToText((int)equalTo) + ";\r\n" + (equal ? equal->m_strText1 : CString()) + ";";
     }
-    body.itemValueDefinitions += tail;
+    body.itemValueDefinitions += tail + ShownNameRowField(object.m_strText11);
     body.dataMapControls += object.m_strText7 + "; " + kind + "; " + variable + ";\r\n";
     AddFormControlFunctionRow(body.formId, body.identifier, body.classBase, item, object, link,
                               body.editBoxFunctions, body.nonEditBoxFunctions);
