@@ -24,6 +24,7 @@
 #include "platform/sys/TickClock.h"
 #include "platform/ui/MessageBox.h"
 #include "benchmarks/BenchmarkModel.h"
+#include "testing/SystemModelColumnCells.h"
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
@@ -143,36 +144,18 @@ class CNotedColumnsSet : public CModelColumnsSet
 {
 public:
     CNotedColumnsSet(CDatabase* pDatabase, const RecordSetRead& read)
-        : CModelColumnsSet(pDatabase, read.table->name), m_read(read), m_longs(read.columns.size()),
-          m_ints(read.columns.size()), m_bools(read.columns.size()), m_doubles(read.columns.size()),
-          m_dates(read.columns.size()), m_texts(read.columns.size())
+        : CModelColumnsSet(pDatabase, read.table->name), m_read(read), m_cells(read.columns.size())
     {
     }
     void ExchangeColumns(CFieldExchange* pFX) override
     {
-        for (size_t i = 0; i < m_read.columns.size(); ++i) {
-            const ModelColumnInfo& c = m_read.table->columns[m_read.columns[i]];
-            // In brackets, as the sets bind a name with a blank ("[Created Date]").
-            const CString name = CString("[") + c.name + "]";
-            switch (c.kind) {
-            case ModelColumnKind::Long: RFX_Long(pFX, name, m_longs[i]); break;
-            case ModelColumnKind::Int: RFX_Int(pFX, name, m_ints[i]); break;
-            case ModelColumnKind::Bool: RFX_Bool(pFX, name, m_bools[i]); break;
-            case ModelColumnKind::Double: RFX_Double(pFX, name, m_doubles[i]); break;
-            case ModelColumnKind::Date: RFX_Date(pFX, name, m_dates[i]); break;
-            case ModelColumnKind::Text: RFX_Text(pFX, name, m_texts[i], c.width); break;
-            }
-        }
+        for (size_t i = 0; i < m_read.columns.size(); ++i)
+            m_cells.Exchange(pFX, m_read.table->columns[m_read.columns[i]], i);
     }
 
 private:
     const RecordSetRead& m_read;
-    std::vector<long> m_longs;
-    std::vector<int> m_ints;
-    std::vector<BOOL> m_bools;
-    std::vector<double> m_doubles;
-    std::vector<CTime> m_dates;
-    std::vector<CString> m_texts;
+    CModelColumnCells m_cells;
 };
 
 // The columns of the table that a SELECT's column list names ("Matter"."Name", ...), in their
