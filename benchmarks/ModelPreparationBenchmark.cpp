@@ -13,6 +13,7 @@
 
 #include "app/ToolServices.h"
 #include "common/Globals.h"
+#include "common/ModelColumnsSet.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelSchema.h"
 #include "common/ModelTables.h"
@@ -23,10 +24,12 @@
 #include "platform/sys/TickClock.h"
 #include "platform/ui/MessageBox.h"
 #include "benchmarks/BenchmarkModel.h"
+#include "testing/SystemModelColumnCells.h"
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -130,8 +133,55 @@ namespace {
 struct RecordSetRead
 {
     const ModelTableInfo* table = nullptr;
+    std::vector<int> columns; // the table's columns the read selects, in its order
     CString filter, sort;
 };
+
+// A record set of the columns a noted read selected, each bound by its kind as the table
+// describes it: the preparation reads many tables through sets of a few of their columns, and
+// the driver copies every cell it fetches, so the floor selects what the preparation selected.
+class CNotedColumnsSet : public CModelColumnsSet
+{
+public:
+    CNotedColumnsSet(CDatabase* pDatabase, const RecordSetRead& read)
+        : CModelColumnsSet(pDatabase, read.table->name), m_read(read), m_cells(read.columns.size())
+    {
+    }
+    void ExchangeColumns(CFieldExchange* pFX) override
+    {
+        for (size_t i = 0; i < m_read.columns.size(); ++i)
+            m_cells.Exchange(pFX, m_read.table->columns[m_read.columns[i]], i);
+    }
+
+private:
+    const RecordSetRead& m_read;
+    CModelColumnCells m_cells;
+};
+
+// The columns of the table that a SELECT's column list names ("Matter"."Name", ...), in their
+// order; a double's column stands several times in the expression that fetches its text, and
+// counts once. FALSE when the list names a column the table does not have.
+bool ParseColumns(const std::string& list, const std::string& quotedTable, RecordSetRead& read)
+{
+    const std::string mark = quotedTable + ".\"";
+    for (size_t at = list.find(mark); at != std::string::npos; at = list.find(mark, at)) {
+        at += mark.size();
+        const size_t end = list.find('"', at);
+        if (end == std::string::npos)
+            return false;
+        const std::string name = list.substr(at, end - at);
+        at = end + 1;
+        int column = -1;
+        for (int i = 0; i < read.table->columnCount; ++i)
+            if (name == read.table->columns[i].name)
+                column = i;
+        if (column < 0)
+            return false;
+        if (read.columns.empty() || read.columns.back() != column)
+            read.columns.push_back(column);
+    }
+    return !read.columns.empty();
+}
 
 bool ParseRead(const std::string& sql, RecordSetRead& read)
 {
@@ -143,11 +193,22 @@ bool ParseRead(const std::string& sql, RecordSetRead& read)
         return false;
     const size_t where = sql.find(" WHERE ", from);
     const size_t tableEnd = where != std::string::npos && where < order ? where : order;
+    // The layer quotes the table's name as SQL does ("Matter", a double quote doubled); older
+    // texts bracketed it ([Matter]).
     std::string table = sql.substr(from + 6, tableEnd - from - 6);
-    if (table.size() > 2 && table.front() == '[' && table.back() == ']')
+    if (table.size() > 2 && table.front() == '[' && table.back() == ']') {
         table = table.substr(1, table.size() - 2);
+    } else if (table.size() > 2 && table.front() == '"' && table.back() == '"') {
+        std::string bare;
+        for (size_t i = 1; i + 1 < table.size(); ++i) {
+            bare += table[i];
+            if (table[i] == '"' && table[i + 1] == '"')
+                ++i;
+        }
+        table = bare;
+    }
     read.table = FindModelTable(table.c_str());
-    if (!read.table)
+    if (!read.table || !ParseColumns(sql.substr(0, from), "\"" + std::string(read.table->name) + "\"", read))
         return false;
     if (tableEnd == where)
         read.filter = sql.substr(where + 7, order - where - 7).c_str();
@@ -228,25 +289,27 @@ void RecordSetReads(benchmark::State& state)
     g_recording = true;
     session.Prepare();
     g_recording = false;
-    g_notingPrepared = false;
-    g_prepared.clear();
 
     std::vector<RecordSetRead> reads;
-    long others = 0;
+    std::vector<std::string> selects; // the preparation's record-set reads as it sent them
+    long others = 0, lost = 0;
     for (const std::string& sql : g_statements) {
         RecordSetRead read;
-        if (ParseRead(sql, read))
+        if (ParseRead(sql, read)) {
             reads.push_back(read);
-        else
+            selects.push_back(sql);
+        } else {
             ++others;
+            lost += sql.rfind("SELECT rowid", 0) == 0; // a record set's read the floor would miss
+        }
     }
     g_statements.clear();
 
     long rows = 0;
-    for (auto _ : state) {
+    auto readAll = [&] {
         rows = 0;
         for (const RecordSetRead& read : reads) {
-            std::unique_ptr<_CExtRecordset> set(CreateModelRecordset(read.table->recordSet, theModelDatabase.m_pDatabase));
+            std::unique_ptr<_CExtRecordset> set(new CNotedColumnsSet(theModelDatabase.m_pDatabase, read));
             set->m_strFilter = read.filter;
             set->m_strSort = read.sort;
             set->Open();
@@ -254,7 +317,25 @@ void RecordSetReads(benchmark::State& state)
                 ++rows;
             set->Close();
         }
+    };
+    // The floor is held to its word once before it is timed: it sends the very SELECTs the
+    // preparation sent, no more and no fewer, and reads rows with them.
+    g_recording = true;
+    readAll();
+    g_recording = false;
+    g_notingPrepared = false;
+    g_prepared.clear();
+    std::sort(selects.begin(), selects.end());
+    std::sort(g_statements.begin(), g_statements.end());
+    const bool same = selects == g_statements;
+    g_statements.clear();
+    if (reads.empty() || rows == 0 || lost > 0 || !same) {
+        std::fprintf(stderr, "the floor: %zu reads, %ld rows, %ld reads not taken back, %s statements\n", reads.size(),
+                     rows, lost, same ? "the same" : "other");
+        state.SkipWithError("the floor does not read what the preparation reads");
     }
+    for (auto _ : state)
+        readAll();
     state.counters["reads"] = (double)reads.size();
     state.counters["rows"] = (double)rows;
     state.counters["other statements"] = (double)others;

@@ -5,9 +5,11 @@
 // same folder layout with the C library, and the whole command as a designer runs it (Command).
 // Built with the tests, run by hand:
 //
-//     build/bin/orvo_benchmark_webprogram [--forms=N] [--prepare-each] [--output=DIR] [--build]
+//     build/bin/orvo_benchmark_webprogram [--forms=N] [--items=N] [--prepare-each] [--output=DIR] [--build]
 //
 // --forms=N makes a model of N web forms in place of 200, for a quicker run while profiling.
+// --items=N gives every table N fields and every form N items in place of 20 (at most 98), so
+// that a web form's writing can be counted against one of more items.
 // --build runs Command with the build of every project (cmake and the compiler, as the command
 // runs them: side by side, as many as the processors the run may use; the release folders go to
 // a data folder of the run's own) and checks that every project's program was built.
@@ -54,7 +56,7 @@ bool g_build = false;
 // --output=DIR: the projects are written below DIR/generated and kept, for comparing both ways.
 std::string g_outputFolder;
 const int kTables = 20;
-const int kFields = 20;
+int g_fields = 20; // a table's fields, and a form's items
 
 long TableId(int t) { return 1000 + t * 100; }
 long FieldId(int t, int f) { return TableId(t) + 1 + f; }
@@ -71,7 +73,7 @@ struct Bench
             const CString table = CString("Table_") + std::to_string(t).c_str();
             AddObjectRow(TableId(t), table, "Database Table");
             AddMemberRow(40, TableId(t));
-            for (int f = 0; f < kFields; ++f) {
+            for (int f = 0; f < g_fields; ++f) {
                 AddObjectRow(FieldId(t, f), table + "_Field_" + std::to_string(f).c_str(),
                              f == 0 ? "Database Key Text" : "Database Text");
                 AddMemberRow(TableId(t), FieldId(t, f));
@@ -86,7 +88,7 @@ struct Bench
             // form: a site of its own per form, whose programming name is not the project's name.
             AddObjectRow(SiteId(i), CString("Site ") + std::to_string(i).c_str(), "Object");
             AddMemberRow(SiteId(i), form);
-            for (int f = 0; f < kFields; ++f) {
+            for (int f = 0; f < g_fields; ++f) {
                 AddFormItemRow(form, FieldId(t, f), "EditBox");
                 GeneratorFixture::SetFormItemColumn(form, FieldId(t, f), "Database_TableID", std::to_string(TableId(t)).c_str());
             }
@@ -264,6 +266,8 @@ int main(int argc, char** argv)
         const std::string arg = argv[i];
         if (arg.rfind("--forms=", 0) == 0)
             kForms = std::max(1, std::atoi(argv[i] + 8));
+        else if (arg.rfind("--items=", 0) == 0)
+            g_fields = std::min(98, std::max(1, std::atoi(argv[i] + 8)));
         else if (arg == "--prepare-each")
             g_prepareEach = true;
         else if (arg == "--build")

@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/ModelSchema.h"
+#include "testing/SystemModelColumnCells.h"
 #include "testing/SystemModelFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,52 +17,24 @@ class CRowProbe : public CRecordset
 {
 public:
     CRowProbe(CDatabase* pdb, const ModelTableInfo& table)
-        : CRecordset(pdb), m_table(table), m_longs(table.columnCount), m_ints(table.columnCount),
-          m_bools(table.columnCount), m_doubles(table.columnCount), m_dates(table.columnCount),
-          m_texts(table.columnCount)
+        : CRecordset(pdb), m_table(table), m_cells((size_t)table.columnCount)
     {
         m_nFields = table.columnCount;
     }
     CString GetDefaultSQL() override { return CString("[") + m_table.name + "]"; }
     void DoFieldExchange(CFieldExchange* pFX) override
     {
-        for (int i = 0; i < m_table.columnCount; ++i) {
-            const ModelColumnInfo& c = m_table.columns[i];
-            CString name = CString("[") + c.name + "]";
-            switch (c.kind) {
-            case ModelColumnKind::Long: RFX_Long(pFX, name, m_longs[i]); break;
-            case ModelColumnKind::Int: RFX_Int(pFX, name, m_ints[i]); break;
-            case ModelColumnKind::Bool: RFX_Bool(pFX, name, m_bools[i]); break;
-            case ModelColumnKind::Double: RFX_Double(pFX, name, m_doubles[i]); break;
-            case ModelColumnKind::Date: RFX_Date(pFX, name, m_dates[i]); break;
-            case ModelColumnKind::Text: RFX_Text(pFX, name, m_texts[i], c.width); break;
-            }
-        }
+        for (int i = 0; i < m_table.columnCount; ++i)
+            m_cells.Exchange(pFX, m_table.columns[i], (size_t)i);
     }
 
     // The value of column i as the test compares it.
-    double Number(int i) const
-    {
-        switch (m_table.columns[i].kind) {
-        case ModelColumnKind::Long: return (double)m_longs[i];
-        case ModelColumnKind::Int: return m_ints[i];
-        case ModelColumnKind::Bool: return m_bools[i];
-        case ModelColumnKind::Double: return m_doubles[i];
-        case ModelColumnKind::Date: return (double)m_dates[i].GetTime();
-        case ModelColumnKind::Text: break;
-        }
-        return 0;
-    }
-    const CString& Text(int i) const { return m_texts[i]; }
+    double Number(int i) const { return m_cells.Number(m_table.columns[i], (size_t)i); }
+    const CString& Text(int i) const { return m_cells.Text((size_t)i); }
 
 private:
     const ModelTableInfo& m_table;
-    std::vector<long> m_longs;
-    std::vector<int> m_ints;
-    std::vector<BOOL> m_bools;
-    std::vector<double> m_doubles;
-    std::vector<CTime> m_dates;
-    std::vector<CString> m_texts;
+    CModelColumnCells m_cells;
 };
 
 CString ExpectedConnect(ModelConnectKind kind)

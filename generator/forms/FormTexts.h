@@ -41,6 +41,14 @@ inline CString EscapeRowSemicolons(CString text)
     return text;
 }
 
+// The last field of an item's value row: the name the item's object shows (the text of the
+// object's row in the shown-name list), so that a form's data exchange, which names a refused
+// field as its user sees it, takes it from the row instead of searching that list for every item.
+inline CString ShownNameRowField(const CString& shownName)
+{
+    return "  " + EscapeRowSemicolons(shownName) + ";\r\n";
+}
+
 // The form's table ids and reference texts as the record of a body generator's call shows them.
 inline CString JoinFormTableIds(const long* ids, long count)
 {

@@ -14,9 +14,10 @@ struct CCodeGenerator::WebFormBody : FormBodyInputs, FormBodyBlocks
 {
     WebFormBody() : FormBodyBlocks("WebForm")
     {
-        // A web form's item value rows have one field more: the web item.
+        // A web form's item value rows have two fields more: the web item, and at their end the
+        // name the item's object shows.
         itemValueDefinitions =
-            "\r\nFormItemValueDefinitionListInFormWebFormFile(1,2,3,4,5,6,7,8,9,10,11,12,13,14)\r\n";
+            "\r\nFormItemValueDefinitionListInFormWebFormFile(1,2,3,4,5,6,7,8,9,10,11,12,13,14,15)\r\n";
     }
 
     // The inputs beyond those of FormBodyInputs (stem B + "WEBFORM", identifier B + "WebForm" in

@@ -206,12 +206,12 @@ void CCodeGenerator::AddWebFormValueRows(WebFormBody& body, const CGenMatterReco
                    (link ? MemberLinkInstanceNameOf(*link) : CString()) + "; ";
     const long equalTo = item.m_nNumber4;
     if (equalTo < 0) {
-        tail += ";\r\n  ;\r\n";
+        tail += ";\r\n  ;";
     } else {
         const CGenMatterRecord* equal = FindObjectRecord(equalTo);
-        tail += IntToText((int)equalTo) + ";\r\n" + (equal ? ObjectNameOf(*equal) : CString()) + ";\r\n";
+        tail += IntToText((int)equalTo) + ";\r\n" + (equal ? ObjectNameOf(*equal) : CString()) + ";";
     }
-    body.itemValueDefinitions += tail;
+    body.itemValueDefinitions += tail + ShownNameRowField(ObjectFormShowNameOf(object));
     body.dataMapControls += ObjectDataTypeOf(object) + "; " + kind + "; " + variable + ";\r\n";
     AddFormControlFunctionRow(body.formId, body.identifier, body.classBase, item, object, link,
                               body.editBoxFunctions, body.nonEditBoxFunctions);

@@ -145,11 +145,11 @@ void CCodeGenerator::AddDialogDataItemRows(DialogFormBody& body, const CGenMatte
     const long equalTo = item.m_nNumber4;
     if (equalTo > -1) {
         const CGenMatterRecord* equal = FindObjectRecord(equalTo);
-        body.itemValueDefinitions += IntToText((int)equalTo) + ";\r\n" + (equal ? ObjectNameOf(*equal) : CString()) +
-                                     ";\r\n";
+        body.itemValueDefinitions += IntToText((int)equalTo) + ";\r\n" + (equal ? ObjectNameOf(*equal) : CString()) + ";";
     } else {
-        body.itemValueDefinitions += ";\r\n  ;\r\n";
+        body.itemValueDefinitions += ";\r\n  ;";
     }
+    body.itemValueDefinitions += ShownNameRowField(ObjectFormShowNameOf(object));
 
     body.dataMapControls += ObjectDataTypeOf(object) + "; " + kind + "; " + DialogDataRowsVariableOf(object) + ";\r\n";
 

@@ -18,7 +18,11 @@ struct CCodeGenerator::DialogButtonTarget : FormItemTarget
 
 struct CCodeGenerator::DialogFormBody : FormBodyInputs, FormBodyBlocks
 {
-    DialogFormBody() : FormBodyBlocks("Dlg") {}
+    DialogFormBody() : FormBodyBlocks("Dlg")
+    {
+        // An item's value row ends with the name its object shows.
+        itemValueDefinitions = "\r\nFormItemValueDefinitionListInFormDlgFile(1,2,3,4,5,6,7,8,9,10,11,12,13,14)\r\n";
+    }
 
     // The inputs beyond those of FormBodyInputs (identifier B + "DlgForm" in identifier
     // characters only, classBase B + "Dlg", dialogId "IDD_" + stem + "_DIALOG"; includeLines

@@ -210,10 +210,7 @@ CString CCodeGenerator::FormViewValueRowTail(const CGenMatterRecord& item, const
     CString tail = FormControlClassOf(FormItemKindOf(item)) + "; " + FormItemOwnerTypeOf(item) + ";  " + DataTypeClassNameOf(dataType) + ";  " +
                    DataTypeNameOf(dataType) + ";  " + DataTypeInitialValueOf(dataType) + ";" + (link ? MemberLinkClassNameOf(*link) : CString()) +
                    ";  " + (link ? MemberLinkInstanceNameOf(*link) : CString()) + ";  ";
-    // The row carries the name the item's object shows, the text of the object's row in the
-    // shown-name list, so that the view's data exchange, which names a refused field as its user
-    // sees it, takes it from the row instead of searching that list for every item.
-    const CString shownName = "  " + EscapeRowSemicolons(ObjectFormShowNameOf(object)) + ";\r\n";
+    const CString shownName = ShownNameRowField(ObjectFormShowNameOf(object));
     const long equalTo = item.m_nNumber4;
     if (equalTo <= -1)
         return tail + ";\r\n  ;" + shownName;
