@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -333,6 +335,36 @@ const GeneratedProgram& FixtureProgram()
         std::printf("The fixture program was generated and built in %.1f s\n", program->buildSeconds);
     }
     return *program;
+}
+
+GeneratedResources::GeneratedResources(const GeneratedProgram& program)
+{
+    auto read = [](const CString& path) {
+        std::ifstream in(NormalizePath(path).GetString(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::pair<CString, CString> files[] = {
+        {"platform/ui/CommandIds.h", ProgramDirectory + "/sdk/include/platform/ui/CommandIds.h"},
+        {"Resource.h", program.outputFolder + "/Resource.h"},
+        {program.projectName + ".rc", program.outputFolder + "/" + program.projectName + ".rc"}};
+    m_contents.reserve(std::size(files) * 2);
+    std::vector<AfxEmbeddedFile> embedded;
+    for (const auto& [name, path] : files) {
+        m_contents.push_back(name.GetString());
+        const std::string& kept = m_contents.back();
+        m_contents.push_back(read(path));
+        embedded.push_back({kept.c_str(), m_contents.back().data(), m_contents.back().size()});
+    }
+    const CString folder = program.outputFolder;
+    table.SetFileSource([this, folder, read](const std::string& name) -> const AfxEmbeddedFile* {
+        auto file = std::make_unique<NamedFile>();
+        file->name = name;
+        file->data = read(folder + "/" + name.c_str());
+        file->file = {file->name.c_str(), file->data.data(), file->data.size()};
+        m_named.push_back(std::move(file));
+        return &m_named.back()->file;
+    });
+    parsed = table.Parse(embedded.data(), embedded.size());
 }
 
 namespace {

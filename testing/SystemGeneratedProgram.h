@@ -16,9 +16,11 @@
 #include "common/OrvoApp.h"
 #include "platform/core/String.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Resources.h"
 #include "testing/SystemGeneratorFixture.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,30 @@ struct GeneratedProgram
 
     // What went wrong, for a failed assertion: the boxes and the log.
     std::string Explain() const;
+};
+
+// The resources of a generated program as the program reads them: the platform's command ids,
+// the project's resource header and its script ("<project>.rc"), and the files the script names,
+// all from the folder the project was generated into.
+class GeneratedResources
+{
+public:
+    explicit GeneratedResources(const GeneratedProgram& program);
+    GeneratedResources(const GeneratedResources&) = delete;
+    GeneratedResources& operator=(const GeneratedResources&) = delete;
+
+    CResourceTable table;
+    bool parsed = false; // every file parsed without an error (table.GetErrors() says which did not)
+
+private:
+    // A file the script names, with its name and bytes, kept for the table's life.
+    struct NamedFile
+    {
+        std::string name, data;
+        AfxEmbeddedFile file;
+    };
+    std::vector<std::string> m_contents;
+    std::vector<std::unique_ptr<NamedFile>> m_named;
 };
 
 // The cautions, warnings and error boxes among the boxes of a generation ("Caution", "Warning" or

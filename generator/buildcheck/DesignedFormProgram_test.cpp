@@ -54,8 +54,10 @@
 #include "platform/core/Path.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/WindowRecord.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/PaintDC.h"
@@ -67,6 +69,9 @@
 #include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QLabel>
 
 #include <algorithm>
 #include <cctype>
@@ -429,15 +434,33 @@ TEST_F(DesignedFormProgramTest, TheFormViewIsPicturedBeforeSaveAndAfterLoad)
     }
 }
 
-// ---- A form view with its buttons in a row ----
+// ---- Forms with their buttons in a row ----
 
-// A form view on a table of visits, opened new after the directory's No to its question on the
-// buttons (a row at the top), its fields placed from the chooser side by side or one under the
-// other: the generated form shows every button and label whole inside the form's own frame, none
-// over another, each label as wide as its text.
+// A table of visits with a field of every type, two of them "Start Time" and "Birth Date", and a
+// form view and a dialog on it, each opened new after the directory's No to its question on the
+// buttons (the form view's in a row at its top), the table's key placed from the chooser by Edit-Box + Label and the
+// Yes placing its other fields with theirs, side by side or one under the other. Fourteen fields
+// reach below the part of the form the designer's window shows, whose labels it never draws. The
+// generated forms show every button and label whole inside the form's own frame, none over
+// another, each label as wide as its text; and on the offscreen screen, laid out at the form's
+// own size as the program lays it out, each label's text in the font it is shown with fits its
+// rectangle, so it never breaks into a first word alone.
 constexpr long kVisit = 560;
-const DesignedForm kRowForm = {"form view in a row", 760, "Visit Form", "Form On Menu", 0, "IDC_VISIT_FORM_760VIEW_FORM_",
-                               nullptr};
+// The form, its template, and how high on it the boxes are placed (in the designer's units): the
+// dialog's own buttons stand in a column at its right, and its boxes begin below them.
+struct RowForm
+{
+    DesignedForm form;
+    const char* dialogTemplate;
+    int boxesY;
+};
+const RowForm kRowForms[] = {
+    {{"form view in a row", 760, "Visit Form", "Form On Menu", 0, "IDC_VISIT_FORM_760VIEW_FORM_", nullptr},
+     "IDD_VISIT_FORM_760VIEW_FORM", -250},
+    {{"dialog", 800, "Visit Dialog", "Dialog On Menu", 1, "IDC_VISIT_DIALOG_800DLG_FORM_",
+      "IDD_VISIT_DIALOG_800DLG_DIALOG"},
+     "IDD_VISIT_DIALOG_800DLG_DIALOG", -450},
+};
 
 // One control of a generated dialog template: its statement, its text and its rectangle.
 struct TemplateControl
@@ -474,88 +497,147 @@ bool ReadDialogTemplate(const std::string& script, const std::string& name, CSiz
     return false;
 }
 
-// The row form designed with its boxes arranged as answered (IDNO side by side, IDYES one under
-// the other), generated and measured.
-void ExpectTheRowFormShownWhole(int arrangement)
+// The template's controls as the screen shows them: laid out with the base units the program
+// takes for it in a window of the form's own size, each label's text measured in its font.
+void ExpectEveryLabelShownWholeOnScreen(const ResDialogTemplate& tmpl, const char* title, int arrangement)
+{
+    std::unique_ptr<CQtFrontEnd> frontEnd = AttachTestFrontEnd(false);
+    const CSize units = AfxTemplateBaseUnits(tmpl);
+    CRect frame(0, 0, tmpl.cx, tmpl.cy);
+    AfxMapDialogRect(&frame, units);
+    CWnd form;
+    ASSERT_TRUE(form.CreateEx(0, AFX_DIALOG_CLASS, title, WS_POPUP, 0, 0, frame.Width(), frame.Height(),
+                              nullptr, nullptr));
+    ::SendMessage(form.m_hWnd, WM_SETFONT, (WPARAM)AfxDialogFontHandle(tmpl), FALSE);
+    ASSERT_TRUE(AfxCreateTemplateControls(form.m_hWnd, tmpl, units));
+    // Pictured as the window would show it: the peer painted off the screen.
+    frontEnd->Flush();
+    QWidget* pForm = frontEnd->PeerWidget(form.m_hWnd);
+    ASSERT_NE(pForm, nullptr) << title;
+    const QString picture = QString("visit-%1-%2.png")
+                                .arg(tmpl.style & WS_CHILD ? "form" : "dialog")
+                                .arg(arrangement == IDNO ? "side-by-side" : "one-under-another");
+    EXPECT_TRUE(SaveScreenshotImage(pForm->grab().toImage(), picture.toUtf8().constData())) << picture.toStdString();
+    int labels = 0;
+    for (const ResDialogControl& c : tmpl.controls) {
+        if (!AfxIsTextLabel(c))
+            continue;
+        ++labels;
+        auto* pLabel = qobject_cast<QLabel*>(frontEnd->PeerWidget(::GetDlgItem(form.m_hWnd, (int)c.id)));
+        ASSERT_NE(pLabel, nullptr) << c.text;
+        const int needed = QFontMetrics(pLabel->font()).horizontalAdvance(pLabel->text());
+        EXPECT_LE(needed, pLabel->contentsRect().width())
+            << title << ": \"" << c.text << "\" is cut, in " << pLabel->font().family().toStdString() << " "
+            << pLabel->font().pixelSize() << " px";
+        EXPECT_TRUE(QRect(QPoint(0, 0), QSize(frame.Width(), frame.Height())).contains(pLabel->geometry()))
+            << title << ": \"" << c.text << "\" outside the form";
+    }
+    EXPECT_EQ(labels, 14) << title;
+    form.DestroyWindow();
+}
+
+// The row forms designed with their boxes arranged as answered (IDNO side by side, IDYES one
+// under the other), generated and measured.
+void ExpectTheRowFormsShownWhole(int arrangement)
 {
     GeneratorFixture model;
     DesignerSession session(model);
     model.AddObject(kVisit, "Visit", "Database Table", "Visit");
     AddMemberRow(40, kVisit);
-    // The price gets a box of two decimals (a money name), which generates without a word.
+    // The price and the credit get boxes of two decimals (money names), which generate without a
+    // word.
     const std::pair<const char*, const char*> fields[] = {
-        {"Visit No", "Database Key Text"}, {"Start Time", "Time"}, {"Birth Date", "Date"}, {"Price", "Number"}};
-    for (long i = 0; i < 4; ++i) {
+        {"Visit No", "Database Key Text"}, {"Guest Name", "Text"},     {"Note Memo", "Memo"},
+        {"Secret Password", "Password"},   {"Visit Long", "Long"},     {"Size Integer", "Integer"},
+        {"Price", "Number"},               {"Credit Double", "Double"}, {"Grade Char", "Char"},
+        {"Active Boolean", "Boolean"},     {"Start Time", "Time"},     {"Birth Date", "Date"},
+        {"Room Text", "Text"},             {"Nights Integer", "Integer"}};
+    const long count = (long)std::size(fields);
+    for (long i = 0; i < count; ++i) {
         CString programmingName = fields[i].first;
         programmingName.Replace(' ', '_');
         model.AddObject(kVisit + 1 + i, fields[i].first, fields[i].second, programmingName);
         AddMemberRow(kVisit, kVisit + 1 + i);
     }
-    ExecuteModelSql("UPDATE Matter SET Private_Type = 'public', Database_TableID = 560 WHERE Matter_ID BETWEEN 561 AND "
-                    "564");
-    DesignerSession::AddForm(model, kRowForm);
+    ExecuteModelSql("UPDATE Matter SET Private_Type = 'public', Database_TableID = " + IntToText((int)kVisit) +
+                    " WHERE Matter_ID BETWEEN " + IntToText((int)kVisit + 1) + " AND " + IntToText((int)(kVisit + count)));
     // The directory's No to its question on the buttons, which it asks as it opens the new form.
     DefaultButtonsInRow = 1;
     model.m_yesNoAnswerFor = [arrangement](const CString& text) {
         return text.Find("arranged vertically") >= 0 ? arrangement : 0;
     };
-    long formId = kRowForm.id;
-    auto* pView = dynamic_cast<CFormingMatterView*>(
-        session.pFrame->OpenFormDesigner(0, "", CMatterObject::LoadOrCreate(formId), 0));
-    ASSERT_NE(pView, nullptr);
-    pView->UpdateWindow();
-    {
-        DialogScript dialogs;
-        PickInTheChooser(dialogs, kVisit + 1, "Visit No");
-        ASSERT_TRUE(UserCommand(ID_DESIGNER_ADD_EDIT_BOX_AND_LABEL));
-        ClickInDesigner(pView, 40, -250);
+    for (const RowForm& row : kRowForms) {
+        const DesignedForm& form = row.form;
+        DesignerSession::AddForm(model, form);
+        long formId = form.id;
+        auto* pView = dynamic_cast<CFormingMatterView*>(
+            session.pFrame->OpenFormDesigner(form.designerKind, "", CMatterObject::LoadOrCreate(formId), 0));
+        ASSERT_NE(pView, nullptr) << form.title;
         pView->UpdateWindow();
+        {
+            DialogScript dialogs;
+            PickInTheChooser(dialogs, kVisit + 1, "Visit No");
+            ASSERT_TRUE(UserCommand(ID_DESIGNER_ADD_EDIT_BOX_AND_LABEL));
+            ClickInDesigner(pView, 40, row.boxesY);
+            pView->UpdateWindow();
+        }
+        session.pFrame->CloseAllChildren();
     }
-    session.pFrame->CloseAllChildren();
     const GeneratedProgram program =
-        GenerateAndBuild(model, "Visits", NormalizePath(AfxGetTempFolder() + "/visit form program"));
+        GenerateAndBuild(model, "Visits", NormalizePath(AfxGetTempFolder() + "/visit forms program"));
     ASSERT_TRUE(program.built) << program.Explain();
     EXPECT_EQ(CautionsAndErrors(program.boxes), std::vector<CString>{}) << program.Explain();
+    const GeneratedResources resources(program);
+    ASSERT_TRUE(resources.parsed) << (resources.table.GetErrors().empty() ? "" : resources.table.GetErrors()[0].Text().Str());
 
-    CSize frame;
-    std::vector<TemplateControl> controls;
-    ASSERT_TRUE(ReadDialogTemplate((program.outputFolder + "/Visits.rc").GetString(), "IDD_VISIT_FORM_760VIEW_FORM",
-                                   frame, controls));
-    ResDialogTemplate dialog;
-    dialog.fontFace = "MS Sans Serif";
-    dialog.fontSize = 8;
-    std::vector<const TemplateControl*> shown;
-    std::string layout;
-    for (const TemplateControl& c : controls) {
-        layout += c.statement + " \"" + c.text + "\" " + std::to_string(c.x) + "," + std::to_string(c.y) + "," +
-                  std::to_string(c.cx) + "," + std::to_string(c.cy) + "\n";
-        if (c.statement == "PUSHBUTTON" || c.statement == "LTEXT")
-            shown.push_back(&c);
-    }
-    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](auto* c) { return c->statement == "PUSHBUTTON"; }), 6)
-        << layout;
-    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](auto* c) { return c->statement == "LTEXT"; }), 4) << layout;
-    // Inside the form's own frame, the one its design gives it: a control that reached past it
-    // would have widened the frame to hold it with a margin of 7 units, up to its edge.
-    for (const TemplateControl* c : shown) {
-        EXPECT_TRUE(c->x >= 0 && c->y >= 0 && c->x + c->cx + 7 < frame.cx && c->y + c->cy + 7 < frame.cy)
-            << c->text << " outside the form of " << frame.cx << " by " << frame.cy << "\n" << layout;
-        if (c->statement == "LTEXT") {
-            ResDialogControl label;
-            label.className = "STATIC";
-            label.text = c->text.c_str();
-            label.style = SS_LEFT;
-            label.cx = c->cx;
-            label.cy = c->cy;
-            EXPECT_TRUE(AfxLabelFits(dialog, label, CSize(6, 13))) << c->text << " is cut\n" << layout;
+    for (const RowForm& row : kRowForms) {
+        const char* title = row.form.title;
+        CSize frame;
+        std::vector<TemplateControl> controls;
+        ASSERT_TRUE(ReadDialogTemplate((program.outputFolder + "/Visits.rc").GetString(), row.dialogTemplate, frame,
+                                       controls))
+            << title;
+        ResDialogTemplate dialog;
+        dialog.fontFace = "MS Sans Serif";
+        dialog.fontSize = 8;
+        std::vector<const TemplateControl*> shown;
+        std::string layout;
+        for (const TemplateControl& c : controls) {
+            layout += c.statement + " \"" + c.text + "\" " + std::to_string(c.x) + "," + std::to_string(c.y) + "," +
+                      std::to_string(c.cx) + "," + std::to_string(c.cy) + "\n";
+            if (c.statement == "PUSHBUTTON" || c.statement == "LTEXT")
+                shown.push_back(&c);
         }
-        for (const TemplateControl* other : shown) {
-            if (other == c)
-                continue;
-            EXPECT_FALSE(c->x < other->x + other->cx && other->x < c->x + c->cx && c->y < other->y + other->cy &&
-                             other->y < c->y + c->cy)
-                << c->text << " over " << other->text << "\n" << layout;
+        EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](auto* c) { return c->statement == "PUSHBUTTON"; }), 6)
+            << title << "\n" << layout;
+        EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](auto* c) { return c->statement == "LTEXT"; }), count)
+            << title << "\n" << layout;
+        // Inside the form's own frame, the one its design gives it: a control that reached past it
+        // would have widened the frame to hold it with a margin of 7 units, up to its edge.
+        for (const TemplateControl* c : shown) {
+            EXPECT_TRUE(c->x >= 0 && c->y >= 0 && c->x + c->cx + 7 < frame.cx && c->y + c->cy + 7 < frame.cy)
+                << title << ": " << c->text << " outside the form of " << frame.cx << " by " << frame.cy << "\n" << layout;
+            if (c->statement == "LTEXT") {
+                ResDialogControl label;
+                label.className = "STATIC";
+                label.text = c->text.c_str();
+                label.style = SS_LEFT;
+                label.cx = c->cx;
+                label.cy = c->cy;
+                EXPECT_TRUE(AfxLabelFits(dialog, label, CSize(6, 13))) << title << ": " << c->text << " is cut\n" << layout;
+            }
+            for (const TemplateControl* other : shown) {
+                if (other == c)
+                    continue;
+                EXPECT_FALSE(c->x < other->x + other->cx && other->x < c->x + c->cx && c->y < other->y + other->cy &&
+                                 other->y < c->y + c->cy)
+                    << title << ": " << c->text << " over " << other->text << "\n" << layout;
+            }
         }
+        const ResDialogTemplate* tmpl =
+            resources.table.FindDialog((UINT)std::stoul(ResourceIdOf(program, row.dialogTemplate)));
+        ASSERT_NE(tmpl, nullptr) << title;
+        ExpectEveryLabelShownWholeOnScreen(*tmpl, title, arrangement);
     }
 }
 
@@ -563,7 +645,7 @@ TEST(DesignedRowFormTest, TheButtonsAndLabelsLaidOutInARowShowWholeInsideTheForm
 {
     for (int arrangement : {IDNO, IDYES}) {
         SCOPED_TRACE(arrangement == IDNO ? "boxes side by side" : "boxes one under the other");
-        ExpectTheRowFormShownWhole(arrangement);
+        ExpectTheRowFormsShownWhole(arrangement);
     }
 }
 
@@ -2228,3 +2310,4 @@ TEST_F(EveryTypeWebTest, ClangBuildsTheFormAndApacheServesIt)
 }
 
 } // namespace
+

@@ -682,26 +682,9 @@ TEST_F(DesignerNamesProgramTest, ShownNamesWithQuotesAndBackslashesAreShownAsTyp
               std::string::npos);
 
     // The program's resources as it reads them: the designer's texts, without a colon of their own.
-    std::vector<std::string> contents;
-    std::vector<AfxEmbeddedFile> files;
-    for (const auto& [name, path] : {std::pair<const char*, CString>{"platform/ui/CommandIds.h",
-                                                                    ProgramDirectory + "/sdk/include/platform/ui/CommandIds.h"},
-                                     {"Resource.h", program.outputFolder + "/Resource.h"},
-                                     {"Quotes.rc", program.outputFolder + "/Quotes.rc"}})
-        contents.push_back(ReadText(NormalizePath(path).GetString()));
-    const char* names[] = {"platform/ui/CommandIds.h", "Resource.h", "Quotes.rc"};
-    for (size_t i = 0; i < contents.size(); ++i)
-        files.push_back({names[i], contents[i].data(), contents[i].size()});
-    std::vector<std::unique_ptr<std::pair<std::string, AfxEmbeddedFile>>> named;
-    CResourceTable table;
-    table.SetFileSource([&](const std::string& name) -> const AfxEmbeddedFile* {
-        auto file = std::make_unique<std::pair<std::string, AfxEmbeddedFile>>();
-        file->first = ReadText((program.outputFolder + "/" + name.c_str()).GetString());
-        file->second = {name.c_str(), file->first.data(), file->first.size()};
-        named.push_back(std::move(file));
-        return &named.back()->second;
-    });
-    ASSERT_TRUE(table.Parse(files.data(), files.size()));
+    const GeneratedResources resources(program);
+    ASSERT_TRUE(resources.parsed);
+    const CResourceTable& table = resources.table;
     auto id = [&](const std::string& symbol) { return (UINT)std::stoul(ResourceIdOf(program, symbol)); };
     auto controlText = [&](const ResDialogTemplate* dialog, UINT control) {
         for (const ResDialogControl& c : dialog->controls)

@@ -20,7 +20,12 @@
 #include "generator/project/ResourceDefines.h"
 #include "generator/GenerationReport.h"
 #include "model/ModelService.h"
+#include "platform/gdi/TextMetrics.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DialogUnits.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/WindowStyles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +55,42 @@ CString IdentifierOf(const CString& text)
     CString name;
     MakeProgrammingNameQuietly(text, name);
     return Upper(name);
+}
+
+// The width in dialog units that a one-line label needs to show its caption (as the script
+// writes it, quotes and backslashes doubled) whole in the font of the form's template, with the
+// three units a designed label's width has to spare. It is measured with the fixed text measures
+// and base units, so the generated script is the same whether Orvo runs on a screen or not; on
+// screen the template's base units widen until the labels fit the real font.
+long LabelTextUnits(const CString& scriptText)
+{
+    ResDialogTemplate tmpl;
+    tmpl.fontFace = "MS Sans Serif";
+    tmpl.fontSize = 8;
+    const LOGFONT font = AfxDialogFontOf(tmpl);
+    const FontMetrics& metrics = AfxGetFontMetrics(font.lfFaceName, font.lfHeight);
+    ResDialogControl label;
+    label.className = "STATIC";
+    label.style = SS_LEFT;
+    for (int i = 0; i < scriptText.GetLength(); ++i) {
+        if ((scriptText[i] == '"' || scriptText[i] == '\\') && i + 1 < scriptText.GetLength() &&
+            scriptText[i + 1] == scriptText[i])
+            ++i;
+        label.text += scriptText[i];
+    }
+    const CString shown = AfxLabelShownText(label);
+    int widest = 0;
+    for (int start = 0; start <= shown.GetLength();) {
+        int end = shown.Find('\n', start);
+        if (end < 0)
+            end = shown.GetLength();
+        widest = std::max(widest, AfxTextWidth(metrics, shown.GetString() + start, end - start));
+        start = end + 1;
+    }
+    CRect unit(0, 0, 4, 8); // four dialog units across, in pixels of the fixed base units
+    AfxMapDialogRect(&unit);
+    // A pixel more than the text, as a label's fit on screen asks.
+    return ((widest + 1) * 4 + unit.Width() - 1) / unit.Width() + 3;
 }
 
 // The data types of a text of many lines that is no key: the box of such a field takes line
@@ -375,6 +416,13 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
                 row.h = (Y2 - Y1) * 14 / 25;
             else
                 row.h = (Y2 - Y1) * 14 / 25 >= 20 ? (Y2 - Y1) * 14 / 25 : (Y2 - Y1) * 16 / 25;
+            // A label of one line (a line of the template's font is 8 units high) is as wide as
+            // its caption at least. Its stored width is the one the designer last drew it with,
+            // and a label the designer never drew (placed below the part of the form its window
+            // showed) keeps the width every new item starts with, too narrow for most captions:
+            // on screen it would show only its first word.
+            if (kind == "Label" && row.h < 2 * 8)
+                row.w = std::max(row.w, LabelTextUnits(types[i]));
         }
 
         // The name cell always holds the item's name: the pattern makes the control's identifier

@@ -10,6 +10,7 @@
 #include "model/GenMatterRecord.h"
 #include "generator/project/ResourceDefines.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/DialogUnits.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/Wnd.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -375,10 +377,11 @@ class DialogTemplateTest : public FormResourcesTest
 {
 protected:
     // The row of one item written alone into a small frame.
-    std::string RowOf(const char* kind, int x1, int y1, int x2, int y2, const char* width = "5")
+    std::string RowOf(const char* kind, int x1, int y1, int x2, int y2, const char* width = "5",
+                      const char* type = "Amount")
     {
         m_parameters.clear();
-        CString kinds[] = {kind}, widths[] = {width}, names[] = {"Amount"}, ids[] = {"12"}, types[] = {"Amount"};
+        CString kinds[] = {kind}, widths[] = {width}, names[] = {"Amount"}, ids[] = {"12"}, types[] = {type};
         CString styles[] = {"Submit"}, visibility[] = {""};
         int rectangle[] = {x1, y1, x2, y2}, alignments[] = {1};
         EXPECT_TRUE(m_generator->BuildDialogTemplateText("Form", "Orders", "Orders", kOrderForm, "Order",
@@ -457,6 +460,53 @@ TEST_F(DialogTemplateTest, ALabelEndsBeforeItsBoxAndTheFrameHoldsEveryControl)
     EXPECT_GT(label[2], 0);
     EXPECT_GE(frame[0], button[0] + button[2]);
     EXPECT_GE(frame[1], button[1] + button[3]);
+}
+
+// A label of one line shows its whole caption in the template's font (by the measures layouts
+// are made with headless): one with the width every new item starts with, which the designer
+// gives a label it never drew, is widened to its caption; one drawn wider keeps its width, and so
+// does one as high as two lines, whose caption wraps.
+TEST_F(DialogTemplateTest, ALabelOfOneLineIsAsWideAsItsCaption)
+{
+    struct Case
+    {
+        const char* caption;
+        int x2, y2; // the designed rectangle's far corner; it begins at 10, -20
+    };
+    const Case cases[] = {
+        {"Start Time:", 60, -70},  {"Birth Date:", 60, -70},     {"Secret Password:", 60, -70},
+        {"Price:  $", 60, -70},    {"Start Time:", 400, -70},    {"Start Time:", 60, -120},
+        {"Nights Integer:", 60, -36},
+    };
+    ResDialogTemplate tmpl;
+    tmpl.fontFace = "MS Sans Serif";
+    tmpl.fontSize = 8;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.caption) + " to " + std::to_string(c.x2) + "," + std::to_string(c.y2));
+        // x, y, width and height of the row.
+        auto geometry = [](const std::string& row) {
+            int x = 0, y = 0, w = 0, h = 0;
+            EXPECT_EQ(std::sscanf(row.c_str() + row.find('\t') + 1, "%d,%d,%d,%d", &x, &y, &w, &h), 4) << row;
+            return std::vector<int>{x, y, w, h};
+        };
+        // A caption of one letter shows whole in any designed width: the width the design gives.
+        const std::vector<int> designed = geometry(RowOf("Label", 10, -20, c.x2, c.y2, "5", "A"));
+        const std::string row = RowOf("Label", 10, -20, c.x2, c.y2, "5", c.caption);
+        const std::vector<int> label = geometry(row);
+        ResDialogControl control;
+        control.className = "STATIC";
+        control.text = c.caption;
+        control.style = SS_LEFT;
+        control.cx = label[2];
+        control.cy = label[3];
+        EXPECT_TRUE(AfxLabelFits(tmpl, control, CSize(6, 13))) << row;
+        EXPECT_EQ(std::vector<int>(label.begin(), label.begin() + 2), std::vector<int>(designed.begin(), designed.begin() + 2));
+        EXPECT_EQ(label[3], designed[3]) << row;
+        // Wider than designed only where the design's width would cut a caption of one line.
+        control.cx = designed[2];
+        const bool cut = !AfxLabelFits(tmpl, control, CSize(6, 13));
+        EXPECT_EQ(label[2] > designed[2], cut && designed[3] < 16) << row;
+    }
 }
 
 TEST_F(DialogTemplateTest, AFrameFarLargerThanItsItemsAsksWhetherToStop)
