@@ -7,6 +7,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "common/NameTidy.h"
 #include "designer/DesignerGlobals.h"
 #include "formrules/FormSubMatterObject.h"
 #include "formrules/FormStore.h"
@@ -28,12 +29,6 @@ CFrameWnd* theWebPageFrame = nullptr;
 namespace {
 
 CString IEHtmlViewIdFilter(const char* column, long id) { return CString(column) + " = " + IntToText((int)id); }
-
-CString IEHtmlViewWithoutBlanks(CString text)
-{
-    text.Remove(' ');
-    return text;
-}
 
 }  // namespace
 
@@ -163,10 +158,10 @@ void CIEHtmlDoc::LoadFormItems()
             pItem->High_No = rows.m_High_No;
             pItem->Condition_Of_Hiding = rows.m_Condition_Of_Hiding;
             theModelService.ConvertIdsToNames(pItem->Condition_Of_Hiding, 0);
-            pItem->Condition_Of_Hiding = IEHtmlViewWithoutBlanks(pItem->Condition_Of_Hiding);
+            pItem->Condition_Of_Hiding = WithoutBlanks(pItem->Condition_Of_Hiding);
             pItem->Condition_Of_Unable = rows.m_Condition_Of_Unable;
             theModelService.ConvertIdsToNames(pItem->Condition_Of_Unable, 0);
-            pItem->Condition_Of_Unable = IEHtmlViewWithoutBlanks(pItem->Condition_Of_Unable);
+            pItem->Condition_Of_Unable = WithoutBlanks(pItem->Condition_Of_Unable);
             pItem->ResetData = rows.m_ResetData;
             theModelService.ConvertIdsToNames(pItem->ResetData, 0);
             pItem->Same_Database_Data = rows.m_Same_Database_Data;

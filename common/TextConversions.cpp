@@ -280,6 +280,11 @@ long GraphicsNameToId(const CString& name)
     return value;
 }
 
+CString GraphicsNameIdText(const CString& name)
+{
+    return DecimalText(GraphicsNameToId(name));
+}
+
 double TextToDouble(const CString& text)
 {
     return IsNumberText(text) ? CLocaleStrtod(text, nullptr) : 0.0;
@@ -289,4 +294,10 @@ void CopyTextToBuffer(const CString& text, char* buffer)
 {
     std::memcpy(buffer, text.GetString(), (size_t)text.GetLength());
     buffer[text.GetLength()] = '\0';
+}
+
+CString LowerCaseText(CString text)
+{
+    text.MakeLower();
+    return text;
 }

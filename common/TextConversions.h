@@ -46,8 +46,15 @@ BOOL TryTextToLong(const CString& text, long& value);
 // An element id read from a node or link name of a directory, which the program wrote itself in
 // decimal: a name that is no number reads as 0, without a question.
 long GraphicsNameToId(const CString& name);
+// The decimal text of that id, for a filter on the node's element: the name is read as an id, so
+// nothing else of it enters SQL.
+CString GraphicsNameIdText(const CString& name);
 // The value of a number text; 0.0 without a message for any other text.
 double TextToDouble(const CString& text);
+
+// The text with its ASCII capitals made small, as CString::MakeLower makes them; every other
+// byte stays as it is.
+CString LowerCaseText(CString text);
 
 // Copies the text's bytes and a terminating NUL; the buffer must hold the length plus one.
 void CopyTextToBuffer(const CString& text, char* buffer);

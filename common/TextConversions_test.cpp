@@ -101,6 +101,18 @@ TEST(TextConversions, IdTextsAreTrimmedDecimalIntegersWithoutALoneSign)
     }
 }
 
+// A node name goes into a filter as its id's decimal text only: whatever else it holds reads as 0.
+TEST(TextConversions, ANodeNamesIdTextIsItsNumberAndNothingElse)
+{
+    struct Case { const char* name; const char* idText; };
+    const Case cases[] = {
+        {"12", "12"}, {"-4", "-4"}, {"Order", "0"}, {"", "0"}, {"12 OR 1=1", "0"}, {"3000000000", "3000000000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(GraphicsNameIdText(c.name), c.idText) << c.name;
+    EXPECT_STREQ(LowerCaseText("Button SAVE 客"), "button save 客");
+}
+
 TEST(TextConversions, ConversionsOfNumberTextsAskNothing)
 {
     MessageBoxScript boxes;

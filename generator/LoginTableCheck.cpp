@@ -5,6 +5,7 @@
 
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "common/DataTypeKinds.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/GenerationReport.h"
@@ -26,11 +27,6 @@ BOOL LoginTableCheckIsPositionColumn(const CString& lowerName)
 {
     return lowerName == "possition" || lowerName == "position" || lowerName.Right(9) == "_position" ||
            lowerName.Right(10) == "_possition";
-}
-
-BOOL LoginTableCheckIsKeyDataType(const CString& dataType)
-{
-    return dataType.Left(12) == "Database Key" || dataType.Left(13) == "Database Auto";
 }
 
 } // namespace
@@ -76,11 +72,11 @@ void CGenModelLoader::CheckLoginTables(CObList* pObjectList, CObList* pLinkList,
             if (theModelService.IsUserNameField(lower, "")) {
                 userName = name;
                 userNameId = link->m_nNumber2;
-                if (item && LoginTableCheckIsKeyDataType(item->m_strText7))
+                if (item && IsKeyOrAutoDataType(item->m_strText7))
                     nameIsKey = 1;
             } else if (theModelService.IsUserIdField(lower, "")) {
                 userId = name;
-                if (item && LoginTableCheckIsKeyDataType(item->m_strText7))
+                if (item && IsKeyOrAutoDataType(item->m_strText7))
                     idIsKey = 1;
             } else if (LoginTableCheckIsPositionColumn(lower)) {
                 position = name;

@@ -17,6 +17,7 @@
 #include "generator/GenerationReport.h"
 #include "generator/ObjectRecords.h"
 #include "common/RepairTransaction.h"
+#include "common/OneOf.h"
 #include "model/ModelService.h"
 #include "platform/core/ObList.h"
 #include "platform/ui/MessageBox.h"
@@ -28,14 +29,6 @@
 #include <unordered_set>
 
 namespace {
-
-BOOL ObjectPreparationBeginsWithAny(const CString& text, std::initializer_list<LPCTSTR> starts)
-{
-    for (LPCTSTR start : starts)
-        if (BeginsWith(text, start))
-            return TRUE;
-    return FALSE;
-}
 
 long ScaledPosition(long value, double scale)
 {
@@ -301,7 +294,7 @@ void CCodeGenerator::WalkObjects()
             ReportError("Error! A object data type (object ID= " + idText + " ) is empty in 'Matter Set.");
         record->m_strText7 = dataType;
 
-        if (ObjectPreparationBeginsWithAny(dataType, {"Button Transfer", "Button Select Changing", "Button Checkout", "Button Input",
+        if (BeginsWithOneOf(dataType, {"Button Transfer", "Button Select Changing", "Button Checkout", "Button Input",
                                      "Button Output"})) {
             CSubmitTargetsSet targets(theModelDatabase.m_pDatabase);
             targets.m_strFilter = "SubMatterID = " + idText;
@@ -311,7 +304,7 @@ void CCodeGenerator::WalkObjects()
                 ReportGenerationNote("Warning! the button '" + dataType + "'( id=" + idText +
                                      " ) did not define its selecting data.");
             targets.Close();
-        } else if (ObjectPreparationBeginsWithAny(dataType, {"Button Select", "Button Delete Record", "Button Delete", "Button Login",
+        } else if (BeginsWithOneOf(dataType, {"Button Select", "Button Delete Record", "Button Delete", "Button Login",
                                             "Button Make Message"})) {
             FillButtonTable(id);
         }
@@ -364,7 +357,7 @@ void CCodeGenerator::WalkObjects()
             }
 
         if (record->m_nNumber2 > 0 && kind != "Folder" &&
-            !ObjectPreparationBeginsWithAny(kind, {"Form", "Dialog", "Web", "Database", "User Interface"}))
+            !BeginsWithOneOf(kind, {"Form", "Dialog", "Web", "Database", "User Interface"}))
             kind = "Folder";
         if (record->m_strText1.IsEmpty())
             ReportError("Error!, the object (ID = " + idText + ") program name is empty.");

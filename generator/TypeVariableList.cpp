@@ -7,6 +7,7 @@
 #include "common/LabelText.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "common/NameTidy.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/GenerationReport.h"
@@ -25,9 +26,10 @@ BOOL TypeVariableListAddOnce(std::vector<CString>& table, const CString& entry)
     return TRUE;
 }
 
-BOOL TypeVariableListIsNameChar(char c)
+// A character of a qualified name ("pObject.m_strName") or a blank between its words.
+BOOL IsQualifiedNameOrBlankChar(char c)
 {
-    return std::isalnum((unsigned char)c) || c == '_' || c == '.' || c == ' ';
+    return IsIdentifierChar(c) || c == '.' || c == ' ';
 }
 
 } // namespace
@@ -140,7 +142,7 @@ void CCodeGenerator::ConvertParameterItem(long writingClassObjectId, CString* pI
     int nameStart = colon;
     while (nameStart > 0) {
         char ch = item[nameStart - 1];
-        if (TypeVariableListIsNameChar(ch)) {
+        if (IsQualifiedNameOrBlankChar(ch)) {
             --nameStart;
         } else if (ch == '>' && nameStart >= 2 && item[nameStart - 2] == '-') {
             nameStart -= 2;

@@ -32,11 +32,6 @@ const char kSavingSuffix[] = ".saving";
 // The bytes a file name may hold.
 const int kFileNameBytes = 255;
 
-BOOL ProcessFormStoreBegins(const CString& text, const char* prefix)
-{
-    return strncmp(text.GetString(), prefix, strlen(prefix)) == 0;
-}
-
 CString BookFolder()
 {
     return theApp.m_strProjectFolder + "\\" + PictureFileName(theModelDatabase.m_projectInfo.m_strProjectName) +
@@ -175,7 +170,7 @@ CString CProcessDesignView::GetCommandCategorySuffix(CString name)
     if (set.Open()) {
         if (!set.IsEOF()) {
             for (const char* word : {"Form", "Dialog", "Web Form"})
-                if (ProcessFormStoreBegins(set.m_Data_Type, word))
+                if (BeginsWith(set.m_Data_Type, word))
                     result = word;
         }
         set.Close();
@@ -197,7 +192,7 @@ CString CProcessDesignView::ReadLongText(long nProcessID, CString name, CString 
         }
         return text;
     }
-    if (!ProcessFormStoreBegins(storedValue, LONG_TEXT_REFERENCE)) {
+    if (!BeginsWith(storedValue, LONG_TEXT_REFERENCE)) {
         // A text kept in the row has no side file: a file left from a longer version goes.
         if (AfxIsRegularFile(path))
             AfxDeleteFile(path);
@@ -434,8 +429,8 @@ void CProcessDesignView::FillClassList()
     // The line of an inherited class held the form's own link: with the line gone, so is the link.
     delete m_pInheritedClassLink;
     m_pInheritedClassLink = nullptr;
-    if (ProcessFormStoreBegins(m_strCategory, "Program Form") || ProcessFormStoreBegins(m_strCategory, "Program Dialog") ||
-        ProcessFormStoreBegins(m_strCategory, "Program Web"))
+    if (BeginsWith(m_strCategory, "Program Form") || BeginsWith(m_strCategory, "Program Dialog") ||
+        BeginsWith(m_strCategory, "Program Web"))
         return;
     long workflowID = -1;
     {
@@ -657,8 +652,8 @@ void CProcessDesignView::LoadFromModel()
     m_strStaffEquipment = p->m_strStaffEquipment;
     m_nDailyStaff = m_nPlannedDays > 0 && p->m_nDayStaffAmount == 0 ? 1 : p->m_nDayStaffAmount;
 
-    if (m_strCategory == "Program Command" || ProcessFormStoreBegins(m_strCategory, "Program Form") ||
-        ProcessFormStoreBegins(m_strCategory, "Program Dialog")) {
+    if (m_strCategory == "Program Command" || BeginsWith(m_strCategory, "Program Form") ||
+        BeginsWith(m_strCategory, "Program Dialog")) {
         m_strProgrammingName = m_strName;
         EnableControl(IDC_PD_PROGRAMMING_NAME, FALSE);
     } else {
