@@ -177,11 +177,6 @@ const std::unordered_set<std::string_view>& ReservedNames()
     return names;
 }
 
-BOOL CodeNamesEndsWith(const CString& text, const char* end)
-{
-    return std::string_view(text.GetString(), (size_t)text.GetLength()).ends_with(end);
-}
-
 // Where the name holds its first character that a table or column name cannot, -1 for none. The
 // characters are plain ASCII, which no byte of a longer character equals, so the bytes are
 // searched as they are.
@@ -375,7 +370,7 @@ BOOL IsWorkflowMethodLocal(const CString& name, const CCodeNameElement& e)
     static const std::unordered_set<std::string_view> locals(std::begin(kWrittenLocals), std::end(kWrittenLocals));
     if (locals.count(std::string_view(name.GetString(), (size_t)name.GetLength())))
         return TRUE;
-    return CodeNamesEndsWith(name, "_loop") && !e.ownerClassName.IsEmpty() && name == CodeForm(e.ownerClassName) + "_loop";
+    return EndsWith(name, "_loop") && !e.ownerClassName.IsEmpty() && name == CodeForm(e.ownerClassName) + "_loop";
 }
 
 } // namespace
@@ -636,7 +631,7 @@ BOOL IsTableClassMemberName(const CString& name)
             return TRUE;
     // Beside each member the class keeps the list "<member>_CObList", and it loads and saves
     // through its record set with "Load_C<table>Set" and "Save_C<table>Set".
-    return CodeNamesEndsWith(name, "_CObList") || ((BeginsWith(name, "Load_C") || BeginsWith(name, "Save_C")) && CodeNamesEndsWith(name, "Set"));
+    return EndsWith(name, "_CObList") || ((BeginsWith(name, "Load_C") || BeginsWith(name, "Save_C")) && EndsWith(name, "Set"));
 }
 
 BOOL IsFrameClassName(const CString& name)

@@ -169,6 +169,13 @@ BOOL BeginsWith(const CString& text, LPCTSTR prefix)
     return (size_t)text.GetLength() >= length && std::memcmp(text.GetString(), prefix, length) == 0;
 }
 
+BOOL EndsWith(const CString& text, LPCTSTR ending)
+{
+    const size_t length = std::strlen(ending);
+    const size_t size = (size_t)text.GetLength();
+    return size >= length && std::memcmp(text.GetString() + (size - length), ending, length) == 0;
+}
+
 CString DoubleToText(double value)
 {
     if (!std::isfinite(value))

@@ -12,6 +12,8 @@ CString IntToText(int value);
 CString DecimalText(long value);
 // TRUE when the text's first bytes are the prefix (case-sensitive); every text begins with "".
 BOOL BeginsWith(const CString& text, LPCTSTR prefix);
+// TRUE when the text's last bytes are the ending (case-sensitive); every text ends with "".
+BOOL EndsWith(const CString& text, LPCTSTR ending);
 // Writes the decimal text of the value into text and returns text.
 CString& AssignIntText(int value, CString& text);
 // Writes the value in the radix (2 to 36; digits, then lower-case letters) into text and returns

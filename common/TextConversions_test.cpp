@@ -110,7 +110,18 @@ TEST(TextConversions, ANodeNamesIdTextIsItsNumberAndNothingElse)
     };
     for (const Case& c : cases)
         EXPECT_STREQ(GraphicsNameIdText(c.name), c.idText) << c.name;
+}
+
+// Only ASCII letters change case: the bytes of a Chinese character stay whole.
+TEST(TextConversions, EndingsAndTheSmallLettersOfAText)
+{
     EXPECT_STREQ(LowerCaseText("Button SAVE 客"), "button save 客");
+    struct Ending { const char* text; const char* ending; BOOL ends; };
+    const Ending endings[] = {
+        {"Order.h", ".h", TRUE}, {"Order.cpp", ".h", FALSE}, {".h", ".h", TRUE}, {"h", ".h", FALSE}, {"x", "", TRUE},
+    };
+    for (const Ending& c : endings)
+        EXPECT_EQ(EndsWith(c.text, c.ending), c.ends) << c.text << " " << c.ending;
 }
 
 TEST(TextConversions, ConversionsOfNumberTextsAskNothing)

@@ -10,6 +10,7 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "common/ResourceStrings.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/DirectoryWalk.h"
 #include "diagram/GraphicsContainer.h"
@@ -29,8 +30,13 @@ CPoint RubberBandEnd{0, 0};
 CString DirectoryMessage(UINT id, const CString& arg)
 {
     CString text;
-    AfxFormatString1(text, NativeLanguageMode ? id + 10000 : id, arg);
+    AfxFormatString1(text, InterfaceLanguageId(id), arg);
     return text;
+}
+
+void TellDesignPhaseOnly()
+{
+    AfxMessageBox(DirectoryMessage(IDS_MODEL_DESIGN_PHASE_ONLY, ""), MB_OK);
 }
 
 namespace {

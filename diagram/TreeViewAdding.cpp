@@ -51,11 +51,6 @@
 
 namespace {
 
-void TreeViewAddingTellDesignPhaseOnly()
-{
-    AfxMessageBox(DirectoryMessage(IDS_MODEL_DESIGN_PHASE_ONLY, ""), MB_OK);
-}
-
 // The file name of a path: after the last "\", or the last "/" when there is none.
 CString FileNameOf(const CString& path)
 {
@@ -281,7 +276,7 @@ BOOL CTreeView::AskNewNode()
     const int directory = pDoc->m_pDiagram->m_nKind;
     if (directory == 0 && BeginsWith(m_strNewNodeType, "Web Page")) {
         if (!(theApp.m_nWorkingPhase & 2)) {
-            TreeViewAddingTellDesignPhaseOnly();
+            TellDesignPhaseOnly();
             return FALSE;
         }
         CFileDialog dlg(TRUE, "MODEL", nullptr, OFN_HIDEREADONLY,
@@ -461,7 +456,7 @@ void CTreeView::AddUnderRightClick(BOOL sameClass)
             m_strNewNodePath.Empty();
             OnAddNode();
         } else {
-            TreeViewAddingTellDesignPhaseOnly();
+            TellDesignPhaseOnly();
         }
     } else if (DYNAMIC_DOWNCAST(CGraphicsTreeNode, pHit)) {
         long id = GraphicsNameToId(pHit->m_strName);
@@ -498,7 +493,7 @@ void CTreeView::AddUnderRightClick(BOOL sameClass)
                 AddAtRightClick();
                 m_nAskedParentId = 0;
             } else {
-                TreeViewAddingTellDesignPhaseOnly();
+                TellDesignPhaseOnly();
             }
         } else {
             AddAtRightClick();
@@ -920,7 +915,7 @@ void CTreeView::AddProcessNode(long parentId, CString name)
 BOOL CTreeView::AddSubClass(long classProcessId, CString name, long* pNewObjectId)
 {
     if (!(theApp.m_nWorkingPhase & (2 | 32))) {
-        TreeViewAddingTellDesignPhaseOnly();
+        TellDesignPhaseOnly();
         return FALSE;
     }
     if (classProcessId <= 0)

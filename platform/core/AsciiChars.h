@@ -4,6 +4,7 @@
 // names) change no other byte, so a character of several bytes is never changed.
 
 #include <string>
+#include <string_view>
 
 // The white space that CString::Trim removes: blank, tab, CR, LF, vertical tab and form feed.
 inline bool IsAsciiSpace(char c)
@@ -22,9 +23,10 @@ inline char AsciiLower(char c)
 }
 
 // The text with its ASCII capitals made small.
-inline std::string AsciiLowerText(std::string text)
+inline std::string AsciiLowerText(std::string_view text)
 {
-    for (char& c : text)
+    std::string lowered(text);
+    for (char& c : lowered)
         c = AsciiLower(c);
-    return text;
+    return lowered;
 }
