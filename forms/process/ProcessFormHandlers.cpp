@@ -48,11 +48,6 @@ BOOL IsFormCategory(const CString& c)
     return BeginsWith(c, "Program Form") || BeginsWith(c, "Program Dialog") || BeginsWith(c, "Process Web Page");
 }
 
-CString ProcessFormHandlersClassRowText(const CString& showName, const CString& name, long id)
-{
-    return showName + " :" + DecimalText(id) + "        ( " + name + " :" + DecimalText(id) + " )";
-}
-
 // TRUE when some sub-process of the process has a class of its own.
 BOOL SubProcessHasClass(long processID)
 {
@@ -404,7 +399,7 @@ void CProcessDesignView::OpenOrChooseClass(int index)
         }
     }
     if (pClasses) {
-        const int row = pClasses->AddString(ProcessFormHandlersClassRowText(name, listedName, pLink->m_nMatterID));
+        const int row = pClasses->AddString(ProcessClassRowText(name, listedName, pLink->m_nMatterID));
         pClasses->SetItemDataPtr(row, pLink);
     }
     p->m_bModified = TRUE;

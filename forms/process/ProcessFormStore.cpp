@@ -25,6 +25,12 @@
 #include <cstdio>
 #include <cstring>
 
+CString ProcessClassRowText(const CString& showName, const CString& name, long id)
+{
+    const CString idText = DecimalText(id);
+    return showName + " :" + idText + "        ( " + name + " :" + idText + " )";
+}
+
 namespace {
 
 // The temporary file a side file is written to before it replaces the side file.
@@ -409,17 +415,6 @@ void CProcessDesignView::LoadWorkflowEntries()
     set.Close();
 }
 
-namespace {
-
-CString ProcessFormStoreClassRowText(const CString& showName, const CString& name, long id)
-{
-    CString idText;
-    idText.Format("%ld", id);
-    return showName + " :" + idText + "        ( " + name + " :" + idText + " )";
-}
-
-} // namespace
-
 void CProcessDesignView::FillClassList()
 {
     CListBox* pClasses = List(IDC_PD_CLASSES);
@@ -450,7 +445,7 @@ void CProcessDesignView::FillClassList()
         set.m_strFilter = "Matter_ID = " + owner;
         if (set.Open()) {
             if (!set.IsEOF()) {
-                const int row = pClasses->AddString(ProcessFormStoreClassRowText(set.m_FormShow_Name, set.m_Name, set.m_Matter_ID));
+                const int row = pClasses->AddString(ProcessClassRowText(set.m_FormShow_Name, set.m_Name, set.m_Matter_ID));
                 pClasses->SetItemData(row, 0);
             }
             set.Close();
@@ -460,7 +455,7 @@ void CProcessDesignView::FillClassList()
             auto* pLink = static_cast<CMatterLink*>(m_pProcess->m_matterList.GetNext(pos));
             if (CMatterObject* pObject = pLink->GetMatter()) {
                 const int row = pClasses->AddString(
-                    ProcessFormStoreClassRowText(pObject->m_strShowName, pObject->m_strName, pObject->m_nMatterID));
+                    ProcessClassRowText(pObject->m_strShowName, pObject->m_strName, pObject->m_nMatterID));
                 pClasses->SetItemDataPtr(row, pLink);
                 delete pObject;
             }
@@ -499,7 +494,7 @@ void CProcessDesignView::FillClassList()
             m_pInheritedClassLink = pLink;
             if (CMatterObject* pObject = pLink->GetMatter()) {
                 const int row =
-                    pClasses->AddString(ProcessFormStoreClassRowText(pObject->m_strShowName, pObject->m_strName, pObject->m_nMatterID));
+                    pClasses->AddString(ProcessClassRowText(pObject->m_strShowName, pObject->m_strName, pObject->m_nMatterID));
                 pClasses->SetItemDataPtr(row, pLink);
                 pLink->m_strName = pObject->m_strName;
                 pLink->m_strText = pObject->m_strShowName;
