@@ -45,6 +45,8 @@ long TextToLong(const CString& text);
 BOOL AskToGoOnWithoutNumber(const CString& text);
 // TRUE and the value when the text is a number; FALSE and value untouched otherwise, silently.
 BOOL TryTextToLong(const CString& text, long& value);
+// The filter that selects the rows whose column holds the id: "Matter_ID = 12".
+CString IdFilter(LPCTSTR column, long id);
 // An element id read from a node or link name of a directory, which the program wrote itself in
 // decimal: a name that is no number reads as 0, without a question.
 long GraphicsNameToId(const CString& name);

@@ -6,6 +6,11 @@
 #include <string>
 #include <string_view>
 
+inline bool IsAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 // The white space that CString::Trim removes: blank, tab, CR, LF, vertical tab and form feed.
 inline bool IsAsciiSpace(char c)
 {
