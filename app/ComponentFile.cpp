@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/LabelText.h"
+#include "common/NameTidy.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
@@ -10,8 +11,6 @@
 #include <cstring>
 
 namespace {
-
-const char* const kComponentFileLineEnd = "\r\n";
 
 CString TrimmedEnd(CString text)
 {
@@ -78,7 +77,7 @@ CString ElementLine(const CComponentElement& e)
     return Plain(e.m_strIdText) + Plain(e.m_strName) + Plain(e.m_strProgrammingName) + Plain(e.m_strShowName) +
            Plain(e.m_strDataType) + Braced(TrimmedEnd(e.m_strDescription)) + Plain(e.m_strPrivateType) +
            Plain(e.m_strObjectStorage) + Plain(e.m_strAttribute) + Plain(e.m_strX) + Plain(e.m_strY) +
-           Plain(e.m_strSpecialInitialValue) + Plain(e.m_strNodeOpened) + kComponentFileLineEnd;
+           Plain(e.m_strSpecialInitialValue) + Plain(e.m_strNodeOpened) + kLineEnd;
 }
 
 // An actor list with display names, or empty when it names an actor that may not travel.
@@ -107,7 +106,7 @@ CString RunList(CString text)
         if (piece.Find("::") >= 0)
             continue;
         if (!first)
-            result += kComponentFileLineEnd;
+            result += kLineEnd;
         result += piece + ";";
         first = FALSE;
     }
@@ -117,9 +116,9 @@ CString RunList(CString text)
 CString FormSection(BOOL numbered, long formId, const CString& idText, const CString& allowedActors)
 {
     CString section = "[[CFormAndTransferSet & CFormSubMatterSet]]";
-    section += kComponentFileLineEnd;
+    section += kLineEnd;
     if (!numbered)
-        return section + kComponentFileLineEnd;
+        return section + kLineEnd;
     const CString filter = "FormingMatter_ID = " + IntToText((int)formId);
     {
         CFormAndTransferSet set(theModelDatabase.m_pDatabase);
@@ -146,13 +145,13 @@ CString FormSection(BOOL numbered, long formId, const CString& idText, const CSt
                    Braced(RunList(set.m_Run_Process_Form_Dialog)) + ComponentFileNumber(set.m_Run_A_Dialog_Form) +
                    Braced(set.m_Form_Special) + ComponentFileNumber(set.m_X1) + ComponentFileNumber(set.m_X2) + ComponentFileNumber(set.m_Y1) +
                    ComponentFileNumber(set.m_Y2) + Plain(set.m_Form_Color) + Plain(set.m_Form_Picture) + ComponentFileNumber(set.m_Form_PageNo) +
-                   Plain(set.m_Item_Function) + Plain(set.m_Form_Font) + kComponentFileLineEnd;
+                   Plain(set.m_Item_Function) + Plain(set.m_Form_Font) + kLineEnd;
         section += ComponentFileNumber(set.m_Database_TableID) + ComponentFileNumber(set.m_Wide_No) + ComponentFileNumber(set.m_High_No) +
                    ComponentFileNumber(set.m_Para_Var) + Braced(set.m_Button_Attribute1) + Braced(set.m_Button_Attribute2) +
                    Braced(set.m_Group_ID);
     }
     set.Close();
-    return section + kComponentFileLineEnd;
+    return section + kLineEnd;
 }
 
 } // namespace
@@ -180,15 +179,15 @@ CComponentElement ReadComponentElement(const CString& idText)
 CString BuildComponentText(const std::vector<CComponentElement>& elements, const CString& allowedActors)
 {
     CString text = "[[Description]]";
-    text += kComponentFileLineEnd;
+    text += kLineEnd;
     text += "Build up a comnponent by the following tables and forms:";
-    text += kComponentFileLineEnd;
+    text += kLineEnd;
     for (const CComponentElement& element : elements)
-        text += element.m_strProgrammingName + kComponentFileLineEnd;
-    text += kComponentFileLineEnd;
+        text += element.m_strProgrammingName + kLineEnd;
+    text += kLineEnd;
 
     for (const CComponentElement& element : elements) {
-        text += "[[" + element.m_strDataType + "]]" + kComponentFileLineEnd;
+        text += "[[" + element.m_strDataType + "]]" + kLineEnd;
         text += ElementLine(element);
         long id = 0;
         const BOOL numbered = TryTextToLong(element.m_strIdText, id);
@@ -207,7 +206,7 @@ CString BuildComponentText(const std::vector<CComponentElement>& elements, const
             if (ReadElementRow(part, row))
                 text += ElementLine(row);
         }
-        text += kComponentFileLineEnd;
+        text += kLineEnd;
         if (IsComponentFormType(element.m_strDataType))
             text += FormSection(numbered, id, element.m_strIdText, allowedActors);
     }

@@ -14,6 +14,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
+#include "common/ResourceStrings.h"
 #include "designer/FormingMatterView.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/TreeDoc.h"
@@ -40,26 +41,19 @@
 
 namespace {
 
-CString ModelWindowsLoadText(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return text;
-}
-
 // The English text of a string, whatever the language flag.
 CString EnglishText(UINT nID)
 {
     const int saved = NativeLanguageMode;
     NativeLanguageMode = 0;
-    CString text = ModelWindowsLoadText(nID);
+    CString text = LoadResString(nID);
     NativeLanguageMode = saved;
     return text;
 }
 
 void ModelWindowsShowMessage(UINT nID)
 {
-    AfxMessageBox(ModelWindowsLoadText(nID), MB_OK);
+    AfxMessageBox(LoadResString(nID), MB_OK);
 }
 
 int ClientWidth(CMainFrame* pFrame)
@@ -288,7 +282,7 @@ int PickModelElement(int kind, long& id)
     if (!pTree)
         return 0;
     CProcessDirectoryDlg dlg;
-    dlg.m_strTitle = GetElementKindName(kind - 1) + ModelWindowsLoadText(IDS_DEFINITION_LIST);
+    dlg.m_strTitle = GetElementKindName(kind - 1) + LoadResString(IDS_DEFINITION_LIST);
     dlg.m_pTree = pTree;
     dlg.m_bShowNewDelete = TRUE;
     const PickerAnswer answer = RunPicker(dlg);
@@ -448,7 +442,7 @@ void CMainFrame::OnSimpleProcessDirectory()
 {
     CModelItemTree* pTree = CProcessObject::BuildProcessTree();
     CProcessDirectoryDlg dlg;
-    dlg.m_strTitle = ModelWindowsLoadText(IDS_PROCESS_FLOW_CHART_LIST);
+    dlg.m_strTitle = LoadResString(IDS_PROCESS_FLOW_CHART_LIST);
     dlg.m_pTree = pTree;
     const int result = (int)dlg.DoModal();
     long id = dlg.m_pSelectedItem ? dlg.m_pSelectedItem->m_nID : -1;

@@ -10,6 +10,8 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
+#include "common/OneOf.h"
+#include "common/DataTypeKinds.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/GraphicsTree.h"
 #include "model/ModelObject.h"
@@ -49,11 +51,6 @@ template <class Holder> BOOL MakeDirectory(CDirectoryDiagram*& pMember)
 {
     pMember = new Holder;
     return pMember->LoadFromModel() != 0;
-}
-
-BOOL OpenedModelContains(const CString& text, LPCTSTR part)
-{
-    return text.Find(part) >= 0;
 }
 
 // The columns of an object that the repair of objects in no table reads.
@@ -138,10 +135,9 @@ void ReportObjectsInNoTable()
 
 CString UserFunctionCategory(const CString& returnClass, const CString& paramClasses)
 {
-    if (OpenedModelContains(returnClass, "ObList") || OpenedModelContains(returnClass, "Object List") || OpenedModelContains(paramClasses, "ObList") ||
-        OpenedModelContains(paramClasses, "Object List"))
+    if (ContainsOneOf(returnClass, {"ObList", "Object List"}) || ContainsOneOf(paramClasses, {"ObList", "Object List"}))
         return "List";
-    if (OpenedModelContains(returnClass, "String") || OpenedModelContains(paramClasses, "String"))
+    if (ContainsOneOf(returnClass, {"String"}) || ContainsOneOf(paramClasses, {"String"}))
         return "String";
     return "Mathematics";
 }

@@ -14,6 +14,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelIndexes.h"
 #include "common/UserReport.h"
+#include "common/ResourceStrings.h"
 #include "model/ModelService.h"
 #include "platform/core/Path.h"
 #include "platform/core/ReplacementFile.h"
@@ -192,12 +193,6 @@ void AddFailure(CString& failures, const CString& failure)
         failures += (failures.IsEmpty() ? "" : "\n") + failure;
 }
 
-// The string resource in the interface's language.
-UINT ProjectFilesInLanguage(UINT nID)
-{
-    return NativeLanguageMode == 1 ? nID + 10000 : nID;
-}
-
 // The lock this program holds on the model it has open (see CModelLock).
 CModelLock& HeldModelLock()
 {
@@ -217,12 +212,12 @@ BOOL LockModelOrTell(CModelLock& lock, const CString& modelPath)
     // another name or where no lock file can be used) is another program.
     CString text;
     if (!blocking.IsEmpty())
-        AfxFormatString2(text, ProjectFilesInLanguage(IDS_LOCK_FILE_IN_THE_WAY), NormalizePath(modelPath),
+        AfxFormatString2(text, InterfaceLanguageId(IDS_LOCK_FILE_IN_THE_WAY), NormalizePath(modelPath),
                          NormalizePath(blocking));
     else if (holder.IsEmpty())
-        AfxFormatString1(text, ProjectFilesInLanguage(IDS_MODEL_IN_USE_UNNAMED), NormalizePath(modelPath));
+        AfxFormatString1(text, InterfaceLanguageId(IDS_MODEL_IN_USE_UNNAMED), NormalizePath(modelPath));
     else
-        AfxFormatString2(text, ProjectFilesInLanguage(IDS_MODEL_IN_USE), NormalizePath(modelPath), holder);
+        AfxFormatString2(text, InterfaceLanguageId(IDS_MODEL_IN_USE), NormalizePath(modelPath), holder);
     TellUser(text, MB_OK);
     return FALSE;
 }
@@ -236,7 +231,7 @@ BOOL IsRegularFileOrTell(const CString& path)
     if (::stat(NormalizePath(path), &st) != 0 || S_ISREG(st.st_mode))
         return TRUE;
     CString text;
-    AfxFormatString1(text, ProjectFilesInLanguage(IDS_NOT_A_REGULAR_FILE), NormalizePath(path));
+    AfxFormatString1(text, InterfaceLanguageId(IDS_NOT_A_REGULAR_FILE), NormalizePath(path));
     TellUser(text, MB_OK);
     return FALSE;
 }
@@ -324,7 +319,7 @@ CString COrvoApp::RecoveryAdvice(const CString& modelPath)
     const auto journals = NewestFirst(folder, [&](const std::string& file) { return file.rfind(aside, 0) == 0; });
     if (!journals.empty()) {
         CString text;
-        AfxFormatString2(text, ProjectFilesInLanguage(IDS_SET_ASIDE_JOURNAL_NOTE), CString(journals.front().string().c_str()),
+        AfxFormatString2(text, InterfaceLanguageId(IDS_SET_ASIDE_JOURNAL_NOTE), CString(journals.front().string().c_str()),
                          CString(name.c_str()) + "-journal");
         advice += "\n\n" + text;
     }
@@ -346,11 +341,11 @@ CString COrvoApp::RecoveryAdvice(const CString& modelPath)
     }
     CString text;
     if (!whole.IsEmpty())
-        AfxFormatString1(text, ProjectFilesInLanguage(IDS_NEWEST_WHOLE_BACKUP), whole);
+        AfxFormatString1(text, InterfaceLanguageId(IDS_NEWEST_WHOLE_BACKUP), whole);
     else if (!unchecked.IsEmpty())
-        AfxFormatString2(text, ProjectFilesInLanguage(IDS_BACKUPS_NOT_CHECKED), unchecked, why);
+        AfxFormatString2(text, InterfaceLanguageId(IDS_BACKUPS_NOT_CHECKED), unchecked, why);
     else
-        text.LoadString(ProjectFilesInLanguage(IDS_NO_WHOLE_BACKUP));
+        text.LoadString(InterfaceLanguageId(IDS_NO_WHOLE_BACKUP));
     return advice + "\n\n" + text;
 }
 
@@ -559,7 +554,7 @@ void COrvoApp::CloseMainWindow()
 BOOL COrvoApp::OpenDocumentFile(LPCTSTR lpszFileName)
 {
     if (IsModelOpen()) {
-        int answer = AfxMessageBox(ProjectFilesInLanguage(IDS_SAVE_AND_DELETE_OLD), MB_YESNOCANCEL);
+        int answer = AfxMessageBox(InterfaceLanguageId(IDS_SAVE_AND_DELETE_OLD), MB_YESNOCANCEL);
         if (answer == IDCANCEL)
             return FALSE;
         m_bSaveModel = answer == IDYES ? 1 : 0;
@@ -628,7 +623,7 @@ BOOL COrvoApp::OpenDocumentFile(LPCTSTR lpszFileName)
         }
         if (!problem.IsEmpty()) {
             CString text;
-            AfxFormatString2(text, ProjectFilesInLanguage(IDS_MODEL_NOT_WHOLE), m_strModelPath, problem);
+            AfxFormatString2(text, InterfaceLanguageId(IDS_MODEL_NOT_WHOLE), m_strModelPath, problem);
             WriteLog(text);
             TellUser(text + RecoveryAdvice(m_strModelPath), MB_OK);
             continue;
@@ -772,7 +767,7 @@ void COrvoApp::OnSaveProject()
                 pFrame->SetStatusText(nStatus);
             if (bModelGone) {
                 CString text;
-                AfxFormatString1(text, ProjectFilesInLanguage(IDS_MODEL_SAVED_ANEW), NormalizePath(m_strModelPath));
+                AfxFormatString1(text, InterfaceLanguageId(IDS_MODEL_SAVED_ANEW), NormalizePath(m_strModelPath));
                 TellUser(text, MB_OK);
             }
         } else {
@@ -849,7 +844,7 @@ void COrvoApp::OnSaveProjectAs()
 
 void COrvoApp::OnCloseProject()
 {
-    int answer = AfxMessageBox(ProjectFilesInLanguage(IDS_SAVE_AND_DELETE_OLD), MB_YESNOCANCEL);
+    int answer = AfxMessageBox(InterfaceLanguageId(IDS_SAVE_AND_DELETE_OLD), MB_YESNOCANCEL);
     if (answer == IDCANCEL)
         return;
     if (!CloseAllChildren())

@@ -13,6 +13,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextFiles.h"
+#include "common/TextConversions.h"
 #include "model/HtmlBookPages.h"
 #include "model/ModelService.h"
 #include "platform/core/Path.h"
@@ -26,13 +27,6 @@ namespace {
 const char* const kFormDefinitionBookDocumentMarker = "//## Document ##//";
 // The bound width of the Description column.
 const int kDescriptionLimit = 32000;
-
-CString FormDefinitionBookDecimal(long value)
-{
-    CString text;
-    text.Format("%ld", value);
-    return text;
-}
 
 BOOL IsWhiteSpace(char c)
 {
@@ -67,7 +61,7 @@ template <typename Visit>
 void ForEachItemRow(long nFormID, Visit visit)
 {
     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "FormingMatter_ID = " + FormDefinitionBookDecimal(nFormID);
+    set.m_strFilter = "FormingMatter_ID = " + DecimalText(nFormID);
     set.Open(-1, 0, 0);
     while (!set.IsEOF()) {
         visit(set);
@@ -147,7 +141,7 @@ CString ComposeFormDefinitionSummary(long nFormID, BOOL bChinese)
         CString N, strDataType;
         {
             CMatterSet matter(theModelDatabase.m_pDatabase);
-            matter.m_strFilter = "Matter_ID = " + FormDefinitionBookDecimal(row.m_SubMatter_ID);
+            matter.m_strFilter = "Matter_ID = " + DecimalText(row.m_SubMatter_ID);
             matter.Open(-1, 0, 0);
             if (!matter.IsEOF()) {
                 N = matter.m_FormShow_Name;
@@ -158,10 +152,10 @@ CString ComposeFormDefinitionSummary(long nFormID, BOOL bChinese)
         const CString strResetData = TrimRightWhite(row.m_ResetData);
         const CString strFormSpecial = TrimRightWhite(row.m_Form_Special);
         const CString& strType = row.m_Item_Type;
-        const CString I = FormDefinitionBookDecimal(row.m_SubMatter_ID);
-        const CString T = FormDefinitionBookDecimal(row.m_Database_TableID);
-        const CString E = FormDefinitionBookDecimal(row.m_Equal_To_Data);
-        const CString F = FormDefinitionBookDecimal(row.m_Run_A_Dialog_Form);
+        const CString I = DecimalText(row.m_SubMatter_ID);
+        const CString T = DecimalText(row.m_Database_TableID);
+        const CString E = DecimalText(row.m_Equal_To_Data);
+        const CString F = DecimalText(row.m_Run_A_Dialog_Form);
 
         // 1. Constants a data item is given when the form opens.
         if (!row.m_Button_Attribute.IsEmpty() && strType.Left(6) != "Button")
@@ -206,7 +200,7 @@ CString ComposeFormDefinitionSummary(long nFormID, BOOL bChinese)
             for (const EqualToEntry& entry : equalTo) {
                 if (entry.nEqualTo == row.m_SubMatter_ID && entry.strItemType == "Directory Tree") {
                     strTree += "  *[Receive a Data]:  (" + N + ":" + I + ")\r\n" + "\tfrom an 'Directory Tree' (id = " +
-                               FormDefinitionBookDecimal(entry.nItemID) + ")\r\n";
+                               DecimalText(entry.nItemID) + ")\r\n";
                     break;
                 }
             }
@@ -284,7 +278,7 @@ void CModelService::WriteFormDialogDefinitionBook(int, CString formName, long fo
     if (summarySwitch >= 0) {
         dlg.m_strText = strDocument;
         CMatterSet matter(theModelDatabase.m_pDatabase);
-        matter.m_strFilter = "Matter_ID = " + FormDefinitionBookDecimal(formId);
+        matter.m_strFilter = "Matter_ID = " + DecimalText(formId);
         matter.Open(-1, 0, 0);
         if (!matter.IsEOF()) {
             matter.Edit();
@@ -292,7 +286,7 @@ void CModelService::WriteFormDialogDefinitionBook(int, CString formName, long fo
             matter.m_Description = ReplaceDocument(matter.m_Description, strDocument, &bCut);
             matter.Update();
             if (bCut)
-                theApp.WriteLog("The document of the form (id = " + FormDefinitionBookDecimal(formId) +
+                theApp.WriteLog("The document of the form (id = " + DecimalText(formId) +
                                 ") does not fit into its description and is kept there shortened; its "
                                 "\".doc\" file holds it whole.");
         }
@@ -309,7 +303,7 @@ void CModelService::WriteFormDialogDefinitionBook(int, CString formName, long fo
         if (!AfxFileExists(strFolder))
             AfxCreateDirectory(strFolder);
         // The form's name names a file, never a folder.
-        const CString strPath = strFolder + "\\" + BookPageName(formName) + "_" + FormDefinitionBookDecimal(formId) + ".doc";
+        const CString strPath = strFolder + "\\" + BookPageName(formName) + "_" + DecimalText(formId) + ".doc";
         if (FILE* pFile = AfxFopen(strPath, "a+b")) {
             WriteTextToFile(dlg.m_strText, pFile);
             std::fclose(pFile);

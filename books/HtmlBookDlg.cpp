@@ -169,12 +169,6 @@ CString MainDirectoryAddress(const CString& strBookDir)
     return strPath.Left(1) == "/" ? "file://" + strPath : "file:///" + strPath;
 }
 
-CString LowerCase(CString text)
-{
-    text.MakeLower();
-    return text;
-}
-
 } // namespace
 
 BOOL CopyBookSupportFiles(const CString& strBase, const CString& strBookDir)
@@ -216,7 +210,7 @@ BOOL CopyBookSupportFiles(const CString& strBase, const CString& strBookDir)
         if (strSource.IsEmpty())
             continue;
         if (!copy(strSource, strImageDisk + "/" + lpszName) ||
-            !copy(strSource, strImageDisk + "/" + LowerCase(lpszName)))
+            !copy(strSource, strImageDisk + "/" + LowerCaseText(lpszName)))
             return FALSE;
         if (CString(lpszName) == "earth.gif" && !copy(strSource, strLowerImage + "/earth.gif"))
             return FALSE;

@@ -7,6 +7,7 @@
 #include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/OrvoApp.h"
+#include "common/OneOf.h"
 #include "model/ModelService.h"
 
 #include <initializer_list>
@@ -31,14 +32,6 @@ BOOL EndsWithOne(const CString& text, std::initializer_list<const char*> words)
         if (text.GetLength() >= n && text.Right(n) == word)
             return TRUE;
     }
-    return FALSE;
-}
-
-BOOL HoldsOne(const CString& text, std::initializer_list<const char*> words)
-{
-    for (const char* word : words)
-        if (text.Find(word) >= 0)
-            return TRUE;
     return FALSE;
 }
 
@@ -80,7 +73,7 @@ void CWebCaptureSink::ChooseButtonKind(const CString& C, const CString& N, int n
     else if (BeginsWithOne(C, 4, {"load", "LOAD", "Load"}))
         kind = "Button Load";
     else if (BeginsWithOne(C, 6, {"search", "SEARCH", "Search"}) || OneOf(C, {"select", "SELECT", "Select"}))
-        kind = HoldsOne(C, {"all", "ALL", "All"}) ? "Button Select All" : "Button Select";
+        kind = ContainsOneOf(C, {"all", "ALL", "All"}) ? "Button Select All" : "Button Select";
     else if (BeginsWithOne(C, 12, {"select delet", "SELECT DELET", "Select Delet"}))
         kind = "Button Select Deleting";
     else if (OneOf(C, {"delete record", "DELETE RECORD", "Delete Record"}))
@@ -127,33 +120,33 @@ void CWebCaptureSink::ChooseButtonKind(const CString& C, const CString& N, int n
         const CString T = lowCaption + "_" + lowName;
         const BOOL bIn = T.Find(" in") >= 0;
         const BOOL bAll = T.Find("all") >= 0;
-        if (HoldsOne(T, {"login message", "login_message"}))
+        if (ContainsOneOf(T, {"login message", "login_message"}))
             kind = "Button Login Message";
-        else if (HoldsOne(T, {"login"}))
+        else if (ContainsOneOf(T, {"login"}))
             kind = "Button Login";
-        else if (HoldsOne(T, {"create"}))
+        else if (ContainsOneOf(T, {"create"}))
             kind = TableKeyKind();
-        else if (HoldsOne(T, {"save existed"}))
+        else if (ContainsOneOf(T, {"save existed"}))
             kind = "Button Save Existed";
-        else if (HoldsOne(T, {"save", "edit"}))
+        else if (ContainsOneOf(T, {"save", "edit"}))
             kind = TableKeyKind();
-        else if (HoldsOne(T, {"select delet"}))
+        else if (ContainsOneOf(T, {"select delet"}))
             kind = "Button Select Deleting";
-        else if (HoldsOne(T, {"delete record", "move", "replace"}))
+        else if (ContainsOneOf(T, {"delete record", "move", "replace"}))
             kind = "Button Delete Record";
-        else if (HoldsOne(T, {"clean record", "clean table record"}))
+        else if (ContainsOneOf(T, {"clean record", "clean table record"}))
             kind = "Button Clean Database";
-        else if (HoldsOne(T, {"delete"}))
+        else if (ContainsOneOf(T, {"delete"}))
             kind = "Button Delete Record";
-        else if (HoldsOne(T, {"search", "select"}))
+        else if (ContainsOneOf(T, {"search", "select"}))
             kind = bAll ? "Button Select All" : "Button Select";
-        else if (HoldsOne(T, {"reset"}))
+        else if (ContainsOneOf(T, {"reset"}))
             kind = "Button Reset";
-        else if (!bIn && HoldsOne(T, {"list", "show", "load", "open", "display", "see", "watch", "look", "remind",
+        else if (!bIn && ContainsOneOf(T, {"list", "show", "load", "open", "display", "see", "watch", "look", "remind",
                                       "remember", "forget", "get", "receive", "retrieve", "search", "reference",
                                       "take"}))
             kind = bAll ? "Button Select All" : "Button Load";
-        else if (HoldsOne(T, {"message"}))
+        else if (ContainsOneOf(T, {"message"}))
             kind = "Button Make Message";
     }
 

@@ -8,6 +8,8 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
+#include "common/OneOf.h"
+#include "common/DataTypeKinds.h"
 
 #include <algorithm>
 #include <vector>
@@ -15,13 +17,6 @@
 using capture::Id;
 
 namespace {
-
-BOOL ButtonRulesIsKeyMatter(const CString& dataType)
-{
-    return dataType.Left(12) == "Database Key" || dataType.Left(17) == "Database Auto Key";
-}
-
-BOOL ButtonRulesHolds(const std::vector<long>& list, long id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
 // The members of the table that are key Matter, in Matter row order.
 std::vector<long> KeysOfTable(long tableId)
@@ -39,7 +34,7 @@ std::vector<long> KeysOfTable(long tableId)
     CMatterSet set(pDb);
     set.Open(-1, 0, 0);
     for (; !set.IsEOF(); set.MoveNext())
-        if (ButtonRulesHolds(members, set.m_Matter_ID) && ButtonRulesIsKeyMatter(set.m_Data_Type))
+        if (Contains(members, set.m_Matter_ID) && IsKeyDataType(set.m_Data_Type))
             keys.push_back(set.m_Matter_ID);
     set.Close();
     return keys;
@@ -69,7 +64,7 @@ void CWebCaptureSink::CheckButtonRules(int nSlot, const CPageScanBox& box)
             CMatterSet set(pDb);
             set.Open(-1, 0, 0);
             for (; !set.IsEOF(); set.MoveNext())
-                if (ButtonRulesIsKeyMatter(set.m_Data_Type))
+                if (IsKeyDataType(set.m_Data_Type))
                     modelKeys.push_back(set.m_Matter_ID);
             set.Close();
         }
@@ -84,7 +79,7 @@ void CWebCaptureSink::CheckButtonRules(int nSlot, const CPageScanBox& box)
                     bNoPlainItem = FALSE;
                 if (set.m_Item_Type == K)
                     F = set.m_Filter_Rule;
-                if (ButtonRulesHolds(modelKeys, set.m_SubMatter_ID)) {
+                if (Contains(modelKeys, set.m_SubMatter_ID)) {
                     bKeyItem = TRUE;
                     if (set.m_Equal_To_Data < 0) {
                         set.Edit();
@@ -138,7 +133,7 @@ void CWebCaptureSink::CheckButtonRules(int nSlot, const CPageScanBox& box)
             for (; !set.IsEOF(); set.MoveNext())
                 if (IsBound(set)) {
                     ++B;
-                    if (ButtonRulesHolds(keys, set.m_SubMatter_ID))
+                    if (Contains(keys, set.m_SubMatter_ID))
                         bKeyBound = TRUE;
                 }
             set.Close();
@@ -180,7 +175,7 @@ void CWebCaptureSink::CheckButtonRules(int nSlot, const CPageScanBox& box)
                 set.m_strFilter = formFilter;
                 set.Open(-1, 0, 0);
                 for (; !set.IsEOF(); set.MoveNext())
-                    if (ButtonRulesHolds(keys, set.m_SubMatter_ID)) {
+                    if (Contains(keys, set.m_SubMatter_ID)) {
                         set.Edit();
                         set.m_Equal_To_Data = set.m_SubMatter_ID;
                         set.Update();

@@ -9,6 +9,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
+#include "common/TextConversions.h"
 #include "model/ModelRows.h"
 #include "model/ModelService.h"
 
@@ -27,12 +28,6 @@ BOOL IsKindText(const CString& text, const CString& kind)
     upper.MakeUpper();
     lower.MakeLower();
     return text == kind || text == upper || text == lower;
-}
-
-CString ButtonStepsLower(CString text)
-{
-    text.MakeLower();
-    return text;
 }
 
 }  // namespace
@@ -310,10 +305,10 @@ void CWebCaptureSink::LinkTransferStep(const CPageScanBox& box, long nItemId)
     CString name = box.strBoxName, value = box.strBoxValue;
     name.Trim();
     value.Trim();
-    const CString lowerList = ButtonStepsLower(theOrderArrowLines);
+    const CString lowerList = LowerCaseText(theOrderArrowLines);
     int at = -1;
     int keyLength = 0;
-    for (const CString& base : {ButtonStepsLower(";" + name + "-->"), ButtonStepsLower(";" + value + "-->")}) {
+    for (const CString& base : {LowerCaseText(";" + name + "-->"), LowerCaseText(";" + value + "-->")}) {
         CString underscored = base;
         underscored.Replace(" ", "_");
         CString blanked = underscored;

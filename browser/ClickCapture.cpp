@@ -12,6 +12,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
+#include "common/OneOf.h"
 #include "designer/DesignerGlobals.h"
 #include "formrules/FormSubMatterObject.h"
 #include "diagram/DirectoryDiagram.h"
@@ -109,8 +110,6 @@ void ReadItemRow(const CString& filter, CFormSubMatterObject& item)
         CopyRowIntoItem(set, item);
     set.Close();
 }
-
-BOOL ClickCaptureHolds(const std::vector<long>& ids, long id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 // Gives a process a new name; FALSE when its row is missing. The change is written to the error
 // log with both names.
@@ -223,7 +222,7 @@ long FindSubmitTarget(CWebCaptureSink& sink, const ClickFound& f, BOOL& bEnd)
         set.m_strFilter = "Name = '" + SqlQuote(target) + "'";
         set.Open(-1, 0, 0);
         for (; !set.IsEOF() && nTarget == -1; set.MoveNext())
-            if (ClickCaptureHolds(processes, set.m_Process_ID))
+            if (Contains(processes, set.m_Process_ID))
                 nTarget = set.m_Process_ID;
         set.Close();
     }
@@ -275,7 +274,7 @@ long FindSubmitTarget(CWebCaptureSink& sink, const ClickFound& f, BOOL& bEnd)
             CProcessSet set(pDb);
             set.Open(-1, 0, 0);
             for (; !set.IsEOF(); set.MoveNext())
-                if (ClickCaptureHolds(boundProcesses, set.m_Process_ID) && set.m_Name.Left(8) == "Process_")
+                if (Contains(boundProcesses, set.m_Process_ID) && set.m_Name.Left(8) == "Process_")
                     nTarget = set.m_Process_ID;
             set.Close();
         }
@@ -452,7 +451,7 @@ HRESULT CWebCaptureSink::CaptureClick(BOOL bDoubleClick)
             set.m_strFilter += " OR Name = '" + SqlQuote(clicked.inputName) + "'";
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext())
-            if (ClickCaptureHolds(members, set.m_Matter_ID)) {
+            if (Contains(members, set.m_Matter_ID)) {
                 if (set.m_Name == clicked.name)
                     f.nNameItemId = set.m_Matter_ID;
                 if (!clicked.inputName.IsEmpty() && set.m_Name == clicked.inputName) {
@@ -485,7 +484,7 @@ HRESULT CWebCaptureSink::CaptureClick(BOOL bDoubleClick)
                 theSelectedElementId = "-1";
             // A double click opens the process's workflow, once while the button stays selected.
             const BOOL bShown =
-                ClickCaptureHolds(m_anOpenedWorkflowItems, f.nWebItemId) && theSelectedElementId == Id(f.nWebItemId);
+                Contains(m_anOpenedWorkflowItems, f.nWebItemId) && theSelectedElementId == Id(f.nWebItemId);
             CShellServices* pFrame = Shell();
             long process = nTarget;
             if (bDoubleClick && !bShown && pFrame)

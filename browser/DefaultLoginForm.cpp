@@ -13,6 +13,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/NameTidy.h"
+#include "common/OneOf.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/GraphicsTree.h"
 #include "formrules/FormSubMatterObject.h"
@@ -42,19 +43,9 @@ struct TableMember
     long id = -1;
 };
 
-BOOL DefaultLoginFormEndsWithOneOf(const CString& text, std::initializer_list<const char*> words)
-{
-    for (const char* word : words) {
-        const int length = (int)strlen(word);
-        if (text.GetLength() >= length && text.Right(length) == word)
-            return TRUE;
-    }
-    return FALSE;
-}
-
 BOOL IsUserMember(const CString& name)
 {
-    return DefaultLoginFormEndsWithOneOf(name, {"user name", "USER NAME", "User Name", "user_name", "USER_NAME", "User_Name",
+    return EndsWithOneOf(name, {"user name", "USER NAME", "User Name", "user_name", "USER_NAME", "User_Name",
                                 "username", "USERNAME", "UserName", "Username"}) ||
            OneOf(name, {"user id", "USER ID", "User Id", "user_id", "USER_ID", "User_Id", "userid", "USERID", "UserId",
                         "Userid"});
@@ -228,7 +219,7 @@ long CWebCaptureSink::CreateDefaultLoginForm()
                 namedKey = member.id;
             if (OneOf(member.name, {"position", "POSITION", "Position"}))
                 bPosition = TRUE;
-            if (DefaultLoginFormEndsWithOneOf(member.name, {"password", "PASSWORD", "Password"}))
+            if (EndsWithOneOf(member.name, {"password", "PASSWORD", "Password"}))
                 bPassword = TRUE;
             if (IsUserMember(member.name))
                 userEntry = (int)m;

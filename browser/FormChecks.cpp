@@ -8,6 +8,8 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextScan.h"
+#include "common/OneOf.h"
+#include "common/DataTypeKinds.h"
 #include "model/ModelService.h"
 
 #include <algorithm>
@@ -17,13 +19,6 @@ using capture::Id;
 using capture::IsSubmitKind;
 
 namespace {
-
-BOOL FormChecksIsKeyMatter(const CString& dataType)
-{
-    return dataType.Left(12) == "Database Key" || dataType.Left(17) == "Database Auto Key";
-}
-
-BOOL FormChecksHolds(const std::vector<long>& list, long id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
 BOOL FormChecksIsDataItem(const CFormSubMatterSet& set)
 {
@@ -90,7 +85,7 @@ void CWebCaptureSink::CheckFormLevel(int nSlot)
         CMatterSet matter(pDb);
         matter.Open(-1, 0, 0);
         for (; !matter.IsEOF(); matter.MoveNext())
-            if (FormChecksIsKeyMatter(matter.m_Data_Type))
+            if (IsKeyDataType(matter.m_Data_Type))
                 keys.push_back(matter.m_Matter_ID);
         matter.Close();
     }
@@ -101,7 +96,7 @@ void CWebCaptureSink::CheckFormLevel(int nSlot)
         set.m_strFilter = formFilter;
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext())
-            if (FormChecksIsDataItem(set) && (bAllWay || FormChecksHolds(keys, set.m_SubMatter_ID) || set.m_SubMatter_ID == singleItem)) {
+            if (FormChecksIsDataItem(set) && (bAllWay || Contains(keys, set.m_SubMatter_ID) || set.m_SubMatter_ID == singleItem)) {
                 set.Edit();
                 set.m_Equal_To_Data = set.m_SubMatter_ID;
                 set.Update();

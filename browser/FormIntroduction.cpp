@@ -12,6 +12,8 @@
 #include "common/LabelText.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "common/OneOf.h"
+#include "common/NameTidy.h"
 #include "designer/DesignerGlobals.h"
 #include "formrules/FormSubMatterObject.h"
 #include "model/ModelRows.h"
@@ -26,24 +28,13 @@ const char* const NL = "\r\n";
 const char* const TAB = "\t";
 const char* const kFormIntroductionMarker = "//## Document ##//";
 
-CString FormIntroductionId(long id) { return IntToText((int)id); }
 CString FormIntroductionBlanks(int n) { return CString(' ', n); }
 CString Repeat(char c, int n) { return CString(c, n); }
-CString FormIntroductionTrimmedRight(CString text)
-{
-    text.TrimRight();
-    return text;
-}
-
-BOOL FormIntroductionOneOf(const CString& text, std::initializer_list<const char*> words)
-{
-    return std::any_of(words.begin(), words.end(), [&](const char* w) { return text == w; });
-}
 
 BOOL InPreSendSet(const CString& t)
 {
     return t.Left(15) == "Button Transfer" || t.Left(11) == "Button Save" ||
-           FormIntroductionOneOf(t, {"Button Output", "Button Store", "Button Store_Transfer", "Button Move", "Button Replace",
+           IsOneOf(t, {"Button Output", "Button Store", "Button Store_Transfer", "Button Move", "Button Replace",
                      "Button OK", "Button Login", "Button Load", "Button Open", "Button Display All", "Button Create",
                      "Button Delete", "Button Delete Record", "Button Clean Database", "Button Send",
                      "Button Open Message", "Button Make Message", "Button Submit", "Button Search",
@@ -52,14 +43,14 @@ BOOL InPreSendSet(const CString& t)
 
 BOOL InFirstCrossSet(const CString& t)
 {
-    return FormIntroductionOneOf(t, {"Button Add", "Button Change", "Button Select Changing", "Button Input", "Button Output",
+    return IsOneOf(t, {"Button Add", "Button Change", "Button Select Changing", "Button Input", "Button Output",
                      "Button Web", "Button OK", "Button Create", "Button Move", "Button Replace", "Button Run",
                      "Button Open", "Button Make Message", "Button Open Message"});
 }
 
 BOOL InSecondCrossSet(const CString& t)
 {
-    return FormIntroductionOneOf(t, {"Button Login", "Button Delete Record", "Button Close", "Button Save", "Button Save New",
+    return IsOneOf(t, {"Button Login", "Button Delete Record", "Button Close", "Button Save", "Button Save New",
                      "Button Save Existed", "Button Load", "Button Select", "Button Select Deleting",
                      "Button Delete Record Deleting", "Button Clean Database"});
 }
@@ -134,7 +125,7 @@ private:
     CString Pick(const CString& english, const CString& native) const { return m_bNative ? native : english; }
     BOOL ContainsKey(const CString& column) const
     {
-        return SingleItem() && (FormIntroductionTrimmedRight(column) + ";").Find(m_strClickedKey) >= 0;
+        return SingleItem() && (TrimmedRight(column) + ";").Find(m_strClickedKey) >= 0;
     }
     BOOL ScanFindsKey(const CString& column) const;
     void UsedBy(BOOL bCondition, const CString& line)
@@ -163,7 +154,7 @@ private:
 void CFormIntroduction::ReadReturnKeys()
 {
     CString list;
-    ForEachModelRow<CFormAndTransferSet>("FormingMatter_ID = " + FormIntroductionId(m_formId), [&](CFormAndTransferSet& set) {
+    ForEachModelRow<CFormAndTransferSet>("FormingMatter_ID = " + DecimalText(m_formId), [&](CFormAndTransferSet& set) {
         list = theModelService.RefreshIdListNames(set.m_Dialog_Return_Variables);
         return false;
     });
@@ -215,7 +206,7 @@ CString CFormIntroduction::DataLines(const CFormSubMatterObject& item, BOOL bOpe
 
 CString CFormIntroduction::ItemText(CFormSubMatterObject& item)
 {
-    const CString id = FormIntroductionId(item.SubMatter_ID);
+    const CString id = DecimalText(item.SubMatter_ID);
     const CString& type = item.Item_Type;
     const long target = item.Run_A_Dialog_Form;
     CString text = CString(NL) + Repeat('=', 40) + NL + NL;
@@ -234,7 +225,7 @@ CString CFormIntroduction::ItemText(CFormSubMatterObject& item)
     }
     // 3: the search value.
     if (item.Equal_To_Data > -1) {
-        const CString eq = FormIntroductionId(item.Equal_To_Data);
+        const CString eq = DecimalText(item.Equal_To_Data);
         const BOOL bItself = item.Equal_To_Data == item.SubMatter_ID;
         if (!m_bNative) {
             const CString from = bItself ? CString("from itself existed value on this form.")
@@ -276,13 +267,13 @@ CString CFormIntroduction::ItemText(CFormSubMatterObject& item)
     // 5: a directory tree sends or receives.
     if (type == "Directory Tree") {
         if (item.Equal_To_Data > -1) {
-            text += CString("[Send Its Selected Data]:") + NL + TAB + "to an object (id = " + FormIntroductionId(item.Equal_To_Data) +
+            text += CString("[Send Its Selected Data]:") + NL + TAB + "to an object (id = " + DecimalText(item.Equal_To_Data) +
                     ")" + NL;
         } else {
             m_equalTo.push_back({item.SubMatter_ID, item.Data_Type, item.Equal_To_Data});
             for (const EqualToRow& row : m_equalTo)
                 if (row.equalTo == item.SubMatter_ID && row.dataType == "Directory Tree") {
-                    const CString from = CString(TAB) + "from an 'Directory Tree' (id = " + FormIntroductionId(row.id) + ")" + NL;
+                    const CString from = CString(TAB) + "from an 'Directory Tree' (id = " + DecimalText(row.id) + ")" + NL;
                     text += CString("[Receive a Data]:") + NL + from;
                     m_receive += FormIntroductionBlanks(2) + "*[Receive a Data]:  (" + item.Name + ":" + id + ")" + NL + from;
                     break;
@@ -303,7 +294,7 @@ CString CFormIntroduction::ItemText(CFormSubMatterObject& item)
                 part = "&&" + part;
             bFirst = FALSE;
             UsedBy(ContainsKey(part), FormIntroductionBlanks(2) + "In a reset value:  for item ( id = " + id + " )" + NL);
-            parts.push_back(FormIntroductionTrimmedRight(part));
+            parts.push_back(TrimmedRight(part));
         }
         CString lines;
         for (const CString& part : parts)
@@ -328,15 +319,15 @@ CString CFormIntroduction::ItemText(CFormSubMatterObject& item)
     // 9: table rules.
     if (target > -1 && type == "Button Login") {
         CString table;
-        ReadFirstModelValue("Matter_ID = " + FormIntroductionId(target), &CMatterSet::m_Name, table);
+        ReadFirstModelValue("Matter_ID = " + DecimalText(target), &CMatterSet::m_Name, table);
         text += CString("[User Password Message Is In The following Database Table]:") + NL + TAB + table + ":" +
-                FormIntroductionId(target) + NL + TAB + "[Its records own the same data] " + NL + TAB + FormIntroductionBlanks(4) +
+                DecimalText(target) + NL + TAB + "[Its records own the same data] " + NL + TAB + FormIntroductionBlanks(4) +
                 Names(item.Same_Database_Data) + NL;
     } else if (target > -1 && (type == "Button Select" || type == "Button Select Deleting")) {
         CString table;
-        ReadFirstModelValue("Matter_ID = " + FormIntroductionId(target), &CMatterSet::m_FormShow_Name, table);
+        ReadFirstModelValue("Matter_ID = " + DecimalText(target), &CMatterSet::m_FormShow_Name, table);
         text += Pick("[Select Rule]: ( of Database table '", "[选择 规则]: ( of Database table '") + table + ":" +
-                FormIntroductionId(target) + "' )" + NL + TAB + Names(item.Filter_Rule) + NL;
+                DecimalText(target) + "' )" + NL + TAB + Names(item.Filter_Rule) + NL;
     } else if (!item.Filter_Rule.IsEmpty()) {
         text += Pick("[Filter Rule]:", "[组成 按钮Load '读取/下载' 的一条筛选规则]:") + NL + TAB + Names(item.Filter_Rule) + NL;
         m_filterRules += CString(TAB) + Names(item.Filter_Rule) + NL;
@@ -360,16 +351,16 @@ CString CFormIntroduction::ItemText(CFormSubMatterObject& item)
             m_openForm += lines;
         }
     } else if (target > -1) {
-        if (FormIntroductionOneOf(type, {"Button Add", "Button Change", "Button Run"})) {
+        if (IsOneOf(type, {"Button Add", "Button Change", "Button Run"})) {
             if (target != item.FormingMatter_ID) {
                 const CString data = DataLines(item, TRUE);
-                text += Pick(CString("[This button to open]:") + NL + TAB + "a form/dialog with ( id = " + FormIntroductionId(target) + " )" + NL,
-                             CString(NL) + "[此按钮去打开]:" + NL + TAB + "一个窗体 (它的编号 = " + FormIntroductionId(target) + " )" + NL) +
+                text += Pick(CString("[This button to open]:") + NL + TAB + "a form/dialog with ( id = " + DecimalText(target) + " )" + NL,
+                             CString(NL) + "[此按钮去打开]:" + NL + TAB + "一个窗体 (它的编号 = " + DecimalText(target) + " )" + NL) +
                         data;
                 m_openForm += Pick(FormIntroductionBlanks(2) + "*The button ( id = " + id + ") to open:" + TAB + "a form (its id = " +
-                                       FormIntroductionId(target) + " )" + NL,
+                                       DecimalText(target) + " )" + NL,
                                    CString(NL) + TAB + "按钮【" + type + "】( 编号 = " + id + " )  去打开:" +
-                                       " 一个窗体 (它的编号 = " + FormIntroductionId(target) + " )" + NL) +
+                                       " 一个窗体 (它的编号 = " + DecimalText(target) + " )" + NL) +
                               data;
             }
         } else if (InPreSendSet(type)) {
@@ -418,7 +409,7 @@ CString CFormIntroduction::ItemText(CFormSubMatterObject& item)
                                 "在编辑框项目(编号 = " + id + " ) 的不工作条件”：") +
                    NL);
     } else if (type == "Directory Tree") {
-        text += CString("[Send same data]:") + NL + "[Refering a database table (id ='" + FormIntroductionId(target) + "')]:" + NL;
+        text += CString("[Send same data]:") + NL + "[Refering a database table (id ='" + DecimalText(target) + "')]:" + NL;
         const CString send = FormIntroductionBlanks(2) + "In Directtory Tree 'send same data':  for item ( id = " + id + " )" + NL;
         UsedBy(ContainsKey(item.Same_Database_Data) && item.SubMatter_ID != m_nClickedId, send);
         UsedBy(ScanFindsKey(item.Same_Database_Data), send);
@@ -461,7 +452,7 @@ CString CFormIntroduction::ItemText(CFormSubMatterObject& item)
 CString CFormIntroduction::Build()
 {
     if (!m_clicked.Name.IsEmpty() && m_clicked.SubMatter_ID > -1) {
-        m_strClickedKey = ":" + FormIntroductionId(m_clicked.SubMatter_ID) + ";";
+        m_strClickedKey = ":" + DecimalText(m_clicked.SubMatter_ID) + ";";
         m_nClickedId = m_clicked.SubMatter_ID;
     }
     ReadReturnKeys();
@@ -476,7 +467,7 @@ CString CFormIntroduction::Build()
         if (p->Equal_To_Data > -1 && !p->Filter_Rule.IsEmpty()) {
             const int close = p->Filter_Rule.Find(']');
             if (close >= 0 && p->Filter_Rule.Left(close).Find(':') < 0)
-                p->Filter_Rule = p->Filter_Rule.Left(close) + ":" + FormIntroductionId(p->SubMatter_ID) + p->Filter_Rule.Mid(close);
+                p->Filter_Rule = p->Filter_Rule.Left(close) + ":" + DecimalText(p->SubMatter_ID) + p->Filter_Rule.Mid(close);
         }
         if (p->FormingMatter_ID == m_formId)
             formItems.push_back(p);
@@ -580,7 +571,7 @@ void CIEHtmlView::OnSetValueDocument()
         description += CString(NL) + NL + kFormIntroductionMarker + NL;
     }
     description += text;
-    ForEachModelRow<CMatterSet>("Matter_ID = " + FormIntroductionId(clickedId), [&](CMatterSet& set) {
+    ForEachModelRow<CMatterSet>("Matter_ID = " + DecimalText(clickedId), [&](CMatterSet& set) {
         set.Edit();
         set.m_Description = description;
         set.Update();

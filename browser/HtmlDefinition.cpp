@@ -20,8 +20,6 @@
 
 namespace {
 
-CString HtmlDefinitionId(long id) { return IntToText((int)id); }
-
 BOOL IsSubmitType(const CString& type) { return type == "Submit" || type == "SUBMIT" || type == "submit"; }
 
 struct HtmlDefinitionElementRecord
@@ -33,8 +31,8 @@ struct HtmlDefinitionElementRecord
 HtmlDefinitionElementRecord ReadElement(long pageId, long formId, long webId)
 {
     HtmlDefinitionElementRecord r;
-    ForEachModelRow<CSubmitFormSet>("Web_Page_Matter_ID = " + HtmlDefinitionId(pageId) + " AND Submit_Form_Matter_ID = " +
-                                        HtmlDefinitionId(formId) + " AND Submit_Sub_Matter_ID = " + HtmlDefinitionId(webId),
+    ForEachModelRow<CSubmitFormSet>("Web_Page_Matter_ID = " + DecimalText(pageId) + " AND Submit_Form_Matter_ID = " +
+                                        DecimalText(formId) + " AND Submit_Sub_Matter_ID = " + DecimalText(webId),
                                     [&](CSubmitFormSet& set) {
                                         r.tag = set.m_Tag;
                                         r.id = set.m_ID;
@@ -110,9 +108,9 @@ void CIEHtmlView::OnItIsDatabaseData()
     const CString K = item.Item_Type;
     if (S >= 0 && S != O) {
         const long members[1] = {O};
-        if (!theModelService.CheckObjectUsedInForms(F, HtmlDefinitionId(O), F, members, 1))
+        if (!theModelService.CheckObjectUsedInForms(F, DecimalText(O), F, members, 1))
             return;
-        if (!theModelService.CheckObjectUsedInReturnLists(HtmlDefinitionId(F), F, HtmlDefinitionId(O)))
+        if (!theModelService.CheckObjectUsedInReturnLists(DecimalText(F), F, DecimalText(O)))
             return;
     }
     if (S < 0)
@@ -134,9 +132,9 @@ void CIEHtmlView::OnItIsDatabaseData()
     try {
         if (S != W) {
             long owner = -1;
-            ReadFirstModelValue("SubMatter_ID = " + HtmlDefinitionId(S), &CMatterSubMatterSet::m_Matter_ID, owner);
+            ReadFirstModelValue("SubMatter_ID = " + DecimalText(S), &CMatterSubMatterSet::m_Matter_ID, owner);
             CString ownerType;
-            ReadFirstModelValue("Matter_ID = " + HtmlDefinitionId(owner), &CMatterSet::m_Data_Type, ownerType);
+            ReadFirstModelValue("Matter_ID = " + DecimalText(owner), &CMatterSet::m_Data_Type, ownerType);
             if (ownerType.Left(14) != "Database Table") {
                 AfxMessageBox("Wrong! you have chose a non-database data.", MB_OK);
                 return;
@@ -144,7 +142,7 @@ void CIEHtmlView::OnItIsDatabaseData()
             // The chosen object's type, and the questions, before anything is written.
             CString chosenName, chosenType;
             BOOL bRow = FALSE;
-            ForEachModelRow<CMatterSet>("Matter_ID = " + HtmlDefinitionId(S), [&](CMatterSet& set) {
+            ForEachModelRow<CMatterSet>("Matter_ID = " + DecimalText(S), [&](CMatterSet& set) {
                 chosenName = set.m_Name;
                 chosenType = set.m_Data_Type;
                 bRow = TRUE;
@@ -185,7 +183,7 @@ void CIEHtmlView::OnItIsDatabaseData()
             pDb->BeginTrans();
             bBegun = TRUE;
             if (typeChange == Integer) {
-                ForEachModelRow<CMatterSet>("Matter_ID = " + HtmlDefinitionId(S), [](CMatterSet& set) {
+                ForEachModelRow<CMatterSet>("Matter_ID = " + DecimalText(S), [](CMatterSet& set) {
                     set.Edit();
                     set.m_Data_Type = "Integer";
                     set.Update();
@@ -197,7 +195,7 @@ void CIEHtmlView::OnItIsDatabaseData()
                 item.Data_Type = T = chosenType;
             }
             if (bChanged)
-                ForEachModelRow<CMatterSet>("Matter_ID = " + HtmlDefinitionId(O), [&](CMatterSet& set) {
+                ForEachModelRow<CMatterSet>("Matter_ID = " + DecimalText(O), [&](CMatterSet& set) {
                     set.Edit();
                     set.m_Data_Type = item.Data_Type;
                     set.Update();
@@ -213,7 +211,7 @@ void CIEHtmlView::OnItIsDatabaseData()
         }
         element = ReadElement(P, F, W);
         long B = -1;
-        ForEachModelRow<CFormSubMatterSet>("FormingMatter_ID = " + HtmlDefinitionId(F) + " AND Web_SubMatter_ID = " + HtmlDefinitionId(W),
+        ForEachModelRow<CFormSubMatterSet>("FormingMatter_ID = " + DecimalText(F) + " AND Web_SubMatter_ID = " + DecimalText(W),
                                            [&](CFormSubMatterSet& set) {
                                                B = set.m_SubMatter_ID;
                                                set.Edit();
@@ -228,7 +226,7 @@ void CIEHtmlView::OnItIsDatabaseData()
             pDocItem->Data_Type = T;
         }
         if (IsSubmitType(element.type))
-            ForEachModelRow<CWebSubmitSet>("Web_Page_Matter_ID = " + HtmlDefinitionId(P) + " AND Submit_Form_Matter_ID = " + HtmlDefinitionId(F),
+            ForEachModelRow<CWebSubmitSet>("Web_Page_Matter_ID = " + DecimalText(P) + " AND Submit_Form_Matter_ID = " + DecimalText(F),
                                            [&](CWebSubmitSet& set) {
                                                element.action = set.m_Submit_Form_Action;
                                                element.method = set.m_Submit_Form_Method;
@@ -237,12 +235,12 @@ void CIEHtmlView::OnItIsDatabaseData()
         // The return-value list: the old object's entry becomes the new one's, or the list is
         // made again from the form's web items.
         BOOL bHasRow = FALSE, bReplaced = FALSE;
-        ForEachModelRow<CFormAndTransferSet>("FormingMatter_ID = " + HtmlDefinitionId(F), [&](CFormAndTransferSet& set) {
+        ForEachModelRow<CFormAndTransferSet>("FormingMatter_ID = " + DecimalText(F), [&](CFormAndTransferSet& set) {
             bHasRow = TRUE;
             CString list = set.m_Dialog_Return_Variables;
             list.Trim();
             list = ";" + list + ";";
-            if (list.Replace(";:" + HtmlDefinitionId(B) + ";", ";:" + HtmlDefinitionId(S) + ";") > 0) {
+            if (list.Replace(";:" + DecimalText(B) + ";", ";:" + DecimalText(S) + ";") > 0) {
                 bReplaced = TRUE;
                 set.Edit();
                 set.m_Dialog_Return_Variables = list.Mid(1, list.GetLength() - 2);
@@ -252,14 +250,14 @@ void CIEHtmlView::OnItIsDatabaseData()
         });
         if (!bReplaced) {
             CString rebuilt;
-            ForEachModelRow<CFormSubMatterSet>("FormingMatter_ID = " + HtmlDefinitionId(F), [&](CFormSubMatterSet& set) {
+            ForEachModelRow<CFormSubMatterSet>("FormingMatter_ID = " + DecimalText(F), [&](CFormSubMatterSet& set) {
                 if (!rebuilt.IsEmpty())
                     rebuilt += ";";
-                rebuilt += HtmlDefinitionId(set.m_Web_SubMatter_ID);
+                rebuilt += DecimalText(set.m_Web_SubMatter_ID);
                 return true;
             });
             if (bHasRow) {
-                ForEachModelRow<CFormAndTransferSet>("FormingMatter_ID = " + HtmlDefinitionId(F), [&](CFormAndTransferSet& set) {
+                ForEachModelRow<CFormAndTransferSet>("FormingMatter_ID = " + DecimalText(F), [&](CFormAndTransferSet& set) {
                     set.Edit();
                     set.m_Dialog_Return_Variables = rebuilt;
                     set.Update();
@@ -280,13 +278,13 @@ void CIEHtmlView::OnItIsDatabaseData()
         theSettingItem = settingBefore;
         if (pDocItem)
             *pDocItem = docBefore;
-        AfxMessageBox("The item '" + clickedBefore.Name + ":" + HtmlDefinitionId(O) + "' could not be bound to its database data: " +
+        AfxMessageBox("The item '" + clickedBefore.Name + ":" + DecimalText(O) + "' could not be bound to its database data: " +
                           e->m_strError + "\nNothing was changed.",
                       MB_OK);
         e->Delete();
         return;
     }
-    ShowElement(this, element, element.name, N + ":" + HtmlDefinitionId(S), 0);
+    ShowElement(this, element, element.name, N + ":" + DecimalText(S), 0);
 }
 
 void CIEHtmlView::OnItIsNotDatabaseData()
@@ -298,7 +296,7 @@ void CIEHtmlView::OnItIsNotDatabaseData()
     CIEHtmlDoc* pDoc = GetDocument();
     if (O < 0 || W < 0 || !item.m_bFromDatabaseTable || !pDoc)
         return;
-    ForEachModelRow<CFormSubMatterSet>("FormingMatter_ID = " + HtmlDefinitionId(F) + " AND SubMatter_ID = " + HtmlDefinitionId(O),
+    ForEachModelRow<CFormSubMatterSet>("FormingMatter_ID = " + DecimalText(F) + " AND SubMatter_ID = " + DecimalText(O),
                                        [](CFormSubMatterSet& set) {
                                            set.Edit();
                                            set.m_SubMatter_ID = set.m_Web_SubMatter_ID;
@@ -313,11 +311,11 @@ void CIEHtmlView::OnItIsNotDatabaseData()
             break;
         }
     }
-    ForEachModelRow<CFormAndTransferSet>("FormingMatter_ID = " + HtmlDefinitionId(F), [&](CFormAndTransferSet& set) {
+    ForEachModelRow<CFormAndTransferSet>("FormingMatter_ID = " + DecimalText(F), [&](CFormAndTransferSet& set) {
         CString list = set.m_Dialog_Return_Variables;
         list.Trim();
         list += ";";
-        list.Replace(":" + HtmlDefinitionId(O) + ";", ":" + HtmlDefinitionId(W) + ";");
+        list.Replace(":" + DecimalText(O) + ";", ":" + DecimalText(W) + ";");
         set.Edit();
         set.m_Dialog_Return_Variables = list.Left(list.GetLength() - 1);
         set.Update();
@@ -337,7 +335,7 @@ void CIEHtmlView::OnShowHtmlDefinition()
     HtmlDefinitionElementRecord element = ReadElement(P, F, W);
     CString name;
     if (element.found)
-        name = element.name + ":" + HtmlDefinitionId(W);
+        name = element.name + ":" + DecimalText(W);
     if (IsSubmitType(element.type))
         ForEachModelRow<CWebSubmitSet>("", [&](CWebSubmitSet& set) {
             if (set.m_Web_Page_Matter_ID == P && set.m_Submit_Form_Matter_ID == F) {
@@ -347,6 +345,6 @@ void CIEHtmlView::OnShowHtmlDefinition()
             return true;
         });
     CString objectName;
-    ReadFirstModelValue("Matter_ID = " + HtmlDefinitionId(item.SubMatter_ID), &CMatterSet::m_Name, objectName);
-    ShowElement(this, element, name, objectName + ":" + HtmlDefinitionId(item.SubMatter_ID), item.m_bFromDatabaseTable ? 1 : 0);
+    ReadFirstModelValue("Matter_ID = " + DecimalText(item.SubMatter_ID), &CMatterSet::m_Name, objectName);
+    ShowElement(this, element, name, objectName + ":" + DecimalText(item.SubMatter_ID), item.m_bFromDatabaseTable ? 1 : 0);
 }

@@ -7,6 +7,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "common/NameTidy.h"
 #include "designer/DesignerGlobals.h"
 #include "formrules/FormSubMatterObject.h"
 #include "formrules/FormStore.h"
@@ -24,18 +25,6 @@ IMPLEMENT_DYNCREATE(CIEHtmlDoc, CDocument)
 IMPLEMENT_DYNCREATE(CIEHtmlView, CHtmlView)
 
 CFrameWnd* theWebPageFrame = nullptr;
-
-namespace {
-
-CString IEHtmlViewIdFilter(const char* column, long id) { return CString(column) + " = " + IntToText((int)id); }
-
-CString IEHtmlViewWithoutBlanks(CString text)
-{
-    text.Remove(' ');
-    return text;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The document.
@@ -64,7 +53,7 @@ int CIEHtmlDoc::PrepareWebForm()
     if (m_pPageObject->Load(m_pPageObject->m_nMatterID) == 2)
         return 2;
     CFormAndTransferSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = IEHtmlViewIdFilter("FormingMatter_ID", m_pPageObject->m_nMatterID);
+    set.m_strFilter = IdFilter("FormingMatter_ID", m_pPageObject->m_nMatterID);
     set.Open(-1, 0, 0);
     if (!set.IsEOF()) {
         m_strUsedBy = set.m_Used_By;
@@ -82,7 +71,7 @@ void CIEHtmlDoc::LoadFormItems()
     CDatabase* pDb = theModelDatabase.m_pDatabase;
     {
         CFormSubMatterSet set(pDb);
-        set.m_strFilter = IEHtmlViewIdFilter("SubMatter_ID", pageId);
+        set.m_strFilter = IdFilter("SubMatter_ID", pageId);
         set.Open(-1, 0, 0);
         if (!set.IsEOF())
             m_pPageObject->m_nFormRowTag = set.m_Tag;
@@ -113,7 +102,7 @@ void CIEHtmlDoc::LoadFormItems()
     std::vector<long> formIds;
     {
         CMatterSubMatterSet set(pDb);
-        set.m_strFilter = IEHtmlViewIdFilter("Matter_ID", pageId);
+        set.m_strFilter = IdFilter("Matter_ID", pageId);
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext())
             formIds.push_back(set.m_SubMatter_ID);
@@ -121,11 +110,11 @@ void CIEHtmlDoc::LoadFormItems()
     }
     for (long formId : formIds) {
         CFormSubMatterSet rows(pDb);
-        rows.m_strFilter = IEHtmlViewIdFilter("FormingMatter_ID", formId);
+        rows.m_strFilter = IdFilter("FormingMatter_ID", formId);
         rows.Open(-1, 0, 0);
         for (; !rows.IsEOF(); rows.MoveNext()) {
             CMatterSet matter(pDb);
-            matter.m_strFilter = IEHtmlViewIdFilter("Matter_ID", rows.m_SubMatter_ID);
+            matter.m_strFilter = IdFilter("Matter_ID", rows.m_SubMatter_ID);
             matter.Open(-1, 0, 0);
             if (matter.IsEOF()) {
                 matter.Close();
@@ -163,10 +152,10 @@ void CIEHtmlDoc::LoadFormItems()
             pItem->High_No = rows.m_High_No;
             pItem->Condition_Of_Hiding = rows.m_Condition_Of_Hiding;
             theModelService.ConvertIdsToNames(pItem->Condition_Of_Hiding, 0);
-            pItem->Condition_Of_Hiding = IEHtmlViewWithoutBlanks(pItem->Condition_Of_Hiding);
+            pItem->Condition_Of_Hiding = WithoutBlanks(pItem->Condition_Of_Hiding);
             pItem->Condition_Of_Unable = rows.m_Condition_Of_Unable;
             theModelService.ConvertIdsToNames(pItem->Condition_Of_Unable, 0);
-            pItem->Condition_Of_Unable = IEHtmlViewWithoutBlanks(pItem->Condition_Of_Unable);
+            pItem->Condition_Of_Unable = WithoutBlanks(pItem->Condition_Of_Unable);
             pItem->ResetData = rows.m_ResetData;
             theModelService.ConvertIdsToNames(pItem->ResetData, 0);
             pItem->Same_Database_Data = rows.m_Same_Database_Data;

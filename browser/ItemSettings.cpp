@@ -30,8 +30,6 @@ CFormSubMatterObject theSettingItem;
 
 namespace {
 
-CString ItemSettingsId(long id) { return IntToText((int)id); }
-
 long PageId(CIEHtmlDoc* pDoc) { return pDoc && pDoc->m_pPageObject ? pDoc->m_pPageObject->m_nMatterID : -1; }
 
 CFormSubMatterObject* FindItemById(CIEHtmlDoc* pDoc, long id)
@@ -62,7 +60,7 @@ BOOL EditFirstItemRow(const CString& filter, const std::function<void(CFormSubMa
 
 CString ItemSettingsItemRowFilter(long formId, long itemId)
 {
-    return "FormingMatter_ID = " + ItemSettingsId(formId) + " AND SubMatter_ID = " + ItemSettingsId(itemId);
+    return "FormingMatter_ID = " + DecimalText(formId) + " AND SubMatter_ID = " + DecimalText(itemId);
 }
 
 const char* const kNoObjectName = "The box in form you have choosen has not set its object name in 'Object Directory'\n";
@@ -90,8 +88,8 @@ void CIEHtmlView::OnUpdateAllowedDataEmpty(CCmdUI* pCmdUI)
 long CIEHtmlView::FindClickedItemForm()
 {
     long formId = -1;
-    ReadFirstModelValue("Web_Page_Matter_ID = " + ItemSettingsId(PageId(GetDocument())) +
-                            " AND Submit_Sub_Matter_ID = " + ItemSettingsId(theSelectedItem.Web_SubMatter_ID),
+    ReadFirstModelValue("Web_Page_Matter_ID = " + DecimalText(PageId(GetDocument())) +
+                            " AND Submit_Sub_Matter_ID = " + DecimalText(theSelectedItem.Web_SubMatter_ID),
                         &CSubmitFormSet::m_Submit_Form_Matter_ID, formId);
     return formId;
 }
@@ -162,7 +160,7 @@ void CIEHtmlView::StoreSettingItem()
     pItem->Run_Process_Form_Dialog = from.Run_Process_Form_Dialog;
     pItem->Same_Database_Data = from.Same_Database_Data;
     EditFirstItemRow(ItemSettingsItemRowFilter(from.FormingMatter_ID, from.SubMatter_ID) + " AND Web_SubMatter_ID = " +
-                         ItemSettingsId(from.Web_SubMatter_ID),
+                         DecimalText(from.Web_SubMatter_ID),
                      [&](CFormSubMatterSet& set) {
                          set.m_Allow_Change_Value = from.Allow_Change_Value;
                          set.m_Allow_Empty_Value = from.Allow_Empty_Value;
@@ -194,8 +192,8 @@ void CIEHtmlView::OnEraseEqualTo()
         AfxMessageBox("Caution ! Your previous clicked box is not a edit text box. ", MB_OK);
         return;
     }
-    if (AfxMessageBox("The data  '" + prior.Name + ":" + ItemSettingsId(prior.SubMatter_ID) + "'  and the data " + last.Name +
-                          ":" + ItemSettingsId(last.SubMatter_ID) + "' will NOT be initial to each other.\n" +
+    if (AfxMessageBox("The data  '" + prior.Name + ":" + DecimalText(prior.SubMatter_ID) + "'  and the data " + last.Name +
+                          ":" + DecimalText(last.SubMatter_ID) + "' will NOT be initial to each other.\n" +
                           "(Be Aware! 'Not setting an initial value' will allow to load any-all database data)",
                       MB_YESNO) != IDYES)
         return;
@@ -210,7 +208,7 @@ void CIEHtmlView::OnEraseEqualTo()
             last.Equal_To_Data = pLast->Equal_To_Data;
     if (bSameItem) {
         last.Equal_To_Data = -1;
-        ForEachModelRow<CMatterSet>("Matter_ID = " + ItemSettingsId(pageId), [](CMatterSet& set) {
+        ForEachModelRow<CMatterSet>("Matter_ID = " + DecimalText(pageId), [](CMatterSet& set) {
             set.Edit();
             set.m_Special_Initial_Value.Empty();
             set.Update();
@@ -318,11 +316,11 @@ void CIEHtmlView::OnUsedByActor()
     CFormSubMatterObject& item = theSelectedItem;
     const BOOL bItem = m_bNoClickedItem == 0;
     CString list;
-    ReadFirstModelValue("Web_Page_Matter_ID = " + ItemSettingsId(pageId), &CWebSubmitSet::m_Page_Used_By, list);
+    ReadFirstModelValue("Web_Page_Matter_ID = " + DecimalText(pageId), &CWebSubmitSet::m_Page_Used_By, list);
     list = theModelService.ExpandActorIds(2, list);
     if (bItem) {
         list.Empty();
-        ReadFirstModelValue("SubMatter_ID = " + ItemSettingsId(item.SubMatter_ID), &CFormSubMatterSet::m_Button_Used_By, list);
+        ReadFirstModelValue("SubMatter_ID = " + DecimalText(item.SubMatter_ID), &CFormSubMatterSet::m_Button_Used_By, list);
         list = theModelService.ExpandActorIds(2, list);
     }
     TakeClickedItemForSetting();
@@ -347,7 +345,7 @@ void CIEHtmlView::OnUsedByActor()
         StoreSettingItem();
         if (CFormSubMatterObject* pItem = FindItemById(pDoc, item.SubMatter_ID))
             pItem->Button_Used_By = list;
-        EditFirstItemRow("SubMatter_ID = " + ItemSettingsId(item.SubMatter_ID),
+        EditFirstItemRow("SubMatter_ID = " + DecimalText(item.SubMatter_ID),
                          [&](CFormSubMatterSet& set) { set.m_Button_Used_By = list; });
         return;
     }
@@ -355,14 +353,14 @@ void CIEHtmlView::OnUsedByActor()
     // The page: its own rows, then the buttons of other forms that lead to it.
     if (pDoc)
         pDoc->m_strUsedBy = list;
-    ForEachModelRow<CWebSubmitSet>("Web_Page_Matter_ID = " + ItemSettingsId(pageId), [&](CWebSubmitSet& set) {
+    ForEachModelRow<CWebSubmitSet>("Web_Page_Matter_ID = " + DecimalText(pageId), [&](CWebSubmitSet& set) {
         set.Edit();
         set.m_Page_Used_By = list;
         set.Update();
         return true;
     });
     CString address;
-    ReadFirstModelValue("Matter_ID = " + ItemSettingsId(pageId), &CMatterSet::m_FormShow_Name, address);
+    ReadFirstModelValue("Matter_ID = " + DecimalText(pageId), &CMatterSet::m_FormShow_Name, address);
     if (address.IsEmpty())
         return;
     std::vector<std::pair<long, long>> targets;  // form id, element id
@@ -373,7 +371,7 @@ void CIEHtmlView::OnUsedByActor()
     for (const auto& [formId, elementId] : targets) {
         if (elementId < 0)
             return;
-        const CString prefix = ItemSettingsId(elementId) + "::";
+        const CString prefix = DecimalText(elementId) + "::";
         long processId = -1;
         ForEachModelRow<CProcessSet>("", [&](CProcessSet& set) {
             if (set.m_Name.Left(prefix.GetLength()) != prefix)
@@ -384,11 +382,11 @@ void CIEHtmlView::OnUsedByActor()
         if (processId < 0)
             return;
         long parentId = -1;
-        ReadFirstModelValue("Sub_ID = " + ItemSettingsId(processId), &CProcessSubProcessSet::m_Process_ID, parentId);
+        ReadFirstModelValue("Sub_ID = " + DecimalText(processId), &CProcessSubProcessSet::m_Process_ID, parentId);
         if (parentId <= 0)
             return;
         CString parentName;
-        ReadFirstModelValue("Process_ID = " + ItemSettingsId(parentId), &CProcessSet::m_Name, parentName);
+        ReadFirstModelValue("Process_ID = " + DecimalText(parentId), &CProcessSet::m_Name, parentName);
         const CString buttonName = parentName.GetLength() > 8 ? parentName.Mid(8) : CString();
         if (buttonName.IsEmpty())
             return;
@@ -400,7 +398,7 @@ void CIEHtmlView::OnUsedByActor()
         if (objectIds.empty())
             return;
         long buttonId = -1;
-        ForEachModelRow<CMatterSubMatterSet>("Matter_ID = " + ItemSettingsId(formId), [&](CMatterSubMatterSet& set) {
+        ForEachModelRow<CMatterSubMatterSet>("Matter_ID = " + DecimalText(formId), [&](CMatterSubMatterSet& set) {
             if (std::find(objectIds.begin(), objectIds.end(), set.m_SubMatter_ID) != objectIds.end())
                 buttonId = set.m_SubMatter_ID;
             return true;

@@ -12,6 +12,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "common/DataTypeKinds.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/GraphicsContainer.h"
 #include "model/MatterObject.h"
@@ -29,11 +30,6 @@ using capture::OneOf;
 namespace {
 
 constexpr int kFlowX1 = 178, kFlowX2 = 338, kFlowY1 = -300, kFlowY2 = -350;
-
-BOOL IsKeyOrAutoType(const CString& dataType)
-{
-    return dataType.Left(12) == "Database Key" || dataType.Left(13) == "Database Auto";
-}
 
 CString MatterDataType(long id, CString* pName = nullptr)
 {
@@ -123,7 +119,7 @@ void CWebCaptureSink::BindPageWithoutDataObjects()
                 const CString idText = Id(m_scan.nEqualToItemId);
                 m_strEqualToIds = idText + ";";
                 m_strEqualToList = set.m_Name + ":" + idText + ";";
-                if (!IsKeyOrAutoType(set.m_Data_Type))
+                if (!IsKeyOrAutoDataType(set.m_Data_Type))
                     theApp.WriteLog("Note. An loading database's equal-to word is transfered to next page.");
             }
             set.Close();
@@ -190,7 +186,7 @@ void CWebCaptureSink::BindFormSlots()
                 if ((s == w || w == -1) &&
                     !OneOf(box.strBoxType, {"hidden", "HIDDEN", "Hidden", "submit", "SUBMIT", "Submit"}))
                     m_bNoPlainInputSeen = FALSE;
-                if (w > -1 && s != w && !IsSubmitKind(box.strBoxType) && IsKeyOrAutoType(MatterDataType(s)))
+                if (w > -1 && s != w && !IsSubmitKind(box.strBoxType) && IsKeyOrAutoDataType(MatterDataType(s)))
                     slot.bFormKeyBox = 1;
             }
             if (nFormId > -1)

@@ -13,6 +13,8 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "common/OneOf.h"
+#include "common/DataTypeKinds.h"
 #include "designer/DesignerGlobals.h"
 #include "formrules/FormSubMatterObject.h"
 #include "dialogs/ItemDefinitionRecord.h"
@@ -30,8 +32,6 @@ namespace {
 
 const int kShowSettingItemDialogEntry = 7;
 
-CString ShowSettingId(long id) { return IntToText((int)id); }
-
 struct DataItem
 {
     long id;
@@ -45,17 +45,12 @@ struct FormRow
     CString type, filterRule;
 };
 
-BOOL IsDataKind(const CString& type)
-{
-    return type.Left(5) != "Label" && type.Left(7) != "Picture" && type.Left(6) != "Button" && type != "GroupBox";
-}
-
 std::vector<DataItem> DataItemsOf(CObList& items)
 {
     std::vector<DataItem> out;
     for (POSITION pos = items.GetHeadPosition(); pos;) {
         auto* p = static_cast<CFormSubMatterObject*>(items.GetNext(pos));
-        if (IsDataKind(p->Item_Type))
+        if (IsDataItemKind(p->Item_Type))
             out.push_back({p->SubMatter_ID, p->Name, p->FormShow_Name, p->Y1});
     }
     return out;
@@ -64,7 +59,7 @@ std::vector<DataItem> DataItemsOf(CObList& items)
 std::vector<FormRow> FormRowsOf(long formId)
 {
     std::vector<FormRow> rows;
-    ForEachModelRow<CFormSubMatterSet>("FormingMatter_ID = " + ShowSettingId(formId), [&](CFormSubMatterSet& set) {
+    ForEachModelRow<CFormSubMatterSet>("FormingMatter_ID = " + DecimalText(formId), [&](CFormSubMatterSet& set) {
         rows.push_back({set.m_SubMatter_ID, set.m_Item_Type, set.m_Filter_Rule});
         return true;
     });
@@ -82,11 +77,6 @@ CModelItem* ShowSettingAddChoice(CObList* pList, long id, const CString& name, c
     p->m_nFlag = flag;
     pList->AddTail(p);
     return p;
-}
-
-BOOL ShowSettingOneOf(const CString& text, std::initializer_list<const char*> words)
-{
-    return std::any_of(words.begin(), words.end(), [&](const char* w) { return text == w; });
 }
 
 CString ShowSettingAfterColon(const CString& text, BOOL bLast)
@@ -153,8 +143,8 @@ void CIEHtmlView::OnDefineClickedItem()
     CFormSubMatterObject* pItem = FindBySubMatter(pDoc->m_listItems, clicked.SubMatter_ID);
     if (pItem) {
         const CString& type = pItem->Item_Type;
-        const CString id = ShowSettingId(pItem->SubMatter_ID);
-        if (ShowSettingOneOf(type, {"Button Add", "Button Change", "Button Web", "Button Move", "Button Replace", "Button Run",
+        const CString id = DecimalText(pItem->SubMatter_ID);
+        if (IsOneOf(type, {"Button Add", "Button Change", "Button Web", "Button Move", "Button Replace", "Button Run",
                          "Button Open", "Button Make Message", "Button Open Message"}) &&
             pItem->Run_A_Dialog_Form < 0 && pItem->Run_Process_Form_Dialog.IsEmpty())
             AfxMessageBox("Caution! your button ( its id = " + id + " ) " + "does nothing (not link to a dialog).", MB_OK);
@@ -285,7 +275,7 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
         if (i.Data_Type != "Button Create") {
             for (const DataItem& d : dataItems)
                 if (d.id == i.Equal_To_Data) {
-                    dlg.m_strEqualToObject = (d.showName.IsEmpty() ? d.name : d.showName) + ":" + ShowSettingId(d.id);
+                    dlg.m_strEqualToObject = (d.showName.IsEmpty() ? d.name : d.showName) + ":" + DecimalText(d.id);
                     dlg.m_strResetData.Empty();
                     dlg.m_strResetDataCopy.Empty();
                     bFound = TRUE;
@@ -296,7 +286,7 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
             if (t != m_tableIds.end()) {
                 const size_t k = (size_t)(t - m_tableIds.begin());
                 dlg.m_strEqualToObject =
-                    (m_tableShowNames[k].IsEmpty() ? m_tableNames[k] : m_tableShowNames[k]) + ":" + ShowSettingId(*t);
+                    (m_tableShowNames[k].IsEmpty() ? m_tableNames[k] : m_tableShowNames[k]) + ":" + DecimalText(*t);
                 bFound = TRUE;
             }
         }
@@ -322,20 +312,20 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
     // The form the item runs.
     const CString& type = dlg.m_strItemType;
     if (type == "Directory Tree") {
-    } else if (ShowSettingOneOf(type, {"Button Clean", "Button Cancel", "Button Close", "Button Exit"})) {
+    } else if (IsOneOf(type, {"Button Clean", "Button Cancel", "Button Close", "Button Exit"})) {
         i.Run_A_Dialog_Form = -1;
     } else if (type.Left(7) != "EditBox" && type.Left(7) != "ListBox" && type.Left(10) != "Grid Table" &&
                type.Left(8) != "ComboBox" && type.Left(6) != "Button" && type != "Edit Window") {
         i.Run_A_Dialog_Form = -1;
-    } else if (ShowSettingOneOf(type, {"Button Web", "Button OK", "Button Create", "Button Move", "Button Replace", "Button Run",
+    } else if (IsOneOf(type, {"Button Web", "Button OK", "Button Create", "Button Move", "Button Replace", "Button Run",
                             "Button Make Message", "Button Open Message"}) ||
                (!bGrouping && type.Left(11) == "Button Save")) {
         i.Run_A_Dialog_Form = i.FormingMatter_ID;
     }
     if (i.Run_A_Dialog_Form > -1) {
         CString shown;
-        if (ReadFirstModelValue("Matter_ID = " + ShowSettingId(i.Run_A_Dialog_Form), &CMatterSet::m_FormShow_Name, shown))
-            dlg.m_strDialogForm = dlg.m_strInitialDialogForm = shown + ":" + ShowSettingId(i.Run_A_Dialog_Form);
+        if (ReadFirstModelValue("Matter_ID = " + DecimalText(i.Run_A_Dialog_Form), &CMatterSet::m_FormShow_Name, shown))
+            dlg.m_strDialogForm = dlg.m_strInitialDialogForm = shown + ":" + DecimalText(i.Run_A_Dialog_Form);
     }
     dlg.m_nOwnerId = bGrouping ? nGroupOwner : i.Owner_Matter_ID;
     dlg.m_bOwnerIsTable = bGrouping ? FALSE : i.m_bFromDatabaseTable;
@@ -343,7 +333,7 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
     if (dlg.m_nOwnerId > -1) {
         CString ownerType, ownerShown;
         BOOL bRow = FALSE;
-        ForEachModelRow<CMatterSet>("Matter_ID = " + ShowSettingId(dlg.m_nOwnerId), [&](CMatterSet& set) {
+        ForEachModelRow<CMatterSet>("Matter_ID = " + DecimalText(dlg.m_nOwnerId), [&](CMatterSet& set) {
             ownerType = set.m_Data_Type;
             ownerShown = set.m_FormShow_Name;
             bRow = TRUE;
@@ -353,12 +343,12 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
             dlg.m_strOwnerDataType = ownerType;
             if (ownerType.Left(14) == "Database Table") {
                 dlg.m_bOwnerIsTable = TRUE;
-                if (ShowSettingOneOf(type, {"Button Create", "Button Delete", "Button Delete Record", "Button Select Deleting",
+                if (IsOneOf(type, {"Button Create", "Button Delete", "Button Delete Record", "Button Select Deleting",
                                  "Button Select Changing", "Button Input", "Button Output", "Button Clean Database",
                                  "Button Login", "Button Make Message", "Directory Tree"}) ||
                     type.Left(13) == "Button Select") {
                     dlg.m_strOldDialogForm = dlg.m_strDialogForm;
-                    dlg.m_strDialogForm = ownerShown + ":" + ShowSettingId(dlg.m_nOwnerId);
+                    dlg.m_strDialogForm = ownerShown + ":" + DecimalText(dlg.m_nOwnerId);
                 }
             } else {
                 dlg.m_bOwnerIsTable = FALSE;
@@ -381,8 +371,8 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
         auto* p = static_cast<CFormSubMatterObject*>(pDoc->m_listItems.GetNext(pos));
         if (p->Item_Type != "CheckBox" && p->Item_Type != "Radio Button" && p->Item_Type.Left(6) != "Button")
             continue;
-        const CString label = p->Name + ":" + ShowSettingId(p->SubMatter_ID);
-        const CString native = p->FormShow_Name + ":" + ShowSettingId(p->SubMatter_ID);
+        const CString label = p->Name + ":" + DecimalText(p->SubMatter_ID);
+        const CString native = p->FormShow_Name + ":" + DecimalText(p->SubMatter_ID);
         ShowSettingAddChoice(dlg.m_pConditionTermList, p->SubMatter_ID, label, native);
         ShowSettingAddChoice(dlg.m_pConditionTermList, p->SubMatter_ID, "! (" + label + ")", "");
         if (p->Item_Type == "Radio Button") {
@@ -393,12 +383,12 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
     CObList* pValues = dlg.m_pDataItemList;
     for (size_t g = 0; g < m_groupTableIds.size(); ++g)
         for (size_t k = 0; k < m_groupItemIds[g].size(); ++k) {
-            const CString tail = ":" + ShowSettingId(m_groupTableIds[g]) + "::    ";
+            const CString tail = ":" + DecimalText(m_groupTableIds[g]) + "::    ";
             ShowSettingAddChoice(pValues, m_groupItemIds[g][k],
                       "(Database Table) " + m_groupTableNames[g] + tail + m_groupItemNames[g][k] + " :" +
-                          ShowSettingId(m_groupItemIds[g][k]),
+                          DecimalText(m_groupItemIds[g][k]),
                       "(Database Table) " + m_groupTableShowNames[g] + tail + m_groupItemShowNames[g][k] + " :" +
-                          ShowSettingId(m_groupItemIds[g][k]),
+                          DecimalText(m_groupItemIds[g][k]),
                       m_groupTableIds[g], m_groupItemTops[g][k]);
         }
     auto cached = [&](long id) -> int {
@@ -408,7 +398,7 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
     for (long id : m_freeItemIds) {
         const int k = cached(id);
         if (k >= 0)
-            ShowSettingAddChoice(pValues, id, m_matterNames[(size_t)k] + " :" + ShowSettingId(id), m_matterShowNames[(size_t)k] + " :" + ShowSettingId(id),
+            ShowSettingAddChoice(pValues, id, m_matterNames[(size_t)k] + " :" + DecimalText(id), m_matterShowNames[(size_t)k] + " :" + DecimalText(id),
                       -1, -1);
     }
     for (const FormRow& row : formRows) {
@@ -416,7 +406,7 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
         if (k < 0)
             continue;
         const CString head = "(" + row.type + ")    ::    ";
-        const CString id = " :" + ShowSettingId(row.id);
+        const CString id = " :" + DecimalText(row.id);
         ShowSettingAddChoice(pValues, row.id, head + m_matterNames[(size_t)k] + id, head + m_matterShowNames[(size_t)k] + id);
         ShowSettingAddChoice(pValues, row.id, head + "! " + m_matterNames[(size_t)k] + id,
                   head + "! " + m_matterShowNames[(size_t)k] + id);
@@ -434,42 +424,42 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
 
     auto addTables = [&](CObList* pList) {
         for (size_t t = 0; t < m_tableIds.size(); ++t)
-            ShowSettingAddChoice(pList, m_tableIds[t], m_tableNames[t] + ":" + ShowSettingId(m_tableIds[t]),
-                      m_tableShowNames[t] + ":" + ShowSettingId(m_tableIds[t]));
+            ShowSettingAddChoice(pList, m_tableIds[t], m_tableNames[t] + ":" + DecimalText(m_tableIds[t]),
+                      m_tableShowNames[t] + ":" + DecimalText(m_tableIds[t]));
     };
     auto addGroups = [&](CObList* pList) {
         for (size_t g = 0; g < m_groupTableIds.size(); ++g)
-            ShowSettingAddChoice(pList, m_groupTableIds[g], m_groupTableNames[g] + ":" + ShowSettingId(m_groupTableIds[g]),
-                      m_groupTableShowNames[g] + ":" + ShowSettingId(m_groupTableIds[g]));
+            ShowSettingAddChoice(pList, m_groupTableIds[g], m_groupTableNames[g] + ":" + DecimalText(m_groupTableIds[g]),
+                      m_groupTableShowNames[g] + ":" + DecimalText(m_groupTableIds[g]));
     };
     auto addForms = [&](BOOL bDialogsOnly) {
         const long ownForm = pForm ? pForm->m_nMatterID : -1;
         for (size_t f = 0; f < m_formIds.size(); ++f) {
             if (bDialogsOnly && (m_formIsDialog[f] != 1 || m_formIds[f] == ownForm))
                 continue;
-            ShowSettingAddChoice(dlg.m_pTargetFormList, m_formIds[f], m_formNames[f] + ":" + ShowSettingId(m_formIds[f]),
-                      m_formShowNames[f] + ":" + ShowSettingId(m_formIds[f]));
+            ShowSettingAddChoice(dlg.m_pTargetFormList, m_formIds[f], m_formNames[f] + ":" + DecimalText(m_formIds[f]),
+                      m_formShowNames[f] + ":" + DecimalText(m_formIds[f]));
         }
     };
     if (!bGrouping) {
         if (type == "Directory Tree" || type.Left(8) == "ComboBox")
             addTables(dlg.m_pDatabaseTableList);
-        if (ShowSettingOneOf(type, {"Button Login", "Button Create", "Button Select", "Button Select Deleting",
+        if (IsOneOf(type, {"Button Login", "Button Create", "Button Select", "Button Select Deleting",
                          "Button Delete Record", "Button Clean Database", "Button Delete"}))
             addGroups(dlg.m_pFormTableList);
         else
-            addForms(ShowSettingOneOf(type, {"Button Add", "Button Open", "Button Change", "Button Select Changing", "Button OK",
+            addForms(IsOneOf(type, {"Button Add", "Button Open", "Button Change", "Button Select Changing", "Button OK",
                                   "Button Create", "Button Move", "Button Replace", "Button Run",
                                   "Button Make Message", "Button Open Message"}) ||
                      type.Left(15) == "Button Transfer");
     } else if (type == "Directory Tree") {
         addTables(dlg.m_pTargetFormList);
-    } else if (ShowSettingOneOf(type, {"Button Login", "Button Create", "Button Select Deleting", "Button Delete Record",
+    } else if (IsOneOf(type, {"Button Login", "Button Create", "Button Select Deleting", "Button Delete Record",
                             "Button Clean Database", "Button Delete"}) ||
                type.Left(13) == "Button Select") {
         addGroups(dlg.m_pTargetFormList);
     } else {
-        addForms(ShowSettingOneOf(type, {"Button Add", "Button Open", "Button Change", "Button Select Changing", "Button Input",
+        addForms(IsOneOf(type, {"Button Add", "Button Open", "Button Change", "Button Select Changing", "Button Input",
                               "Button Output", "Button Web", "Button OK", "Button Create", "Button Move",
                               "Button Replace", "Button Run", "Button Make Message", "Button Open Message"}) ||
                  type.Left(15) == "Button Transfer");
@@ -506,8 +496,8 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
         return;
     if (pBack->SubMatter_ID != dlg.m_nItemId) {
         // The dialog speaks of another item: nothing is written for either.
-        AfxMessageBox("The item definition came back for the item id " + ShowSettingId(dlg.m_nItemId) + ", not for the item id " +
-                          ShowSettingId(pBack->SubMatter_ID) + "; nothing was written.",
+        AfxMessageBox("The item definition came back for the item id " + DecimalText(dlg.m_nItemId) + ", not for the item id " +
+                          DecimalText(pBack->SubMatter_ID) + "; nothing was written.",
                       MB_OK);
         return;
     }
@@ -586,7 +576,7 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
                   "所以，这个窗体设计为'刚打开就已加载完整的数据'. 请查一下，这样设计是否有必要 ?\n"
             : "Note: This form's top position table items have no initial 'Eualt-To' value. \n" +
                   CString("So, this table items suppose to be loaded full data (not empty).\n") +
-                  "Please see the Matter definition form (id = " + ShowSettingId(formId) + " ).";
+                  "Please see the Matter definition form (id = " + DecimalText(formId) + " ).";
     if (AfxMessageBox(question, MB_YESNO) == IDYES)
         return;
     for (POSITION pos = pDoc->m_listItems.GetHeadPosition(); pos;) {
@@ -597,7 +587,7 @@ void CIEHtmlView::RunItemDefinition(CFormSubMatterObject* pItem, BOOL bGrouping,
         // The item's own form holds its row.
         const long rowForm = p->FormingMatter_ID >= 0 ? p->FormingMatter_ID : formId;
         ForEachModelRow<CFormSubMatterSet>(
-            "FormingMatter_ID = " + ShowSettingId(rowForm) + " AND SubMatter_ID = " + ShowSettingId(p->SubMatter_ID),
+            "FormingMatter_ID = " + DecimalText(rowForm) + " AND SubMatter_ID = " + DecimalText(p->SubMatter_ID),
             [&](CFormSubMatterSet& set) {
                 set.Edit();
                 set.m_Equal_To_Data = p->SubMatter_ID;
@@ -633,8 +623,8 @@ void CIEHtmlView::RunFormDefinition()
             continue;
         const size_t k = (size_t)(it - m_matterIds.begin());
         const CString head = "(" + row.type + ")    ::   ";
-        ShowSettingAddChoice(dlg.m_pDataItemList, row.id, head + m_matterNames[k] + " :" + ShowSettingId(row.id),
-                  head + m_matterShowNames[k] + " :" + ShowSettingId(row.id));
+        ShowSettingAddChoice(dlg.m_pDataItemList, row.id, head + m_matterNames[k] + " :" + DecimalText(row.id),
+                  head + m_matterShowNames[k] + " :" + DecimalText(row.id));
     }
     if (dlg.DoModal() == IDOK)
         pForm->m_strDataType = dlg.m_strItemType;

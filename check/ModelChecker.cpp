@@ -35,10 +35,10 @@ const UINT kInvalidStateName = 1414;
 const char* const kTopAnchor = "ORVO Checking Report";
 const char* const kHeaderColour = "#ffff00";
 
-bool ModelCheckerIsNameChar(char c)
+// A character of a name the report accepts: an identifier character or a byte of a non-ASCII one.
+bool IsWideIdentifierChar(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           (unsigned char)c > 127;
+    return IsIdentifierChar(c) || (unsigned char)c > 127;
 }
 
 // The bytes of the UTF-8 character at p, cut short at the text's end.
@@ -184,13 +184,13 @@ int ClassifyName(const CString& strText)
         ++p;
     if (*p == '\0')
         return 0;
-    if (!ModelCheckerIsNameChar(*p))
+    if (!IsWideIdentifierChar(*p))
         return -1;
     p += ModelCheckerUnitLength(p);
     bool bAfterBlank = false;
     while (*p != '\0') {
         const char c = *p;
-        if (ModelCheckerIsNameChar(c))
+        if (IsWideIdentifierChar(c))
             bAfterBlank = false;
         else if (c == '-' || c == ':')
             ;

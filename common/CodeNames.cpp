@@ -177,18 +177,6 @@ const std::unordered_set<std::string_view>& ReservedNames()
     return names;
 }
 
-// Compared byte by byte, without copying either end of the text: the starts and ends asked for
-// are plain ASCII, which a byte of a longer character never equals.
-BOOL CodeNamesStartsWith(const CString& text, const char* start)
-{
-    return std::string_view(text.GetString(), (size_t)text.GetLength()).starts_with(start);
-}
-
-BOOL CodeNamesEndsWith(const CString& text, const char* end)
-{
-    return std::string_view(text.GetString(), (size_t)text.GetLength()).ends_with(end);
-}
-
 // Where the name holds its first character that a table or column name cannot, -1 for none. The
 // characters are plain ASCII, which no byte of a longer character equals, so the bytes are
 // searched as they are.
@@ -256,7 +244,7 @@ BOOL IsGlobalName(const CString& name)
 // them, and a name of that form would be turned into a number.
 BOOL IsResourceMacroForm(const CString& name)
 {
-    return CodeNamesStartsWith(name, "IDR_RESOURCE__");
+    return BeginsWith(name, "IDR_RESOURCE__");
 }
 
 // Whether a file "<name>.h" would be taken for a system header the program includes. Letter case
@@ -275,7 +263,7 @@ BOOL IsSystemHeaderName(const CString& name)
 
 BOOL CodeNamesIsDatabaseTable(const CString& dataType)
 {
-    return CodeNamesStartsWith(dataType, "Database Table");
+    return BeginsWith(dataType, "Database Table");
 }
 
 // An object that stands for a box of a web page: a "Web Element", or a member of a web form or
@@ -285,16 +273,16 @@ BOOL IsWebPageBox(const CCodeNameElement& e)
 {
     if (e.isProcess)
         return FALSE;
-    if (CodeNamesStartsWith(e.dataType, "Web Element"))
+    if (BeginsWith(e.dataType, "Web Element"))
         return TRUE;
-    return (CodeNamesStartsWith(e.ownerDataType, "Web Form") || CodeNamesStartsWith(e.ownerDataType, "Web Page")) &&
-           !CodeNamesStartsWith(e.dataType, "Web Form");
+    return (BeginsWith(e.ownerDataType, "Web Form") || BeginsWith(e.ownerDataType, "Web Page")) &&
+           !BeginsWith(e.dataType, "Web Form");
 }
 
 // A button's name is posted only when it is pressed and is no field of the program's data.
 BOOL IsWebButtonType(const CString& dataType)
 {
-    return CodeNamesStartsWith(dataType, "Button") || dataType == "Submit";
+    return BeginsWith(dataType, "Button") || dataType == "Submit";
 }
 
 // The guard of a root class's header, "__<NAME>_H__", made as the class's files are written.
@@ -382,7 +370,7 @@ BOOL IsWorkflowMethodLocal(const CString& name, const CCodeNameElement& e)
     static const std::unordered_set<std::string_view> locals(std::begin(kWrittenLocals), std::end(kWrittenLocals));
     if (locals.count(std::string_view(name.GetString(), (size_t)name.GetLength())))
         return TRUE;
-    return CodeNamesEndsWith(name, "_loop") && !e.ownerClassName.IsEmpty() && name == CodeForm(e.ownerClassName) + "_loop";
+    return EndsWith(name, "_loop") && !e.ownerClassName.IsEmpty() && name == CodeForm(e.ownerClassName) + "_loop";
 }
 
 } // namespace
@@ -486,11 +474,11 @@ CLongestFile LongestFileOf(const CCodeNameElement& e)
 {
     if (e.isProcess)
         return {"", FALSE};
-    if (CodeNamesStartsWith(e.dataType, "Web Form"))
+    if (BeginsWith(e.dataType, "Web Form"))
         return {"WebForm.cpp", TRUE};
-    if (CodeNamesStartsWith(e.dataType, "Form"))
+    if (BeginsWith(e.dataType, "Form"))
         return {"View.cpp", TRUE};
-    if (CodeNamesStartsWith(e.dataType, "Dialog"))
+    if (BeginsWith(e.dataType, "Dialog"))
         return {"Dlg.cpp", TRUE};
     if (CodeNamesIsDatabaseTable(e.dataType))
         return {"Set.cpp", FALSE};
@@ -561,9 +549,9 @@ CMetBaseMember FindMetBaseMember(const CCodeNameElement& e, const CString& name)
     }
     if ((ofTable && e.declared && meet(kTableItemMembers)) || meet(kFormItemMembers))
         return met;
-    if (CodeNamesStartsWith(e.dataType, "Form"))
+    if (BeginsWith(e.dataType, "Form"))
         meet(kFormViewMembers);
-    else if (CodeNamesStartsWith(e.dataType, "Dialog"))
+    else if (BeginsWith(e.dataType, "Dialog"))
         meet(kDialogMembers);
     return met;
 }
@@ -585,9 +573,9 @@ CString OwnerInMessage(const CCodeNameElement& e, BOOL native)
         return CString();
     const CString& type = e.ownerDataType;
     const char* kind = CodeNamesIsDatabaseTable(type)         ? (native ? "表格" : "the table")
-                       : CodeNamesStartsWith(type, "Web Form") ? (native ? "网页表单" : "the web form")
-                       : CodeNamesStartsWith(type, "Form")     ? (native ? "表单" : "the form")
-                       : CodeNamesStartsWith(type, "Dialog")   ? (native ? "对话框" : "the dialog")
+                       : BeginsWith(type, "Web Form") ? (native ? "网页表单" : "the web form")
+                       : BeginsWith(type, "Form")     ? (native ? "表单" : "the form")
+                       : BeginsWith(type, "Dialog")   ? (native ? "对话框" : "the dialog")
                                                       : (native ? "物件" : "the object");
     return CString(kind) + " '" + e.ownerName + "' (ID = " + IntToText(e.ownerId) + ")";
 }
@@ -643,7 +631,7 @@ BOOL IsTableClassMemberName(const CString& name)
             return TRUE;
     // Beside each member the class keeps the list "<member>_CObList", and it loads and saves
     // through its record set with "Load_C<table>Set" and "Save_C<table>Set".
-    return CodeNamesEndsWith(name, "_CObList") || ((CodeNamesStartsWith(name, "Load_C") || CodeNamesStartsWith(name, "Save_C")) && CodeNamesEndsWith(name, "Set"));
+    return EndsWith(name, "_CObList") || ((BeginsWith(name, "Load_C") || BeginsWith(name, "Save_C")) && EndsWith(name, "Set"));
 }
 
 BOOL IsFrameClassName(const CString& name)
@@ -662,13 +650,13 @@ BOOL IsFrameClassName(const CString& name)
 
 BOOL BecomesClassMember(const CString& dataType)
 {
-    return !(CodeNamesStartsWith(dataType, "Label") || dataType == "GroupBox" || CodeNamesStartsWith(dataType, "Button"));
+    return !(BeginsWith(dataType, "Label") || dataType == "GroupBox" || BeginsWith(dataType, "Button"));
 }
 
 BOOL BecomesProcessMethod(const CString& category)
 {
-    return !(category == "Program Command" || category == "Program Coding" || CodeNamesStartsWith(category, "Program Form") ||
-             CodeNamesStartsWith(category, "Program Dialog"));
+    return !(category == "Program Command" || category == "Program Coding" || BeginsWith(category, "Program Form") ||
+             BeginsWith(category, "Program Dialog"));
 }
 
 BOOL IsObjectNameFree(const CString& dataType)
@@ -1073,7 +1061,7 @@ std::vector<CCodeNameElement> FileOwnersOfModel(long leftOut)
         const BOOL root = !members.count(row.m_Matter_ID);
         // A captured page's elements stand alone and name no file of their own.
         if (row.m_Matter_ID == leftOut || (!root && !CodeNamesIsDatabaseTable(row.m_Data_Type)) ||
-            CodeNamesStartsWith(row.m_Data_Type, "Web Element"))
+            BeginsWith(row.m_Data_Type, "Web Element"))
             continue;
         CCodeNameElement e;
         e.id = row.m_Matter_ID;

@@ -18,25 +18,6 @@
 
 namespace {
 
-BOOL ContainsOneOf(const CString& text, std::initializer_list<const char*> words)
-{
-    for (const char* word : words) {
-        if (text.Find(word) >= 0)
-            return TRUE;
-    }
-    return FALSE;
-}
-
-BOOL DataTypeGuessEndsWithOneOf(const CString& text, std::initializer_list<const char*> words)
-{
-    for (const char* word : words) {
-        int n = (int)std::strlen(word);
-        if (text.GetLength() >= n && text.Right(n) == word)
-            return TRUE;
-    }
-    return FALSE;
-}
-
 void TrimBlanksRight(CString& text)
 {
     text.TrimRight(' ');
@@ -119,7 +100,7 @@ CString COrvoApp::GuessDataTypeFromName(CString name, CString& className)
 
     // "Date of Birth" is judged by "DATE"; otherwise only the first word of the prefix counts.
     if (prefix.GetLength() > 3) {
-        if (DataTypeGuessEndsWithOneOf(prefix, {" OF", "_OF", "-OF", " AT", "_AT", "-AT", " ON", "_ON", "-ON"})) {
+        if (EndsWithOneOf(prefix, {" OF", "_OF", "-OF", " AT", "_AT", "-AT", " ON", "_ON", "-ON"})) {
             prefix = prefix.Left(prefix.GetLength() - 3);
             TrimBlanksRight(prefix);
             lastWord.Empty();
@@ -142,19 +123,19 @@ CString COrvoApp::GuessDataTypeFromName(CString name, CString& className)
         } else if (prefix == "IS") {
             dataType = "Long";
             className = "long";
-        } else if (DataTypeGuessEndsWithOneOf(upper, {"TIME", "DATE"})) {
+        } else if (EndsWithOneOf(upper, {"TIME", "DATE"})) {
             dataType = "Time";
             className = "CTime";
-        } else if (DataTypeGuessEndsWithOneOf(upper, {"TEXT", "NAME"})) {
+        } else if (EndsWithOneOf(upper, {"TEXT", "NAME"})) {
             dataType = "Text";
             className = "CString";
-        } else if (DataTypeGuessEndsWithOneOf(upper, {"INTEGER"})) {
+        } else if (EndsWithOneOf(upper, {"INTEGER"})) {
             dataType = "Integer";
             className = "long";
-        } else if (DataTypeGuessEndsWithOneOf(upper, {"MONEY", "NUMBER"})) {
+        } else if (EndsWithOneOf(upper, {"MONEY", "NUMBER"})) {
             dataType = "Number";
             className = "double";
-        } else if (DataTypeGuessEndsWithOneOf(upper, {"ID", "IND", "TAG", "INT", "INDEX", "SUM"})) {
+        } else if (EndsWithOneOf(upper, {"ID", "IND", "TAG", "INT", "INDEX", "SUM"})) {
             dataType = "Integer";
             className = "long";
         } else {

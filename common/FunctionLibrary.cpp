@@ -4,6 +4,7 @@
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
 #include "common/TextFiles.h"
+#include "common/TextConversions.h"
 #include "platform/core/FileFind.h"
 #include "platform/core/Path.h"
 #include "platform/ui/MessageBox.h"
@@ -49,12 +50,6 @@ CString RemoveQuotedParts(CString text)
         text.Delete(open, close >= 0 ? close - open + 1 : 1);
     }
     return text;
-}
-
-BOOL FunctionLibraryEndsWith(const CString& text, const char* ending)
-{
-    int n = (int)std::strlen(ending);
-    return text.GetLength() >= n && text.Right(n) == ending;
 }
 
 // The part of a sheet before its description that lists its parameter types, as the key compares.
@@ -114,7 +109,7 @@ int ScoreWord(const CString& description, const CString& word)
     struct Ending { const char* text; int minLength; };
     static const Ending kEndings[] = {{"ing", 4}, {"ed", 3}, {"s", 2}};
     for (const Ending& e : kEndings) {
-        if (length >= e.minLength && FunctionLibraryEndsWith(word, e.text)) {
+        if (length >= e.minLength && EndsWith(word, e.text)) {
             int n = (int)std::strlen(e.text);
             BOOL found = description.Find(word) >= 0 || description.Find(word.Left(length - n)) >= 0;
             return found ? length - n : 0;
@@ -299,7 +294,7 @@ void ScoreModules(LPCTSTR folder, CString key, int nWords, CString* words, int n
             if (description.Find(pairs[i]) >= 0)
                 score += 3 * pairs[i].GetLength();
         }
-        if (score > 0 && FunctionLibraryEndsWith(path, ".modular"))
+        if (score > 0 && EndsWith(path, ".modular"))
             take(path, description.IsEmpty() ? 0.0 : 100.0 * score / description.GetLength());
     }
 }

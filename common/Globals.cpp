@@ -90,7 +90,7 @@ HCURSOR WaitCursor = nullptr;
 HCURSOR CrossCursor = nullptr;
 int DynamicButtonTestMode = 0;
 long DeletingFormId = -1;
-int ButtonsInTopRow = 0;
+int DefaultButtonsInRow = 0;
 int DataTypeChangeInProgress = 0;
 CString IndependentObjectText;
 

@@ -155,9 +155,10 @@ extern int DynamicButtonTestMode;
 // data type. The deletion guards read both.
 extern long DeletingFormId;
 extern int DataTypeChangeInProgress;
-// 1 when the buttons of a form the directory has just made go in a row at the top right of the
-// form box, 0 when they go in a column on the left; the form designer reads it.
-extern int ButtonsInTopRow;
+// One shot from the object directory to the form designer, which reads it when it lays out the
+// default buttons of the next new form and sets it back to 0: 1 lays them in a row along the top,
+// 2 in a column on the left side, 0 in a column at the right.
+extern int DefaultButtonsInRow;
 // The object last confirmed independent by the form item definition dialog, with a trailing ";".
 extern CString IndependentObjectText;
 

@@ -5,17 +5,13 @@
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
 #include "common/TextConversions.h"
+#include "platform/core/AsciiChars.h"
 #include "platform/ui/MessageBox.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
-
-BOOL LabelTextIsDigit(char ch)
-{
-    return ch >= '0' && ch <= '9';
-}
 
 // Name characters of labels: ASCII letters, digits, "_" and blank.
 BOOL IsLabelNameChar(char ch)
@@ -41,7 +37,7 @@ int NameRunStart(const CString& text, int nEnd, IsNameChar isNameChar, int nFloo
 // The end of the run of digits that starts at nPos.
 int DigitRunEnd(const CString& text, int nPos)
 {
-    while (LabelTextIsDigit(text[nPos]))
+    while (IsAsciiDigit(text[nPos]))
         ++nPos;
     return nPos;
 }
@@ -185,7 +181,7 @@ CString StripLabelNames(int nStart, CString text)
     int floor = first;
     int colon = text.Find(':', first);
     for (;;) {
-        while (colon >= 0 && colon + 1 < text.GetLength() && !LabelTextIsDigit(text[colon + 1]))
+        while (colon >= 0 && colon + 1 < text.GetLength() && !IsAsciiDigit(text[colon + 1]))
             colon = text.Find(':', colon + 1);
         if (colon < 0 || colon + 1 >= text.GetLength())
             break;
@@ -231,7 +227,7 @@ BOOL FindNextLabel(int& nPos, CString text, CString& name, CString& id, CString&
     before.Empty();
     after.Empty();
     int colon = text.Find(':', nPos);
-    while (colon >= 0 && !LabelTextIsDigit(text[colon + 1]))
+    while (colon >= 0 && !IsAsciiDigit(text[colon + 1]))
         colon = text.Find(':', colon + 1);
     if (colon < 0)
         return FALSE;
@@ -414,7 +410,7 @@ void RemapScopedReferences(int nStart, CString& text, long* ids, CString* names,
         CString moved = rest.Left(colon);
         rest = rest.Mid(colon + 2);
         int idStart = moved.GetLength();
-        while (idStart > 0 && LabelTextIsDigit(moved[idStart - 1]))
+        while (idStart > 0 && IsAsciiDigit(moved[idStart - 1]))
             --idStart;
         CString id = moved.Mid(idStart);
         result += moved + "::";

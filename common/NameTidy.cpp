@@ -160,6 +160,18 @@ CString RemoveBlanks(CString text)
     return head + tail;
 }
 
+CString WithoutBlanks(CString text)
+{
+    text.Remove(' ');
+    return text;
+}
+
+CString TrimmedRight(CString text)
+{
+    text.TrimRight();
+    return text;
+}
+
 CString TextBeforeColon(CString text)
 {
     int pos = text.Find(':');
@@ -168,6 +180,14 @@ CString TextBeforeColon(CString text)
     CString before = text.Left(pos);
     before.Trim();
     return before;
+}
+
+CString TextAfterColon(const CString& text)
+{
+    const int colon = text.Find(':');
+    CString after = colon >= 0 ? text.Mid(colon + 1) : text;
+    after.Trim();
+    return after;
 }
 
 CString NormalizeLineEnds(CString text)

@@ -41,9 +41,18 @@ CString CompactBlanks(CString text);
 
 // The text without blanks; the part after the last blank is also trimmed.
 CString RemoveBlanks(CString text);
+// The text with every blank (" ") taken out and nothing else changed.
+CString WithoutBlanks(CString text);
+// The text without the white space at its end, as CString::TrimRight takes it.
+CString TrimmedRight(CString text);
 
 // The trimmed text before the first ":", or the whole text unchanged when it has none.
 CString TextBeforeColon(CString text);
+// The trimmed text after the first ":", or the whole text trimmed when it has none.
+CString TextAfterColon(const CString& text);
+
+// The line end of the text files and texts the program writes, as Windows text files end lines.
+inline constexpr char kLineEnd[] = "\r\n";
 
 // Every line end written as CR LF; a CR alone stays as it is.
 CString NormalizeLineEnds(CString text);

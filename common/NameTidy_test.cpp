@@ -72,8 +72,17 @@ TEST(NameTidy, TidyingFunctions)
     EXPECT_STREQ(RemoveBlanks(" a\t b \t"), "a\tb");  // only the part after the last blank is trimmed
     EXPECT_STREQ(RemoveBlanks("\tx\n"), "x");
 
-    EXPECT_STREQ(TextBeforeColon("  abc  "), "  abc  ");
-    EXPECT_STREQ(TextBeforeColon("x : y"), "x");
+    EXPECT_STREQ(WithoutBlanks(" a b\tc "), "ab\tc");
+
+    struct Colon { const char* text; const char* before; const char* after; };
+    const Colon colons[] = {
+        {"  abc  ", "  abc  ", "abc"}, {"x : y", "x", "y"}, {"Tree: 12 : 3", "Tree", "12 : 3"}, {":", "", ""},
+    };
+    for (const Colon& c : colons) {
+        EXPECT_STREQ(TextBeforeColon(c.text), c.before) << c.text;
+        EXPECT_STREQ(TextAfterColon(c.text), c.after) << c.text;
+    }
+    EXPECT_STREQ(TrimmedRight(" a \t\r\n\v\f"), " a");
     EXPECT_STREQ(NormalizeLineEnds("a\nb\r\nc\rd\n"), "a\r\nb\r\nc\rd\r\n");
 }
 

@@ -1,5 +1,6 @@
 #include "common/TextConversions.h"
 
+#include "platform/core/AsciiChars.h"
 #include "platform/core/CLocale.h"
 #include "platform/sys/Exit.h"
 #include "platform/ui/MessageBox.h"
@@ -10,11 +11,6 @@
 #include <string>
 
 namespace {
-
-bool TextConversionsIsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // A byte below 33 read as a signed byte: blanks, control characters and every byte of a
 // non-ASCII character. Callers step over a non-ASCII character as a whole.
@@ -32,7 +28,7 @@ void SignificantDigits(double magnitude, int nDigits, std::string& digits, int& 
     size_t e = s.find('e');
     digits.clear();
     for (size_t i = 0; i < e; ++i)
-        if (TextConversionsIsDigit(s[i]))
+        if (IsAsciiDigit(s[i]))
             digits += s[i];
     exponent = std::atoi(s.c_str() + e + 1) + 1;
 }
@@ -169,6 +165,13 @@ BOOL BeginsWith(const CString& text, LPCTSTR prefix)
     return (size_t)text.GetLength() >= length && std::memcmp(text.GetString(), prefix, length) == 0;
 }
 
+BOOL EndsWith(const CString& text, LPCTSTR ending)
+{
+    const size_t length = std::strlen(ending);
+    const size_t size = (size_t)text.GetLength();
+    return size >= length && std::memcmp(text.GetString() + (size - length), ending, length) == 0;
+}
+
 CString DoubleToText(double value)
 {
     if (!std::isfinite(value))
@@ -203,11 +206,11 @@ BOOL IsNumberText(const CString& original)
         i = 1;
     while (i < n && IsBlankLike(text[i]))
         i = NextCharPos(text, i);
-    if (i >= n || !TextConversionsIsDigit(text[i]))
+    if (i >= n || !IsAsciiDigit(text[i]))
         return FALSE;
     bool seenPoint = false;
     char last = 0;
-    for (; i < n && (TextConversionsIsDigit(text[i]) || text[i] == '.'); ++i) {
+    for (; i < n && (IsAsciiDigit(text[i]) || text[i] == '.'); ++i) {
         if (text[i] == '.') {
             if (seenPoint)
                 return FALSE;
@@ -232,7 +235,7 @@ BOOL IsIntegerText(const CString& original)
         return FALSE;
     int i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
     for (; i < text.GetLength(); ++i)
-        if (!TextConversionsIsDigit(text[i]))
+        if (!IsAsciiDigit(text[i]))
             return FALSE;
     return TRUE;
 }
@@ -280,6 +283,16 @@ long GraphicsNameToId(const CString& name)
     return value;
 }
 
+CString IdFilter(LPCTSTR column, long id)
+{
+    return CString(column) + " = " + DecimalText(id);
+}
+
+CString GraphicsNameIdText(const CString& name)
+{
+    return DecimalText(GraphicsNameToId(name));
+}
+
 double TextToDouble(const CString& text)
 {
     return IsNumberText(text) ? CLocaleStrtod(text, nullptr) : 0.0;
@@ -289,4 +302,10 @@ void CopyTextToBuffer(const CString& text, char* buffer)
 {
     std::memcpy(buffer, text.GetString(), (size_t)text.GetLength());
     buffer[text.GetLength()] = '\0';
+}
+
+CString LowerCaseText(CString text)
+{
+    text.MakeLower();
+    return text;
 }

@@ -12,6 +12,8 @@ CString IntToText(int value);
 CString DecimalText(long value);
 // TRUE when the text's first bytes are the prefix (case-sensitive); every text begins with "".
 BOOL BeginsWith(const CString& text, LPCTSTR prefix);
+// TRUE when the text's last bytes are the ending (case-sensitive); every text ends with "".
+BOOL EndsWith(const CString& text, LPCTSTR ending);
 // Writes the decimal text of the value into text and returns text.
 CString& AssignIntText(int value, CString& text);
 // Writes the value in the radix (2 to 36; digits, then lower-case letters) into text and returns
@@ -43,11 +45,20 @@ long TextToLong(const CString& text);
 BOOL AskToGoOnWithoutNumber(const CString& text);
 // TRUE and the value when the text is a number; FALSE and value untouched otherwise, silently.
 BOOL TryTextToLong(const CString& text, long& value);
+// The filter that selects the rows whose column holds the id: "Matter_ID = 12".
+CString IdFilter(LPCTSTR column, long id);
 // An element id read from a node or link name of a directory, which the program wrote itself in
 // decimal: a name that is no number reads as 0, without a question.
 long GraphicsNameToId(const CString& name);
+// The decimal text of that id, for a filter on the node's element: the name is read as an id, so
+// nothing else of it enters SQL.
+CString GraphicsNameIdText(const CString& name);
 // The value of a number text; 0.0 without a message for any other text.
 double TextToDouble(const CString& text);
+
+// The text with its ASCII capitals made small, as CString::MakeLower makes them; every other
+// byte stays as it is.
+CString LowerCaseText(CString text);
 
 // Copies the text's bytes and a terminating NUL; the buffer must hold the length plus one.
 void CopyTextToBuffer(const CString& text, char* buffer);

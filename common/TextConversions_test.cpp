@@ -101,6 +101,29 @@ TEST(TextConversions, IdTextsAreTrimmedDecimalIntegersWithoutALoneSign)
     }
 }
 
+// A node name goes into a filter as its id's decimal text only: whatever else it holds reads as 0.
+TEST(TextConversions, ANodeNamesIdTextIsItsNumberAndNothingElse)
+{
+    struct Case { const char* name; const char* idText; };
+    const Case cases[] = {
+        {"12", "12"}, {"-4", "-4"}, {"Order", "0"}, {"", "0"}, {"12 OR 1=1", "0"}, {"3000000000", "3000000000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(GraphicsNameIdText(c.name), c.idText) << c.name;
+}
+
+// Only ASCII letters change case: the bytes of a Chinese character stay whole.
+TEST(TextConversions, EndingsAndTheSmallLettersOfAText)
+{
+    EXPECT_STREQ(LowerCaseText("Button SAVE 客"), "button save 客");
+    struct Ending { const char* text; const char* ending; BOOL ends; };
+    const Ending endings[] = {
+        {"Order.h", ".h", TRUE}, {"Order.cpp", ".h", FALSE}, {".h", ".h", TRUE}, {"h", ".h", FALSE}, {"x", "", TRUE},
+    };
+    for (const Ending& c : endings)
+        EXPECT_EQ(EndsWith(c.text, c.ending), c.ends) << c.text << " " << c.ending;
+}
+
 TEST(TextConversions, ConversionsOfNumberTextsAskNothing)
 {
     MessageBoxScript boxes;

@@ -5,7 +5,6 @@ CFormSubMatterObject thePreviousSelectedItem;
 int RealFormViewMode = 1;
 int FindIdMode = 0;
 CString FindIdText;
-int DefaultButtonsInRow = 0;
 CString DefaultButtonGroupId;
 CString thePlacementGroupId;
 int TreeSearchByName = 1;

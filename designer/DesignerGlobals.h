@@ -15,9 +15,6 @@ extern int RealFormViewMode;
 // 1 while a click shows the clicked item's id as the searched one; FindIdText is that id.
 extern int FindIdMode;
 extern CString FindIdText;
-// One shot from the object directory: 1 lays the default buttons of the next new form in a row
-// along the top, 2 in a column on the left side, 0 in a column at the right.
-extern int DefaultButtonsInRow;
 // The Group_ID given to every default button of the form being opened.
 extern CString DefaultButtonGroupId;
 // The group of the items being placed ("-1" while a press places pending items).

@@ -3,6 +3,7 @@
 // message-box script, and helpers to open a form, read its rows and click at points in form units.
 
 #include "app/MainFrameTestSupport_test.h"
+#include "common/Globals.h"
 #include "designer/DesignerGlobals.h"
 #include "designer/FormingMatterView.h"
 #include "platform/gdi/DC.h"

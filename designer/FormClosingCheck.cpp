@@ -45,7 +45,7 @@ std::vector<CheckedRow> ReadFormRows(long formId)
 {
     std::vector<CheckedRow> rows;
     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+    set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
     set.Open(-1, 0, 0);
     for (; !set.IsEOF(); set.MoveNext()) {
         CheckedRow row;
@@ -71,7 +71,7 @@ std::vector<CheckedRow> ReadFormRows(long formId)
 CString ShowNameOf(long id)
 {
     CMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Matter_ID = " + IdText(id);
+    set.m_strFilter = "Matter_ID = " + DecimalText(id);
     set.Open(-1, 0, 0);
     const CString name = set.IsEOF() ? CString() : set.m_FormShow_Name;
     set.Close();
@@ -112,7 +112,7 @@ void CFormingMatterView::CheckFormOnClosing()
         std::set<long> members;
         {
             CMatterSubMatterSet set(pDb);
-            set.m_strFilter = "Matter_ID = " + IdText(f);
+            set.m_strFilter = "Matter_ID = " + DecimalText(f);
             set.Open(-1, 0, 0);
             for (; !set.IsEOF(); set.MoveNext())
                 members.insert(set.m_SubMatter_ID);
@@ -130,7 +130,7 @@ void CFormingMatterView::CheckFormOnClosing()
         for (long id : orphans) {
             {
                 CMatterSet set(pDb);
-                set.m_strFilter = "Matter_ID = " + IdText(id);
+                set.m_strFilter = "Matter_ID = " + DecimalText(id);
                 set.Open(-1, 0, 0);
                 if (!set.IsEOF())
                     set.Delete();
@@ -138,14 +138,14 @@ void CFormingMatterView::CheckFormOnClosing()
             }
             {
                 CMatterSubMatterSet set(pDb);
-                set.m_strFilter = "SubMatter_ID = " + IdText(id);
+                set.m_strFilter = "SubMatter_ID = " + DecimalText(id);
                 set.Open(-1, 0, 0);
                 if (!set.IsEOF())
                     set.Delete();
                 set.Close();
             }
             if (CGraphicsContainer* pContainer = theApp.GetDirectoryContainer(1)) {
-                pContainer->RemoveNode(IdText(id), 1);
+                pContainer->RemoveNode(DecimalText(id), 1);
                 pContainer->DeleteRemovedNodeRecords(1);
             }
         }
@@ -158,7 +158,7 @@ void CFormingMatterView::CheckFormOnClosing()
     std::vector<const CheckedRow*> groups;
     std::vector<std::pair<long, long>> choiceOwners; // choice, owner group box
     for (const CheckedRow& row : rows) {
-        rowIdTexts.insert(IdText(row.id));
+        rowIdTexts.insert(DecimalText(row.id));
         if (row.itemType == "Button Login")
             hasLogin = TRUE;
         if (row.itemType == "GroupBox")
@@ -181,10 +181,10 @@ void CFormingMatterView::CheckFormOnClosing()
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext()) {
             const CString& show = set.m_FormShow_Name;
-            if (!StartsWith(set.m_Data_Type, "Database Key") || set.m_Name == "Name" || set.m_Name == "User Name" ||
+            if (!BeginsWith(set.m_Data_Type, "Database Key") || set.m_Name == "Name" || set.m_Name == "User Name" ||
                 !(show.Find("姓名") >= 0 || show.Find("Name") >= 2) || !onForm(set.m_Matter_ID))
                 continue;
-            const CString id = IdText(set.m_Matter_ID);
+            const CString id = DecimalText(set.m_Matter_ID);
             theApp.WriteLog("The login field '" + set.m_Name + "' (id=" + id + ") is renamed 'User Name'.");
             set.Edit();
             set.m_Name = "User Name";
@@ -223,12 +223,12 @@ void CFormingMatterView::CheckFormOnClosing()
             if (IsDeleteKind(pItem->Item_Type))
                 pItem->Run_A_Dialog_Form = tableId;
             if (!rowIdTexts.count(pItem->Group_ID))
-                pItem->Group_ID = IdText(pItem->SubMatter_ID);
+                pItem->Group_ID = DecimalText(pItem->SubMatter_ID);
         }
     BOOL hasLoad = FALSE, hasFilter = FALSE;
     {
         CFormSubMatterSet set(pDb);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(f);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(f);
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext()) {
             if (IsDeleteKind(set.m_Item_Type)) {
@@ -236,7 +236,7 @@ void CFormingMatterView::CheckFormOnClosing()
                 set.m_Run_A_Dialog_Form = tableId;
                 set.Update();
             }
-            if (StartsWith(set.m_Item_Type, "Button Load"))
+            if (BeginsWith(set.m_Item_Type, "Button Load"))
                 hasLoad = TRUE;
             if (!set.m_Filter_Rule.IsEmpty())
                 hasFilter = TRUE;
@@ -291,7 +291,7 @@ void CFormingMatterView::CheckFormOnClosing()
         std::vector<long> members;
         {
             CMatterSubMatterSet set(pDb);
-            set.m_strFilter = "Matter_ID = " + IdText(analysed);
+            set.m_strFilter = "Matter_ID = " + DecimalText(analysed);
             set.Open(-1, 0, 0);
             for (; !set.IsEOF(); set.MoveNext())
                 members.push_back(set.m_SubMatter_ID);
@@ -299,17 +299,17 @@ void CFormingMatterView::CheckFormOnClosing()
         }
         for (long member : members) {
             CMatterSet set(pDb);
-            set.m_strFilter = "Matter_ID = " + IdText(member);
+            set.m_strFilter = "Matter_ID = " + DecimalText(member);
             set.Open(-1, 0, 0);
             const CString type = set.IsEOF() ? CString() : set.m_Data_Type;
             set.Close();
             const CheckedRow* pRow = rowOf(member);
-            if (StartsWith(type, "Database Auto")) {
+            if (BeginsWith(type, "Database Auto")) {
                 autoKey = TRUE;
                 if (!pRow || pRow->equalTo == -1 || pRow->equalTo == pRow->id)
                     keyId = member;
             }
-            if (StartsWith(type, "Database Auto") || StartsWith(type, "Database Key")) {
+            if (BeginsWith(type, "Database Auto") || BeginsWith(type, "Database Key")) {
                 // A key on the form misses its value when nothing presets it.
                 if (!pRow || pRow->equalTo == -1) {
                     missingValue = TRUE;
@@ -323,7 +323,7 @@ void CFormingMatterView::CheckFormOnClosing()
                       "So, button 'Login' on the registration table can not find the registrant's information! ");
     if (autoKey && !hasCreate && hasSaveNew && saveNewData.Find("-1") < 0 && keyId >= 0) {
         const CheckedRow* pKey = rowOf(keyId);
-        if (pKey && StartsWith(pKey->itemType, "EditBox"))
+        if (pKey && BeginsWith(pKey->itemType, "EditBox"))
             AfxMessageBox(CString("Caution! Your form has used a database wich has an 'Database Auto Key' data.\n") +
                           "It is better to change the 'Button Save New'  to be 'Button Create'.\n" +
                           "Otherwise, you might lost saving a new record if the button did not pre-set value '-1' "
@@ -339,14 +339,14 @@ void CFormingMatterView::CheckFormOnClosing()
     std::vector<Unlinked> unlinked;
     {
         CFormSubMatterSet set(pDb);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(f);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(f);
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext()) {
             if (set.m_Item_Type == "Button Delete" && set.m_Run_A_Dialog_Form == -1)
                 unlinked.push_back({set.m_SubMatter_ID, (set.m_X1 + set.m_X2) / 2, (set.m_Y1 + set.m_Y2) / 2});
             if (!rowIdTexts.count(set.m_Group_ID)) {
                 set.Edit();
-                set.m_Group_ID = IdText(set.m_SubMatter_ID);
+                set.m_Group_ID = DecimalText(set.m_SubMatter_ID);
                 set.Update();
             }
         }
@@ -354,7 +354,7 @@ void CFormingMatterView::CheckFormOnClosing()
     }
     {
         CFormAndTransferSet set(pDb);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(f);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(f);
         set.Open(-1, 0, 0);
         if (!set.IsEOF()) {
             set.Edit();
@@ -371,7 +371,7 @@ void CFormingMatterView::CheckFormOnClosing()
     std::vector<std::pair<long, long>> initialPairs;
     {
         CFormSubMatterSet set(pDb);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(f);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(f);
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext()) {
             if (set.m_Equal_To_Data >= 0 && set.m_Equal_To_Data != set.m_SubMatter_ID && set.m_Database_TableID > 0)
@@ -382,7 +382,7 @@ void CFormingMatterView::CheckFormOnClosing()
                                       [&](const std::pair<long, long>& c) { return c.first == set.m_SubMatter_ID; });
             if (owner == choiceOwners.end())
                 continue;
-            CString picture = ":" + IdText(owner->second);
+            CString picture = ":" + DecimalText(owner->second);
             theModelService.ConvertIdsToProgrammingNames(picture, 0);
             set.Edit();
             set.m_Form_Picture = picture;
@@ -393,15 +393,15 @@ void CFormingMatterView::CheckFormOnClosing()
     if (theApp.m_nWorkingPhase & 32)
         for (const auto& [itemId, sourceId] : initialPairs) {
             CMatterSet set(pDb);
-            set.m_strFilter = "Matter_ID = " + IdText(sourceId);
+            set.m_strFilter = "Matter_ID = " + DecimalText(sourceId);
             set.Open(-1, 0, 0);
             const BOOL sourceInTable = !set.IsEOF() && set.m_Database_TableID > 0;
             set.Close();
             if (sourceInTable)
                 continue;
             AfxMessageBox("Note! you have difined a 'Initial Value' so that the object " + ShowNameOf(itemId) +
-                          "(ID = " + IdText(itemId) + " ) \n" + "Always take the value of " + ShowNameOf(sourceId) +
-                          "(ID = " + IdText(sourceId) + " ) \n");
+                          "(ID = " + DecimalText(itemId) + " ) \n" + "Always take the value of " + ShowNameOf(sourceId) +
+                          "(ID = " + DecimalText(sourceId) + " ) \n");
         }
     theFormStore.ConvertCreateButtonToSaveNew(f, 1);
 }

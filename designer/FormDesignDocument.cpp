@@ -11,6 +11,7 @@
 #include "common/Globals.h"
 #include "common/LabelText.h"
 #include "common/ListText.h"
+#include "common/NameTidy.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-const char* const kFormDesignDocumentEnd = "\r\n";
 // Everything from this marker on in a Matter description is document text.
 const char* const kFormDesignDocumentMarker = "//## Document ##//";
 const int kFormDesignDocumentMarkerLength = 18;
@@ -77,7 +77,7 @@ public:
         text.TrimRight();
         return (text + ";").Find(entry.key) >= 0;
     }
-    static void Note(DocumentEntry& entry, const CString& text) { entry.crossReferences += text + " )" + kFormDesignDocumentEnd; }
+    static void Note(DocumentEntry& entry, const CString& text) { entry.crossReferences += text + " )" + kLineEnd; }
     // Every entry the text names gets the note; one entry may be left out.
     void NoteNamed(const CString& text, const CString& note, long excludedId = -2)
     {
@@ -97,7 +97,7 @@ public:
             CString idText = m_returnValues[k].Mid(colon + 1);
             idText.Trim();
             for (DocumentEntry& entry : m_entries)
-                if (idText == IdText(entry.id))
+                if (idText == DecimalText(entry.id))
                     Note(entry, note);
         }
     }
@@ -131,14 +131,14 @@ void CFormingMatterView::AppendDataFlowLines(CString listA, CString direction, C
         return;
     std::vector<CString> itemsA, itemsB;
     SplitParallelLists(listA, listB, itemsA, itemsB);
-    description += heading + kFormDesignDocumentEnd;
+    description += heading + kLineEnd;
     for (size_t n = 0; n < itemsA.size() && n < itemsB.size(); ++n) {
         if (itemsB[n].IsEmpty())
             continue;
         if (direction == "<--")
-            description += "\t" + itemsA[n] + "  <-- " + itemsB[n] + "        " + suffix + kFormDesignDocumentEnd;
+            description += "\t" + itemsA[n] + "  <-- " + itemsB[n] + "        " + suffix + kLineEnd;
         else
-            description += "\t" + itemsB[n] + "  --> " + itemsA[n] + "        " + suffix + kFormDesignDocumentEnd;
+            description += "\t" + itemsB[n] + "  --> " + itemsA[n] + "        " + suffix + kLineEnd;
     }
 }
 
@@ -164,7 +164,7 @@ void CFormingMatterView::WriteFormDesignDocument()
         auto* pItem = static_cast<CFormSubMatterObject*>(pDoc->m_listItems.GetNext(pos));
         DocumentEntry entry;
         entry.id = pItem->SubMatter_ID;
-        entry.key = ":" + IdText(entry.id) + ";";
+        entry.key = ":" + DecimalText(entry.id) + ";";
         entry.displayName = pItem->Name;
         entry.pItem = pItem;
         entries.push_back(entry);
@@ -178,7 +178,7 @@ void CFormingMatterView::WriteFormDesignDocument()
     CString returnValues;
     {
         CFormAndTransferSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         set.Open(-1, 0, 0);
         if (!set.IsEOF())
             returnValues = theModelService.RefreshIdListNames(set.m_Dialog_Return_Variables);
@@ -191,51 +191,51 @@ void CFormingMatterView::WriteFormDesignDocument()
     for (size_t i = 0; i < entries.size(); ++i) {
         CFormSubMatterObject& item = *entries[i].pItem;
         if (item.FormingMatter_ID == formId) {
-            const CString id = IdText(item.SubMatter_ID);
+            const CString id = DecimalText(item.SubMatter_ID);
             const long equalTo = item.Equal_To_Data, target = item.Run_A_Dialog_Form;
             const CString& kind = item.Item_Type;
             CString d;
             item.ResetData.TrimRight();
             item.Button_Used_By.TrimRight();
             item.Form_Special.TrimRight();
-            if (!item.Button_Attribute.IsEmpty() && !StartsWith(kind, "Button")) {
-                d += "[Pre-Set Constants]:" + CString(kFormDesignDocumentEnd) + "\t" + item.Button_Attribute + kFormDesignDocumentEnd;
-                beginning += "   [Pre-Set Constants]:" + CString(kFormDesignDocumentEnd) + "\t" + item.Button_Attribute + kFormDesignDocumentEnd;
+            if (!item.Button_Attribute.IsEmpty() && !BeginsWith(kind, "Button")) {
+                d += "[Pre-Set Constants]:" + CString(kLineEnd) + "\t" + item.Button_Attribute + kLineEnd;
+                beginning += "   [Pre-Set Constants]:" + CString(kLineEnd) + "\t" + item.Button_Attribute + kLineEnd;
             }
             if (!item.Button_Attribute1.IsEmpty()) {
-                d += "[Pre-Set Database Values]:" + CString(kFormDesignDocumentEnd) + "\t" + item.Button_Attribute1 + kFormDesignDocumentEnd;
-                beginning += "   [Pre-Set Database Values]:" + CString(kFormDesignDocumentEnd) + "\t" + item.Button_Attribute1 + kFormDesignDocumentEnd;
+                d += "[Pre-Set Database Values]:" + CString(kLineEnd) + "\t" + item.Button_Attribute1 + kLineEnd;
+                beginning += "   [Pre-Set Database Values]:" + CString(kLineEnd) + "\t" + item.Button_Attribute1 + kLineEnd;
             }
             if (equalTo > -1) {
                 const CString from = equalTo == item.SubMatter_ID
                                          ? CString("\tfrom itself existed value on this form.")
-                                         : "\tfrom this form's item ( id = " + IdText(equalTo) + " )";
-                d += "[Search value for opening a database]:" + CString(kFormDesignDocumentEnd) + from + kFormDesignDocumentEnd;
-                beginning += "   [Equal-To-Value for opening a database]:  (" + item.Name + ":" + id + ")" + kFormDesignDocumentEnd + from +
-                             kFormDesignDocumentEnd;
+                                         : "\tfrom this form's item ( id = " + DecimalText(equalTo) + " )";
+                d += "[Search value for opening a database]:" + CString(kLineEnd) + from + kLineEnd;
+                beginning += "   [Equal-To-Value for opening a database]:  (" + item.Name + ":" + id + ")" + kLineEnd + from +
+                             kLineEnd;
             } else if (std::find(openingTables.begin(), openingTables.end(), item.Database_TableID) ==
                            openingTables.end() &&
-                       (StartsWith(item.Data_Type, "Database Key") || StartsWith(item.Data_Type, "Database Auto Key"))) {
+                       (BeginsWith(item.Data_Type, "Database Key") || BeginsWith(item.Data_Type, "Database Auto Key"))) {
                 d += "[This item is a database table key word, but it and all others did not set 'Equle_To_Data']:  it "
                      "may load all records whan form/dialog is open." +
-                     CString(kFormDesignDocumentEnd);
+                     CString(kLineEnd);
                 beginning += "   [This item is a database table key word, but did not set 'Equle_To_Data']:  it will "
                              "load all records whan form/dialog is open." +
-                             CString(kFormDesignDocumentEnd);
+                             CString(kLineEnd);
             }
-            d += "[Item Type]:" + CString(kFormDesignDocumentEnd) + "\t'" + kind + "'" + kFormDesignDocumentEnd + "[Date Type]:" + kFormDesignDocumentEnd + "\t'" +
-                 item.Data_Type + "'" + kFormDesignDocumentEnd;
+            d += "[Item Type]:" + CString(kLineEnd) + "\t'" + kind + "'" + kLineEnd + "[Date Type]:" + kLineEnd + "\t'" +
+                 item.Data_Type + "'" + kLineEnd;
             if (kind == "Directory Tree") {
                 if (equalTo > -1) {
-                    d += "[Send Its Selected Data]:" + CString(kFormDesignDocumentEnd) + "\tto an object (id = " + IdText(equalTo) + ")" +
-                         kFormDesignDocumentEnd;
+                    d += "[Send Its Selected Data]:" + CString(kLineEnd) + "\tto an object (id = " + DecimalText(equalTo) + ")" +
+                         kLineEnd;
                 } else {
                     for (const OpeningValue& value : openingValues) {
                         if (value.equalTo != item.SubMatter_ID || value.dataType != "Directory Tree")
                             continue;
-                        const CString from = "\tfrom an 'Directory Tree' (id = " + IdText(value.id) + ")";
-                        d += "[Receive a Data]:" + CString(kFormDesignDocumentEnd) + from + kFormDesignDocumentEnd;
-                        receiving += "  *[Receive a Data]:  (" + item.Name + ":" + id + ")" + kFormDesignDocumentEnd + from + kFormDesignDocumentEnd;
+                        const CString from = "\tfrom an 'Directory Tree' (id = " + DecimalText(value.id) + ")";
+                        d += "[Receive a Data]:" + CString(kLineEnd) + from + kLineEnd;
+                        receiving += "  *[Receive a Data]:  (" + item.Name + ":" + id + ")" + kLineEnd + from + kLineEnd;
                         break;
                     }
                 }
@@ -254,28 +254,28 @@ void CFormingMatterView::WriteFormDesignDocument()
                     value = rest;
                     at = next;
                 }
-                d += "\t[Reset value]:" + CString(kFormDesignDocumentEnd);
+                d += "\t[Reset value]:" + CString(kLineEnd);
                 resetting += "\t[Reset value]:  (" + item.FormShow_Name + ":" + id + ") ";
                 for (CString part : parts) {
                     if (part.IsEmpty())
                         break;
                     part.TrimRight();
-                    d += "=  " + part + kFormDesignDocumentEnd;
-                    resetting += "=  " + part + kFormDesignDocumentEnd;
+                    d += "=  " + part + kLineEnd;
+                    resetting += "=  " + part + kLineEnd;
                     references.NoteNamed(part, "  In a reset value:  for item ( id = " + id);
                 }
             }
-            if (!StartsWith(kind, "Button") && !StartsWith(kind, "Form") && !StartsWith(kind, "Dialog") &&
-                !StartsWith(kind, "Web Page") && !StartsWith(kind, "Label") && !StartsWith(kind, "GroupBox")) {
+            if (!BeginsWith(kind, "Button") && !BeginsWith(kind, "Form") && !BeginsWith(kind, "Dialog") &&
+                !BeginsWith(kind, "Web Page") && !BeginsWith(kind, "Label") && !BeginsWith(kind, "GroupBox")) {
                 if (!item.Allow_Empty_Value)
-                    d += "[Allow empty value]:" + CString(kFormDesignDocumentEnd) + "\t'No'" + kFormDesignDocumentEnd;
+                    d += "[Allow empty value]:" + CString(kLineEnd) + "\t'No'" + kLineEnd;
                 if (!item.Allow_Change_Value)
-                    d += "[Allow typing data]:" + CString(kFormDesignDocumentEnd) + "\t'No'" + kFormDesignDocumentEnd;
+                    d += "[Allow typing data]:" + CString(kLineEnd) + "\t'No'" + kLineEnd;
             }
             if (item.Condition_Of_Hiding != "FALSE")
-                d += "[Hiding]:" + CString(kFormDesignDocumentEnd) + "\t" + item.Condition_Of_Hiding + kFormDesignDocumentEnd;
+                d += "[Hiding]:" + CString(kLineEnd) + "\t" + item.Condition_Of_Hiding + kLineEnd;
             if (item.Condition_Of_Unable != "FALSE")
-                d += "[Unenable]:" + CString(kFormDesignDocumentEnd) + "\t" + item.Condition_Of_Unable + kFormDesignDocumentEnd;
+                d += "[Unenable]:" + CString(kLineEnd) + "\t" + item.Condition_Of_Unable + kLineEnd;
             if (equalTo > -1 && !item.Filter_Rule.IsEmpty()) {
                 const int bracket = item.Filter_Rule.Find(']');
                 if (bracket >= 0 && item.Filter_Rule.Left(bracket).Find(':') < 0)
@@ -284,45 +284,45 @@ void CFormingMatterView::WriteFormDesignDocument()
             if (target == -1 && kind == "Button Login") {
                 AfxMessageBox("Note： this login button can not work without its associated database !", MB_OK);
             } else if (target > -1 && kind == "Button Login") {
-                d += "[User Password Message Is In The following Database Table]:" + CString(kFormDesignDocumentEnd) + "\t" +
-                     MatterText(target, FALSE) + ":" + IdText(target) + kFormDesignDocumentEnd +
-                     "\t[Its a record has the same data as the followings] " + kFormDesignDocumentEnd + "\t    " +
-                     theModelService.GetTextWithNames(item.Same_Database_Data, 0) + kFormDesignDocumentEnd;
+                d += "[User Password Message Is In The following Database Table]:" + CString(kLineEnd) + "\t" +
+                     MatterText(target, FALSE) + ":" + DecimalText(target) + kLineEnd +
+                     "\t[Its a record has the same data as the followings] " + kLineEnd + "\t    " +
+                     theModelService.GetTextWithNames(item.Same_Database_Data, 0) + kLineEnd;
             } else if (target > -1 && (kind == "Button Select" || kind == "Button Select Deleting")) {
-                d += "[Select Rule]: ( of Database table '" + MatterText(target, TRUE) + ":" + IdText(target) + "' )" +
-                     kFormDesignDocumentEnd + "\t" + theModelService.GetTextWithNames(item.Filter_Rule, 0) + kFormDesignDocumentEnd;
+                d += "[Select Rule]: ( of Database table '" + MatterText(target, TRUE) + ":" + DecimalText(target) + "' )" +
+                     kLineEnd + "\t" + theModelService.GetTextWithNames(item.Filter_Rule, 0) + kLineEnd;
             } else if (!item.Filter_Rule.IsEmpty()) {
                 const CString rule = theModelService.GetTextWithNames(item.Filter_Rule, 0);
-                d += "[Filter Rule]:" + CString(kFormDesignDocumentEnd) + "\t" + rule + kFormDesignDocumentEnd;
-                filterRules += "\t" + rule + kFormDesignDocumentEnd;
+                d += "[Filter Rule]:" + CString(kLineEnd) + "\t" + rule + kLineEnd;
+                filterRules += "\t" + rule + kLineEnd;
             }
             if (equalTo > -1 && !item.Filter_Rule.IsEmpty())
-                loadFilters += "\t" + item.FormShow_Name + " (id= " + id + ") has been used for Button Load filter." + kFormDesignDocumentEnd;
+                loadFilters += "\t" + item.FormShow_Name + " (id= " + id + ") has been used for Button Load filter." + kLineEnd;
             if (!item.Button_Used_By.IsEmpty())
-                d += "[Use by]:" + CString(kFormDesignDocumentEnd) + "\t" + theModelService.ExpandActorIds(2, item.Button_Used_By) + kFormDesignDocumentEnd;
+                d += "[Use by]:" + CString(kLineEnd) + "\t" + theModelService.ExpandActorIds(2, item.Button_Used_By) + kLineEnd;
 
             CString data;
             if (!item.Same_Database_Data.IsEmpty())
-                data += "\t( send data 'm_Same_Database_Data' ) " + item.Same_Database_Data + kFormDesignDocumentEnd;
+                data += "\t( send data 'm_Same_Database_Data' ) " + item.Same_Database_Data + kLineEnd;
             if (!item.Form_Special.IsEmpty())
-                data += "\t( receive data 'm_Form_Special' ) " + item.Form_Special + kFormDesignDocumentEnd;
+                data += "\t( receive data 'm_Form_Special' ) " + item.Form_Special + kLineEnd;
             const BOOL bSends = !item.Same_Database_Data.IsEmpty() || !item.Form_Special.IsEmpty();
-            if (StartsWith(kind, "Button Select")) {
+            if (BeginsWith(kind, "Button Select")) {
                 if (!item.Filter_Rule.IsEmpty()) {
-                    const CString text = CString(kFormDesignDocumentEnd) + "[Button Select Rule]:" + "( id = " + id + " )" + kFormDesignDocumentEnd + "\t" +
-                                         item.Filter_Rule + kFormDesignDocumentEnd + kFormDesignDocumentEnd;
+                    const CString text = CString(kLineEnd) + "[Button Select Rule]:" + "( id = " + id + " )" + kLineEnd + "\t" +
+                                         item.Filter_Rule + kLineEnd + kLineEnd;
                     d += text;
                     open += text;
                 }
             } else if (target > -1 && IsOneOf(kind, {"Button Add", "Button Change", "Button Run"})) {
                 if (target != item.FormingMatter_ID) {
-                    d += "[This button to open]:" + CString(kFormDesignDocumentEnd) + "\ta form/dialog with ( id = " + IdText(target) +
-                         " )" + kFormDesignDocumentEnd + data;
-                    open += "  *The button ( id = " + id + ") to open:" + "\ta form (its id = " + IdText(target) + " )" +
-                            kFormDesignDocumentEnd + data;
+                    d += "[This button to open]:" + CString(kLineEnd) + "\ta form/dialog with ( id = " + DecimalText(target) +
+                         " )" + kLineEnd + data;
+                    open += "  *The button ( id = " + id + ") to open:" + "\ta form (its id = " + DecimalText(target) + " )" +
+                            kLineEnd + data;
                 }
             } else if (target > -1 && bSends &&
-                       (StartsWith(kind, "Button Transfer") || StartsWith(kind, "Button Save") ||
+                       (BeginsWith(kind, "Button Transfer") || BeginsWith(kind, "Button Save") ||
                         IsOneOf(kind, {"Button Output", "Button Store", "Button Store_Transfer", "Button Move",
                                        "Button Replace", "Button OK", "Button Login", "Button Load", "Button Open",
                                        "Button Display All", "Button Create", "Button Delete", "Button Delete Record",
@@ -332,30 +332,30 @@ void CFormingMatterView::WriteFormDesignDocument()
                 preSend += "  button ( ID = " + id + " )" + data;
             }
             if (target > -1) {
-                const CString table = IdText(target) + " )" + kFormDesignDocumentEnd;
+                const CString table = DecimalText(target) + " )" + kLineEnd;
                 if (kind == "Button Select Deleting")
-                    d += "[This button to Select Deleting]:" + CString(kFormDesignDocumentEnd) + "\trecords of database table ( id = " + table;
+                    d += "[This button to Select Deleting]:" + CString(kLineEnd) + "\trecords of database table ( id = " + table;
                 else if (kind == "Button Delete")
-                    d += "[This button to delete]:" + CString(kFormDesignDocumentEnd) + "\tone line data of database table ( id = " + table;
+                    d += "[This button to delete]:" + CString(kLineEnd) + "\tone line data of database table ( id = " + table;
                 else if (kind == "Button Delete Record")
-                    d += "[This button to delete]:" + CString(kFormDesignDocumentEnd) + "\tone line record of database table ( id = " + table;
+                    d += "[This button to delete]:" + CString(kLineEnd) + "\tone line record of database table ( id = " + table;
             }
-            if (StartsWith(kind, "Button") && !item.Run_Process_Form_Dialog.IsEmpty()) {
+            if (BeginsWith(kind, "Button") && !item.Run_Process_Form_Dialog.IsEmpty()) {
                 CString shown = item.Run_Process_Form_Dialog, indented = item.Run_Process_Form_Dialog;
                 shown.Replace("\n", "\n\t");
                 indented.Replace("\n", "\n        ");
-                d += "\t[This button to run]:" + CString(kFormDesignDocumentEnd) + "\t" + shown + kFormDesignDocumentEnd + kFormDesignDocumentEnd;
-                run += "\tThe button ( id = " + id + ") to run processes:" + kFormDesignDocumentEnd + "        " + indented + kFormDesignDocumentEnd + kFormDesignDocumentEnd;
+                d += "\t[This button to run]:" + CString(kLineEnd) + "\t" + shown + kLineEnd + kLineEnd;
+                run += "\tThe button ( id = " + id + ") to run processes:" + kLineEnd + "        " + indented + kLineEnd + kLineEnd;
                 references.NoteNamed(item.Run_Process_Form_Dialog, "  In 'Run Process Form Dialog':  for item ( id = " + id);
             }
             // The target text of the returned data's lines.
             const CString targetText =
-                target > -1 ? "    (on " + MatterText(target, FALSE) + ":" + IdText(target) + ")" : CString();
+                target > -1 ? "    (on " + MatterText(target, FALSE) + ":" + DecimalText(target) + ")" : CString();
             if (!item.Form_Special.IsEmpty() && kind == "Picture") {
-                d += "[This picture's file]:" + CString(kFormDesignDocumentEnd) + "\t'" + item.Form_Special + "'" + kFormDesignDocumentEnd;
+                d += "[This picture's file]:" + CString(kLineEnd) + "\t'" + item.Form_Special + "'" + kLineEnd;
             } else if (!item.Form_Special.IsEmpty() && kind == "Radio Button") {
-                d += "[Group with]:" + CString(kFormDesignDocumentEnd) + "\t'" + item.Form_Special + "'" + kFormDesignDocumentEnd;
-            } else if (StartsWith(kind, "EditBox") || kind == "Edit Window") {
+                d += "[Group with]:" + CString(kLineEnd) + "\t'" + item.Form_Special + "'" + kLineEnd;
+            } else if (BeginsWith(kind, "EditBox") || kind == "Edit Window") {
                 if (!item.Form_Special.IsEmpty() && target > -1) {
                     AppendDataFlowLines(returnValues, "<--", item.Form_Special, d, "[Set returned data]:", targetText);
                     const CString note = "  In EditBox 'return data':  for item ( id = " + id;
@@ -368,11 +368,11 @@ void CFormingMatterView::WriteFormDesignDocument()
                 references.NoteNamed(item.Same_Database_Data, sendNote, item.SubMatter_ID);
                 references.NoteByPosition(item.Same_Database_Data, sendNote);
                 AppendDataFlowLines("Parent_ID;ID;Name", "<--", item.Form_Special, d,
-                                    "[Get tree data from the database table (id ='" + IdText(target) + "')]:", "");
+                                    "[Get tree data from the database table (id ='" + DecimalText(target) + "')]:", "");
                 const CString setNote = "  In Directtory Tree 'refering set data':  for item ( id = " + item.Name + ":" + id;
                 references.NoteNamed(item.Form_Special, setNote);
                 references.NoteByPosition(item.Form_Special, setNote);
-            } else if (StartsWith(kind, "Button Transfer")) {
+            } else if (BeginsWith(kind, "Button Transfer")) {
                 CString address, carried;
                 {
                     CSubmitTargetsSet set(theModelDatabase.m_pDatabase);
@@ -384,10 +384,10 @@ void CFormingMatterView::WriteFormDesignDocument()
                     }
                     set.Close();
                 }
-                d += "[Transfer To The following Web Form]:" + CString(kFormDesignDocumentEnd) + "\t" + address + kFormDesignDocumentEnd;
+                d += "[Transfer To The following Web Form]:" + CString(kLineEnd) + "\t" + address + kLineEnd;
                 if (!carried.IsEmpty())
-                    d += "\t[carry to with the same data]" + CString(kFormDesignDocumentEnd) + "\t    " +
-                         theModelService.RefreshIdListNames(carried) + kFormDesignDocumentEnd;
+                    d += "\t[carry to with the same data]" + CString(kLineEnd) + "\t    " +
+                         theModelService.RefreshIdListNames(carried) + kLineEnd;
                 else
                     d += "\t(no any data being carried to.)";
             } else if (!item.Same_Database_Data.IsEmpty() &&
@@ -401,23 +401,23 @@ void CFormingMatterView::WriteFormDesignDocument()
                     if (!CrossReferences::Names(item.Form_Special, entry))
                         continue;
                     if (bChinese)
-                        entry.crossReferences += "\t在按键 (它的编号 = " + id + " ) 定义的'返回值'里使用" + kFormDesignDocumentEnd;
+                        entry.crossReferences += "\t在按键 (它的编号 = " + id + " ) 定义的'返回值'里使用" + kLineEnd;
                     else
                         CrossReferences::Note(entry, "\tIn a button's 'return data':  to see item ( id = " + id);
                 }
                 references.NoteByPosition(item.Form_Special, "  In button 'return data':  for item ( id = " + id);
             } else if (!item.Form_Special.IsEmpty() &&
-                       (StartsWith(kind, "Button Save") ||
+                       (BeginsWith(kind, "Button Save") ||
                         IsOneOf(kind, {"Button Login", "Button Delete", "Button Delete Record", "Button OK",
                                        "Button Close", "Button Load", "Button Search", "Button Select",
                                        "Button Select Deleting", "Button Clean Database", "Button Create"}))) {
                 references.NoteNamed(item.Form_Special, "\tIn a button's 'finishing data':  to see item ( id = " + id);
             }
             entries[i].description = d;
-            entries[i].bButtonLoad = StartsWith(kind, "Button Load");
+            entries[i].bButtonLoad = BeginsWith(kind, "Button Load");
         }
         // The conditions of every item, also of one of another form, name the items they test.
-        const CString id = IdText(item.SubMatter_ID);
+        const CString id = DecimalText(item.SubMatter_ID);
         for (DocumentEntry& entry : entries) {
             if (LabelListsShareId(entry.key, item.Condition_Of_Hiding))
                 CrossReferences::Note(entry, "  In EditBox 'Condition of Hding':  for item ( id = " + id);
@@ -429,8 +429,8 @@ void CFormingMatterView::WriteFormDesignDocument()
     // 4. The filters of the Button Load buttons.
     for (DocumentEntry& entry : entries)
         if (entry.bButtonLoad)
-            entry.description += CString(bChinese ? "[筛选规则使用了]:" : "[Filter ]:") + kFormDesignDocumentEnd + loadFilters +
-                                 (bChinese ? "[筛选/选择 规则]:" : "[Select/Filter Rule ]:") + kFormDesignDocumentEnd + filterRules;
+            entry.description += CString(bChinese ? "[筛选规则使用了]:" : "[Filter ]:") + kLineEnd + loadFilters +
+                                 (bChinese ? "[筛选/选择 规则]:" : "[Select/Filter Rule ]:") + kLineEnd + filterRules;
 
     // 5. The whole form, or the selected item when it is shown.
     const CString& selectedHiding = theSelectedItem.Condition_Of_Hiding;
@@ -458,7 +458,7 @@ void CFormingMatterView::WriteFormDesignDocument()
             set.Edit();
             entry.displayName = set.m_FormShow_Name;
             if (!entry.crossReferences.IsEmpty())
-                entry.description += "[Used By Other Items]:" + CString(kFormDesignDocumentEnd) + entry.crossReferences;
+                entry.description += "[Used By Other Items]:" + CString(kLineEnd) + entry.crossReferences;
             const CString userText = set.m_Description;
             const int marker = userText.Find(kFormDesignDocumentMarker);
             if (marker >= 0)
@@ -466,10 +466,10 @@ void CFormingMatterView::WriteFormDesignDocument()
             set.Update();
             CString kept = userText;
             if (marker >= 0) {
-                kept = userText.Left(marker + kFormDesignDocumentMarkerLength) + kFormDesignDocumentEnd;
+                kept = userText.Left(marker + kFormDesignDocumentMarkerLength) + kLineEnd;
             } else {
                 kept.TrimRight();
-                kept += CString(kFormDesignDocumentEnd) + kFormDesignDocumentEnd + kFormDesignDocumentMarker + kFormDesignDocumentEnd;
+                kept += CString(kLineEnd) + kLineEnd + kFormDesignDocumentMarker + kLineEnd;
             }
             entry.pItem->Description = kept + entry.description;
             if (!bWholeForm && entry.id == theSelectedItem.SubMatter_ID)
@@ -481,27 +481,27 @@ void CFormingMatterView::WriteFormDesignDocument()
     if (bWholeForm) {
         // 8. The summary, also kept in the form object's description.
         CString summary = CString(bChinese ? "              设计完成窗体的主要功能总结 " : "              Summary Of Major Functions ") +
-                          kFormDesignDocumentEnd + CString('*', 55) + kFormDesignDocumentEnd + kFormDesignDocumentEnd +
+                          kLineEnd + CString('*', 55) + kLineEnd + kLineEnd +
                           (bChinese ? "【 窗体各时刻操作情况介绍 】\r\n" : "[[form function introduction begin]]");
-        summary += CString(bChinese ? "\r\n【 在窗体打开时刻以及其后, 由指定值下载记录 】" : "\r\n [ At Beginning Time, do ]") + kFormDesignDocumentEnd +
+        summary += CString(bChinese ? "\r\n【 在窗体打开时刻以及其后, 由指定值下载记录 】" : "\r\n [ At Beginning Time, do ]") + kLineEnd +
                    beginning;
-        summary += CString(bChinese ? "\r\n【 在窗体打开后到关闭前之间, 自动置值 】" : "\r\n [ At Middle Time, do ]") + kFormDesignDocumentEnd +
+        summary += CString(bChinese ? "\r\n【 在窗体打开后到关闭前之间, 自动置值 】" : "\r\n [ At Middle Time, do ]") + kLineEnd +
                    receiving + resetting;
         if (!preSend.IsEmpty())
             summary += CString(bChinese ? "\r\n【 按钮操作之前先能预送数据，回收最终结果数据 】"
                                         : "\r\n [ At Middle Time, Button May pre-Send Data And Receive Final Data ]") +
-                       kFormDesignDocumentEnd + preSend + kFormDesignDocumentEnd;
+                       kLineEnd + preSend + kLineEnd;
         if (!open.IsEmpty())
             summary += CString(bChinese ? "\r\n【 按钮能去访问其它窗体 】" : "\r\n [ At Middle Time, Button May Open Other Dialog ]") +
-                       kFormDesignDocumentEnd + open + kFormDesignDocumentEnd;
+                       kLineEnd + open + kLineEnd;
         if (!run.IsEmpty())
             summary += CString(bChinese ? "\r\n【 按钮结束时跳去执行进程 】 " : "\r\n [ At Middle Time, Button Finishing To Run Processes ] ") +
-                       kFormDesignDocumentEnd + "       " + run;
+                       kLineEnd + "       " + run;
         summary += "\r\n\r\n";
         dlg.m_strText = summary;
         {
             CMatterSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "Matter_ID = " + IdText(formId);
+            set.m_strFilter = "Matter_ID = " + DecimalText(formId);
             set.Open(-1, 0, 0);
             if (!set.IsEOF()) {
                 CString text = set.m_Description;
@@ -518,8 +518,8 @@ void CFormingMatterView::WriteFormDesignDocument()
         }
         // 9. One block per item.
         for (const DocumentEntry& entry : entries)
-            dlg.m_strText += CString('=', 55) + kFormDesignDocumentEnd + CString('-', 32) + "  " + entry.displayName + ":" +
-                             IdText(entry.id) + "  " + CString('-', 32) + " " + kFormDesignDocumentEnd + entry.description;
+            dlg.m_strText += CString('=', 55) + kLineEnd + CString('-', 32) + "  " + entry.displayName + ":" +
+                             DecimalText(entry.id) + "  " + CString('-', 32) + " " + kLineEnd + entry.description;
     }
 
     // 10. The definition book keeps every whole-form run (only without a selection).
@@ -531,7 +531,7 @@ void CFormingMatterView::WriteFormDesignDocument()
         if (!AfxFileExists(folder))
             AfxCreateDirectory(folder);
         const CString path =
-            folder + "\\" + FileSafeName(pDoc->m_pFormObject->m_strName) + "_" + IdText(formId) + ".doc";
+            folder + "\\" + FileSafeName(pDoc->m_pFormObject->m_strName) + "_" + DecimalText(formId) + ".doc";
         if (FILE* file = AfxFopen(path, "a+b")) {
             WriteTextToFile(dlg.m_strText, file);
             fclose(file);

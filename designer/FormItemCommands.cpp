@@ -57,7 +57,7 @@ BOOL InDesigningPhase()
 // The selected item's row, found by its Tag as well.
 CString SelectedRowFilter(long formId)
 {
-    return ItemRowFilter(formId, theSelectedItem.SubMatter_ID) + " AND Tag = " + IdText(theSelectedItem.FormSubMatter_Tag);
+    return ItemRowFilter(formId, theSelectedItem.SubMatter_ID) + " AND Tag = " + DecimalText(theSelectedItem.FormSubMatter_Tag);
 }
 
 // The first document item with the selected item's Tag.
@@ -76,7 +76,7 @@ template <class TChange>
 void EditFormAndTransfer(long formId, TChange change)
 {
     CFormAndTransferSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+    set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
     set.Open(-1, 0, 0);
     if (!set.IsEOF()) {
         set.Edit();
@@ -142,7 +142,7 @@ void CFormingMatterView::OnFillDatabaseData()
         CString ownerType, fieldName, fieldType;
         ReadMatterRow(ownerId, nullptr, nullptr, nullptr, &ownerType);
         ReadMatterRow(fieldId, &fieldName, nullptr, nullptr, &fieldType);
-        if (ownerId < 0 || !StartsWith(ownerType, "Database Table")) {
+        if (ownerId < 0 || !BeginsWith(ownerType, "Database Table")) {
             AfxMessageBox("Error! You must choose a database's data under a database table !", MB_OK);
             return;
         }
@@ -178,13 +178,13 @@ void CFormingMatterView::OnFillDatabaseData()
 void CFormingMatterView::OnUpdatePastePictureOnButton(CCmdUI* pCmdUI)
 {
     ::SetCursor(WaitCursor);
-    pCmdUI->Enable((theApp.m_nWorkingPhase & (2 | 32)) && StartsWith(theSelectedItem.Item_Type, "Button"));
+    pCmdUI->Enable((theApp.m_nWorkingPhase & (2 | 32)) && BeginsWith(theSelectedItem.Item_Type, "Button"));
     ::SetCursor(ArrowCursor);
 }
 
 void CFormingMatterView::OnPastePictureOnButton()
 {
-    if (!InDesigningPhase() || !StartsWith(theSelectedItem.Item_Type, "Button"))
+    if (!InDesigningPhase() || !BeginsWith(theSelectedItem.Item_Type, "Button"))
         return;
     ::SetCursor(WaitCursor);
     CFormingMatterDoc* pDoc = GetDocument();
@@ -289,9 +289,9 @@ void CFormingMatterView::OnChangeItemData()
     long newOwner = -1;
     {
         CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "SubMatter_ID = " + IdText(newId);
+        set.m_strFilter = "SubMatter_ID = " + DecimalText(newId);
         if (oldWebId >= 0)
-            set.m_strFilter += " OR SubMatter_ID = " + IdText(oldWebId);
+            set.m_strFilter += " OR SubMatter_ID = " + DecimalText(oldWebId);
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext()) {
             if (set.m_SubMatter_ID == newId && newOwner < 0)
@@ -305,12 +305,12 @@ void CFormingMatterView::OnChangeItemData()
     ReadMatterRow(newId, nullptr, nullptr, nullptr, &newType);
     const CString& kind = pItem->Item_Type;
     CString refusal;
-    if (newType == "fold" || newType == "FOLD" || StartsWith(newType, "Dialog") || StartsWith(newType, "Form") ||
-        StartsWith(newType, "Web") || StartsWith(newType, "Database Table"))
+    if (newType == "fold" || newType == "FOLD" || BeginsWith(newType, "Dialog") || BeginsWith(newType, "Form") ||
+        BeginsWith(newType, "Web") || BeginsWith(newType, "Database Table"))
         refusal = CString("Error! the item data in this form could not be from a 'fold, dialog,...' node.") +
                   "Please choose another one.";
-    else if ((newType == "Label" || StartsWith(newType, "Button")) &&
-             (StartsWith(kind, "ListBox") || StartsWith(kind, "ComboBox") || StartsWith(kind, "Grid")))
+    else if ((newType == "Label" || BeginsWith(newType, "Button")) &&
+             (BeginsWith(kind, "ListBox") || BeginsWith(kind, "ComboBox") || BeginsWith(kind, "Grid")))
         refusal = CString("Error! the item list data in the form could not be from a 'Label, Button,...' node.") +
                   "Please choose another one.";
     BOOL bWebPage = FALSE;
@@ -325,7 +325,7 @@ void CFormingMatterView::OnChangeItemData()
     }
     CString newOwnerType;
     ReadMatterRow(newOwner, nullptr, nullptr, nullptr, &newOwnerType);
-    const BOOL bDatabaseField = newOwner >= 0 && StartsWith(newOwnerType, "Database Table");
+    const BOOL bDatabaseField = newOwner >= 0 && BeginsWith(newOwnerType, "Database Table");
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
         set.m_strFilter = ItemRowFilter(formId, newId);
@@ -339,15 +339,15 @@ void CFormingMatterView::OnChangeItemData()
             return;
         }
     }
-    theModelService.UpdateItemSubmitLinks(IdText(formId), IdText(oldWebId), IdText(oldId), bWebPage, IdText(newId),
+    theModelService.UpdateItemSubmitLinks(DecimalText(formId), DecimalText(oldWebId), DecimalText(oldId), bWebPage, DecimalText(newId),
                                           bDatabaseField);
     // The buttons that open this form receive its data under the new object.
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "Run_A_Dialog_Form = " + IdText(formId);
+        set.m_strFilter = "Run_A_Dialog_Form = " + DecimalText(formId);
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext()) {
-            const CString special = ReplaceColonReference(set.m_Form_Special, IdText(oldId), IdText(newId));
+            const CString special = ReplaceColonReference(set.m_Form_Special, DecimalText(oldId), DecimalText(newId));
             if (special == set.m_Form_Special)
                 continue;
             set.Edit();
@@ -357,7 +357,7 @@ void CFormingMatterView::OnChangeItemData()
         set.Close();
     }
     if (newId != oldId) {
-        if (oldId > 0 && (StartsWith(oldDataType, "Database Auto") || StartsWith(oldDataType, "Database Key"))) {
+        if (oldId > 0 && (BeginsWith(oldDataType, "Database Auto") || BeginsWith(oldDataType, "Database Key"))) {
             CFormSubMatterSet set(theModelDatabase.m_pDatabase);
             set.m_strFilter = ItemRowFilter(formId, newId);
             set.Open(-1, 0, 0);
@@ -369,7 +369,7 @@ void CFormingMatterView::OnChangeItemData()
             }
             set.Close();
         }
-        if (newId > 0 && (StartsWith(newType, "Database Auto Key") || StartsWith(newType, "Database Key")))
+        if (newId > 0 && (BeginsWith(newType, "Database Auto Key") || BeginsWith(newType, "Database Key")))
             theModelService.UpdateItemFilterCode(newId, FormId());
     }
     pDoc->LoadForm();
@@ -399,7 +399,7 @@ void CFormingMatterView::OnReduceFormHeight()
 void CFormingMatterView::OnUpdateSetPhalanxSize(CCmdUI* pCmdUI)
 {
     ::SetCursor(WaitCursor);
-    pCmdUI->Enable((theApp.m_nWorkingPhase & (2 | 32)) && StartsWith(theSelectedItem.Item_Type, "Grid Table") &&
+    pCmdUI->Enable((theApp.m_nWorkingPhase & (2 | 32)) && BeginsWith(theSelectedItem.Item_Type, "Grid Table") &&
                    theSelectedItem.FormingMatter_ID >= 1 && theSelectedItem.SubMatter_ID > 0);
     ::SetCursor(ArrowCursor);
 }
@@ -413,7 +413,7 @@ void CFormingMatterView::OnSetPhalanxSize()
     }
     const long formId = FormId();
     CFormingMatterDoc* pDoc = GetDocument();
-    const CString rowFilter = "FormingMatter_ID  = " + IdText(formId) + " AND SubMatter_ID  = " + IdText(id);
+    const CString rowFilter = "FormingMatter_ID  = " + DecimalText(formId) + " AND SubMatter_ID  = " + DecimalText(id);
     auto setSize = [&](long itemId, long columns, long rows) {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
         set.m_strFilter = itemId == id ? rowFilter : ItemRowFilter(formId, itemId);
@@ -471,7 +471,7 @@ void CFormingMatterView::OnSetPhalanxSize()
                 std::vector<long> others;
                 {
                     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-                    set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+                    set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
                     set.Open(-1, 0, 0);
                     for (; !set.IsEOF(); set.MoveNext())
                         if (set.m_SubMatter_ID != id && (set.m_Wide_No > 0 || set.m_High_No > 0))
@@ -578,7 +578,7 @@ void CFormingMatterView::OnDefineFormTable()
     FormSnapshot snapshot;
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         set.Open(-1, 0, 0);
         for (; !set.IsEOF() && snapshot.rows.size() < 200; set.MoveNext())
             snapshot.rows.push_back({set.m_SubMatter_ID, set.m_Item_Type, set.m_Filter_Rule});
@@ -588,8 +588,8 @@ void CFormingMatterView::OnDefineFormTable()
     for (int i = 0; i < m_nDatabaseTableCount; ++i) {
         auto* pEntry = new CModelItem;
         pEntry->m_nID = m_anDatabaseTableIds[i];
-        pEntry->m_strName = m_astrDatabaseTableNames[i] + ":" + IdText(m_anDatabaseTableIds[i]);
-        pEntry->m_strSecondText = m_astrDatabaseTableShowNames[i] + ":" + IdText(m_anDatabaseTableIds[i]);
+        pEntry->m_strName = m_astrDatabaseTableNames[i] + ":" + DecimalText(m_anDatabaseTableIds[i]);
+        pEntry->m_strSecondText = m_astrDatabaseTableShowNames[i] + ":" + DecimalText(m_anDatabaseTableIds[i]);
         choices.AddTail(pEntry);
     }
     CNewMultiExistedDlg chooser(0);

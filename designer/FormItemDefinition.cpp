@@ -72,7 +72,7 @@ long QuietNumber(CString text)
 BOOL ReadMatter(long id, CString& showName, CString& dataType)
 {
     CMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Matter_ID = " + IdText(id);
+    set.m_strFilter = "Matter_ID = " + DecimalText(id);
     set.Open(-1, 0, 0);
     const BOOL found = !set.IsEOF();
     if (found) {
@@ -96,7 +96,7 @@ void TakeTypedShowName(CFormSubMatterObject* pItem, CString typed)
         return;
     pItem->FormShow_Name = typed;
     CMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Matter_ID = " + IdText(pItem->SubMatter_ID);
+    set.m_strFilter = "Matter_ID = " + DecimalText(pItem->SubMatter_ID);
     set.Open(-1, 0, 0);
     if (!set.IsEOF()) {
         set.Edit();
@@ -112,7 +112,7 @@ BOOL LinksToOwnerTable(const CString& kind)
     return IsOneOf(kind, {"Button Create", "Button Delete", "Button Delete Record", "Button Select Deleting",
                           "Button Select Changing", "Button Input", "Button Output", "Button Clean Database",
                           "Button Login", "Button Make Message", "Directory Tree"}) ||
-           StartsWith(kind, "Button Select");
+           BeginsWith(kind, "Button Select");
 }
 
 // The link of an item normalised by its kind.
@@ -123,12 +123,12 @@ long NormalisedLink(const CFormSubMatterObject* pItem)
         return pItem->Run_A_Dialog_Form;
     if (IsOneOf(kind, {"Button Clean", "Button Cancel", "Button Close", "Button Exit"}))
         return -1;
-    if (!StartsWith(kind, "EditBox") && !StartsWith(kind, "ListBox") && !StartsWith(kind, "Grid Table") &&
-        !StartsWith(kind, "ComboBox") && !StartsWith(kind, "Button") && kind != "Edit Window")
+    if (!BeginsWith(kind, "EditBox") && !BeginsWith(kind, "ListBox") && !BeginsWith(kind, "Grid Table") &&
+        !BeginsWith(kind, "ComboBox") && !BeginsWith(kind, "Button") && kind != "Edit Window")
         return -1;
     if (IsOneOf(kind, {"Button OK", "Button Create", "Button Load", "Button Move", "Button Replace", "Button Run",
                        "Button Display All", "Button Open Message"}) ||
-        StartsWith(kind, "Button Save"))
+        BeginsWith(kind, "Button Save"))
         return pItem->FormingMatter_ID;
     return pItem->Run_A_Dialog_Form;
 }
@@ -138,9 +138,9 @@ BOOL AdmitsTargetForm(const CString& kind, long formId, int formKind, long thisF
 {
     if (IsOneOf(kind, {"Button Add", "Button Change", "Button Make Message", "Button Open Message",
                        "Button Select Changing", "Button Input", "Button Output"}) ||
-        StartsWith(kind, "Button Transfer"))
+        BeginsWith(kind, "Button Transfer"))
         return formId != thisForm;
-    if (StartsWith(kind, "Edit"))
+    if (BeginsWith(kind, "Edit"))
         return formKind == 1 || formId == thisForm;
     if (kind == "Button Open")
         return formKind == 2 || formId != thisForm;
@@ -182,7 +182,7 @@ void CFormingMatterView::OnLButtonDblClk(UINT, CPoint point)
         return;
     }
     if (pItem) {
-        const CString id = IdText(pItem->SubMatter_ID);
+        const CString id = DecimalText(pItem->SubMatter_ID);
         if (pItem->Item_Type == "Button Web" && pItem->Run_A_Dialog_Form < 0 && pItem->Run_Process_Form_Dialog.IsEmpty())
             AfxMessageBox("Caution! your button ( its id = " + id + " ) " +
                           "did not set a link to a web page for setting data.");
@@ -197,7 +197,7 @@ void CFormingMatterView::OnLButtonDblClk(UINT, CPoint point)
     FormSnapshot snapshot;
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(FormId());
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(FormId());
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext()) {
             FormSnapshot::Row row;
@@ -213,7 +213,7 @@ void CFormingMatterView::OnLButtonDblClk(UINT, CPoint point)
         if (pEach->Item_Type == "Button Save New")
             snapshot.pSaveNew = pEach;
         if (pEach->Item_Type != "Button Save New" && pEach->Item_Type != "Button Create" &&
-            StartsWith(pEach->Data_Type, "Database Auto Key"))
+            BeginsWith(pEach->Data_Type, "Database Auto Key"))
             snapshot.autoKeyItems.push_back(pEach->SubMatter_ID);
     }
     m_nLastFormTableId = 0;
@@ -259,8 +259,8 @@ void CFormingMatterView::LinkMakeMessageButton(CFormSubMatterObject* pItem)
     pItem->Same_Database_Data = matched;
     pItem->Form_Special = text;
     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "FormingMatter_ID = " + IdText(pItem->FormingMatter_ID) + " AND   SubMatter_ID= " +
-                      IdText(pItem->SubMatter_ID);
+    set.m_strFilter = "FormingMatter_ID = " + DecimalText(pItem->FormingMatter_ID) + " AND   SubMatter_ID= " +
+                      DecimalText(pItem->SubMatter_ID);
     set.Open(-1, 0, 0);
     if (!set.IsEOF()) {
         set.Edit();
@@ -319,7 +319,7 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
             theFormStore.TranslateConditionToIfCode(ruleText, dlg.m_strRunCondition, dlg.m_strRunProcess,
                                                     dlg.m_strRunFormWaiting, dlg.m_strRunFormOperation,
                                                     pItem->SubMatter_ID);
-        if (!StartsWith(pItem->Data_Type, "Button"))
+        if (!BeginsWith(pItem->Data_Type, "Button"))
             dlg.m_strResetData = dlg.m_strRunAfterCloseCode = code;
     }
 
@@ -340,7 +340,7 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
                 auto* pEach = static_cast<CFormSubMatterObject*>(items.GetNext(pos));
                 if (IsFormDataItem(pEach) && pEach->SubMatter_ID == pItem->Equal_To_Data) {
                     dlg.m_strEqualToObject =
-                        DisplayName(pEach->FormShow_Name, pEach->Name) + ":" + IdText(pItem->Equal_To_Data);
+                        DisplayName(pEach->FormShow_Name, pEach->Name) + ":" + DecimalText(pItem->Equal_To_Data);
                     found = TRUE;
                 }
             }
@@ -349,7 +349,7 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
                 if (m_anDatabaseTableIds[t] == pItem->Equal_To_Data) {
                     dlg.m_strEqualToObject =
                         DisplayName(m_astrDatabaseTableShowNames[t], m_astrDatabaseTableNames[t]) + ":" +
-                        IdText(pItem->Equal_To_Data);
+                        DecimalText(pItem->Equal_To_Data);
                     found = TRUE;
                 }
         }
@@ -361,8 +361,8 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
         }
     }
     dlg.m_bLimitedData = pItem->Equal_To_Data > -1;
-    dlg.m_bFromFile = (pItem->Item_Type == "Picture" || StartsWith(pItem->Item_Type, "Button") ||
-                       StartsWith(pItem->Item_Type, "ComboBox") || pItem->Item_Type == "Radio Button") &&
+    dlg.m_bFromFile = (pItem->Item_Type == "Picture" || BeginsWith(pItem->Item_Type, "Button") ||
+                       BeginsWith(pItem->Item_Type, "ComboBox") || pItem->Item_Type == "Radio Button") &&
                       !pItem->Form_Picture.IsEmpty();
     pItem->ResetData.TrimRight();
     theModelService.ConvertIdsToNames(pItem->ResetData, 1);
@@ -373,8 +373,8 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
     if (pItem->Run_A_Dialog_Form > -1) {
         {
             CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "FormingMatter_ID = " + IdText(pItem->FormingMatter_ID) + " AND   SubMatter_ID= " +
-                              IdText(pItem->SubMatter_ID);
+            set.m_strFilter = "FormingMatter_ID = " + DecimalText(pItem->FormingMatter_ID) + " AND   SubMatter_ID= " +
+                              DecimalText(pItem->SubMatter_ID);
             set.Open(-1, 0, 0);
             if (!set.IsEOF()) {
                 set.Edit();
@@ -387,7 +387,7 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
         }
         CString showName, dataType;
         if (ReadMatter(pItem->Run_A_Dialog_Form, showName, dataType))
-            dlg.m_strDialogForm = dlg.m_strInitialDialogForm = showName + ":" + IdText(pItem->Run_A_Dialog_Form);
+            dlg.m_strDialogForm = dlg.m_strInitialDialogForm = showName + ":" + DecimalText(pItem->Run_A_Dialog_Form);
     }
     dlg.m_strFormSpecial = theModelService.GetTextWithNames(pItem->Form_Special, 1);
     dlg.m_strFileName = pItem->Form_Picture;
@@ -405,15 +405,15 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
                 if (LinksToOwnerTable(pItem->Item_Type)) {
                     // The link shown before stays on offer beside the owner table's text.
                     dlg.m_strOldDialogForm = dlg.m_strDialogForm;
-                    dlg.m_strDialogForm = showName + ":" + IdText(snapshot.ownerId);
+                    dlg.m_strDialogForm = showName + ":" + DecimalText(snapshot.ownerId);
                 }
             }
         }
     }
     const CString& itemType = dlg.m_strItemType;
-    dlg.m_bTableMemberItem = !StartsWith(itemType, "Button") && !StartsWith(itemType, "EditBox") &&
-                             !StartsWith(itemType, "ListBox") && !StartsWith(itemType, "ComboBox") &&
-                             !StartsWith(itemType, "Grid Table") && dlg.m_bOwnerIsTable;
+    dlg.m_bTableMemberItem = !BeginsWith(itemType, "Button") && !BeginsWith(itemType, "EditBox") &&
+                             !BeginsWith(itemType, "ListBox") && !BeginsWith(itemType, "ComboBox") &&
+                             !BeginsWith(itemType, "Grid Table") && dlg.m_bOwnerIsTable;
     for (const FormSnapshot::Row& row : snapshot.rows)
         if (row.id == pItem->SubMatter_ID) {
             dlg.m_strFilterRule = theModelService.ExpandMatterIds(FALSE, row.filterRule, 0);
@@ -431,7 +431,7 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
         auto* pEach = static_cast<CFormSubMatterObject*>(items.GetNext(pos));
         if (pEach->Item_Type != "CheckBox" && pEach->Item_Type != "Radio Button")
             continue;
-        const CString id = IdText(pEach->SubMatter_ID);
+        const CString id = DecimalText(pEach->SubMatter_ID);
         const CString name = pEach->Name + ":" + id, shown = pEach->FormShow_Name + ":" + id;
         for (CObList* pList : {dlg.m_pConditionTermList, dlg.m_pRadioButtonList}) {
             if (pList == dlg.m_pRadioButtonList && pEach->Item_Type != "Radio Button")
@@ -446,9 +446,9 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
     DeleteAllObjects(dlg.m_pAutoKeyList);
     DeleteAllObjects(dlg.m_pDataItemList);
     for (int t = 0; t < m_nFormTableCount; ++t) {
-        const CString tableId = IdText(m_anFormTableIds[t]);
+        const CString tableId = DecimalText(m_anFormTableIds[t]);
         for (const TableItem& c : m_tableItems[t]) {
-            const CString id = IdText(c.nId);
+            const CString id = DecimalText(c.nId);
             const CString name = "(Database Table) " + m_astrFormTableNames[t] + ":" + tableId + "::    " + c.strName +
                                  " :" + id;
             const CString shown = "(Database Table) " + m_astrFormTableShowNames[t] + ":" + tableId + "::    " +
@@ -465,8 +465,8 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
         for (; !set.IsEOF(); set.MoveNext()) {
             const CString& type = set.m_Data_Type;
             if (IsOneOf(type, {"Label", "Folder", "fold", "Section", "Database", "Database Table"}) ||
-                StartsWith(type, "Button") || StartsWith(type, "Form") || StartsWith(type, "Dialog") ||
-                StartsWith(type, "Web") || StartsWith(type, "Submit") || entered.count(set.m_Matter_ID))
+                BeginsWith(type, "Button") || BeginsWith(type, "Form") || BeginsWith(type, "Dialog") ||
+                BeginsWith(type, "Web") || BeginsWith(type, "Submit") || entered.count(set.m_Matter_ID))
                 continue;
             for (const auto& pair : snapshot.otherMembers) {
                 if (pair.second != set.m_Matter_ID)
@@ -475,7 +475,7 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
                 if (table == m_anFormTableIds.end())
                     continue;
                 const size_t t = table - m_anFormTableIds.begin();
-                const CString tableId = IdText(pair.first), id = IdText(set.m_Matter_ID);
+                const CString tableId = DecimalText(pair.first), id = DecimalText(set.m_Matter_ID);
                 FormItemDefinitionAddChoice(dlg.m_pDataItemList, set.m_Matter_ID,
                           "(Database Table) " + m_astrFormTableNames[t] + ":" + tableId + "::    " + set.m_Name +
                               " :" + id,
@@ -500,13 +500,13 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
 
     DeleteAllObjects(dlg.m_pDatabaseTableList);
     for (int t = 0; t < m_nDatabaseTableCount; ++t) {
-        const CString id = IdText(m_anDatabaseTableIds[t]);
+        const CString id = DecimalText(m_anDatabaseTableIds[t]);
         FormItemDefinitionAddChoice(dlg.m_pDatabaseTableList, m_anDatabaseTableIds[t], m_astrDatabaseTableNames[t] + ":" + id,
                   m_astrDatabaseTableShowNames[t] + ":" + id);
     }
     DeleteAllObjects(dlg.m_pFormTableList);
     for (int t = 0; t < m_nFormTableCount; ++t) {
-        const CString id = IdText(m_anFormTableIds[t]);
+        const CString id = DecimalText(m_anFormTableIds[t]);
         FormItemDefinitionAddChoice(dlg.m_pFormTableList, m_anFormTableIds[t], m_astrFormTableNames[t] + ":" + id,
                   m_astrFormTableShowNames[t] + ":" + id);
     }
@@ -514,7 +514,7 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
     for (int f = 0; f < m_nFormCount; ++f) {
         if (!AdmitsTargetForm(itemType, m_anFormIds[f], m_anFormKinds[f], formId))
             continue;
-        const CString id = IdText(m_anFormIds[f]);
+        const CString id = DecimalText(m_anFormIds[f]);
         FormItemDefinitionAddChoice(dlg.m_pTargetFormList, m_anFormIds[f], m_astrFormNames[f] + ":" + id,
                   m_astrFormShowNames[f] + ":" + id);
     }
@@ -535,14 +535,14 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
         m_nDataOrderTableCount = std::min(orderCount, 10);
         std::copy(order, order + 10, m_anDataOrderTableIds);
     }
-    if (dlg.m_nFormId > -1 && StartsWith(dlg.m_strDataType, "Database Auto Key") && dlg.m_nOwnerId > -1 &&
+    if (dlg.m_nFormId > -1 && BeginsWith(dlg.m_strDataType, "Database Auto Key") && dlg.m_nOwnerId > -1 &&
         dlg.m_nOwnerId == m_anDataOrderTableIds[0] && dlg.m_strEqualToObject.IsEmpty())
         AfxMessageBox(CString("This EditBox data has data type 'Database Auto Key', and need load unique recored.\n") +
                       "If you do not want to load all record for this database table,\n" +
                       "you need set the 'this item initial value' in the following definition form!");
     {
         CSubmitTargetsSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "SubMatterID = " + IdText(pItem->SubMatter_ID);
+        set.m_strFilter = "SubMatterID = " + DecimalText(pItem->SubMatter_ID);
         set.Open(-1, 0, 0);
         if (!set.IsEOF()) {
             dlg.m_strTargetAddress = set.m_Target_Address;
@@ -570,7 +570,7 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
     }
     {
         CSubmitTargetsSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "SubMatterID = " + IdText(dlg.m_nDefinedItemId);
+        set.m_strFilter = "SubMatterID = " + DecimalText(dlg.m_nDefinedItemId);
         set.Open(-1, 0, 0);
         if (!set.IsEOF()) {
             set.Edit();
@@ -583,16 +583,16 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
     }
     if (pItem->Item_Type.IsEmpty())
         return FALSE;
-    if (StartsWith(dlg.m_strItemType, "Button") && dlg.m_strItemType != pItem->Item_Type)
+    if (BeginsWith(dlg.m_strItemType, "Button") && dlg.m_strItemType != pItem->Item_Type)
         pItem->Item_Type = pItem->Name = pItem->Data_Type = dlg.m_strItemType;
     pItem->Programming_Object_Name = dlg.m_strProgrammingName;
     TakeTypedShowName(pItem, dlg.m_strNativeName);
     pItem->RowCharNo = dlg.m_nBoxWidth;
     pItem->Line_Number = dlg.m_nBoxHeight;
-    if (StartsWith(pItem->Item_Type, "EditBox") || StartsWith(pItem->Item_Type, "Radio Button") ||
-        StartsWith(pItem->Item_Type, "CheckBox"))
+    if (BeginsWith(pItem->Item_Type, "EditBox") || BeginsWith(pItem->Item_Type, "Radio Button") ||
+        BeginsWith(pItem->Item_Type, "CheckBox"))
         pItem->Line_Number = 1;
-    else if ((StartsWith(pItem->Item_Type, "ListBox") || StartsWith(pItem->Item_Type, "Grid Table")) &&
+    else if ((BeginsWith(pItem->Item_Type, "ListBox") || BeginsWith(pItem->Item_Type, "Grid Table")) &&
              pItem->Line_Number == 1)
         pItem->Line_Number = 16;
     pItem->Filter_Rule = dlg.m_strFilterRule;
@@ -602,9 +602,9 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
     pItem->Allow_Change_Value = dlg.m_bAllowChangeValue;
     pItem->ResetData = dlg.m_strResetData;
     pItem->ResetData.TrimRight();
-    if (!pItem->ResetData.IsEmpty() && (StartsWith(pItem->Item_Type, "ListBox") ||
-                                        StartsWith(pItem->Item_Type, "ComboBox") ||
-                                        StartsWith(pItem->Item_Type, "Grid Table")))
+    if (!pItem->ResetData.IsEmpty() && (BeginsWith(pItem->Item_Type, "ListBox") ||
+                                        BeginsWith(pItem->Item_Type, "ComboBox") ||
+                                        BeginsWith(pItem->Item_Type, "Grid Table")))
         pItem->Allow_Change_Value = FALSE;
     pItem->Allow_Empty_Value = dlg.m_bAllowEmptyValue;
     pItem->Run_Process_Form_Dialog = dlg.m_strRunAfterClose;
@@ -626,8 +626,8 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
         pItem->Equal_To_Data = QuietNumber(dlg.m_strEqualToObject);
     }
     const CString& kind = dlg.m_strItemType;
-    if (StartsWith(kind, "EditBox") || StartsWith(kind, "ComboBox") || kind == "Edit Window" ||
-        ((StartsWith(kind, "ListBox") || StartsWith(kind, "Grid Table")) && dlg.m_bOwnerIsTable) ||
+    if (BeginsWith(kind, "EditBox") || BeginsWith(kind, "ComboBox") || kind == "Edit Window" ||
+        ((BeginsWith(kind, "ListBox") || BeginsWith(kind, "Grid Table")) && dlg.m_bOwnerIsTable) ||
         IsOneOf(kind, {"Directory Tree", "Button Login", "Button Make Message"}))
         dlg.m_strDialogForm = dlg.m_strInitialDialogForm;
     {
@@ -645,7 +645,7 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
         long keyId = -1;
         if (m_nDataOrderTableCount > 0 && !snapshot.autoKeyItems.empty()) {
             CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "Matter_ID = " + IdText(m_anDataOrderTableIds[0]);
+            set.m_strFilter = "Matter_ID = " + DecimalText(m_anDataOrderTableIds[0]);
             set.Open(-1, 0, 0);
             for (; !set.IsEOF(); set.MoveNext())
                 if (std::find(snapshot.autoKeyItems.begin(), snapshot.autoKeyItems.end(), set.m_SubMatter_ID) !=
@@ -683,18 +683,18 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
         if (hasLoad && !hasInitial &&
             AfxMessageBox("Note: This form's top position table items have no initial 'Eualt-To' value. \n" +
                               CString("So, this table items suppose to be loaded full data (not empty).\n") +
-                              "Please see the Matter definition form (id = " + IdText(formId) + " ).",
+                              "Please see the Matter definition form (id = " + DecimalText(formId) + " ).",
                           MB_YESNO) == IDNO) {
             // Every key item loads by its own value; the rows change together or not at all.
             const BOOL written = CModelObject::WriteInTransaction([&] {
                 for (POSITION pos = items.GetHeadPosition(); pos;) {
                     auto* pEach = static_cast<CFormSubMatterObject*>(items.GetNext(pos));
-                    if (!StartsWith(pEach->Data_Type, "Database Auto Key") &&
-                        !StartsWith(pEach->Data_Type, "Database Key"))
+                    if (!BeginsWith(pEach->Data_Type, "Database Auto Key") &&
+                        !BeginsWith(pEach->Data_Type, "Database Key"))
                         continue;
                     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-                    set.m_strFilter = "FormingMatter_ID = " + IdText(formId) +
-                                      " AND SubMatter_ID = " + IdText(pEach->SubMatter_ID);
+                    set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId) +
+                                      " AND SubMatter_ID = " + DecimalText(pEach->SubMatter_ID);
                     set.Open(-1, 0, 0);
                     if (!set.IsEOF()) {
                         set.Edit();
@@ -707,7 +707,7 @@ BOOL CFormingMatterView::DefineItem(CFormSubMatterObject* pItem, FormSnapshot& s
             if (written)
                 for (POSITION pos = items.GetHeadPosition(); pos;) {
                     auto* pEach = static_cast<CFormSubMatterObject*>(items.GetNext(pos));
-                    if (StartsWith(pEach->Data_Type, "Database Auto Key") || StartsWith(pEach->Data_Type, "Database Key"))
+                    if (BeginsWith(pEach->Data_Type, "Database Auto Key") || BeginsWith(pEach->Data_Type, "Database Key"))
                         pEach->Equal_To_Data = pEach->SubMatter_ID;
                 }
         }
@@ -727,7 +727,7 @@ void CFormingMatterView::EndItemDefinition(long itemId)
     std::vector<long> formRowEquals;
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext()) {
             FormSnapshot::Row row;
@@ -738,12 +738,12 @@ void CFormingMatterView::EndItemDefinition(long itemId)
         set.Close();
     }
     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+    set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
     if (itemId >= 0)
-        set.m_strFilter += " AND SubMatter_ID = " + IdText(itemId);
+        set.m_strFilter += " AND SubMatter_ID = " + DecimalText(itemId);
     set.Open(-1, 0, 0);
     for (; !set.IsEOF(); set.MoveNext()) {
-        const CString id = IdText(set.m_SubMatter_ID);
+        const CString id = DecimalText(set.m_SubMatter_ID);
         if (set.m_Item_Type == "Button Clean Database" && set.m_Run_A_Dialog_Form < 0) {
             AfxMessageBox("Warning! A 'Button Clean Database' (id = " + id +
                           ") did not set its 'delete all record for the following table'.\n" +
@@ -751,7 +751,7 @@ void CFormingMatterView::EndItemDefinition(long itemId)
             set.Close();
             return;
         }
-        if ((StartsWith(set.m_Item_Type, "ListBox") || StartsWith(set.m_Item_Type, "Grid Table")) &&
+        if ((BeginsWith(set.m_Item_Type, "ListBox") || BeginsWith(set.m_Item_Type, "Grid Table")) &&
             set.m_Equal_To_Data == set.m_SubMatter_ID) {
             BOOL addOrMove = FALSE;
             long loadId = -1;
@@ -765,7 +765,7 @@ void CFormingMatterView::EndItemDefinition(long itemId)
                 AfxMessageBox("Remind! Table column (id = " + id +
                               "), which is designed presets 'limited value' (point). \n " +
                               "Edit box it is not, it can not be the user with the keys to enter any value. \n " +
-                              "So: button 'Load' (id = " + IdText(loadId) + ") may bring trouble! ");
+                              "So: button 'Load' (id = " + DecimalText(loadId) + ") may bring trouble! ");
         }
     }
     set.Close();
@@ -798,16 +798,16 @@ void CFormingMatterView::AddOtherAndButtonChoices(CFormItemDefinitionDlg& dlg, c
         const int k = FindMatter(other.nId);
         if (k < 0)
             continue;
-        const CString id = IdText(other.nId);
+        const CString id = DecimalText(other.nId);
         FormItemDefinitionAddChoice(dlg.m_pDataItemList, other.nId, m_astrMatterNames[k] + " :" + id,
                   m_astrMatterShowNames[k] + " :" + id, theFormStore.GetDataTypeClassName(m_astrMatterDataTypes[k]),
                   -1, -1);
     }
     for (const FormSnapshot::Row& row : snapshot.rows) {
         const int k = FindMatter(row.id);
-        if (!StartsWith(row.itemType, "Button") || k < 0)
+        if (!BeginsWith(row.itemType, "Button") || k < 0)
             continue;
-        const CString id = IdText(row.id), kind = "(" + row.itemType + buttonSeparator;
+        const CString id = DecimalText(row.id), kind = "(" + row.itemType + buttonSeparator;
         const CString className = theFormStore.GetDataTypeClassName(m_astrMatterDataTypes[k]);
         FormItemDefinitionAddChoice(dlg.m_pDataItemList, row.id, kind + m_astrMatterNames[k] + " :" + id,
                   kind + m_astrMatterShowNames[k] + " :" + id, className);
@@ -843,7 +843,7 @@ void CFormingMatterView::PrepareFormDefinition(CFormItemDefinitionDlg& dlg, Form
             if (table == m_anFormTableIds.end() || k < 0)
                 continue;
             const size_t t = table - m_anFormTableIds.begin();
-            const CString tableId = IdText(set.m_Matter_ID), id = IdText(set.m_SubMatter_ID);
+            const CString tableId = DecimalText(set.m_Matter_ID), id = DecimalText(set.m_SubMatter_ID);
             CString tablePart, tableShownPart;
             if (FindMatter(set.m_Matter_ID) >= 0) {
                 tablePart = "(Database Table)  " + m_astrFormTableNames[t] + ":" + tableId + " ::    ";

@@ -56,7 +56,7 @@ NearestTableItem FindNearestTableItem(long formId, int page, int x, int y)
     std::vector<Kept> rows;
     {
         CFormSubMatterSet set(pDb);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext())
             if ((page < 0 || set.m_Form_PageNo == page) && IsShownCondition(set.m_Condition_Of_Hiding))
@@ -65,7 +65,7 @@ NearestTableItem FindNearestTableItem(long formId, int page, int x, int y)
     }
     for (long table : tables) {
         CMatterSubMatterSet set(pDb);
-        set.m_strFilter = "Matter_ID = " + IdText(table);
+        set.m_strFilter = "Matter_ID = " + DecimalText(table);
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext()) {
             auto row = std::find_if(rows.begin(), rows.end(), [&](const Kept& k) { return k.id == set.m_SubMatter_ID; });
@@ -92,7 +92,7 @@ NearestTableItem FindNearestTableItem(long formId, int page, int x, int y)
 void WriteObjectOfItem(const CFormSubMatterObject& item)
 {
     if (CGraphicsContainer* pContainer = theApp.GetDirectoryContainer(1)) {
-        if (auto* pNode = dynamic_cast<CGraphicsTreeNode*>(pContainer->FindNode(IdText(item.SubMatter_ID)))) {
+        if (auto* pNode = dynamic_cast<CGraphicsTreeNode*>(pContainer->FindNode(DecimalText(item.SubMatter_ID)))) {
             CString showName = item.FormShow_Name;
             pNode->m_strDataType = item.Data_Type;
             pNode->SetLabels(item.Name, showName);
@@ -100,7 +100,7 @@ void WriteObjectOfItem(const CFormSubMatterObject& item)
         }
     }
     CMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Matter_ID = " + IdText(item.SubMatter_ID);
+    set.m_strFilter = "Matter_ID = " + DecimalText(item.SubMatter_ID);
     set.Open(-1, 0, 0);
     if (!set.IsEOF()) {
         set.Edit();
@@ -173,7 +173,7 @@ CString BuildItemMap(long formId, const std::map<long, long>& partners)
     CString variables;
     {
         CFormAndTransferSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         set.Open(-1, 0, 0);
         if (!set.IsEOF())
             variables = set.m_Dialog_Return_Variables;
@@ -189,7 +189,7 @@ CString BuildItemMap(long formId, const std::map<long, long>& partners)
         long id = -1;
         const BOOL bNumber = IsIntegerText(idText) && TryTextToLong(idText, id);
         auto it = bNumber ? partners.find(id) : partners.end();
-        map += it != partners.end() ? ":" + IdText(it->second) + ";" : CString(";");
+        map += it != partners.end() ? ":" + DecimalText(it->second) + ";" : CString(";");
     }
     while (!map.IsEmpty() && map[map.GetLength() - 1] == ';')
         map = map.Left(map.GetLength() - 1);
@@ -248,10 +248,10 @@ void CFormingMatterView::CheckDeleteButtonKind(CFormingMatterDoc* pDoc, CFormSub
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
         set.m_strFilter = ItemRowFilter(formId, id);
         set.Open(-1, 0, 0);
-        bList = !set.IsEOF() && (StartsWith(set.m_Item_Type, "ListBox") || StartsWith(set.m_Item_Type, "Grid Table"));
+        bList = !set.IsEOF() && (BeginsWith(set.m_Item_Type, "ListBox") || BeginsWith(set.m_Item_Type, "Grid Table"));
         set.Close();
     }
-    if (!bList || AfxMessageBox("The 'Button Delete Record' (ID= " + IdText(pButton->SubMatter_ID) +
+    if (!bList || AfxMessageBox("The 'Button Delete Record' (ID= " + DecimalText(pButton->SubMatter_ID) +
                                     " will best be changed to 'Button Delete'\n",
                                 MB_YESNO) != IDYES)
         return;
@@ -310,8 +310,8 @@ void CFormingMatterView::LinkMoveReplaceButtons(CFormingMatterDoc* pDoc, CFormSu
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext()) {
             const CString& kind = set.m_Item_Type;
-            const BOOL bList = StartsWith(kind, "Grid Table") || StartsWith(kind, "ListBox") || StartsWith(kind, "ComboBox");
-            const BOOL bEdit = StartsWith(kind, "EditBox");
+            const BOOL bList = BeginsWith(kind, "Grid Table") || BeginsWith(kind, "ListBox") || BeginsWith(kind, "ComboBox");
+            const BOOL bEdit = BeginsWith(kind, "EditBox");
             const long number = (bList || bEdit) ? JoinableGroupNumber(set) : -1;
             if (number < 0)
                 continue;
@@ -354,7 +354,7 @@ void CFormingMatterView::LinkMoveReplaceButtons(CFormingMatterDoc* pDoc, CFormSu
     const CString map = BuildItemMap(formId, partners);
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext()) {
             if (set.m_Item_Type == "Button Move" || set.m_Item_Type == "Button Replace") {
@@ -386,15 +386,15 @@ void CFormingMatterView::LinkAddChangeButtons(CFormingMatterDoc* pDoc, CFormSubM
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext()) {
             const CString& kind = set.m_Item_Type;
-            if (!StartsWith(kind, "EditBox") && !StartsWith(kind, "Grid Table") && !StartsWith(kind, "ListBox") &&
-                !StartsWith(kind, "ComboBox"))
+            if (!BeginsWith(kind, "EditBox") && !BeginsWith(kind, "Grid Table") && !BeginsWith(kind, "ListBox") &&
+                !BeginsWith(kind, "ComboBox"))
                 continue;
             const long number = JoinableGroupNumber(set);
             if (number < 0)
                 continue;
             ItemGroup& group = GroupOf(groups, set.m_FormingMatter_ID, number);
             auto it = matters.find(set.m_SubMatter_ID);
-            if (it == matters.end() || StartsWith(it->second.dataType, "Database Auto") || group.members.size() >= 100)
+            if (it == matters.end() || BeginsWith(it->second.dataType, "Database Auto") || group.members.size() >= 100)
                 continue;
             group.members.push_back({set.m_SubMatter_ID, it->second.showName, it->second.dataType});
         }
@@ -431,7 +431,7 @@ void CFormingMatterView::LinkAddChangeButtons(CFormingMatterDoc* pDoc, CFormSubM
     auto isAddChange = [](const CString& kind) { return kind == "Button Add" || kind == "Button Change"; };
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext()) {
             if (set.m_Form_Special.IsEmpty() && isAddChange(set.m_Item_Type)) {
@@ -481,12 +481,12 @@ void CFormingMatterView::SetMovingGroupId(CFormingMatterDoc* pDoc, CFormSubMatte
     if (!set.IsEOF()) {
         rowId = set.m_SubMatter_ID;
         if (group.IsEmpty() || !IsIntegerText(group))
-            group = IdText(rowId);
+            group = DecimalText(rowId);
         set.Edit();
         set.m_Group_ID = group;
         set.Update();
     } else if (group.IsEmpty() || !IsIntegerText(group)) {
-        group = IdText(rowId);
+        group = DecimalText(rowId);
     }
     set.Close();
     if (CFormSubMatterObject* p = FindDocumentItem(pDoc->m_listItems, rowId))
@@ -501,9 +501,9 @@ void CFormingMatterView::MoveGroupWithItem(CFormingMatterDoc* pDoc, CFormSubMatt
     const CString G = pItem->Group_ID;
     const int x0 = pItem->X1, y0 = pItem->Y1;
     CString prefix = pItem->Item_Type;
-    if (StartsWith(prefix, "Button"))
+    if (BeginsWith(prefix, "Button"))
         prefix = "Button";
-    else if (StartsWith(prefix, "EditBox") || StartsWith(prefix, "ListBox") || StartsWith(prefix, "Grid Table"))
+    else if (BeginsWith(prefix, "EditBox") || BeginsWith(prefix, "ListBox") || BeginsWith(prefix, "Grid Table"))
         prefix = prefix.Left(6);
 
     struct Row
@@ -518,7 +518,7 @@ void CFormingMatterView::MoveGroupWithItem(CFormingMatterDoc* pDoc, CFormSubMatt
     std::vector<Row> rows;
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "FormingMatter_ID  = " + IdText(formId);
+        set.m_strFilter = "FormingMatter_ID  = " + DecimalText(formId);
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext())
             rows.push_back({set.m_Tag, set.m_SubMatter_ID, set.m_Item_Type, set.m_Group_ID, set.m_Condition_Of_Hiding,
@@ -620,7 +620,7 @@ void CFormingMatterView::MoveGroupWithItem(CFormingMatterDoc* pDoc, CFormSubMatt
                 for (size_t k = 0; k < labels.size(); ++k)
                     place(labels[k], boxes[k]->r.left, boxes[k]->r.top + 35);
         } else {
-            const BOOL bButton = StartsWith(pItem->Item_Type, "Button");
+            const BOOL bButton = BeginsWith(pItem->Item_Type, "Button");
             for (int k = 0; k < n; ++k) {
                 Row* box = boxes[k];
                 int y1 = box->r.top;
@@ -640,7 +640,7 @@ void CFormingMatterView::MoveGroupWithItem(CFormingMatterDoc* pDoc, CFormSubMatt
     }
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "FormingMatter_ID  = " + IdText(formId);
+        set.m_strFilter = "FormingMatter_ID  = " + DecimalText(formId);
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext()) {
             auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.tag == set.m_Tag; });
@@ -664,14 +664,14 @@ void CFormingMatterView::MoveGroupWithItem(CFormingMatterDoc* pDoc, CFormSubMatt
 
 void CFormingMatterView::SwitchDisplayAllHiding(CFormingMatterDoc* pDoc, CFormSubMatterObject* pButton)
 {
-    const CString own = "!:" + IdText(pButton->SubMatter_ID);
+    const CString own = "!:" + DecimalText(pButton->SubMatter_ID);
     auto alwaysHidden = [](const CString& c) {
         return c == "TRUE" || c == "true" || c == "1" || c == "!FALSE" || c == "!false" || c == "!0";
     };
     CString value;
     std::vector<long> switched;
     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "FormingMatter_ID = " + IdText(pButton->FormingMatter_ID);
+    set.m_strFilter = "FormingMatter_ID = " + DecimalText(pButton->FormingMatter_ID);
     set.Open(-1, 0, 0);
     for (; !set.IsEOF(); set.MoveNext()) {
         const CString& c = set.m_Condition_Of_Hiding;

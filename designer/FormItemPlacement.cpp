@@ -40,14 +40,14 @@ namespace {
 // Kinds that show no object of their own choosing: labels, buttons, group boxes, pictures.
 BOOL IsNamedOrFrameKind(const CString& kind)
 {
-    return StartsWith(kind, "Label") || StartsWith(kind, "Button") || kind == "GroupBox" || kind == "Picture";
+    return BeginsWith(kind, "Label") || BeginsWith(kind, "Button") || kind == "GroupBox" || kind == "Picture";
 }
 
 // The kinds the placement creates as boxes; every other kind is a named item.
 BOOL IsBoxKind(const CString& kind)
 {
-    return StartsWith(kind, "EditBox") || StartsWith(kind, "ComboBox") || StartsWith(kind, "ListBox") ||
-           StartsWith(kind, "Grid Table") || kind == "CheckBox" || kind == "Radio Button" || kind == "Directory Tree" ||
+    return BeginsWith(kind, "EditBox") || BeginsWith(kind, "ComboBox") || BeginsWith(kind, "ListBox") ||
+           BeginsWith(kind, "Grid Table") || kind == "CheckBox" || kind == "Radio Button" || kind == "Directory Tree" ||
            kind == "GroupBox" || kind == "Edit Window";
 }
 
@@ -63,7 +63,7 @@ BOOL IsMoneyName(CString name)
         if (name.Right((int)strlen(end)) == end)
             return TRUE;
     for (const char* start : kStarts)
-        if (StartsWith(name, start))
+        if (BeginsWith(name, start))
             return TRUE;
     return FALSE;
 }
@@ -72,7 +72,7 @@ CString TwoDecimalKind(const CString& kind)
 {
     static const char* const kKinds[] = {"EditBox", "ListBox", "ComboBox", "Grid Table"};
     for (const char* k : kKinds)
-        if (StartsWith(kind, k))
+        if (BeginsWith(kind, k))
             return CString(k) + "_2";
     return kind;
 }
@@ -105,7 +105,7 @@ CString ClassNameOfType(const CString& dataType, BOOL* pFound = nullptr)
 // The generated filter of a key item: the key's field equals the key's value.
 CString KeyFilterRule(const CString& name, const CString& programmingName, long key, const CString& className)
 {
-    const CString q = "\"", k = IdText(key), end = "\r\n\t\t";
+    const CString q = "\"", k = DecimalText(key), end = "\r\n\t\t";
     if (className == "CString" || className == "CTime")
         return q + "[" + name + ":" + k + "] = '" + q + " + " + programmingName + ":" + k + " +  " + q + "'" + q + end;
     static const struct
@@ -204,7 +204,7 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
     // The refusals, before anything is created.
     if (givenId > 0 && !IsNamedOrFrameKind(kind)) {
         CMatterSubMatterSet set(pDb);
-        set.m_strFilter = "Matter_ID = " + IdText(formId) + " AND SubMatter_ID = " + IdText(givenId);
+        set.m_strFilter = "Matter_ID = " + DecimalText(formId) + " AND SubMatter_ID = " + DecimalText(givenId);
         set.Open(-1, 0, 0);
         const BOOL bMember = !set.IsEOF();
         set.Close();
@@ -213,7 +213,7 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
     }
     // A label placed with its box takes the box's name: the box is the one member that name may
     // already belong to.
-    const long labelledId = StartsWith(kind, "Label") ? m_nLabelledObjectId : -1;
+    const long labelledId = BeginsWith(kind, "Label") ? m_nLabelledObjectId : -1;
     auto sameNameMember = [&](const CString& candidate) -> const CSubMatterLink* {
         for (POSITION pos = pForm->m_memberList.GetHeadPosition(); pos;) {
             auto* pMember = static_cast<const CSubMatterLink*>(pForm->m_memberList.GetNext(pos));
@@ -222,10 +222,10 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
         }
         return nullptr;
     };
-    if (bNew && !StartsWith(kind, "Label") && !StartsWith(kind, "Button") && kind != "GroupBox") {
+    if (bNew && !BeginsWith(kind, "Label") && !BeginsWith(kind, "Button") && kind != "GroupBox") {
         if (const CSubMatterLink* pMember = sameNameMember(name)) {
             const CString message =
-                MemberNameInUseText(name + "    (ID = " + IdText(pMember->m_nSubMatterID) + ")", FALSE);
+                MemberNameInUseText(name + "    (ID = " + DecimalText(pMember->m_nSubMatterID) + ")", FALSE);
             AfxMessageBox(message, MB_OK);
             theApp.WriteLog(message);
             return FALSE;
@@ -233,13 +233,13 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
     }
     if (givenId > -1) {
         CFormSubMatterSet set(pDb);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(formId) + " AND SubMatter_ID = " + IdText(givenId);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId) + " AND SubMatter_ID = " + DecimalText(givenId);
         set.Open(-1, 0, 0);
         const BOOL bOnForm = !set.IsEOF();
         set.Close();
         if (bOnForm) {
             CString message;
-            AfxFormatString1(message, 1757, (name.IsEmpty() ? showName : name) + " (ID = " + IdText(givenId) + ")");
+            AfxFormatString1(message, 1757, (name.IsEmpty() ? showName : name) + " (ID = " + DecimalText(givenId) + ")");
             theApp.WriteLog(message);
             return FALSE;
         }
@@ -250,7 +250,7 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
     long tableOfObject = -1;
     if (!bNew) {
         CMatterSet set(pDb);
-        set.m_strFilter = "Matter_ID = " + IdText(givenId);
+        set.m_strFilter = "Matter_ID = " + DecimalText(givenId);
         set.Open(-1, 0, 0);
         if (!set.IsEOF())
             tableOfObject = set.m_Database_TableID;
@@ -280,7 +280,7 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
     }
     theModelService.DeleteMatterIfUnnamed(formId);
     theModelService.DeleteMatterIfUnnamed(givenId);
-    if (bNew && (StartsWith(kind, "Label") || StartsWith(kind, "Button"))) {
+    if (bNew && (BeginsWith(kind, "Label") || BeginsWith(kind, "Button"))) {
         CString programmingName;
         MakeProgrammingName(name, programmingName);
         name = programmingName;
@@ -288,7 +288,7 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
         pObject->m_strShowName = showName;
         if (const CSubMatterLink* pMember = sameNameMember(name)) {
             const CString message =
-                MemberNameInUseText(name + "    (ID = " + IdText(pMember->m_nSubMatterID) + ")", TRUE);
+                MemberNameInUseText(name + "    (ID = " + DecimalText(pMember->m_nSubMatterID) + ")", TRUE);
             AfxMessageBox(message, MB_OK);
             theApp.WriteLog(message);
         }
@@ -298,8 +298,8 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
     if (bNew) {
         CString className = "CString";
         const CString proposed = theApp.GuessDataTypeFromName(pObject->m_strShowName, className);
-        if (StartsWith(kind, "EditBox") || StartsWith(kind, "ComboBox") || StartsWith(kind, "ListBox") ||
-            StartsWith(kind, "Grid Table") || kind == "Edit Window")
+        if (BeginsWith(kind, "EditBox") || BeginsWith(kind, "ComboBox") || BeginsWith(kind, "ListBox") ||
+            BeginsWith(kind, "Grid Table") || kind == "Edit Window")
             pObject->m_strDataType = proposed;
         else
             pObject->m_strDataType = kind; // CheckBox, Radio Button, Directory Tree, Picture and the rest
@@ -310,7 +310,7 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
     objectId = pObject->m_nMatterID;
     if (bNew) {
         CMatterSubMatterSet set(pDb);
-        set.m_strFilter = "Matter_ID = " + IdText(formId) + " AND SubMatter_ID = " + IdText(objectId);
+        set.m_strFilter = "Matter_ID = " + DecimalText(formId) + " AND SubMatter_ID = " + DecimalText(objectId);
         set.Open(-1, 0, 0);
         if (set.IsEOF()) {
             set.AddNew();
@@ -324,7 +324,7 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
     CString dataType, rowName, rowProgrammingName, rowShowName;
     {
         CMatterSet set(pDb);
-        set.m_strFilter = "Matter_ID = " + IdText(objectId);
+        set.m_strFilter = "Matter_ID = " + DecimalText(objectId);
         set.Open(-1, 0, 0);
         if (!set.IsEOF()) {
             dataType = set.m_Data_Type;
@@ -335,16 +335,16 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
         set.Close();
     }
     *pObjectId = objectId;
-    const long key = (StartsWith(dataType, "Database Auto Key") || StartsWith(dataType, "Database Key")) ? objectId : -1;
+    const long key = (BeginsWith(dataType, "Database Auto Key") || BeginsWith(dataType, "Database Key")) ? objectId : -1;
     if (thePlacementGroupId == "-1")
-        thePlacementGroupId = IdText(objectId);
+        thePlacementGroupId = DecimalText(objectId);
 
     // The common table of the form, read before the new row joins the form.
     long commonTable = -1;
     {
         BOOL bMixed = FALSE;
         CFormSubMatterSet set(pDb);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         set.Open(-1, 0, 0);
         for (; !set.IsEOF() && !bMixed; set.MoveNext()) {
             if (set.m_Database_TableID <= -1)
@@ -373,33 +373,33 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
     item.m_strClassName = ClassNameOfType(dataType);
     item.Database_TableID = bNew ? -1 : tableOfObject;
     item.Equal_To_Data = key;
-    if (StartsWith(kind, "ListBox") || StartsWith(kind, "Grid Table") || StartsWith(kind, "ComboBox") || bNew)
+    if (BeginsWith(kind, "ListBox") || BeginsWith(kind, "Grid Table") || BeginsWith(kind, "ComboBox") || bNew)
         item.Allow_Empty_Value = 1;
-    if (StartsWith(dataType, "Database Key"))
+    if (BeginsWith(dataType, "Database Key"))
         item.Allow_Empty_Value = 0;
     if (key > -1) {
         item.Equal_To_Data = key;
         item.Filter_Rule = KeyFilterRule(rowName, rowProgrammingName, key, item.m_strClassName);
     }
-    item.Item_Type = (dataType == "Password" && StartsWith(kind, "EditBox")) ? CString("EditBoxPassword") : kind;
+    item.Item_Type = (dataType == "Password" && BeginsWith(kind, "EditBox")) ? CString("EditBoxPassword") : kind;
     const int x = pPoint->x, y = pPoint->y;
     item.X1 = x;
     item.Y1 = y;
-    item.X2 = StartsWith(kind, "EditBox") ? x + 150 : x + 50;
-    item.Y2 = StartsWith(kind, "EditBox") ? y - 14 : y - 50;
+    item.X2 = BeginsWith(kind, "EditBox") ? x + 150 : x + 50;
+    item.Y2 = BeginsWith(kind, "EditBox") ? y - 14 : y - 50;
     item.Wide_No = item.High_No = 0;
     item.Form_PageNo = pDoc->m_nPageNo;
     if (!thePlacementGroupId.IsEmpty())
         item.Group_ID = thePlacementGroupId;
-    if (StartsWith(kind, "Label"))
+    if (BeginsWith(kind, "Label"))
         item.Align_Text = 2;
-    if (StartsWith(formKind, "Web Form") && StartsWith(kind, "Button") && item.Web_SubMatter_ID == -1)
+    if (BeginsWith(formKind, "Web Form") && BeginsWith(kind, "Button") && item.Web_SubMatter_ID == -1)
         item.Condition_Of_Hiding = "TRUE";
-    if (StartsWith(kind, "Button Select") || kind == "Button Delete" || StartsWith(kind, "Button Delete Record"))
+    if (BeginsWith(kind, "Button Select") || kind == "Button Delete" || BeginsWith(kind, "Button Delete Record"))
         item.Run_A_Dialog_Form = commonTable;
 
     const int n = ByteLength(givenName);
-    if (StartsWith(kind, "Button")) {
+    if (BeginsWith(kind, "Button")) {
         item.RowCharNo = 16;
         item.Line_Number = 1;
         item.Align_Text = 1;
@@ -414,7 +414,7 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
     } else if (kind == "GroupBox") {
         item.RowCharNo = 20;
         item.Line_Number = 8;
-    } else if (StartsWith(kind, "ListBox") || StartsWith(kind, "Grid Table")) {
+    } else if (BeginsWith(kind, "ListBox") || BeginsWith(kind, "Grid Table")) {
         item.RowCharNo = 10;
         item.Line_Number = 16;
     } else if (kind == "Directory Tree") {
@@ -429,7 +429,7 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
     } else {
         item.RowCharNo = std::max(n + 5, 16);
         item.Line_Number = 1;
-        if ((StartsWith(formKind, "Form") || StartsWith(formKind, "Dialog")) && key > -1)
+        if ((BeginsWith(formKind, "Form") || BeginsWith(formKind, "Dialog")) && key > -1)
             item.Equal_To_Data = key;
     }
     if (kind == "Button Create") {
@@ -448,21 +448,21 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
             item.Run_A_Dialog_Form = m_anDataOrderTableIds[0];
     } else if (kind == "Button Delete" || kind == "Button Delete Record" || kind == "Button Select") {
         item.Run_A_Dialog_Form = commonTable;
-    } else if (StartsWith(kind, "Button Login")) {
+    } else if (BeginsWith(kind, "Button Login")) {
         item.Line_Number = 2;
         CString keys;
         for (POSITION pos = pDoc->m_listItems.GetHeadPosition(); pos;) {
             auto* pOther = static_cast<CFormSubMatterObject*>(pDoc->m_listItems.GetNext(pos));
-            if (StartsWith(pOther->Data_Type, "Database Key") || StartsWith(pOther->Data_Type, "Database Auto Key") ||
+            if (BeginsWith(pOther->Data_Type, "Database Key") || BeginsWith(pOther->Data_Type, "Database Auto Key") ||
                 pOther->Data_Type == "Password")
-                keys += (keys.IsEmpty() ? CString() : CString(";\r\n")) + ":" + IdText(pOther->SubMatter_ID);
+                keys += (keys.IsEmpty() ? CString() : CString(";\r\n")) + ":" + DecimalText(pOther->SubMatter_ID);
         }
         item.Same_Database_Data = keys;
     }
     {
         // The owner: the object that first lists this one as its member.
         CMatterSubMatterSet set(pDb);
-        set.m_strFilter = "SubMatter_ID = " + IdText(objectId);
+        set.m_strFilter = "SubMatter_ID = " + DecimalText(objectId);
         set.Open(-1, 0, 0);
         const long owner = set.IsEOF() ? -1 : set.m_Matter_ID;
         set.Close();
@@ -470,7 +470,7 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
         item.m_bFromOtherObject = owner > -1 && owner != formId;
         if (item.m_bFromOtherObject) {
             CMatterSet matter(pDb);
-            matter.m_strFilter = "Matter_ID = " + IdText(owner);
+            matter.m_strFilter = "Matter_ID = " + DecimalText(owner);
             matter.Open(-1, 0, 0);
             item.m_bFromDatabaseTable = !matter.IsEOF() && IsDatabaseTableType(matter.m_Data_Type);
             matter.Close();
@@ -478,8 +478,8 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
         if (!item.m_bFromDatabaseTable)
             item.Allow_Empty_Value = 1;
     }
-    if (StartsWith(formKind, "Dialog") && TakesEnterKey(kind, pDoc->m_strEnterButtonType)) {
-        item.Button_Attribute = kind + ":" + IdText(objectId) + ";VK_RETURN;;VIRTKEY";
+    if (BeginsWith(formKind, "Dialog") && TakesEnterKey(kind, pDoc->m_strEnterButtonType)) {
+        item.Button_Attribute = kind + ":" + DecimalText(objectId) + ";VK_RETURN;;VIRTKEY";
         pDoc->m_strEnterButtonType = kind;
         pDoc->m_nEnterButtonId = objectId;
     }
@@ -488,7 +488,7 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
     long tag = -1;
     {
         CFormSubMatterSet set(pDb);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         set.Open(-1, 0, 0);
         set.AddNew();
         set.m_FormingMatter_ID = -1;
@@ -498,10 +498,10 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
         set.m_Form_PageNo = (short)pDoc->m_nPageNo;
         set.m_Database_TableID = item.Database_TableID;
         set.m_Equal_To_Data = key;
-        set.m_Allow_Empty_Value = (bNew || StartsWith(kind, "ListBox") || StartsWith(kind, "Grid Table") ||
-                                   StartsWith(kind, "ComboBox"));
+        set.m_Allow_Empty_Value = (bNew || BeginsWith(kind, "ListBox") || BeginsWith(kind, "Grid Table") ||
+                                   BeginsWith(kind, "ComboBox"));
         set.m_Allow_Change_Value = 1;
-        if (StartsWith(kind, "Label"))
+        if (BeginsWith(kind, "Label"))
             set.m_Align_Text = 2;
         set.m_Condition_Of_Hiding = "FALSE";
         set.m_Condition_Of_Unable = "FALSE";
@@ -522,13 +522,13 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
     }
     {
         CFormSubMatterSet set(pDb);
-        set.m_strFilter = "Tag = " + IdText(tag);
+        set.m_strFilter = "Tag = " + DecimalText(tag);
         set.Open(-1, 0, 0);
         if (!set.IsEOF()) {
             set.Edit();
             set.m_FormingMatter_ID = formId;
             set.m_Condition_Of_Hiding = item.Condition_Of_Hiding;
-            if (StartsWith(kind, "Button Select") || kind == "Button Delete" || StartsWith(kind, "Button Delete Record"))
+            if (BeginsWith(kind, "Button Select") || kind == "Button Delete" || BeginsWith(kind, "Button Delete Record"))
                 set.m_Run_A_Dialog_Form = commonTable;
             set.Update();
         }
@@ -536,14 +536,14 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
     }
     item.FormSubMatter_Tag = tag;
 
-    if ((StartsWith(formKind, "Dialog") || StartsWith(formKind, "Form") || StartsWith(formKind, "Web Form")) &&
-        (StartsWith(kind, "EditBox") || StartsWith(kind, "ListBox") || StartsWith(kind, "ComboBox") ||
-         StartsWith(kind, "Grid Table") || StartsWith(kind, "Button") || kind == "Edit Window" || kind == "CheckBox" ||
+    if ((BeginsWith(formKind, "Dialog") || BeginsWith(formKind, "Form") || BeginsWith(formKind, "Web Form")) &&
+        (BeginsWith(kind, "EditBox") || BeginsWith(kind, "ListBox") || BeginsWith(kind, "ComboBox") ||
+         BeginsWith(kind, "Grid Table") || BeginsWith(kind, "Button") || kind == "Edit Window" || kind == "CheckBox" ||
          kind == "Radio Button" || kind == "Directory Tree")) {
         RebuildReturnVariables(formId);
-    } else if (StartsWith(formKind, "Web Page")) {
+    } else if (BeginsWith(formKind, "Web Page")) {
         CFormAndTransferSet set(pDb);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         set.Open(-1, 0, 0);
         if (set.IsEOF()) {
             set.AddNew();
@@ -559,7 +559,7 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
         item.FormShow_Name = item.Name;
     pDoc->m_listItems.AddHead(pItem.release());
     CMatterObject::Save(pForm);
-    if (StartsWith(formKind, "Dialog")) {
+    if (BeginsWith(formKind, "Dialog")) {
         for (POSITION pos = pDoc->m_listItems.GetHeadPosition(); pos;) {
             auto* pOther = static_cast<CFormSubMatterObject*>(pDoc->m_listItems.GetNext(pos));
             if (pOther->SubMatter_ID != objectId && pOther->Button_Attribute.Find("VK_RETURN") >= 0 &&
@@ -646,7 +646,7 @@ BOOL CFormingMatterView::ChooseShownObjects(int, int, int deviceX, int deviceY, 
 
     auto showNameOf = [&](long id) {
         CMatterSet set(pDb);
-        set.m_strFilter = "Matter_ID = " + IdText(id);
+        set.m_strFilter = "Matter_ID = " + DecimalText(id);
         set.Open(-1, 0, 0);
         CString name = set.IsEOF() ? CString() : set.m_FormShow_Name;
         set.Close();
@@ -656,7 +656,7 @@ BOOL CFormingMatterView::ChooseShownObjects(int, int, int deviceX, int deviceY, 
         long table = -1;
         {
             CMatterSet set(pDb);
-            set.m_strFilter = "Matter_ID = " + IdText(PickedElementIds[0]);
+            set.m_strFilter = "Matter_ID = " + DecimalText(PickedElementIds[0]);
             set.Open(-1, 0, 0);
             if (!set.IsEOF()) {
                 table = set.m_Database_TableID;
@@ -681,7 +681,7 @@ BOOL CFormingMatterView::ChooseShownObjects(int, int, int deviceX, int deviceY, 
         std::vector<long> fields, onForm;
         {
             CMatterSubMatterSet set(pDb);
-            set.m_strFilter = "Matter_ID = " + IdText(table);
+            set.m_strFilter = "Matter_ID = " + DecimalText(table);
             set.Open(-1, 0, 0);
             for (; !set.IsEOF(); set.MoveNext())
                 fields.push_back(set.m_SubMatter_ID);
@@ -689,7 +689,7 @@ BOOL CFormingMatterView::ChooseShownObjects(int, int, int deviceX, int deviceY, 
         }
         {
             CFormSubMatterSet set(pDb);
-            set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+            set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
             set.Open(-1, 0, 0);
             for (; !set.IsEOF(); set.MoveNext())
                 onForm.push_back(set.m_SubMatter_ID);
@@ -707,7 +707,7 @@ BOOL CFormingMatterView::ChooseShownObjects(int, int, int deviceX, int deviceY, 
         }
         if (count > PickedElementCount) {
             // The table by its name, as the designer knows it, with its id.
-            const CString shownTable = "'" + showNameOf(table) + "' (ID = " + IdText(table) + ")";
+            const CString shownTable = "'" + showNameOf(table) + "' (ID = " + DecimalText(table) + ")";
             const CString question =
                 NativeLanguageMode == 1
                     ? "注意! 你没有选择数据库表 " + shownTable +
@@ -735,13 +735,13 @@ BOOL CFormingMatterView::ChooseShownObjects(int, int, int deviceX, int deviceY, 
     }
     existingChosen = 1;
     showNames = dlg.m_strResultName;
-    ids = IdText(dlg.m_nResultID);
+    ids = DecimalText(dlg.m_nResultID);
     if (PickedElementCount > 0) {
         const CString firstKinds = kinds;
         const BOOL bLabels = firstKinds.Find(";Label") >= 0;
         for (int i = 0; i < PickedElementCount; ++i) {
             const CString shown = showNameOf(PickedElementIds[i]);
-            const CString id = IdText(PickedElementIds[i]);
+            const CString id = DecimalText(PickedElementIds[i]);
             if (i == 0) {
                 showNames = shown;
                 ids = id;
@@ -782,7 +782,7 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
         return;
     }
     CString ids;
-    if (StartsWith(kinds, "Button")) {
+    if (BeginsWith(kinds, "Button")) {
         ids = "-1";
     } else {
         const CPoint logical = ClientToForm(CPoint(x0, y0));
@@ -800,7 +800,7 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
     for (POSITION pos = pDoc->m_listItems.GetHeadPosition(); pos;) {
         auto* pItem = static_cast<CFormSubMatterObject*>(pDoc->m_listItems.GetNext(pos));
         const CString& t = pItem->Item_Type;
-        if (StartsWith(t, "EditBox") || StartsWith(t, "ListBox") || StartsWith(t, "Grid Table") || StartsWith(t, "ComboBox"))
+        if (BeginsWith(t, "EditBox") || BeginsWith(t, "ListBox") || BeginsWith(t, "Grid Table") || BeginsWith(t, "ComboBox"))
             bHasBox = TRUE;
         if (pItem->Data_Type == "Button Save New" || t == "Button Save New")
             saveNewId = pItem->SubMatter_ID;
@@ -824,7 +824,7 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
                 objectId = -1;
             if (kind == "Edit Window" && objectId > -1) {
                 CMatterSet set(theModelDatabase.m_pDatabase);
-                set.m_strFilter = "Matter_ID = " + IdText(objectId);
+                set.m_strFilter = "Matter_ID = " + DecimalText(objectId);
                 set.Open(-1, 0, 0);
                 const CString dataType = set.IsEOF() ? CString() : set.m_Data_Type;
                 set.Close();
@@ -838,10 +838,10 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
             }
             if (IsMoneyName(show))
                 kind = TwoDecimalKind(kind);
-            if (layout >= 0 || !(StartsWith(kind, "EditBox") || StartsWith(kind, "Radio Button") ||
-                                 StartsWith(kind, "CheckBox") || kind == "Edit Window"))
+            if (layout >= 0 || !(BeginsWith(kind, "EditBox") || BeginsWith(kind, "Radio Button") ||
+                                 BeginsWith(kind, "CheckBox") || kind == "Edit Window"))
                 continue;
-            if (StartsWith(kind, "EditBox") || kind == "Edit Window") {
+            if (BeginsWith(kind, "EditBox") || kind == "Edit Window") {
                 m_bMouseEnabled = FALSE;
                 layout = AfxMessageBox(NativeLanguageMode == 1
                                            ? CString("你要把编辑框/单选按钮/复选框竖着排列吗? 回答 '是': 编辑框竖着排列; "
@@ -905,7 +905,7 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
             CString dataType;
             if (objectId > -1) {
                 CMatterSet set(theModelDatabase.m_pDatabase);
-                set.m_strFilter = "Matter_ID = " + IdText(objectId);
+                set.m_strFilter = "Matter_ID = " + DecimalText(objectId);
                 set.Open(-1, 0, 0);
                 if (!set.IsEOF()) {
                     dataType = set.m_Data_Type;
@@ -927,14 +927,14 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
             auto* pPlaced = static_cast<CFormSubMatterObject*>(pDoc->m_listItems.GetHead());
             {
                 CMatterSet set(theModelDatabase.m_pDatabase);
-                set.m_strFilter = "Matter_ID = " + IdText(objectId);
+                set.m_strFilter = "Matter_ID = " + DecimalText(objectId);
                 set.Open(-1, 0, 0);
                 if (!set.IsEOF()) {
                     set.Edit();
-                    if (kind == "Edit Window" && (StartsWith(set.m_Data_Type, "Database Key Text") ||
-                                                  StartsWith(set.m_Data_Type, "Database Text")))
+                    if (kind == "Edit Window" && (BeginsWith(set.m_Data_Type, "Database Key Text") ||
+                                                  BeginsWith(set.m_Data_Type, "Database Text")))
                         set.m_Data_Type = "Memo";
-                    if (StartsWith(kind, "Radio Button") || StartsWith(kind, "CheckBox"))
+                    if (BeginsWith(kind, "Radio Button") || BeginsWith(kind, "CheckBox"))
                         set.m_Data_Type = kind;
                     set.m_FormShow_Name.Replace("\"", "'");
                     set.Update();
@@ -944,11 +944,11 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
                 }
                 set.Close();
             }
-            if (StartsWith(dataType, "Database Auto") && !bHasBox && saveNewId >= 0)
+            if (BeginsWith(dataType, "Database Auto") && !bHasBox && saveNewId >= 0)
                 RegisterAutoKeyReturn(objectId, saveNewId);
 
             const int w = 6 * ByteLength(show);
-            if (StartsWith(kind, "EditBox") || StartsWith(kind, "Radio Button") || StartsWith(kind, "CheckBox") ||
+            if (BeginsWith(kind, "EditBox") || BeginsWith(kind, "Radio Button") || BeginsWith(kind, "CheckBox") ||
                 kind == "Edit Window") {
                 if (layout == 0) {
                     m_nDownX = std::max(0, x0 - 50 - w);
@@ -958,10 +958,10 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
                     m_nDownY = std::max(0, y0 - 25);
                     x0 += 150;
                 }
-            } else if (StartsWith(kind, "ListBox") || StartsWith(kind, "Grid Table")) {
+            } else if (BeginsWith(kind, "ListBox") || BeginsWith(kind, "Grid Table")) {
                 m_nDownY = std::max(0, y0 - 25);
                 x0 += 85;
-            } else if (StartsWith(kind, "ComboBox")) {
+            } else if (BeginsWith(kind, "ComboBox")) {
                 m_nDownY = std::max(0, y0 - 25);
                 x0 += 100;
             } else {
@@ -1022,10 +1022,10 @@ void CFormingMatterView::KeepLabelBesideBox(CFormSubMatterObject* pLabel, CFormS
 void CFormingMatterView::RegisterAutoKeyReturn(long objectId, long saveNewId)
 {
     CFormingMatterDoc* pDoc = GetDocument();
-    const CString v = ":" + IdText(objectId);
+    const CString v = ":" + DecimalText(objectId);
     int position = 0;
     CFormAndTransferSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "FormingMatter_ID = " + IdText(FormId());
+    set.m_strFilter = "FormingMatter_ID = " + DecimalText(FormId());
     set.Open(-1, 0, 0);
     if (set.IsEOF()) {
         set.AddNew();
@@ -1083,7 +1083,7 @@ void CFormingMatterView::LinkNewTableBoxes(long newTable, const CString& idList,
     auto isNewBox = [&](long id) {
         return std::any_of(newIds.begin(), newIds.end(), [&](CString e) {
             e.Trim();
-            return e == IdText(id);
+            return e == DecimalText(id);
         });
     };
     struct Noted
@@ -1096,7 +1096,7 @@ void CFormingMatterView::LinkNewTableBoxes(long newTable, const CString& idList,
         int top = -10000;
         BOOL bAny = FALSE;
         CFormSubMatterSet set(pDb);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext())
             if (isNewBox(set.m_SubMatter_ID)) {
@@ -1128,14 +1128,14 @@ void CFormingMatterView::LinkNewTableBoxes(long newTable, const CString& idList,
     if (keyId < 0)
         return;
     CFormSubMatterSet set(pDb);
-    set.m_strFilter = "FormingMatter_ID = " + IdText(formId) + " AND Database_TableID = " + IdText(newTable);
+    set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId) + " AND Database_TableID = " + DecimalText(newTable);
     set.Open(-1, 0, 0);
     for (; !set.IsEOF(); set.MoveNext()) {
         set.Edit();
         set.m_Equal_To_Data = -1;
         set.m_Filter_Rule.Empty();
         CMatterSet matter(pDb);
-        matter.m_strFilter = "Matter_ID = " + IdText(set.m_SubMatter_ID);
+        matter.m_strFilter = "Matter_ID = " + DecimalText(set.m_SubMatter_ID);
         matter.Open(-1, 0, 0);
         const CString shown = matter.IsEOF() ? CString() : matter.m_FormShow_Name;
         matter.Close();
@@ -1173,10 +1173,10 @@ void CFormingMatterView::RefreshDeleteButtons()
     std::vector<Button> buttons;
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(FormId());
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(FormId());
         set.Open(-1, 0, 0);
         for (; !set.IsEOF() && buttons.size() < 10; set.MoveNext())
-            if (StartsWith(set.m_Item_Type, "Button Delete"))
+            if (BeginsWith(set.m_Item_Type, "Button Delete"))
                 buttons.push_back({set.m_SubMatter_ID, (set.m_X1 + set.m_X2) / 2, (set.m_Y1 + set.m_Y2) / 2});
         set.Close();
     }
@@ -1191,7 +1191,7 @@ void CFormingMatterView::PlaceNamedItem(CString kind, CString name)
         return;
     pDoc->m_bModified = TRUE;
     CString objectName, showText;
-    if (StartsWith(kind, "Button")) {
+    if (BeginsWith(kind, "Button")) {
         objectName = "_" + name;
         showText = name;
     } else if (kind == "Label") {
@@ -1205,7 +1205,7 @@ void CFormingMatterView::PlaceNamedItem(CString kind, CString name)
             CString suffix;
             if (m_nCurrentObjectId > -1) {
                 CMatterSet set(theModelDatabase.m_pDatabase);
-                set.m_strFilter = "Matter_ID = " + IdText(m_nCurrentObjectId);
+                set.m_strFilter = "Matter_ID = " + DecimalText(m_nCurrentObjectId);
                 set.Open(-1, 0, 0);
                 const CString type = set.IsEOF() ? CString() : set.m_Data_Type;
                 set.Close();
@@ -1229,7 +1229,7 @@ void CFormingMatterView::PlaceNamedItem(CString kind, CString name)
     ::SetCursor(WaitCursor);
     objectName.Trim();
     CPoint point(m_nDownX, m_nDownY);
-    if (StartsWith(kind, "Button"))
+    if (BeginsWith(kind, "Button"))
         m_nDownY += 45;
     point = ClientToForm(point);
     long objectId = -1;

@@ -67,7 +67,7 @@ BOOL OpensFormAsDialog(const CString& kind)
     return IsOneOf(kind, {"Button Add", "Button Change", "Button Select Changing", "Button Input", "Button Output",
                           "Button Web", "Button OK", "Button Create", "Button Move", "Button Replace", "Button Run",
                           "Button Display All", "Button Open", "Button Make Message", "Button Open Message"}) ||
-           StartsWith(kind, "Button Transfer");
+           BeginsWith(kind, "Button Transfer");
 }
 
 } // namespace
@@ -80,7 +80,7 @@ void CFormingMatterDoc::RemoveSelectedItem()
     ::SetCursor(WaitCursor);
     auto* pX = static_cast<CFormSubMatterObject*>(m_listItems.GetHead());
     const long n = pX->SubMatter_ID, f = pX->FormingMatter_ID;
-    const CString nText = IdText(n), reference = ":" + nText;
+    const CString nText = DecimalText(n), reference = ":" + nText;
     if (pX->Item_Type != "Label") {
         CString question = NativeLanguageMode == 1 ? "你真的要删除它:  '%1' ?" : "Do you really want to delete '%1'?";
         question.Replace("%1", pX->Name + " :" + nText);
@@ -117,7 +117,7 @@ void CFormingMatterDoc::RemoveSelectedItem()
         }
         {
             CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "FormingMatter_ID = " + IdText(f) + " AND SubMatter_ID = " + nText;
+            set.m_strFilter = "FormingMatter_ID = " + DecimalText(f) + " AND SubMatter_ID = " + nText;
             set.Open(-1, 0, 0);
             if (!set.IsEOF())
                 set.Delete();
@@ -126,7 +126,7 @@ void CFormingMatterDoc::RemoveSelectedItem()
 
         for (POSITION pos = m_listItems.GetHeadPosition(); pos;) {
             auto* pY = static_cast<CFormSubMatterObject*>(m_listItems.GetNext(pos));
-            const CString id = IdText(pY->SubMatter_ID);
+            const CString id = DecimalText(pY->SubMatter_ID);
             if (pY->Equal_To_Data == n) {
                 pY->Equal_To_Data = -1;
                 pY->Filter_Rule.Empty();
@@ -163,7 +163,7 @@ void CFormingMatterDoc::RemoveSelectedItem()
         int p = -1;
         {
             CFormAndTransferSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "FormingMatter_ID = " + IdText(f);
+            set.m_strFilter = "FormingMatter_ID = " + DecimalText(f);
             set.Open(-1, 0, 0);
             if (!set.IsEOF()) {
                 set.Edit();
@@ -190,7 +190,7 @@ void CFormingMatterDoc::RemoveSelectedItem()
         // The buttons of any form that open this form as a dialog.
         {
             CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "Run_A_Dialog_Form = " + IdText(f);
+            set.m_strFilter = "Run_A_Dialog_Form = " + DecimalText(f);
             set.Open(-1, 0, 0);
             for (; !set.IsEOF(); set.MoveNext()) {
                 if (!OpensFormAsDialog(set.m_Item_Type))
@@ -209,7 +209,7 @@ void CFormingMatterDoc::RemoveSelectedItem()
                 name.TrimRight();
                 if (!found || name.IsEmpty())
                     continue;
-                const CString formText = IdText(set.m_FormingMatter_ID);
+                const CString formText = DecimalText(set.m_FormingMatter_ID);
                 AfxMessageBox(NativeLanguageMode == 1
                                   ? "注意! 本窗体 ( 编号= " + formText + ") 已被更新, 再次检查新的形式."
                                   : "Note! form (id = " + formText + ") has been updated. Please check the new form again.");
@@ -224,7 +224,7 @@ void CFormingMatterDoc::RemoveSelectedItem()
         }
         {
             CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "Run_A_Dialog_Form = " + IdText(f);
+            set.m_strFilter = "Run_A_Dialog_Form = " + DecimalText(f);
             set.Open(-1, 0, 0);
             for (; !set.IsEOF(); set.MoveNext()) {
                 if (!OpensFormAsDialog(set.m_Item_Type))
@@ -276,7 +276,7 @@ void CFormingMatterView::OnDelete()
         return;
     }
     const long formId = FormId();
-    const CString itemText = IdText(pItem->SubMatter_ID), formText = IdText(formId);
+    const CString itemText = DecimalText(pItem->SubMatter_ID), formText = DecimalText(formId);
     const BOOL bFromTable = pItem->m_bFromDatabaseTable;
     if (IsOneOf(pItem->Name, {"_IP_Address", "_IP_Not_Permit", "_IP_Time"}) && !(theApp.m_nWorkingPhase & 32)) {
         AfxMessageBox("Warning! It can be done only in 'Technique Spesify' phase, and mostly by the technical leader. ");
@@ -286,7 +286,7 @@ void CFormingMatterView::OnDelete()
     question.Replace("%1", pItem->Name + " :" + itemText);
     if (AfxMessageBox(question, MB_YESNO) != IDYES)
         return;
-    auto isSaving = [](const CString& kind) { return StartsWith(kind, "Button Save") || StartsWith(kind, "Button OK"); };
+    auto isSaving = [](const CString& kind) { return BeginsWith(kind, "Button Save") || BeginsWith(kind, "Button OK"); };
     if (isSaving(pItem->Item_Type)) {
         BOOL deleteSeen = FALSE, otherSaving = FALSE;
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
@@ -329,7 +329,7 @@ void CFormingMatterView::OnDelete()
         return;
     if (!theModelService.CheckObjectUsedInReturnLists(formText, formId, itemText))
         return;
-    const CString hitText = IdText(pHit->SubMatter_ID);
+    const CString hitText = DecimalText(pHit->SubMatter_ID);
     {
         CProcessSet set(theModelDatabase.m_pDatabase);
         set.m_strFilter = "Name = '" + SqlQuote(hitText + "::" + pHit->Name + ";") + "'";
@@ -338,7 +338,7 @@ void CFormingMatterView::OnDelete()
         const long processId = used ? set.m_Process_ID : -1;
         set.Close();
         if (used) {
-            AfxMessageBox("This button '" + pHit->Name + "' has been used by process (id=" + IdText(processId) + ")\n" +
+            AfxMessageBox("This button '" + pHit->Name + "' has been used by process (id=" + DecimalText(processId) + ")\n" +
                           "Please delete the process in the process directory tree first.");
             return;
         }
@@ -386,7 +386,7 @@ int CFormingMatterView::DeleteSelectedItem()
         return 0;
     if (theSelectedItem.SubMatter_ID >= 0) {
         CSubmitFormSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "Submit_Sub_Matter_ID = " + IdText(theSelectedItem.SubMatter_ID);
+        set.m_strFilter = "Submit_Sub_Matter_ID = " + DecimalText(theSelectedItem.SubMatter_ID);
         set.Open(-1, 0, 0);
         const BOOL submitted = !set.IsEOF();
         set.Close();

@@ -29,8 +29,8 @@
 
 BOOL IsDataEntryKind(const CString& kind)
 {
-    return StartsWith(kind, "EditBox") || kind == "Edit Window" || StartsWith(kind, "ComboBox") ||
-           StartsWith(kind, "ListBox") || StartsWith(kind, "Grid Table") || kind == "CheckBox" ||
+    return BeginsWith(kind, "EditBox") || kind == "Edit Window" || BeginsWith(kind, "ComboBox") ||
+           BeginsWith(kind, "ListBox") || BeginsWith(kind, "Grid Table") || kind == "CheckBox" ||
            kind == "Radio Button";
 }
 
@@ -47,7 +47,7 @@ CFormSubMatterObject* FindDocumentItem(CObList& items, long id)
 BOOL ReadMatterRow(long id, CString* name, CString* programmingName, CString* showName, CString* dataType)
 {
     CMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Matter_ID = " + IdText(id);
+    set.m_strFilter = "Matter_ID = " + DecimalText(id);
     set.Open(-1, 0, 0);
     const BOOL bFound = !set.IsEOF();
     if (bFound) {
@@ -66,13 +66,13 @@ BOOL ReadMatterRow(long id, CString* name, CString* programmingName, CString* sh
 
 CString ItemRowFilter(long formId, long itemId)
 {
-    return "FormingMatter_ID = " + IdText(formId) + " AND SubMatter_ID = " + IdText(itemId);
+    return "FormingMatter_ID = " + DecimalText(formId) + " AND SubMatter_ID = " + DecimalText(itemId);
 }
 
 BOOL IsDatabaseTableMember(long id)
 {
-    const long owner = theModelDatabase.GetOwnerMatterId(IdText(id));
-    return owner >= 0 && IsDatabaseTableType(theModelDatabase.GetMatterDataType(IdText(owner)));
+    const long owner = theModelDatabase.GetOwnerMatterId(DecimalText(id));
+    return owner >= 0 && IsDatabaseTableType(theModelDatabase.GetMatterDataType(DecimalText(owner)));
 }
 
 namespace {
@@ -97,7 +97,7 @@ void ReadTypeClasses(CString& typeA, CString& typeB)
 void EmptyFormSpecialValue(long formId)
 {
     CMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Matter_ID = " + IdText(formId);
+    set.m_strFilter = "Matter_ID = " + DecimalText(formId);
     set.Open(-1, 0, 0);
     if (!set.IsEOF()) {
         set.Edit();
@@ -110,7 +110,7 @@ void EmptyFormSpecialValue(long formId)
 // The edit commands' filter (three blanks after AND, none before the equals sign).
 CString EditFilter(long formId, long itemId)
 {
-    return "FormingMatter_ID = " + IdText(formId) + " AND   SubMatter_ID= " + IdText(itemId);
+    return "FormingMatter_ID = " + DecimalText(formId) + " AND   SubMatter_ID= " + DecimalText(itemId);
 }
 
 const char* const kFormItemRulesChooseBox = "Caution ! You should choose a box and click on it. ";
@@ -198,13 +198,13 @@ void CFormingMatterView::LinkInitialValue()
     CFormSubMatterObject& L = bTakesB ? B : A;
     CFormSubMatterObject& O = bTakesB ? A : B;
     const long formId = FormId();
-    const CString aText = A.Name + ":" + IdText(A.SubMatter_ID), bText = B.Name + ":" + IdText(B.SubMatter_ID);
+    const CString aText = A.Name + ":" + DecimalText(A.SubMatter_ID), bText = B.Name + ":" + DecimalText(B.SubMatter_ID);
     const BOOL bSelf = A.SubMatter_ID == B.SubMatter_ID;
 
     CString typeA, typeB;
     if (linkCase == BFromA || linkCase == AFromB || linkCase == Same) {
         CMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "Matter_ID = " + IdText(A.SubMatter_ID) + " OR Matter_ID = " + IdText(B.SubMatter_ID);
+        set.m_strFilter = "Matter_ID = " + DecimalText(A.SubMatter_ID) + " OR Matter_ID = " + DecimalText(B.SubMatter_ID);
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext()) {
             if (set.m_Matter_ID == A.SubMatter_ID)
@@ -216,8 +216,8 @@ void CFormingMatterView::LinkInitialValue()
         CString classA = typeA, classB = typeB;
         ReadTypeClasses(classA, classB);
         if (classA != classB || classA.IsEmpty()) {
-            AfxMessageBox("Error! in the form (ID = " + IdText(formId) + "), \n" + "the item (ID = " +
-                          IdText(L.SubMatter_ID) + ") has a limited from " + "the item (ID = " + IdText(O.SubMatter_ID) +
+            AfxMessageBox("Error! in the form (ID = " + DecimalText(formId) + "), \n" + "the item (ID = " +
+                          DecimalText(L.SubMatter_ID) + ") has a limited from " + "the item (ID = " + DecimalText(O.SubMatter_ID) +
                           ").\n" +
                           "A problem is:  their data type are not the same. You must change their data type to be the "
                           "same.\n");
@@ -244,7 +244,7 @@ void CFormingMatterView::LinkInitialValue()
     }
     if (AfxMessageBox(question, MB_YESNO) == IDNO)
         return;
-    if ((linkCase == AFromB || linkCase == Same) && StartsWith(typeA, "Database Auto") && !bSelf &&
+    if ((linkCase == AFromB || linkCase == Same) && BeginsWith(typeA, "Database Auto") && !bSelf &&
         AfxMessageBox(CString("Severe warning !\n") +
                           "This 'Database Auto Key' whould not link to other item to get many initial values.\n" +
                           "You may change the data type and let other member to be 'Database ... Key',\n" +
@@ -361,8 +361,8 @@ void CFormingMatterView::BuildLinkFilterRule(long itemId)
         CString sourceClass = sourceType, fieldClass = pItem->Data_Type;
         ReadTypeClasses(sourceClass, fieldClass);
         const CString value =
-            theModelDatabase.GetOwnerMatterId(IdText(source)) >= 0 ? sourceProgrammingName + ":" + IdText(source) : CString();
-        pItem->Filter_Rule = ComposeLinkFilterRule(sourceClass, fieldClass, fieldName + ":" + IdText(itemId), value);
+            theModelDatabase.GetOwnerMatterId(DecimalText(source)) >= 0 ? sourceProgrammingName + ":" + DecimalText(source) : CString();
+        pItem->Filter_Rule = ComposeLinkFilterRule(sourceClass, fieldClass, fieldName + ":" + DecimalText(itemId), value);
     }
     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
     set.m_strFilter = ItemRowFilter(FormId(), itemId);
@@ -402,8 +402,8 @@ void CFormingMatterView::OnEraseInitialValue()
         return;
     CString sourceName;
     ReadMatterRow(source, &sourceName, nullptr, nullptr, nullptr);
-    if (AfxMessageBox("The setting '" + theSelectedItem.Name + ":" + IdText(id) + " its initial selected value is from  " +
-                          sourceName + ":" + IdText(source) + "' will be deleted.",
+    if (AfxMessageBox("The setting '" + theSelectedItem.Name + ":" + DecimalText(id) + " its initial selected value is from  " +
+                          sourceName + ":" + DecimalText(source) + "' will be deleted.",
                       MB_YESNO) == IDNO)
         return;
     EmptyFormSpecialValue(FormId());
@@ -528,7 +528,7 @@ void CFormingMatterView::RunItemBuilder(int mode, long itemId, const CString& it
 void CFormingMatterView::PickSelectButtonTable(long itemId)
 {
     CFormSubMatterObject* pItem = FindDocumentItem(GetDocument()->m_listItems, itemId);
-    if (!pItem || !StartsWith(pItem->Item_Type, "Button Select") || !CollectFormTables() || m_nFormTableCount < 1)
+    if (!pItem || !BeginsWith(pItem->Item_Type, "Button Select") || !CollectFormTables() || m_nFormTableCount < 1)
         return;
     CSelectOneDlg dlg;
     dlg.m_strTitle = "Select the database table the button loads from:";
@@ -536,7 +536,7 @@ void CFormingMatterView::PickSelectButtonTable(long itemId)
     for (int i = 0; i < m_nFormTableCount; ++i) {
         if (i > 0)
             dlg.m_strNameList += ";";
-        dlg.m_strNameList += m_astrFormTableNames[i] + ":" + IdText(m_anFormTableIds[i]);
+        dlg.m_strNameList += m_astrFormTableNames[i] + ":" + DecimalText(m_anFormTableIds[i]);
         if (m_anFormTableIds[i] == pItem->Run_A_Dialog_Form)
             current = i;
     }
@@ -565,8 +565,8 @@ void CFormingMatterView::OnUpdateHiding(CCmdUI* pCmdUI)
 {
     ::SetCursor(WaitCursor);
     const CString& kind = theSelectedItem.Item_Type;
-    pCmdUI->Enable(!kind.IsEmpty() && !StartsWith(kind, "Button Save") && kind != "Button Create" &&
-                   !(StartsWith(FormKind(), "Web Form") && !(theApp.m_nWorkingPhase & 32)));
+    pCmdUI->Enable(!kind.IsEmpty() && !BeginsWith(kind, "Button Save") && kind != "Button Create" &&
+                   !(BeginsWith(FormKind(), "Web Form") && !(theApp.m_nWorkingPhase & 32)));
     ::SetCursor(ArrowCursor);
 }
 
@@ -575,7 +575,7 @@ void CFormingMatterView::OnUpdateUnable(CCmdUI* pCmdUI)
     ::SetCursor(WaitCursor);
     const CString& kind = theSelectedItem.Item_Type;
     pCmdUI->Enable(!kind.IsEmpty() && kind != "Label" &&
-                   (!StartsWith(FormKind(), "Web Form") || StartsWith(theSelectedItem.Data_Type, "Submit")));
+                   (!BeginsWith(FormKind(), "Web Form") || BeginsWith(theSelectedItem.Data_Type, "Submit")));
     ::SetCursor(ArrowCursor);
 }
 
@@ -662,7 +662,7 @@ void CFormingMatterView::SetConditionOutright(BOOL bHiding, BOOL bTrue)
     const CString value = bTrue ? "TRUE" : "FALSE";
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(FormId()) + " AND  SubMatter_ID = " + IdText(id);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(FormId()) + " AND  SubMatter_ID = " + DecimalText(id);
         set.Open(-1, 0, 0);
         if (!set.IsEOF()) {
             CString& column = bHiding ? set.m_Condition_Of_Hiding : set.m_Condition_Of_Unable;
@@ -726,7 +726,7 @@ void CFormingMatterView::OnUpdateRunProcessAfterButton(CCmdUI* pCmdUI)
         "Button Web"};
     ::SetCursor(WaitCursor);
     const CString& kind = theSelectedItem.Item_Type;
-    BOOL bEnable = StartsWith(kind, "Button Transfer") || StartsWith(kind, "Button Save");
+    BOOL bEnable = BeginsWith(kind, "Button Transfer") || BeginsWith(kind, "Button Save");
     for (const char* k : kKinds)
         bEnable = bEnable || kind == k;
     pCmdUI->Enable(!theSelectedItem.Name.IsEmpty() && bEnable);
@@ -741,7 +741,7 @@ void CFormingMatterView::OnRunProcessAfterButton()
 void CFormingMatterView::OnUpdateLoadSelectRule(CCmdUI* pCmdUI)
 {
     ::SetCursor(WaitCursor);
-    const BOOL bSelect = StartsWith(theSelectedItem.Item_Type, "Button Select");
+    const BOOL bSelect = BeginsWith(theSelectedItem.Item_Type, "Button Select");
     if ((theApp.m_nWorkingPhase & 2) && bSelect)
         pCmdUI->Enable(theSelectedItem.Run_A_Dialog_Form > 0);
     else if (theApp.m_nWorkingPhase & 32)
@@ -766,7 +766,7 @@ void CFormingMatterView::OnKeyboardFunction()
     ::SetCursor(WaitCursor);
     CKeyboardFunctionDlg dlg;
     const CString formKind = FormKind();
-    dlg.m_nFormKind = StartsWith(formKind, "Dialog") ? 1 : StartsWith(formKind, "Form") ? 0 : StartsWith(formKind, "Web Form") ? 2 : 0;
+    dlg.m_nFormKind = BeginsWith(formKind, "Dialog") ? 1 : BeginsWith(formKind, "Form") ? 0 : BeginsWith(formKind, "Web Form") ? 2 : 0;
     const long formId = FormId();
     auto append = [](CString& list, const CString& field, BOOL bFirst) {
         if (!bFirst)
@@ -775,13 +775,13 @@ void CFormingMatterView::OnKeyboardFunction()
     };
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         set.Open(-1, 0, 0);
         BOOL bFirstButton = TRUE, bFirstBinding = TRUE;
         for (; !set.IsEOF(); set.MoveNext()) {
             if (!IsButtonKind(set.m_Item_Type))
                 continue;
-            append(dlg.m_strButtonList, set.m_Item_Type + ":" + IdText(set.m_SubMatter_ID), bFirstButton);
+            append(dlg.m_strButtonList, set.m_Item_Type + ":" + DecimalText(set.m_SubMatter_ID), bFirstButton);
             bFirstButton = FALSE;
             CString binding = set.m_Button_Attribute;
             binding.TrimRight();
@@ -803,7 +803,7 @@ void CFormingMatterView::OnKeyboardFunction()
     CFormingMatterDoc* pDoc = GetDocument();
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext()) {
             if (IsButtonKind(set.m_Item_Type)) {
@@ -863,9 +863,9 @@ void CFormingMatterView::OnUpdateFillSequenceData(CCmdUI* pCmdUI)
     ::SetCursor(WaitCursor);
     const CString& kind = theSelectedItem.Item_Type;
     pCmdUI->Enable((theApp.m_nWorkingPhase & (2 | 32)) &&
-                   (StartsWith(kind, "ListBox") || StartsWith(kind, "Grid Table") || StartsWith(kind, "ComboBox")) &&
+                   (BeginsWith(kind, "ListBox") || BeginsWith(kind, "Grid Table") || BeginsWith(kind, "ComboBox")) &&
                    (!theSelectedItem.m_bFromDatabaseTable ||
-                    (StartsWith(kind, "ComboBox") && theSelectedItem.Equal_To_Data == theSelectedItem.SubMatter_ID)));
+                    (BeginsWith(kind, "ComboBox") && theSelectedItem.Equal_To_Data == theSelectedItem.SubMatter_ID)));
     ::SetCursor(ArrowCursor);
 }
 
@@ -874,7 +874,7 @@ void CFormingMatterView::OnFillSequenceData()
     const long formId = FormId(), id = theSelectedItem.SubMatter_ID;
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = ItemRowFilter(formId, id) + " AND Tag = " + IdText(theSelectedItem.FormSubMatter_Tag);
+        set.m_strFilter = ItemRowFilter(formId, id) + " AND Tag = " + DecimalText(theSelectedItem.FormSubMatter_Tag);
         set.Open(-1, 0, 0);
         const BOOL bFilled = !set.IsEOF() && !set.m_Button_Attribute1.IsEmpty();
         set.Close();

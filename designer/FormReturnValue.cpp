@@ -25,7 +25,7 @@ constexpr int kReturnListSize = 100;
 
 BOOL IsSelectorKind(const CString& kind)
 {
-    return kind == "Directory Tree" || StartsWith(kind, "ComboBox");
+    return kind == "Directory Tree" || BeginsWith(kind, "ComboBox");
 }
 
 // The kinds whose pairs lie on one form: all first items are clicked, then all second items.
@@ -37,8 +37,8 @@ BOOL IsPairingKind(const CString& kind)
 // The kinds whose pairs lie on two forms (the message buttons too: their pairs cross forms).
 BOOL IsSendBackKind(const CString& kind)
 {
-    return StartsWith(kind, "Button Add") || StartsWith(kind, "Button Change") || StartsWith(kind, "Button Transfer") ||
-           StartsWith(kind, "EditBox") || kind == "Button Select Changing" || kind == "Button Input" ||
+    return BeginsWith(kind, "Button Add") || BeginsWith(kind, "Button Change") || BeginsWith(kind, "Button Transfer") ||
+           BeginsWith(kind, "EditBox") || kind == "Button Select Changing" || kind == "Button Input" ||
            kind == "Button Output" || kind == "Button Open" || kind == "Button Make Message" ||
            kind == "Button Open Message";
 }
@@ -53,9 +53,9 @@ CString FormReturnValueMatterName(long id)
 // One side of the matching dialog: the heading row, a row of one blank, and a row per pair.
 CString MatchingSide(long formId, const long* ids, int n)
 {
-    CString side = "In form:    " + FormReturnValueMatterName(formId) + ": " + IdText(formId) + "; ;";
+    CString side = "In form:    " + FormReturnValueMatterName(formId) + ": " + DecimalText(formId) + "; ;";
     for (int i = 0; i < n; ++i) {
-        side += FormReturnValueMatterName(ids[i]) + ":" + IdText(ids[i]);
+        side += FormReturnValueMatterName(ids[i]) + ":" + DecimalText(ids[i]);
         side += i == 0 ? "    " : "";
         if (i + 1 < n)
             side += ";";
@@ -83,11 +83,11 @@ void BuildPairedList(const CString& returnVariables, const long* ids, const long
     for (CString entry : SplitList(variables)) {
         entry.Trim();
         int i = 0;
-        while (i < n && entry != ":" + IdText(ids[i]))
+        while (i < n && entry != ":" + DecimalText(ids[i]))
             ++i;
         if (i < n) {
-            stored += ":" + IdText(partners[i]) + ";";
-            display += FormReturnValueMatterName(partners[i]) + ":" + IdText(partners[i]) + ";";
+            stored += ":" + DecimalText(partners[i]) + ";";
+            display += FormReturnValueMatterName(partners[i]) + ":" + DecimalText(partners[i]) + ";";
         } else {
             stored += ";";
             display += ";";
@@ -252,9 +252,9 @@ void CFormingMatterView::StoreReturnValue()
     CString targetVariables, sourceVariables;
     {
         CFormAndTransferSet set(pDb);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(targetForm);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(targetForm);
         if (sourceForm != targetForm)
-            set.m_strFilter += " OR FormingMatter_ID = " + IdText(sourceForm);
+            set.m_strFilter += " OR FormingMatter_ID = " + DecimalText(sourceForm);
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext()) {
             if (set.m_FormingMatter_ID == targetForm)
@@ -265,7 +265,7 @@ void CFormingMatterView::StoreReturnValue()
         set.Close();
     }
     const long receivingItem = app.m_nReturnValueItemId;
-    const CString rowFilter = "FormingMatter_ID = " + IdText(targetForm) + " AND  SubMatter_ID = " + IdText(receivingItem);
+    const CString rowFilter = "FormingMatter_ID = " + DecimalText(targetForm) + " AND  SubMatter_ID = " + DecimalText(receivingItem);
     {
         CFormSubMatterSet set(pDb);
         set.m_strFilter = rowFilter;
@@ -280,7 +280,7 @@ void CFormingMatterView::StoreReturnValue()
     BuildPairedList(targetVariables, targetIds, sourceIds, n, targetList, targetDisplay);
     BuildPairedList(sourceVariables, sourceIds, targetIds, n, sourceList, sourceDisplay);
 
-    const BOOL bTree = kind == "Directory Tree", bCombo = StartsWith(kind, "ComboBox"), bAdd = kind == "Button Add";
+    const BOOL bTree = kind == "Directory Tree", bCombo = BeginsWith(kind, "ComboBox"), bAdd = kind == "Button Add";
     auto apply = [&](CString& formSpecial, CString& sameData, long& runForm, const CString& target, const CString& source) {
         if (bTree) {
             sameData = target;
@@ -304,7 +304,7 @@ void CFormingMatterView::StoreReturnValue()
     }
     if (CFormSubMatterObject* pItem = FindDocumentItem(GetDocument()->m_listItems, receivingItem))
         apply(pItem->Form_Special, pItem->Same_Database_Data, pItem->Run_A_Dialog_Form, targetDisplay, sourceDisplay);
-    AfxMessageBox("Succeed! Yor have set the item ' " + IdText(receivingItem) + "' a returned value definition.");
+    AfxMessageBox("Succeed! Yor have set the item ' " + DecimalText(receivingItem) + "' a returned value definition.");
 }
 
 void CFormingMatterView::OnUpdateCleanReturnValue(CCmdUI* pCmdUI)
@@ -315,8 +315,8 @@ void CFormingMatterView::OnUpdateCleanReturnValue(CCmdUI* pCmdUI)
                                          "Button Open",        "Button Make Message", "Button Open Message",
                                          "Directory Tree"};
     const CString& kind = theSelectedItem.Item_Type;
-    BOOL bKind = StartsWith(kind, "Button Transfer") || StartsWith(kind, "Grid Table") || StartsWith(kind, "ComboBox") ||
-                 StartsWith(kind, "ListBox") || StartsWith(kind, "EditBox");
+    BOOL bKind = BeginsWith(kind, "Button Transfer") || BeginsWith(kind, "Grid Table") || BeginsWith(kind, "ComboBox") ||
+                 BeginsWith(kind, "ListBox") || BeginsWith(kind, "EditBox");
     for (const char* k : kKinds)
         bKind = bKind || kind == k;
     pCmdUI->Enable(theApp.m_nReturnValueMode == 0 && FormId() >= 1 && theSelectedItem.SubMatter_ID >= 1 && bKind);
@@ -335,7 +335,7 @@ void CFormingMatterView::OnCleanReturnValue()
     const BOOL bTree = kind == "Directory Tree";
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(formId) + " AND  SubMatter_ID = " + IdText(id);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId) + " AND  SubMatter_ID = " + DecimalText(id);
         set.Open(-1, 0, 0);
         if (!set.IsEOF()) {
             set.Edit();
@@ -359,6 +359,6 @@ void CFormingMatterView::OnCleanReturnValue()
             pItem->Run_A_Dialog_Form = -1;
         }
     }
-    AfxMessageBox("Succeed! Yor have cleaned the item ' " + theSelectedItem.Name + ":" + IdText(id) +
+    AfxMessageBox("Succeed! Yor have cleaned the item ' " + theSelectedItem.Name + ":" + DecimalText(id) +
                   "'  a returned value definition.");
 }

@@ -58,7 +58,7 @@ void CFormingMatterView::OnSize(UINT nType, int cx, int cy)
     pForm->m_nY = height;
     // Only the size: the object's other columns (its name among them) are the definition's.
     CMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Matter_ID = " + IdText(FormId());
+    set.m_strFilter = "Matter_ID = " + DecimalText(FormId());
     set.Open(-1, 0, 0);
     if (!set.IsEOF()) {
         set.Edit();
@@ -85,8 +85,8 @@ void CFormingMatterView::OnMoveToExtensionPage()
         if (pItem->SubMatter_ID != theSelectedItem.SubMatter_ID)
             continue;
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(pItem->FormingMatter_ID) +
-                          " AND SubMatter_ID = " + IdText(pItem->SubMatter_ID);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(pItem->FormingMatter_ID) +
+                          " AND SubMatter_ID = " + DecimalText(pItem->SubMatter_ID);
         set.Open(-1, 0, 0);
         if (!set.IsEOF() && (set.m_Form_PageNo == 0 || set.m_Form_PageNo == 1)) {
             set.Edit();
@@ -273,14 +273,14 @@ void CFormingMatterView::OnUpdateUsedByActor(CCmdUI* pCmdUI)
     {
         std::vector<long> ids;
         CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
-        rows.m_strFilter = "FormingMatter_ID = " + IdText(FormId());
+        rows.m_strFilter = "FormingMatter_ID = " + DecimalText(FormId());
         rows.Open(-1, 0, 0);
         for (; !rows.IsEOF() && ids.size() < 200; rows.MoveNext())
             ids.push_back(rows.m_SubMatter_ID);
         rows.Close();
         for (long id : ids) {
             CMatterSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "Matter_ID = " + IdText(id);
+            set.m_strFilter = "Matter_ID = " + DecimalText(id);
             set.Open(-1, 0, 0);
             if (!set.IsEOF()) {
                 CString name = set.m_Name;
@@ -298,12 +298,12 @@ void CFormingMatterView::OnUpdateUsedByActor(CCmdUI* pCmdUI)
     };
     const CString& selectedType = theSelectedItem.Data_Type;
     BOOL bEnable = FALSE;
-    if (StartsWith(FormKind(), "Web Form"))
+    if (BeginsWith(FormKind(), "Web Form"))
         bEnable = theSelectedItem.SubMatter_ID == -1 ||
-                  (StartsWith(selectedType, "Submit") &&
+                  (BeginsWith(selectedType, "Submit") &&
                    anyName({"user_name", "username", "position", "user_actor", "useractor"}));
     else
-        bEnable = StartsWith(selectedType, "Button") && anyName({"user_name", "user name", "username"}) &&
+        bEnable = BeginsWith(selectedType, "Button") && anyName({"user_name", "user name", "username"}) &&
                   anyName({"position", "user_actor", "user actor", "useractor"});
     pCmdUI->Enable(bEnable);
     ::SetCursor(ArrowCursor);
@@ -340,7 +340,7 @@ void CFormingMatterView::OnUsedByActor()
         list = theSelectedItem.Button_Used_By;
     } else {
         dlg.m_strTitle = "Add Actors: the form '" + (pDoc->m_pFormObject ? pDoc->m_pFormObject->m_strName : CString()) +
-                         ":" + IdText(FormId()) + "' is waiting for actors to open:";
+                         ":" + DecimalText(FormId()) + "' is waiting for actors to open:";
         list = pDoc->m_strUsedBy;
     }
     dlg.m_strList = theModelService.ExpandActorIds(2, list);
@@ -360,7 +360,7 @@ void CFormingMatterView::OnUsedByActor()
     pDoc->m_bModified = TRUE;
     pDoc->SaveToDatabase();
     CFormAndTransferSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "FormingMatter_ID = " + IdText(FormId());
+    set.m_strFilter = "FormingMatter_ID = " + DecimalText(FormId());
     set.Open(-1, 0, 0);
     if (!set.IsEOF()) {
         set.Edit();

@@ -12,6 +12,7 @@
 #include "formrules/FormStore.h"
 #include "common/Globals.h"
 #include "common/OrvoApp.h"
+#include "common/NameTidy.h"
 #include "model/MatterObject.h"
 #include "model/ModelObject.h"
 #include "model/ModelService.h"
@@ -57,13 +58,6 @@ BOOL SameRowColumns(const CFormSubMatterObject& a, const CFormSubMatterObject& b
            a.FormShow_Name == b.FormShow_Name && a.Description == b.Description;
 }
 
-// Blanks are not part of a condition: names with blanks are held without them.
-CString FormingMatterDocWithoutBlanks(CString text)
-{
-    text.Remove(' ');
-    return text;
-}
-
 // Combo boxes, list boxes and group boxes of one line are kept four lines high.
 void ApplyLineRules(CFormSubMatterObject* pItem)
 {
@@ -76,15 +70,15 @@ void ApplyLineRules(CFormSubMatterObject* pItem)
 
 } // namespace
 
-BOOL IsEditBoxKind(const CString& kind) { return StartsWith(kind, "EditBox"); }
-BOOL IsListKind(const CString& kind) { return StartsWith(kind, "List"); }
-BOOL IsListBoxKind(const CString& kind) { return StartsWith(kind, "ListBox"); }
-BOOL IsComboBoxKind(const CString& kind) { return StartsWith(kind, "ComboBox"); }
-BOOL IsGridKind(const CString& kind) { return StartsWith(kind, "Grid Table"); }
-BOOL IsCheckBoxKind(const CString& kind) { return StartsWith(kind, "CheckBox"); }
-BOOL IsRadioButtonKind(const CString& kind) { return StartsWith(kind, "Radio Button"); }
-BOOL IsButtonKind(const CString& kind) { return StartsWith(kind, "Button"); }
-BOOL IsDatabaseTableType(const CString& dataType) { return StartsWith(dataType, "Database Table"); }
+BOOL IsEditBoxKind(const CString& kind) { return BeginsWith(kind, "EditBox"); }
+BOOL IsListKind(const CString& kind) { return BeginsWith(kind, "List"); }
+BOOL IsListBoxKind(const CString& kind) { return BeginsWith(kind, "ListBox"); }
+BOOL IsComboBoxKind(const CString& kind) { return BeginsWith(kind, "ComboBox"); }
+BOOL IsGridKind(const CString& kind) { return BeginsWith(kind, "Grid Table"); }
+BOOL IsCheckBoxKind(const CString& kind) { return BeginsWith(kind, "CheckBox"); }
+BOOL IsRadioButtonKind(const CString& kind) { return BeginsWith(kind, "Radio Button"); }
+BOOL IsButtonKind(const CString& kind) { return BeginsWith(kind, "Button"); }
+BOOL IsDatabaseTableType(const CString& dataType) { return BeginsWith(dataType, "Database Table"); }
 
 BOOL IsDisplayOnlyKind(const CString& kind)
 {
@@ -93,7 +87,7 @@ BOOL IsDisplayOnlyKind(const CString& kind)
 
 BOOL IsFormDataItem(const CFormSubMatterObject* pItem)
 {
-    return !StartsWith(pItem->Item_Type, "Label") && !StartsWith(pItem->Item_Type, "Picture") &&
+    return !BeginsWith(pItem->Item_Type, "Label") && !BeginsWith(pItem->Item_Type, "Picture") &&
            !IsButtonKind(pItem->Item_Type) && pItem->Item_Type != "GroupBox";
 }
 
@@ -123,7 +117,7 @@ int CFormingMatterDoc::LoadForm()
     m_formIdentitySeen.bRead = false;
     TakeFormIdentityFromModel();
     CFormAndTransferSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+    set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
     set.Open(-1, 0, 0);
     if (!set.IsEOF()) {
         m_strUsedBy = set.m_Used_By;
@@ -138,7 +132,7 @@ void CFormingMatterDoc::LoadItems()
 {
     CDatabase* pDb = theModelDatabase.m_pDatabase;
     const long formId = m_pFormObject->m_nMatterID;
-    const CString formFilter = "FormingMatter_ID = " + IdText(formId);
+    const CString formFilter = "FormingMatter_ID = " + DecimalText(formId);
 
     {
         CFormSubMatterSet set(pDb);
@@ -234,8 +228,9 @@ void CFormingMatterDoc::LoadItems()
         pItem->Condition_Of_Unable = set.m_Condition_Of_Unable.IsEmpty() ? CString("FALSE") : set.m_Condition_Of_Unable;
         theModelService.ConvertIdsToNames(pItem->Condition_Of_Hiding, 0);
         theModelService.ConvertIdsToNames(pItem->Condition_Of_Unable, 0);
-        pItem->Condition_Of_Hiding = FormingMatterDocWithoutBlanks(pItem->Condition_Of_Hiding);
-        pItem->Condition_Of_Unable = FormingMatterDocWithoutBlanks(pItem->Condition_Of_Unable);
+        // Blanks are not part of a condition: names with blanks are held without them.
+        pItem->Condition_Of_Hiding = WithoutBlanks(pItem->Condition_Of_Hiding);
+        pItem->Condition_Of_Unable = WithoutBlanks(pItem->Condition_Of_Unable);
         pItem->Equal_To_Data = set.m_Equal_To_Data;
         pItem->ResetData = set.m_ResetData;
         theModelService.ConvertIdsToNames(pItem->ResetData, 0);
@@ -393,7 +388,7 @@ void CFormingMatterDoc::WriteItemRows()
     }
     {
         CFormSubMatterSet set(pDb);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext()) {
             if (pReference && set.m_Equal_To_Data == pReference->SubMatter_ID &&
@@ -425,7 +420,7 @@ void CFormingMatterDoc::WriteItemRows()
         BOOL bNewRow = TRUE;
         long storedTableId = -1;
         if (pItem->FormSubMatter_Tag > -1) {
-            set.m_strFilter = "Tag = " + IdText(pItem->FormSubMatter_Tag);
+            set.m_strFilter = "Tag = " + DecimalText(pItem->FormSubMatter_Tag);
             set.Open(-1, 0, 0);
             if (!set.IsEOF()) {
                 bNewRow = FALSE;
@@ -447,7 +442,7 @@ void CFormingMatterDoc::WriteItemRows()
 
         if (IsDisplayOnlyKind(pItem->Data_Type)) {
             CMatterSet matter(pDb);
-            matter.m_strFilter = "Matter_ID = " + IdText(pItem->SubMatter_ID);
+            matter.m_strFilter = "Matter_ID = " + DecimalText(pItem->SubMatter_ID);
             matter.Open(-1, 0, 0);
             if (!matter.IsEOF()) {
                 matter.Edit();
@@ -466,7 +461,7 @@ void CFormingMatterDoc::WriteItemRectangles()
     // One transaction for the rows of one repaint.
     theModelDatabase.m_pDatabase->BeginTrans();
     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "FormingMatter_ID  = " + IdText(m_pFormObject->m_nMatterID);
+    set.m_strFilter = "FormingMatter_ID  = " + DecimalText(m_pFormObject->m_nMatterID);
     set.Open(-1, 0, 0);
     for (; !set.IsEOF(); set.MoveNext()) {
         for (POSITION pos = m_listItems.GetHeadPosition(); pos;) {
@@ -505,7 +500,7 @@ void CFormingMatterDoc::TakeFormIdentityFromModel()
     CString programmingName;
     {
         CMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "Matter_ID = " + IdText(m_pFormObject->m_nMatterID);
+        set.m_strFilter = "Matter_ID = " + DecimalText(m_pFormObject->m_nMatterID);
         set.Open(-1, 0, 0);
         if (set.IsEOF()) {
             set.Close();

@@ -73,7 +73,7 @@ BOOL IsOpeningKind(const CString& kind)
                                          "Button OK",      "Button Create",      "Button Move",
                                          "Button Replace", "Button Run",         "Button Display All",
                                          "Button Open",    "Button Make Message", "Button Open Message"};
-    if (StartsWith(kind, "Button Transfer"))
+    if (BeginsWith(kind, "Button Transfer"))
         return TRUE;
     return std::any_of(std::begin(kKinds), std::end(kKinds), [&](const char* k) { return kind == k; });
 }
@@ -101,7 +101,7 @@ CString ProcessUseText(const CFormSubMatterObject& item)
     {
         // The one row of that name, the first by key.
         CProcessSet set(pDb);
-        set.m_strFilter = "Name = '" + SqlQuote(IdText(item.SubMatter_ID) + "::" + item.Name + ";") + "'";
+        set.m_strFilter = "Name = '" + SqlQuote(DecimalText(item.SubMatter_ID) + "::" + item.Name + ";") + "'";
         set.m_strSort = "Process_ID";
         set.Open(-1, 0, 0);
         if (!set.IsEOF())
@@ -113,7 +113,7 @@ CString ProcessUseText(const CFormSubMatterObject& item)
     long userId = -1;
     {
         CProcessSubProcessSet set(pDb);
-        set.m_strFilter = "Sub_ID = " + IdText(processId);
+        set.m_strFilter = "Sub_ID = " + DecimalText(processId);
         set.Open(-1, 0, 0);
         if (!set.IsEOF())
             userId = set.m_Process_ID;
@@ -122,10 +122,10 @@ CString ProcessUseText(const CFormSubMatterObject& item)
     if (userId < 0)
         return CString();
     CProcessSet set(pDb);
-    set.m_strFilter = "Process_ID = " + IdText(userId);
+    set.m_strFilter = "Process_ID = " + DecimalText(userId);
     set.Open(-1, 0, 0);
-    CString text = set.IsEOF() ? "  [Used In A Process:] " + IdText(userId) + "   "
-                               : "  [Used In A Process:] " + set.m_Name + ":" + IdText(userId) + "   ";
+    CString text = set.IsEOF() ? "  [Used In A Process:] " + DecimalText(userId) + "   "
+                               : "  [Used In A Process:] " + set.m_Name + ":" + DecimalText(userId) + "   ";
     set.Close();
     return text;
 }
@@ -134,20 +134,20 @@ CString ItemHoverText(const CFormSubMatterObject& item, long formRows, long form
 {
     CString text;
     if (item.Database_TableID > 0)
-        text += " [Table:] " + IdText(item.Database_TableID) + " ";
+        text += " [Table:] " + DecimalText(item.Database_TableID) + " ";
     else if (item.m_bFromDatabaseTable)
-        text += " [Table:] " + IdText(item.Owner_Matter_ID) + " ";
+        text += " [Table:] " + DecimalText(item.Owner_Matter_ID) + " ";
     if (item.SubMatter_ID > -1 && item.Web_SubMatter_ID > -1 && item.SubMatter_ID != item.Web_SubMatter_ID)
-        text += " [Web's data (id=" + IdText(item.Web_SubMatter_ID) + ") has this database value] ";
+        text += " [Web's data (id=" + DecimalText(item.Web_SubMatter_ID) + ") has this database value] ";
     if (item.Equal_To_Data > -1) {
         text += " [Euqle_To_Data:] ";
         if (item.Equal_To_Data > 0)
-            text += IdText(item.Equal_To_Data);
+            text += DecimalText(item.Equal_To_Data);
     }
     text += "  [Item Type:] " + item.Item_Type;
     if (item.Wide_No > 0 && item.High_No > 0)
         text += ((formRows >= 1 && formLines >= 1) ? "  [Great Phalanx Cover Type:] " : "  [Phalanx Type:] ") +
-                IdText(item.Wide_No) + "x" + IdText(item.High_No);
+                DecimalText(item.Wide_No) + "x" + DecimalText(item.High_No);
     text += "  [Type:] " + item.Data_Type + " ";
     if (item.Condition_Of_Hiding != "FALSE")
         text += "  [Hiding:] " + item.Condition_Of_Hiding + " ";
@@ -159,11 +159,11 @@ CString ItemHoverText(const CFormSubMatterObject& item, long formRows, long form
         text += "\t[Reset Value:] " + item.ResetData + " ";
     const CString& kind = item.Item_Type;
     if (item.Run_A_Dialog_Form > -1 && IsOpeningKind(kind))
-        text += "  [Open Dialog:] " + IdText(item.Run_A_Dialog_Form) + " ";
+        text += "  [Open Dialog:] " + DecimalText(item.Run_A_Dialog_Form) + " ";
     else if (item.Run_A_Dialog_Form > -1 && (kind == "Button Select" || kind == "Button Select All"))
-        text += "  [Select Table:] " + IdText(item.Run_A_Dialog_Form) + " ";
+        text += "  [Select Table:] " + DecimalText(item.Run_A_Dialog_Form) + " ";
     else if (item.Run_A_Dialog_Form > -1 && (kind == "Button Delete" || kind == "Button Delete Record"))
-        text += "  [Delete Table:] " + IdText(item.Run_A_Dialog_Form) + " ";
+        text += "  [Delete Table:] " + DecimalText(item.Run_A_Dialog_Form) + " ";
     else if (IsButtonKind(kind) && !item.Run_Process_Form_Dialog.IsEmpty())
         text += "  [Run A Process:] " + item.Run_Process_Form_Dialog + " ";
     text += ProcessUseText(item);
@@ -452,7 +452,7 @@ void CFormingMatterView::ShowHoverText(int x, int y)
     long formRows = 0, formLines = 0;
     {
         CFormAndTransferSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(FormId());
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(FormId());
         set.Open(-1, 0, 0);
         if (!set.IsEOF()) {
             formRows = set.m_RowCharNo;
@@ -477,14 +477,14 @@ void CFormingMatterView::ShowHoverText(int x, int y)
         // The last item in list order that holds the pointer is the one shown.
         if (pItem->X1 < x && x < pItem->X2 && pItem->Y2 < y && y < pItem->Y1)
             pHovered = pItem;
-        if (StartsWith(pItem->Data_Type, "Database Auto")) {
-            keyText += "  [AutoKey Word:] " + pItem->Name + " (id= " + IdText(pItem->SubMatter_ID) + ")";
+        if (BeginsWith(pItem->Data_Type, "Database Auto")) {
+            keyText += "  [AutoKey Word:] " + pItem->Name + " (id= " + DecimalText(pItem->SubMatter_ID) + ")";
             if (bGreat)
-                keyText += "  [Great Phalanx:] " + IdText(formRows) + "x" + IdText(formLines);
-        } else if (StartsWith(pItem->Data_Type, "Database Key")) {
-            keyText += "  [Key Word:] " + pItem->Name + " (ID= " + IdText(pItem->SubMatter_ID) + ")";
+                keyText += "  [Great Phalanx:] " + DecimalText(formRows) + "x" + DecimalText(formLines);
+        } else if (BeginsWith(pItem->Data_Type, "Database Key")) {
+            keyText += "  [Key Word:] " + pItem->Name + " (ID= " + DecimalText(pItem->SubMatter_ID) + ")";
             if (bGreat)
-                keyText += "  [Phalanx:] " + IdText(formRows) + "x" + IdText(formLines);
+                keyText += "  [Phalanx:] " + DecimalText(formRows) + "x" + DecimalText(formLines);
         }
     }
     CString text;
@@ -492,12 +492,12 @@ void CFormingMatterView::ShowHoverText(int x, int y)
         text = ItemHoverText(*pHovered, formRows, formLines);
     } else {
         const CString kind = FormKind();
-        if (StartsWith(kind, "Form"))
+        if (BeginsWith(kind, "Form"))
             text = "[The ViewForm ID:] ";
-        else if (StartsWith(kind, "Dialog"))
+        else if (BeginsWith(kind, "Dialog"))
             text = "[The Dialog ID:] ";
-        text += IdText(FormId());
-        text += bEqualTo ? "[Load Data By Euqal_To_Data of ID:" + IdText(equalToItem) + "]Initial Empty"
+        text += DecimalText(FormId());
+        text += bEqualTo ? "[Load Data By Euqal_To_Data of ID:" + DecimalText(equalToItem) + "]Initial Empty"
                          : CString("[Auto Load All Data]");
         text += keyText;
     }

@@ -40,19 +40,6 @@
 
 IMPLEMENT_DYNCREATE(CFormingMatterView, CScrollView)
 
-// Commands of the designer handled here.
-#define ID_MOVING_INDEPENDENT 1927
-#define ID_MOVING_CROSSING_LINE 1928
-#define ID_MOVING_RIGHT_BLOCK 1929
-#define ID_MOVING_BELOW_BLOCK 1930
-#define ID_MOVE_ITEM_RIGHT 3090
-#define ID_MOVE_ITEM_LEFT 3091
-#define ID_MOVE_ITEM_UP 3092
-#define ID_MOVE_ITEM_DOWN 3093
-#define ID_CHANGE_FORM_FONT 1823
-#define ID_EXPORT_META_FILE 1844
-#define ID_DESIGNER_PRINT_PREVIEW 57609
-
 BEGIN_MESSAGE_MAP(CFormingMatterView, CScrollView)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
@@ -76,9 +63,9 @@ BEGIN_MESSAGE_MAP(CFormingMatterView, CScrollView)
     ON_COMMAND(ID_MOVE_ITEM_LEFT, OnMoveItemLeft)
     ON_COMMAND(ID_MOVE_ITEM_UP, OnMoveItemUp)
     ON_COMMAND(ID_MOVE_ITEM_DOWN, OnMoveItemDown)
-    ON_COMMAND(ID_CHANGE_FORM_FONT, OnChangeFormFont)
+    ON_COMMAND(ID_CHANGE_FONT, OnChangeFormFont)
     ON_COMMAND(ID_EXPORT_META_FILE, OnExportMetaFile)
-    ON_COMMAND(ID_DESIGNER_PRINT_PREVIEW, OnFilePrintPreview)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
     ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
     ON_WM_SIZE()
     ON_COMMAND(ID_DESIGNER_MOVE_TO_EXTENSION_PAGE, OnMoveToExtensionPage)
@@ -222,15 +209,15 @@ std::vector<DefaultButton> DefaultButtonsOf(const CString& kind)
 {
     if (kind == "Dialog Typing Box")
         return {{"Close", "Button Close", "Close"}, {"Cancel", "Button Cancel", "Cancel"}};
-    if (StartsWith(kind, "Form"))
+    if (BeginsWith(kind, "Form"))
         return {{"Save", "Button Save", "Save"},     {"Cancel", "Button Cancel", "Cancel"},
                 {"Load", "Button Load", "Load"},     {"Delete", "Button Delete", "Delete"},
                 {"Add", "Button Add", "Add"},        {"Change", "Button Change", "Change"}};
-    if (StartsWith(kind, "Dialog"))
+    if (BeginsWith(kind, "Dialog"))
         return {{"Save", "Button Save", "Save"},     {"Close", "Button Close", "Close"},
                 {"Cancel", "Button Cancel", "Cancel"}, {"Load", "Button Load", "Load"},
                 {"Delete", "Button Delete", "Delete"}, {"Create", "Button Create", "Create"}};
-    if (StartsWith(kind, "Web Form"))
+    if (BeginsWith(kind, "Web Form"))
         return {{"Save New", "Button Save", "Save New"},
                 {"Submit", "Button Submit", "Submit"},
                 {"Search", "Button Load", "Load"}};
@@ -381,7 +368,7 @@ void CFormingMatterView::ReadPendingExpression()
     if (m_nPendingExpressionMode == 0 || m_nPendingExpressionItem < 1)
         return;
     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "FormingMatter_ID = " + IdText(FormId()) + " AND   SubMatter_ID= " + IdText(m_nPendingExpressionItem);
+    set.m_strFilter = "FormingMatter_ID = " + DecimalText(FormId()) + " AND   SubMatter_ID= " + DecimalText(m_nPendingExpressionItem);
     set.Open(-1, 0, 0);
     if (!set.IsEOF()) {
         CObList& items = GetDocument()->m_listItems;
@@ -444,7 +431,7 @@ void CFormingMatterView::RebuildModelTables(BOOL bReport)
     for (; !set.IsEOF(); set.MoveNext()) {
         if (set.m_Name.IsEmpty()) {
             if (bReport)
-                theApp.WriteLog("Error! the matter (id=" + IdText(set.m_Matter_ID) + ") has empty name.");
+                theApp.WriteLog("Error! the matter (id=" + DecimalText(set.m_Matter_ID) + ") has empty name.");
             ++deleted;
             set.Delete();
             continue;
@@ -466,11 +453,11 @@ void CFormingMatterView::RebuildModelTables(BOOL bReport)
             m_astrDatabaseTableNames.push_back(set.m_Name);
             m_astrDatabaseTableShowNames.push_back(set.m_FormShow_Name);
             ++m_nDatabaseTableCount;
-        } else if (StartsWith(type, "Form"))
+        } else if (BeginsWith(type, "Form"))
             kind = 0;
-        else if (StartsWith(type, "Dialog") || StartsWith(type, "Web Form"))
+        else if (BeginsWith(type, "Dialog") || BeginsWith(type, "Web Form"))
             kind = 1;
-        else if (StartsWith(type, "Web Page"))
+        else if (BeginsWith(type, "Web Page"))
             kind = 2;
         if (kind >= 0) {
             m_anFormIds.push_back(set.m_Matter_ID);
@@ -501,7 +488,7 @@ BOOL CFormingMatterView::CollectFormTables(FormSnapshot* pSnapshot, long clicked
             return FALSE;
         }
         TableItem entry;
-        entry.nAuto = StartsWith(pItem->Data_Type, "Database Auto");
+        entry.nAuto = BeginsWith(pItem->Data_Type, "Database Auto");
         const CString& h = pItem->Condition_Of_Hiding;
         entry.nVisible = (h == "TRUE" || h == "true" || h == "1") ? 0 : 1;
         entry.nId = pItem->SubMatter_ID;
@@ -564,7 +551,7 @@ void CFormingMatterView::SetDeleteButtonTables()
         return kind == "Button Delete" || kind == "Button Delete Record" || kind == "Button Clean Database";
     };
     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "FormingMatter_ID = " + IdText(FormId());
+    set.m_strFilter = "FormingMatter_ID = " + DecimalText(FormId());
     set.Open(-1, 0, 0);
     for (; !set.IsEOF(); set.MoveNext())
         if (set.m_Run_A_Dialog_Form == -1 && isDeleteKind(set.m_Item_Type)) {
@@ -626,11 +613,11 @@ CString CFormingMatterView::DisplayText(const CFormSubMatterObject* pItem)
     if (IsDisplayOnlyKind(kind) && !pItem->FormShow_Name.IsEmpty()) {
         text = pItem->FormShow_Name;
         if (IsButtonKind(kind))
-            text += " :" + IdText(pItem->SubMatter_ID);
+            text += " :" + DecimalText(pItem->SubMatter_ID);
     } else if (pItem->m_bFromOtherObject && pItem->Owner_Matter_ID == -1)
         text = "C0_Project :: " + pItem->FormShow_Name;
     else
-        text = pItem->FormShow_Name + ":" + IdText(pItem->SubMatter_ID);
+        text = pItem->FormShow_Name + ":" + DecimalText(pItem->SubMatter_ID);
     return text;
 }
 
@@ -685,7 +672,7 @@ BOOL CFormingMatterView::PaintOneItem(CDC* pDC, CFormSubMatterObject* pItem, Pai
     COLORREF fill = m_crBackground;
     if (mode == PaintMode::Selected)
         fill = m_crSelected;
-    else if (mode == PaintMode::All && IdText(pItem->SubMatter_ID) == FindIdText)
+    else if (mode == PaintMode::All && DecimalText(pItem->SubMatter_ID) == FindIdText)
         fill = m_crSelected;
     CBrush brush(fill);
     const COLORREF oldBk = pDC->SetBkColor(fill);
@@ -735,7 +722,7 @@ BOOL CFormingMatterView::PaintOneItem(CDC* pDC, CFormSubMatterObject* pItem, Pai
     COLORREF frame = RGB(0, 0, 0);
     if (pItem->Equal_To_Data > -1)
         frame = RGB(205, 51, 51);
-    else if (StartsWith(pItem->Data_Type, "Database Auto Key") || StartsWith(pItem->Data_Type, "Database Key"))
+    else if (BeginsWith(pItem->Data_Type, "Database Auto Key") || BeginsWith(pItem->Data_Type, "Database Key"))
         frame = RGB(255, 192, 203);
     else if (!pItem->ResetData.IsEmpty())
         frame = RGB(0, 255, 51);
@@ -954,7 +941,7 @@ void CFormingMatterView::OnDraw(CDC* pDC)
     AfxCreateDirectory(folder);
     folder += "\\DialogViewJPEGs";
     AfxCreateDirectory(folder);
-    const CString file = folder + "\\" + FileSafeName(pDoc->m_pFormObject->m_strName) + "_" + IdText(FormId()) + ".jpg";
+    const CString file = folder + "\\" + FileSafeName(pDoc->m_pFormObject->m_strName) + "_" + DecimalText(FormId()) + ".jpg";
     CWindowPicture picture;
     picture.SaveWindowPicture(file, GetParent(), 1);
     m_bPictureSaved = TRUE;
@@ -1002,7 +989,7 @@ BOOL CFormingMatterView::CreateDefaultButtons(long formId, const CString& kind)
         const long id = scratch.InsertItemRecord(buttons[i].prefix, buttons[i].showName, buttons[i].type);
         if (id < 0)
             continue;
-        made.push_back({id, CString(buttons[i].prefix) + IdText(id), buttons[i].showName, buttons[i].type});
+        made.push_back({id, CString(buttons[i].prefix) + DecimalText(id), buttons[i].showName, buttons[i].type});
         slots.push_back((int)i);
     }
     CDatabase* pDb = theModelDatabase.m_pDatabase;
@@ -1010,11 +997,11 @@ BOOL CFormingMatterView::CreateDefaultButtons(long formId, const CString& kind)
     for (const Made& m : made) {
         if (pContainer) {
             CString showName = m.showName;
-            if (CGraphicsObject* pNode = pContainer->FindNode(IdText(m.id))) {
+            if (CGraphicsObject* pNode = pContainer->FindNode(DecimalText(m.id))) {
                 pNode->SetLabels(m.name, showName);
                 pNode->m_bModified = 1;
             } else {
-                auto* pNew = new CGraphicsTreeNode(IdText(m.id), m.name, showName, "Matter", "", new CGraphicsTextBox);
+                auto* pNew = new CGraphicsTreeNode(DecimalText(m.id), m.name, showName, "Matter", "", new CGraphicsTextBox);
                 pNew->SetRect(CRect(0, 0, 10, -10));
                 pContainer->AddObject(pNew);
                 if (pContainer->GetRoot())
@@ -1022,7 +1009,7 @@ BOOL CFormingMatterView::CreateDefaultButtons(long formId, const CString& kind)
             }
         }
         CMatterSubMatterSet member(pDb);
-        member.m_strFilter = "Matter_ID = " + IdText(formId) + " AND SubMatter_ID = " + IdText(m.id);
+        member.m_strFilter = "Matter_ID = " + DecimalText(formId) + " AND SubMatter_ID = " + DecimalText(m.id);
         member.Open(-1, 0, 0);
         if (member.IsEOF()) {
             member.AddNew();
@@ -1034,7 +1021,7 @@ BOOL CFormingMatterView::CreateDefaultButtons(long formId, const CString& kind)
     }
     if (pContainer)
         for (const Made& m : made)
-            pContainer->SetNodeParent(IdText(m.id), IdText(formId));
+            pContainer->SetNodeParent(DecimalText(m.id), DecimalText(formId));
 
     const int inRow = DefaultButtonsInRow;
     DefaultButtonsInRow = 0;
@@ -1049,7 +1036,7 @@ BOOL CFormingMatterView::CreateDefaultButtons(long formId, const CString& kind)
     SetDesignerScrollSizes();
     RECT laidOut{0, 0, 0, 0};
     LayoutItemText(laidOut, "", 16, 1, "Button");
-    const int x1Column = std::max(0, std::min(bTyping ? W - 125 : StartsWith(kind, "Dialog") ? W - 115 : W - 85,
+    const int x1Column = std::max(0, std::min(bTyping ? W - 125 : BeginsWith(kind, "Dialog") ? W - 115 : W - 85,
                                               W - 15 - (int)(laidOut.right - laidOut.left)));
     static const int kColumnY[6][2] = {{-30, -60}, {-75, -80}, {-138, -180}, {-200, -225}, {-245, -270}, {-290, -315}};
     // The row: the buttons whole (as wide as the column's), 20 units apart, from x 320 where the
@@ -1065,20 +1052,20 @@ BOOL CFormingMatterView::CreateDefaultButtons(long formId, const CString& kind)
                              ? 320
                              : std::max(15, W - 15 - perRow * (rowWidth + kRowGap) + kRowGap);
     CFormSubMatterSet set(pDb);
-    set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+    set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
     set.Open(-1, 0, 0);
     for (size_t i = 0; i < made.size(); ++i) {
         const Made& m = made[i];
         const int slot = slots[i];
         if (DefaultButtonGroupId.IsEmpty())
-            DefaultButtonGroupId = IdText(m.id);
+            DefaultButtonGroupId = DecimalText(m.id);
         set.AddNew();
         set.m_FormingMatter_ID = formId;
         set.m_SubMatter_ID = m.id;
         set.m_Item_Type = m.type;
         set.m_RowCharNo = 16;
-        set.m_Line_Number = (StartsWith(m.type, "Button OK") || StartsWith(m.type, "Button Close") ||
-                             StartsWith(m.type, "Button Cancel"))
+        set.m_Line_Number = (BeginsWith(m.type, "Button OK") || BeginsWith(m.type, "Button Close") ||
+                             BeginsWith(m.type, "Button Cancel"))
                                 ? 2
                                 : 1;
         set.m_Align_Text = 1;
@@ -1134,7 +1121,7 @@ void CFormingMatterView::OnInitialUpdate()
     BOOL bNew = TRUE;
     {
         CFormSubMatterSet set(pDb);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         set.Open(-1, 0, 0);
         bNew = set.IsEOF();
         set.Close();
@@ -1181,7 +1168,7 @@ void CFormingMatterView::RebuildReturnVariables(long formId)
     BOOL bRow = FALSE;
     {
         CFormAndTransferSet set(pDb);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         set.Open(-1, 0, 0);
         if (!set.IsEOF()) {
             bRow = TRUE;
@@ -1193,7 +1180,7 @@ void CFormingMatterView::RebuildReturnVariables(long formId)
     std::vector<long> ids;
     {
         CFormSubMatterSet set(pDb);
-        set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         set.Open(-1, 0, 0);
         for (; !set.IsEOF(); set.MoveNext()) {
             const CString& kind = set.m_Item_Type;
@@ -1206,19 +1193,19 @@ void CFormingMatterView::RebuildReturnVariables(long formId)
     }
     for (long id : ids) {
         CMatterSet matter(pDb);
-        matter.m_strFilter = "Matter_ID = " + IdText(id);
+        matter.m_strFilter = "Matter_ID = " + DecimalText(id);
         matter.Open(-1, 0, 0);
         if (!matter.IsEOF()) {
             if (list.IsEmpty())
-                list = matter.m_Name + ":" + IdText(id);
-            else if ((list + ";").Find(":" + IdText(id) + ";") < 0)
-                list += ";" + matter.m_Name + ":" + IdText(id);
+                list = matter.m_Name + ":" + DecimalText(id);
+            else if ((list + ";").Find(":" + DecimalText(id) + ";") < 0)
+                list += ";" + matter.m_Name + ":" + DecimalText(id);
         }
         matter.Close();
     }
     const CString stored = theModelService.KeepColonParts(list);
     CFormAndTransferSet set(pDb);
-    set.m_strFilter = "FormingMatter_ID = " + IdText(formId);
+    set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
     set.Open(-1, 0, 0);
     if (bRow && !set.IsEOF()) {
         set.Edit();
@@ -1296,7 +1283,7 @@ BOOL CFormingMatterView::SelectItemAt(CPoint point)
     }
     CFormSubMatterObject* pItem = FormingMatterViewItemAt(items, hit);
     if (FindIdMode) {
-        FindIdText = IdText(pItem->SubMatter_ID);
+        FindIdText = DecimalText(pItem->SubMatter_ID);
         CGraphicsContainer* pContainer = theApp.GetDirectoryContainer(1);
         if (pContainer && FindIdText != "-1" && !FindIdText.IsEmpty()) {
             if (auto* pNode = dynamic_cast<CGraphicsTreeNode*>(pContainer->FindNode(FindIdText))) {
@@ -1352,7 +1339,7 @@ BOOL CFormingMatterView::SelectItemAt(CPoint point)
         theSelectedItem.Wide_No = wide;
         theSelectedItem.High_No = high;
         if (FindIdMode)
-            FindIdText = IdText(pItem->SubMatter_ID);
+            FindIdText = DecimalText(pItem->SubMatter_ID);
     } else {
         ClearSelectionCopy(theSelectedItem);
         theSelectedItem.FormSubMatter_Tag = -1;
@@ -1428,7 +1415,7 @@ void CFormingMatterView::RunPlacementRules(int tableFlag)
 {
     CDatabase* pDb = theModelDatabase.m_pDatabase;
     const long formId = FormId();
-    const CString formFilter = "FormingMatter_ID = " + IdText(formId);
+    const CString formFilter = "FormingMatter_ID = " + DecimalText(formId);
     if (tableFlag == 0) {
         CFormSubMatterSet set(pDb);
         set.m_strFilter = formFilter;
@@ -1448,20 +1435,20 @@ void CFormingMatterView::RunPlacementRules(int tableFlag)
             set.Open(-1, 0, 0);
             for (; !set.IsEOF(); set.MoveNext()) {
                 const CString& kind = set.m_Item_Type;
-                if (StartsWith(kind, "Button Save") || StartsWith(kind, "Button Create") || StartsWith(kind, "Button OK")) {
+                if (BeginsWith(kind, "Button Save") || BeginsWith(kind, "Button Create") || BeginsWith(kind, "Button OK")) {
                     bSaving = TRUE;
                     break;
                 }
-                if (StartsWith(kind, "Button Close"))
+                if (BeginsWith(kind, "Button Close"))
                     closeId = set.m_SubMatter_ID;
             }
             set.Close();
         }
         if (!bSaving && closeId >= 0) {
-            const CString name = "Create" + IdText(closeId);
+            const CString name = "Create" + DecimalText(closeId);
             {
                 CFormSubMatterSet set(pDb);
-                set.m_strFilter = formFilter + " AND SubMatter_ID = " + IdText(closeId);
+                set.m_strFilter = formFilter + " AND SubMatter_ID = " + DecimalText(closeId);
                 set.Open(-1, 0, 0);
                 if (!set.IsEOF()) {
                     set.Edit();
@@ -1483,7 +1470,7 @@ void CFormingMatterView::RunPlacementRules(int tableFlag)
             }
             {
                 CMatterSet matter(pDb);
-                matter.m_strFilter = "Matter_ID = " + IdText(closeId);
+                matter.m_strFilter = "Matter_ID = " + DecimalText(closeId);
                 matter.Open(-1, 0, 0);
                 if (!matter.IsEOF()) {
                     matter.Edit();
@@ -1495,7 +1482,7 @@ void CFormingMatterView::RunPlacementRules(int tableFlag)
                 matter.Close();
             }
             if (CGraphicsContainer* pContainer = theApp.GetDirectoryContainer(1))
-                if (CGraphicsObject* pNode = pContainer->FindNode(IdText(closeId))) {
+                if (CGraphicsObject* pNode = pContainer->FindNode(DecimalText(closeId))) {
                     CString native = "Button Create";
                     pNode->SetLabels(name, native);
                 }
@@ -1513,7 +1500,7 @@ void CFormingMatterView::RunPlacementRules(int tableFlag)
             pItem->Item_Type = pItem->Data_Type = "Button Save New";
             pItem->FormShow_Name = "Save New";
             CMatterSet matter(pDb);
-            matter.m_strFilter = "Matter_ID = " + IdText(pItem->SubMatter_ID);
+            matter.m_strFilter = "Matter_ID = " + DecimalText(pItem->SubMatter_ID);
             matter.Open(-1, 0, 0);
             if (!matter.IsEOF()) {
                 matter.Edit();
@@ -1671,7 +1658,7 @@ void CFormingMatterView::MoveSelectedItem(int dx, int dy)
         }
     }
     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "FormingMatter_ID = " + IdText(FormId()) + " AND SubMatter_ID = " + IdText(id);
+    set.m_strFilter = "FormingMatter_ID = " + DecimalText(FormId()) + " AND SubMatter_ID = " + DecimalText(id);
     set.Open(-1, 0, 0);
     if (!set.IsEOF()) {
         set.Edit();
@@ -1719,16 +1706,3 @@ void CFormingMatterView::OnFilePrintPreview()
     // A run that ended early (no printer) never reached its end: the flag goes down with it.
     m_bExportMetaFile = FALSE;
 }
-
-// The macros above are this source's own.
-#undef ID_MOVING_INDEPENDENT
-#undef ID_MOVING_CROSSING_LINE
-#undef ID_MOVING_RIGHT_BLOCK
-#undef ID_MOVING_BELOW_BLOCK
-#undef ID_MOVE_ITEM_RIGHT
-#undef ID_MOVE_ITEM_LEFT
-#undef ID_MOVE_ITEM_UP
-#undef ID_MOVE_ITEM_DOWN
-#undef ID_CHANGE_FORM_FONT
-#undef ID_EXPORT_META_FILE
-#undef ID_DESIGNER_PRINT_PREVIEW

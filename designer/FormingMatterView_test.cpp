@@ -13,6 +13,7 @@
 #include "platform/ui/UserActions.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WinThread.h"
+#include "common/Globals.h"
 #include "common/TextConversions.h"
 #include "platform/core/Path.h"
 #include "testing/Golden.h"

@@ -11,6 +11,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "common/DataTypeKinds.h"
 #include "diagram/GraphicsContainer.h"
 #include "diagram/GraphicsTree.h"
 #include "diagram/TreeView.h"
@@ -50,11 +51,6 @@ void CComponentIdMap::RemapLabels(CString& text)
 }
 
 namespace {
-
-CString ComponentImportId(long id)
-{
-    return IntToText((int)id);
-}
 
 // Reads fields from the front of a body: plain fields end at ";" and are trimmed, braced fields
 // are "{...};". A field that is missing or no number leaves its message for the caller.
@@ -140,11 +136,6 @@ BOOL ReadElementLine(CFieldReader& reader, BOOL bPart, CElementLine& line, CStri
     if (!reader.Number(line.nodeOpened))
         return fail("Node_Opened", "Node_Opened");
     return TRUE;
-}
-
-BOOL ComponentImportIsFormType(const CString& dataType)
-{
-    return BeginsWith(dataType, "Form") || BeginsWith(dataType, "Dialog") || BeginsWith(dataType, "Web Form");
 }
 
 // Inserts the element's Matter row through a record set that the caller keeps open over
@@ -322,21 +313,21 @@ int CTreeView::ImportElementBlock(CString body, int nKind, CComponentIdMap& idMa
                               " has existed. The two objects can not have the same name. Go back to change one name." +
                               (nKind == 1 ? "这两个不同数据库表是不应该有相同的名字，请回去修改前一个数据库表名(编号="
                                           : "这两个不同窗体是不应该有相同的名字，请回去修改前一个窗体名(编号=") +
-                              ComponentImportId(existing) + " ).",
+                              DecimalText(existing) + " ).",
                           MB_OK);
             return 0;
         }
         if (nKind == 1 &&
             AfxMessageBox("Caution! this table name: " + element.name +
                               " has existed. Do you want use the existed one and continue ?" +
-                              "如果你认为这两个是不应该相同的，回去修改前一个物件名(编号=" + ComponentImportId(existing) +
+                              "如果你认为这两个是不应该相同的，回去修改前一个物件名(编号=" + DecimalText(existing) +
                               " )，不应该出现此两个物件有相同的名.\n",
                           MB_YESNO) != IDYES)
             return 0;
         std::vector<std::pair<long, CString>> existingParts;
         {
             CMatterSubMatterSet links(theModelDatabase.m_pDatabase);
-            links.m_strFilter = "Matter_ID = " + ComponentImportId(existing);
+            links.m_strFilter = "Matter_ID = " + DecimalText(existing);
             links.Open();
             for (; !links.IsEOF(); links.MoveNext())
                 existingParts.emplace_back(links.m_SubMatter_ID, CString());
@@ -344,13 +335,13 @@ int CTreeView::ImportElementBlock(CString body, int nKind, CComponentIdMap& idMa
         }
         for (auto& [id, name] : existingParts) {
             CMatterSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "Matter_ID = " + ComponentImportId(id);
+            set.m_strFilter = "Matter_ID = " + DecimalText(id);
             set.Open();
             if (!set.IsEOF())
                 name = set.m_Name;
             set.Close();
         }
-        std::vector<std::pair<CString, CString>> pairs{{element.oldId, ComponentImportId(existing)}};
+        std::vector<std::pair<CString, CString>> pairs{{element.oldId, DecimalText(existing)}};
         for (const CElementLine& part : parts) {
             auto match = std::find_if(existingParts.begin(), existingParts.end(),
                                       [&](const auto& p) { return p.second == part.name; });
@@ -361,7 +352,7 @@ int CTreeView::ImportElementBlock(CString body, int nKind, CComponentIdMap& idMa
                               MB_OK);
                 return 0;
             }
-            pairs.emplace_back(part.oldId, ComponentImportId(match->first));
+            pairs.emplace_back(part.oldId, DecimalText(match->first));
         }
         for (const auto& [oldId, newId] : pairs)
             idMap.Add(oldId, newId);
@@ -389,16 +380,16 @@ int CTreeView::ImportElementBlock(CString body, int nKind, CComponentIdMap& idMa
         parent = InsertMatter(matter, made);
         knownParent = parent;
         if (parent >= 0)
-            idMap.m_nodeSteps.push_back({1, ComponentImportId(parent), made.name, made.showName, made.dataType, "", FALSE});
+            idMap.m_nodeSteps.push_back({1, DecimalText(parent), made.name, made.showName, made.dataType, "", FALSE});
     }
     const long id = InsertMatter(matter, element);
     if (id < 0)
         return 0;
-    idMap.Add(element.oldId, ComponentImportId(id));
+    idMap.Add(element.oldId, DecimalText(id));
     std::vector<std::pair<long, const CElementLine*>> ordinary;
     std::vector<long> forms;
     for (const CElementLine& part : parts) {
-        if (ComponentImportIsFormType(part.dataType)) {
+        if (IsFormDataType(part.dataType)) {
             CString newId;
             long formId = 0;
             if (idMap.Find(part.oldId, newId) && TryTextToLong(newId, formId))
@@ -408,7 +399,7 @@ int CTreeView::ImportElementBlock(CString body, int nKind, CComponentIdMap& idMa
         const long partId = InsertMatter(matter, part);
         if (partId < 0)
             continue;
-        idMap.Add(part.oldId, ComponentImportId(partId));
+        idMap.Add(part.oldId, DecimalText(partId));
         ordinary.emplace_back(partId, &part);
     }
     matter.Close();
@@ -418,15 +409,15 @@ int CTreeView::ImportElementBlock(CString body, int nKind, CComponentIdMap& idMa
     if (parent >= 0)
         InsertLink(links, parent, id);
     idMap.m_nodeSteps.push_back(
-        {1, ComponentImportId(id), element.name, element.showName, element.dataType, parent >= 0 ? ComponentImportId(parent) : CString(), FALSE});
+        {1, DecimalText(id), element.name, element.showName, element.dataType, parent >= 0 ? DecimalText(parent) : CString(), FALSE});
     for (const auto& [partId, pPart] : ordinary) {
         InsertLink(links, id, partId);
-        idMap.m_nodeSteps.push_back({1, ComponentImportId(partId), pPart->name, pPart->showName, pPart->dataType, ComponentImportId(id), FALSE});
+        idMap.m_nodeSteps.push_back({1, DecimalText(partId), pPart->name, pPart->showName, pPart->dataType, DecimalText(id), FALSE});
     }
     links.Close();
     for (long formId : forms) {
         CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "SubMatter_ID = " + ComponentImportId(formId);
+        set.m_strFilter = "SubMatter_ID = " + DecimalText(formId);
         set.Open();
         if (!set.IsEOF()) {
             set.Edit();
@@ -434,7 +425,7 @@ int CTreeView::ImportElementBlock(CString body, int nKind, CComponentIdMap& idMa
             set.Update();
         }
         set.Close();
-        idMap.m_nodeSteps.push_back({1, ComponentImportId(formId), "", "", "", ComponentImportId(id), TRUE});
+        idMap.m_nodeSteps.push_back({1, DecimalText(formId), "", "", "", DecimalText(id), TRUE});
     }
     return 1;
 }
@@ -733,7 +724,7 @@ void EnsureAdministrator(CComponentIdMap& idMap)
                       MB_OK);
         root = InsertActor("President");
         if (root >= 0)
-            idMap.m_nodeSteps.push_back({2, ComponentImportId(root), "President", "President", "", "", FALSE});
+            idMap.m_nodeSteps.push_back({2, DecimalText(root), "President", "President", "", "", FALSE});
     }
     if (administrator >= 0)
         return;
@@ -751,7 +742,7 @@ void EnsureAdministrator(CComponentIdMap& idMap)
         set.Close();
     }
     idMap.m_nodeSteps.push_back(
-        {2, ComponentImportId(administrator), "Administrator", "Administrator", "", root >= 0 ? ComponentImportId(root) : CString(), FALSE});
+        {2, DecimalText(administrator), "Administrator", "Administrator", "", root >= 0 ? DecimalText(root) : CString(), FALSE});
 }
 
 void AddDirectoryNodes(const CComponentIdMap& idMap)
@@ -783,7 +774,7 @@ BOOL CTreeView::ImportComponentText(CString text)
         for (; !set.IsEOF(); set.MoveNext()) {
             actors.names.push_back(set.m_Name);
             actors.showNames.push_back(set.m_ActorShow_Name);
-            actors.ids.push_back(ComponentImportId(set.m_Actor_ID));
+            actors.ids.push_back(DecimalText(set.m_Actor_ID));
         }
         set.Close();
     }

@@ -27,16 +27,6 @@ namespace {
 struct CopyFailed {
 };
 
-CString ContainerCopyIdOf(const CString& name)
-{
-    return IntToText((int)GraphicsNameToId(name));
-}
-
-CString ContainerCopyId(long id)
-{
-    return IntToText((int)id);
-}
-
 // The column members of one set given to another of the same table.
 #define MODEL_TABLE(cls, table, sql, connect, bracketed, own) \
     [[maybe_unused]] void CopyColumns(cls& to, const cls& from) \
@@ -100,7 +90,7 @@ std::map<long, CString> ContainerCopyMembersOf(const CString& objectId)
     }
     for (long id : ids) {
         CMatterSet row(theModelDatabase.m_pDatabase);
-        row.m_strFilter = "Matter_ID = " + ContainerCopyId(id);
+        row.m_strFilter = "Matter_ID = " + DecimalText(id);
         row.Open();
         members[id] = row.IsEOF() ? CString() : row.m_Name;
         row.Close();
@@ -117,7 +107,7 @@ void CopyObjectRows(CGraphicsContainer* pContainer, const CString& sourceId, lon
         source.m_strFilter = "Matter_ID = " + sourceId;
         source.Open();
         CMatterSet copy(pDatabase);
-        copy.m_strFilter = "Matter_ID = " + ContainerCopyId(copyId);
+        copy.m_strFilter = "Matter_ID = " + DecimalText(copyId);
         copy.Open();
         if (!copy.IsEOF()) {
             copy.Edit();
@@ -152,10 +142,10 @@ void CopyObjectRows(CGraphicsContainer* pContainer, const CString& sourceId, lon
             s.m_ToMatter_ID = copyId;
         });
         CInheritTypeDefinitionSet type(pDatabase);
-        type.m_strFilter = "Rela_ID = " + ContainerCopyId(pRow->m_Rela_ID);
+        type.m_strFilter = "Rela_ID = " + DecimalText(pRow->m_Rela_ID);
         type.Open();
         if (!type.IsEOF() && tag >= 0) {
-            auto* pLink = new CGraphicsInheritTypeLink(ContainerCopyId(tag), type.m_Name, ContainerCopyId(pRow->m_FromMatter_ID), ContainerCopyId(copyId),
+            auto* pLink = new CGraphicsInheritTypeLink(DecimalText(tag), type.m_Name, DecimalText(pRow->m_FromMatter_ID), DecimalText(copyId),
                                                        (int)pRow->m_Direction);
             pLink->m_nRelationType = pRow->m_Rela_ID;
             pLink->m_nExtend = pRow->m_Extend < 0 ? 0 : (int)pRow->m_Extend;
@@ -171,7 +161,7 @@ void CopyActorRows(const CString& sourceId, long copyId, const CString& label)
     source.m_strFilter = "Actor_ID = " + sourceId;
     source.Open();
     CActorSet copy(theModelDatabase.m_pDatabase);
-    copy.m_strFilter = "Actor_ID = " + ContainerCopyId(copyId);
+    copy.m_strFilter = "Actor_ID = " + DecimalText(copyId);
     copy.Open();
     if (!copy.IsEOF()) {
         copy.Edit();
@@ -193,7 +183,7 @@ void CopyProcessRow(const CString& sourceId, long copyId, const CString& label)
     source.m_strFilter = "Process_ID = " + sourceId;
     source.Open();
     CProcessSet copy(theModelDatabase.m_pDatabase);
-    copy.m_strFilter = "Process_ID = " + ContainerCopyId(copyId);
+    copy.m_strFilter = "Process_ID = " + DecimalText(copyId);
     copy.Open();
     if (!copy.IsEOF()) {
         copy.Edit();
@@ -236,7 +226,7 @@ void CopyProcessMatters(const CString& sourceId, long copyId, const CString& ass
 {
     auto rows = ReadRows<CProcessMatterSet>("Process_ID = " + sourceId);
     if (!rows.empty())
-        childOld = ContainerCopyId(rows.back()->m_Matter_ID);
+        childOld = DecimalText(rows.back()->m_Matter_ID);
     const auto oldMembers = ContainerCopyMembersOf(oldObjectId);
     const auto newMembers = ContainerCopyMembersOf(newObjectId);
     for (const auto& pRow : rows) {
@@ -257,7 +247,7 @@ void CopyProcessMatters(const CString& sourceId, long copyId, const CString& ass
             s.m_Process_Tag = -1;
             s.m_Matter_ID = target;
         });
-        childNew = ContainerCopyId(target);
+        childNew = DecimalText(target);
     }
 }
 
@@ -345,7 +335,7 @@ std::map<long, long> CopyOwnWorkflow(const CString& sourceId, long copyId)
         if (stateTags.count(old))
             continue;
         CWorkflowStateSet state(theModelDatabase.m_pDatabase);
-        state.m_strFilter = "Tag = " + ContainerCopyId(old);
+        state.m_strFilter = "Tag = " + DecimalText(old);
         state.Open();
         if (!state.IsEOF()) {
             const CString condition = state.m_Condition, name = state.m_Workflow_State_Name,
@@ -391,7 +381,7 @@ CString RemapTagList(const CString& list, const std::map<long, long>& tags)
         if (IsIntegerText(trimmed)) {
             auto it = tags.find(atol(trimmed.GetString()));
             if (it != tags.end())
-                token = ContainerCopyId(it->second);
+                token = DecimalText(it->second);
         }
         result += token;
         if (comma < 0)
@@ -409,7 +399,7 @@ void FixParentWorkflow(const CString& newParentName, const std::map<long, long>&
     if (newParentName.IsEmpty() || (boxTags.empty() && stateTags.empty()))
         return;
     CWorkflowLinkSet links(theModelDatabase.m_pDatabase);
-    links.m_strFilter = "WorkflowProcess_ID = " + ContainerCopyIdOf(newParentName);
+    links.m_strFilter = "WorkflowProcess_ID = " + GraphicsNameIdText(newParentName);
     links.Open();
     for (; !links.IsEOF(); links.MoveNext()) {
         long previous = links.m_PreviousProcessTag, next = links.m_NextProcessTag,
@@ -438,7 +428,7 @@ void FixParentWorkflow(const CString& newParentName, const std::map<long, long>&
 void LabelProcessCopy(CGraphicsTreeNode* pNode, long copyId)
 {
     CProcessMatterSet links(theModelDatabase.m_pDatabase);
-    links.m_strFilter = "Process_ID = " + ContainerCopyId(copyId);
+    links.m_strFilter = "Process_ID = " + DecimalText(copyId);
     links.Open();
     long objectId = -1;
     for (; !links.IsEOF(); links.MoveNext())
@@ -450,17 +440,17 @@ void LabelProcessCopy(CGraphicsTreeNode* pNode, long copyId)
     if (objectId < 0)
         return;
     CMatterSet object(theModelDatabase.m_pDatabase);
-    object.m_strFilter = "Matter_ID = " + ContainerCopyId(objectId);
+    object.m_strFilter = "Matter_ID = " + DecimalText(objectId);
     object.Open();
     if (!object.IsEOF()) {
         CProcessSet classNode(theModelDatabase.m_pDatabase);
-        classNode.m_strFilter = "Process_ID = " + ContainerCopyId(copyId) + " AND Process_Category = 'Process Class Node'";
+        classNode.m_strFilter = "Process_ID = " + DecimalText(copyId) + " AND Process_Category = 'Process Class Node'";
         classNode.Open();
         CGraphicsTextBox* pBox = pNode->GetTextBox();
         if (!classNode.IsEOF() && pBox)
             pBox->m_strLabel = "( " + object.m_Name + " )";
         classNode.Close();
-        const CString note = "  ( :" + ContainerCopyId(objectId) + ")";
+        const CString note = "  ( :" + DecimalText(objectId) + ")";
         pNode->m_strNote = note;
         if (pBox)
             pBox->m_strNote = note;
@@ -537,7 +527,7 @@ CGraphicsTreeNode* CGraphicsContainer::CopyNodeLevel(CGraphicsObject* pSource, c
     // A child list that leads back to a node already copied ends the walk there.
     if (!visited.insert(pSource->m_strName).second)
         return nullptr;
-    const CString sourceId = ContainerCopyIdOf(pSource->m_strName);
+    const CString sourceId = GraphicsNameIdText(pSource->m_strName);
     long copyId = -1;
     if (kind == 1) {
         CMatterObject* pObject = CMatterObject::CreateNew();
@@ -560,7 +550,7 @@ CGraphicsTreeNode* CGraphicsContainer::CopyNodeLevel(CGraphicsObject* pSource, c
     } else {
         throw CopyFailed();
     }
-    const CString copyName = ContainerCopyId(copyId);
+    const CString copyName = DecimalText(copyId);
     CString nativeLabel = pSource->m_strNativeLabel;
     auto* pCopy = new CGraphicsTreeNode(copyName, pSource->m_strLabel, nativeLabel, pSource->m_strKind, "???",
                                         new CGraphicsTextBox);

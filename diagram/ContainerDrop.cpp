@@ -19,20 +19,9 @@
 
 namespace {
 
-// The decimal id of a node name, for filters: a name is an id text, and nothing else enters SQL.
-CString ContainerDropIdOf(const CString& name)
-{
-    return IntToText((int)GraphicsNameToId(name));
-}
-
 BOOL Ask(const CString& text)
 {
     return AfxMessageBox(text, MB_YESNO) == IDYES;
-}
-
-void ContainerDropTell(const CString& text)
-{
-    AfxMessageBox(text, MB_OK);
 }
 
 // A string resource with its native twin while the native language is on.
@@ -79,7 +68,7 @@ void Retype(CGraphicsTreeNode* pNode, const CString& dataType)
 {
     pNode->m_strDataType = dataType;
     CMatterSet object(theModelDatabase.m_pDatabase);
-    object.m_strFilter = "Matter_ID = " + ContainerDropIdOf(pNode->m_strName);
+    object.m_strFilter = "Matter_ID = " + GraphicsNameIdText(pNode->m_strName);
     object.Open();
     if (!object.IsEOF()) {
         object.Edit();
@@ -156,11 +145,11 @@ BOOL ApplyRule(CGraphicsTreeNode* pNode, bool hasMembers, bool hasGrandMembers, 
                const RuleText& refusal, const RuleText& question, const char* newType)
 {
     if (hasGrandMembers) {
-        ContainerDropTell(TextOf(grandRefusal));
+        AfxMessageBox(TextOf(grandRefusal), MB_OK);
         return FALSE;
     }
     if (hasMembers) {
-        ContainerDropTell(TextOf(refusal));
+        AfxMessageBox(TextOf(refusal), MB_OK);
         return FALSE;
     }
     if (!Ask(TextOf(question)))
@@ -240,20 +229,20 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
             // the first Object of the model.
             CString objectId = "-1";
             if (CGraphicsObject* pUnder = FindDropTarget(pPoint)) {
-                CString found = FirstProcessMatter("Process_ID = " + ContainerDropIdOf(pUnder->m_strName), true);
+                CString found = FirstProcessMatter("Process_ID = " + GraphicsNameIdText(pUnder->m_strName), true);
                 if (!found.IsEmpty())
                     objectId = found;
             } else {
                 CMatterSet objects(theModelDatabase.m_pDatabase);
                 objects.Open();
                 if (objects.IsEOF())
-                    ContainerDropTell("Warning! Please to add a object in object tree first.");
+                    AfxMessageBox("Warning! Please to add a object in object tree first.", MB_OK);
                 else
                     objectId = IntToText((int)objects.m_Matter_ID);
                 objects.Close();
             }
             if (kind == 2 && atol(objectId.GetString()) >= 0 &&
-                FirstProcessMatter("Process_ID = " + ContainerDropIdOf(m_pPending->m_strName), false).IsEmpty()) {
+                FirstProcessMatter("Process_ID = " + GraphicsNameIdText(m_pPending->m_strName), false).IsEmpty()) {
                 CProcessMatterSet link(theModelDatabase.m_pDatabase);
                 link.m_strFilter = "1 = 0";
                 link.Open();
@@ -285,7 +274,7 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
     CGraphicsTreeNode* pTarget = DYNAMIC_DOWNCAST(CGraphicsTreeNode, FindDropTarget(pPoint));
     if (pTarget && theModelService.IsDescendantOf(kind, GraphicsNameToId(pTarget->m_strName),
                                                   GraphicsNameToId(pMoved->m_strName))) {
-        ContainerDropTell("Warning! Parent tree can not move to its child \n");
+        AfxMessageBox("Warning! Parent tree can not move to its child \n", MB_OK);
         endDrag();
         release();
         return;
@@ -299,9 +288,9 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
     const BOOL designing = (theApp.m_nWorkingPhase & 2) != 0;
     if (designing) {
         if (pTarget && !pTarget->m_strNativeLabel.IsEmpty() && BeginsWith(pMoved->m_strDataType, "Web Server")) {
-            ContainerDropTell(Bilingual("Caution! The 'Web Server' must be a root gCtnMovingObject. It can not be a sub "
+            AfxMessageBox(Bilingual("Caution! The 'Web Server' must be a root gCtnMovingObject. It can not be a sub "
                            "gCtnMovingObject of any gCtnMovingObject!",
-                           "注意！'互联网服务器'必须是根物件。它不能是任何物件的子物件!"));
+                           "注意！'互联网服务器'必须是根物件。它不能是任何物件的子物件!"), MB_OK);
             go = FALSE;
         }
         if (go && pTarget) {
@@ -311,13 +300,13 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
                 go = FALSE;
         }
     } else {
-        ContainerDropTell(Message(IDS_MODEL_DESIGN_PHASE_ONLY));
+        AfxMessageBox(Message(IDS_MODEL_DESIGN_PHASE_ONLY), MB_OK);
         go = FALSE;
     }
     if (kind == 1 && pTarget &&
         (BeginsWith(pTarget->m_strDataType, "Web Form") || BeginsWith(pTarget->m_strDataType, "Web Page"))) {
-        ContainerDropTell(Bilingual("Caution! the data of web page is from customer's web file. you could not change it here",
-                       "注意! 网页的数据是来自顾客的网页文件. 这里不能改变网页数据"));
+        AfxMessageBox(Bilingual("Caution! the data of web page is from customer's web file. you could not change it here",
+                       "注意! 网页的数据是来自顾客的网页文件. 这里不能改变网页数据"), MB_OK);
         go = FALSE;
     }
     if (!go || m_bExpandBoxHit || !designing) {
@@ -326,7 +315,7 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
     }
 
     if (kind == 1) {
-        const CString movedId = ContainerDropIdOf(pMoved->m_strName);
+        const CString movedId = GraphicsNameIdText(pMoved->m_strName);
         std::vector<long> members = ContainerDropMembersOf(movedId);
         const bool hasMembers = !members.empty();
         bool hasGrandMembers = false;
@@ -340,14 +329,14 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
         if (!pTarget) {
             if (BeginsWith(M, "Database Table")) {
                 if (hasMembers)
-                    ContainerDropTell(TextOf(R1)), go = FALSE;
+                    AfxMessageBox(TextOf(R1), MB_OK), go = FALSE;
                 else if (Ask(TextOf(Q1)))
                     Retype(pMoved, GuessedType(pMoved));
                 else
                     go = FALSE;
             } else if (BeginsWith(M, "Web Page")) {
                 if (hasMembers)
-                    ContainerDropTell(TextOf(R2)), go = FALSE;
+                    AfxMessageBox(TextOf(R2), MB_OK), go = FALSE;
                 else if (Ask(TextOf(Q2)))
                     Retype(pMoved, GuessedType(pMoved));
                 else
@@ -357,7 +346,7 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
         if (!CanDeleteObject(movedId))
             go = FALSE;
         if (IsTableOrPageItem(movedId)) {
-            ContainerDropTell(TextOf(R3));
+            AfxMessageBox(TextOf(R3), MB_OK);
             release();
             return;
         }
@@ -397,7 +386,7 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
         CString reason = e->m_strError;
         e->Delete();
         theApp.WriteLog("The move of node " + pMoved->m_strName + " failed: " + reason);
-        ContainerDropTell("The node could not be moved: " + reason);
+        AfxMessageBox("The node could not be moved: " + reason, MB_OK);
         relinked = FALSE;
     }
     if (relinked) {
@@ -412,7 +401,7 @@ void CGraphicsContainer::DropAt(CDC* pDC, CPoint* pPoint, int kind)
 BOOL CGraphicsContainer::CanMoveProcess(int x, int y, CGraphicsObject* pSelected, int* pRefused)
 {
     CDatabase* pDatabase = theModelDatabase.m_pDatabase;
-    const CString movedId = ContainerDropIdOf(pSelected->m_strName);
+    const CString movedId = GraphicsNameIdText(pSelected->m_strName);
     long parent = -1;
     {
         CProcessSubProcessSet link(pDatabase);
@@ -437,9 +426,9 @@ BOOL CGraphicsContainer::CanMoveProcess(int x, int y, CGraphicsObject* pSelected
             ++count;
         rows.Close();
         if (count > 1) {
-            ContainerDropTell(Bilingual("Error! All Procsses Which Belong To Object (ID=" + objectId + ") Must Move Together!",
+            AfxMessageBox(Bilingual("Error! All Procsses Which Belong To Object (ID=" + objectId + ") Must Move Together!",
                            "出错！ 所有属于物件 ( 编号=" + objectId + ") 的进程必须同时移动，不能分开。\n") +
-                 kMoveTogetherTail);
+                 kMoveTogetherTail, MB_OK);
             return FALSE;
         }
     }
@@ -455,12 +444,12 @@ BOOL CGraphicsContainer::CanMoveProcess(int x, int y, CGraphicsObject* pSelected
             symbols.Open();
             for (; !symbols.IsEOF(); symbols.MoveNext()) {
                 if (symbols.m_Item_Name == movedLast) {
-                    ContainerDropTell(Message(IDS_COMMAND_PROCESS_CANNOT_MOVE, movedId));
+                    AfxMessageBox(Message(IDS_COMMAND_PROCESS_CANNOT_MOVE, movedId), MB_OK);
                     *pRefused = 1;
                     break;
                 }
                 if (!targetLast.IsEmpty() && symbols.m_Item_Name == targetLast) {
-                    ContainerDropTell("Error ! 'Command' process can not have a sub-process.");
+                    AfxMessageBox("Error ! 'Command' process can not have a sub-process.", MB_OK);
                     *pRefused = 1;
                     break;
                 }
@@ -507,7 +496,7 @@ BOOL CGraphicsContainer::CanMoveProcess(int x, int y, CGraphicsObject* pSelected
                     CString where = "ID=" + movedId + ", Tag=" + IntToText((int)boxes.m_Tag);
                     CString text;
                     AfxFormatString2(text, IDS_LOCAL_VARIABLE_IN_PARAMETER, where, variable);
-                    ContainerDropTell(text);
+                    AfxMessageBox(text, MB_OK);
                     theApp.WriteLog(text);
                 }
             }
@@ -531,7 +520,7 @@ BOOL CGraphicsContainer::CheckSiblingName(CString parentId, CString nodeName, CS
         for (POSITION pos = pParent->m_childNames.GetHeadPosition(); pos;) {
             CGraphicsTreeNode* pChild = DYNAMIC_DOWNCAST(CGraphicsTreeNode, FindNode(pParent->m_childNames.GetNext(pos)));
             if (clashes(pChild)) {
-                ContainerDropTell(Message(IDS_SAME_SIBLING_NODE_NAME));
+                AfxMessageBox(Message(IDS_SAME_SIBLING_NODE_NAME), MB_OK);
                 return FALSE;
             }
         }
@@ -540,7 +529,7 @@ BOOL CGraphicsContainer::CheckSiblingName(CString parentId, CString nodeName, CS
     for (POSITION pos = m_treeNodes.GetHeadPosition(); pos;) {
         CGraphicsTreeNode* pNode = DYNAMIC_DOWNCAST(CGraphicsTreeNode, m_treeNodes.GetNext(pos));
         if (pNode && pNode->m_strParentName.IsEmpty() && clashes(pNode)) {
-            ContainerDropTell(Message(IDS_SAME_ROOT_NAME));
+            AfxMessageBox(Message(IDS_SAME_ROOT_NAME), MB_OK);
             return FALSE;
         }
     }
@@ -573,7 +562,7 @@ BOOL CGraphicsContainer::CheckProcessClassLink(CString parentId, CString childId
         if (objectId == "-1")
             return CString();
         CMatterSet object(pDatabase);
-        object.m_strFilter = "Matter_ID = " + ContainerDropIdOf(objectId);
+        object.m_strFilter = "Matter_ID = " + GraphicsNameIdText(objectId);
         object.Open();
         CString name = object.IsEOF() ? CString() : object.m_Name;
         object.Close();
@@ -584,12 +573,12 @@ BOOL CGraphicsContainer::CheckProcessClassLink(CString parentId, CString childId
     if (parentId == "-1" || childObject == "-1")
         return TRUE;
     if (parentObject == "-1") {
-        ContainerDropTell(Message(IDS_PROCESS_CLASS_PARENT, parentId));
+        AfxMessageBox(Message(IDS_PROCESS_CLASS_PARENT, parentId), MB_OK);
         return FALSE;
     }
     if (childName.IsEmpty())
         return TRUE;
-    std::vector<long> members = ContainerDropMembersOf(ContainerDropIdOf(parentObject));
+    std::vector<long> members = ContainerDropMembersOf(GraphicsNameIdText(parentObject));
     const long childObjectId = atol(childObject.GetString());
     CMatterSet objects(pDatabase);
     objects.Open();
@@ -598,7 +587,7 @@ BOOL CGraphicsContainer::CheckProcessClassLink(CString parentId, CString childId
             if (objects.m_Matter_ID == member && member != childObjectId &&
                 IsSameProgrammingName(objects.m_Name, childName)) {
                 objects.Close();
-                ContainerDropTell(Message(IDS_SAME_CLASS_OBJECT_NAME, childName));
+                AfxMessageBox(Message(IDS_SAME_CLASS_OBJECT_NAME, childName), MB_OK);
                 return FALSE;
             }
         }
@@ -622,8 +611,8 @@ BOOL CGraphicsContainer::RelinkDroppedNode(CGraphicsObject* pNode, CGraphicsObje
             ok = CheckSiblingName(P, N, L);
             long owner = theModelDatabase.GetOwnerMatterId(P);
             if (owner != -1 && BeginsWith(theModelDatabase.GetMatterDataType(IntToText((int)owner)), "Database Table")) {
-                ContainerDropTell("Caution! The database table field ( ID=" + P +
-                     " ) can not have any child object, i.e. it can not be a fold.");
+                AfxMessageBox("Caution! The database table field ( ID=" + P +
+                     " ) can not have any child object, i.e. it can not be a fold.", MB_OK);
                 ok = FALSE;
             }
         } else {
@@ -684,10 +673,10 @@ BOOL CGraphicsContainer::RelinkDroppedNode(CGraphicsObject* pNode, CGraphicsObje
 
 void CGraphicsContainer::FollowProcessMove(CString processId, CString formerParentId, CString newParentId, int)
 {
-    const CString C = ContainerDropIdOf(processId);
+    const CString C = GraphicsNameIdText(processId);
     CString filter = "Process_ID = " + C;
     const bool hasNew = !newParentId.IsEmpty();
-    const CString N = hasNew ? ContainerDropIdOf(newParentId) : CString();
+    const CString N = hasNew ? GraphicsNameIdText(newParentId) : CString();
     if (hasNew)
         filter += " OR Process_ID = " + N;
     long newObject = -1, ownObject = -1;
@@ -764,9 +753,9 @@ void CGraphicsContainer::FollowObjectMove(CString objectId, CString newParentId)
     CGraphicsContainer* pProcesses = theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_PROCESS);
     if (!pProcesses)
         return; // no process directory to keep in step
-    const CString C = ContainerDropIdOf(objectId);
+    const CString C = GraphicsNameIdText(objectId);
     const bool hasNew = !newParentId.IsEmpty();
-    const CString N = hasNew ? ContainerDropIdOf(newParentId) : CString();
+    const CString N = hasNew ? GraphicsNameIdText(newParentId) : CString();
     CString filter = "Matter_ID = " + C;
     if (hasNew)
         filter += " OR Matter_ID = " + N;
@@ -813,14 +802,14 @@ void PartnerToRoot(int containerIndex, const CString& partner, int place)
 
 void CGraphicsContainer::FollowProcessToRoot(int place, CString processId, int)
 {
-    CString object = FirstProcessMatter("Process_ID = " + ContainerDropIdOf(processId), true);
+    CString object = FirstProcessMatter("Process_ID = " + GraphicsNameIdText(processId), true);
     m_bModified = 1;
     PartnerToRoot(DIRECTORY_CONTAINER_OBJECT, object, place);
 }
 
 void CGraphicsContainer::FollowObjectToRoot(int place, CString objectId)
 {
-    CString process = FirstProcessMatter("Matter_ID = " + ContainerDropIdOf(objectId), false);
+    CString process = FirstProcessMatter("Matter_ID = " + GraphicsNameIdText(objectId), false);
     m_bModified = 1;
     PartnerToRoot(DIRECTORY_CONTAINER_PROCESS, process, place);
 }

@@ -12,11 +12,6 @@
 
 namespace {
 
-CString ContainerEditIdText(const CString& name)
-{
-    return IntToText((int)GraphicsNameToId(name));
-}
-
 // Deletes the first row (or every row) that the filter selects.
 template <class TSet>
 void DeleteRows(const CString& filter, bool bAll)
@@ -83,7 +78,7 @@ void CGraphicsContainer::SetNodeParent(CString childName, CString parentName)
 void CGraphicsContainer::ApplyFolderRule(const CString& parentName)
 {
     CMatterSet parent(theModelDatabase.m_pDatabase);
-    parent.m_strFilter = "Matter_ID = " + ContainerEditIdText(parentName);
+    parent.m_strFilter = "Matter_ID = " + GraphicsNameIdText(parentName);
     parent.Open();
     if (!parent.IsEOF()) {
         CUserDataTypeDefinitionSet type(theModelDatabase.m_pDatabase);
@@ -147,10 +142,10 @@ CString CGraphicsContainer::MoveNodeToParent(CString childName, CString parentNa
 void CGraphicsContainer::WriteParentLink(CGraphicsTreeNode* pChild, const CString& former, const CString& parentName)
 {
     const CString& kind = pChild->m_strKind;
-    CString child = ContainerEditIdText(pChild->m_strName);
+    CString child = GraphicsNameIdText(pChild->m_strName);
     // The former parent-link row, and for a process its boxes in the former parent's workflow.
     if (!IsRootParentName(former)) {
-        CString parent = ContainerEditIdText(former);
+        CString parent = GraphicsNameIdText(former);
         if (kind == "Actor")
             DeleteRows<CActorSubActorSet>("Actor_ID = " + parent + " AND SubActor_ID = " + child, false);
         else if (kind == "Matter") {
@@ -162,7 +157,7 @@ void CGraphicsContainer::WriteParentLink(CGraphicsTreeNode* pChild, const CStrin
             DeleteRows<CProcessSubProcessSet>("Process_ID = " + parent + " AND Sub_ID = " + child, false);
     }
     if (kind == "Process") {
-        CString workflow = former.IsEmpty() ? CString("-1") : ContainerEditIdText(former);
+        CString workflow = former.IsEmpty() ? CString("-1") : GraphicsNameIdText(former);
         DeleteRows<CWorkflowSubProcessSet>("WorkflowProcess_ID = " + workflow + " AND Sub_Process_ID = " + child, true);
     }
 

@@ -10,6 +10,7 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "common/ResourceStrings.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/DirectoryWalk.h"
 #include "diagram/GraphicsContainer.h"
@@ -29,16 +30,16 @@ CPoint RubberBandEnd{0, 0};
 CString DirectoryMessage(UINT id, const CString& arg)
 {
     CString text;
-    AfxFormatString1(text, NativeLanguageMode ? id + 10000 : id, arg);
+    AfxFormatString1(text, InterfaceLanguageId(id), arg);
     return text;
 }
 
-namespace {
-
-CString ContainerPlaceIdOf(const CString& name)
+void TellDesignPhaseOnly()
 {
-    return IntToText((int)GraphicsNameToId(name));
+    AfxMessageBox(DirectoryMessage(IDS_MODEL_DESIGN_PHASE_ONLY, ""), MB_OK);
 }
+
+namespace {
 
 // The Name of the Object's row, empty without one.
 CString ContainerPlaceMatterName(const CString& id)
@@ -87,7 +88,7 @@ BOOL HasAncestor(long start, long target)
 void WriteRelationEnds(CGraphicsLink* pLink)
 {
     CInheritMatterSet row(theModelDatabase.m_pDatabase);
-    row.m_strFilter = "Tag = " + ContainerPlaceIdOf(pLink->m_strName);
+    row.m_strFilter = "Tag = " + GraphicsNameIdText(pLink->m_strName);
     row.Open();
     if (!row.IsEOF()) {
         row.Edit();
@@ -165,7 +166,7 @@ int CGraphicsContainer::PlacePendingNode(CDC* pDC, CPoint* pPoint, CGraphicsObje
     label = pNode->m_strLabel;
 
     if (CGraphicsTreeNode* pParent = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pHit)) {
-        const CString parentId = ContainerPlaceIdOf(pParent->m_strName);
+        const CString parentId = GraphicsNameIdText(pParent->m_strName);
         if (kind == 2)
             theApp.CheckDuplicateNodeName(parentId, label, "-1");
         if (kind == 1 || kind == 3) {
@@ -257,7 +258,7 @@ int CGraphicsContainer::PlacePendingNode(CDC* pDC, CPoint* pPoint, CGraphicsObje
                                              : "Warning! Please to add a object in object tree first.",
                           MB_OK);
         if (kind == 1) {
-            const CString id = ContainerPlaceIdOf(pNode->m_strName);
+            const CString id = GraphicsNameIdText(pNode->m_strName);
             CMatterSet row(theModelDatabase.m_pDatabase);
             row.m_strFilter = "Matter_ID = " + id;
             row.Open();
@@ -304,7 +305,7 @@ void CGraphicsContainer::PlacePendingLink(CDC* pDC, CPoint* pPoint, CGraphicsObj
     }
     CGraphicsTreeNode* pNode = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pHit);
     if (pNode && LinkFirstEndPending) {
-        const CString id = ContainerPlaceIdOf(pNode->m_strName);
+        const CString id = GraphicsNameIdText(pNode->m_strName);
         CMatterSubMatterSet members(theModelDatabase.m_pDatabase);
         members.m_strFilter = "Matter_ID = " + id;
         members.Open();
@@ -358,7 +359,7 @@ void CGraphicsContainer::PlacePendingLink(CDC* pDC, CPoint* pPoint, CGraphicsObj
         }
         DrawRubberBand(pDC);
         pLink->m_strToNode = pNode->m_strName;
-        pLink->m_strToElement = ContainerPlaceMatterName(ContainerPlaceIdOf(pNode->m_strName));
+        pLink->m_strToElement = ContainerPlaceMatterName(GraphicsNameIdText(pNode->m_strName));
         pLink->m_bModified = 1;
         // Joining the container registers the link with both end nodes.
         AddObject(pLink);
@@ -407,7 +408,7 @@ int CGraphicsContainer::PlacePendingCopy(CDC* pDC, CPoint* pPoint, int kind)
     CString assigned;
     if (kind == 2) {
         CProcessMatterSet link(theModelDatabase.m_pDatabase);
-        link.m_strFilter = "Process_ID = " + ContainerPlaceIdOf(pSource->m_strName);
+        link.m_strFilter = "Process_ID = " + GraphicsNameIdText(pSource->m_strName);
         link.Open();
         const CString objectId = link.IsEOF() ? CString() : IntToText((int)link.m_Matter_ID);
         link.Close();

@@ -6,6 +6,7 @@
 #include "diagram/DirectoryViewTestSupport_test.h"
 
 #include "dialogs/FieldNameListDlg.h"
+#include "common/Globals.h"
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "designer/FormingMatterView.h"
@@ -132,7 +133,7 @@ protected:
     long plain = 0, holder = 0, orders = 0, note = 0, count = 0, ledger = 0, subFolder = 0;
     long newDialogs[2] = {}, emptyDialog = 0, newPage = 0, loose = 0, memoForm = 0, memoField = 0;
     long tables[5] = {};
-    SavedValue<int> buttonsInTopRow{ButtonsInTopRow};
+    SavedValue<int> buttonsInRow{DefaultButtonsInRow};
     SavedValue<long> deletingForm{DeletingFormId};
 };
 
@@ -504,7 +505,8 @@ TEST_F(DirectoryEditingTest, ADialogOpensTheDesignerOnlyWhileItHasNoItems)
                                            : CString("你想把对话框/视窗的按钮竖着排在左边吗 ? \n"
                                                      "(回答 '否', 把按钮排成一行, 放在窗体的右上方)"));
         EXPECT_EQ(RecordedBeeps(), (std::vector<std::pair<DWORD, DWORD>>{{1000, 1000}}));
-        EXPECT_EQ(ButtonsInTopRow, answer == IDNO ? 1 : 0);
+        // The designer took the directory's one-shot layout and set it back.
+        EXPECT_EQ(DefaultButtonsInRow, 0);
         ASSERT_NE(Designer(), nullptr);
         CRect client;
         Designer()->GetClientRect(&client);

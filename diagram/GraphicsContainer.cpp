@@ -1,6 +1,7 @@
 #include "diagram/GraphicsContainer.h"
 
 #include "common/ListText.h"
+#include "common/DataTypeKinds.h"
 #include "platform/core/Archive.h"
 #include "platform/gdi/SysColor.h"
 

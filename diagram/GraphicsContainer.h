@@ -29,6 +29,8 @@ extern CPoint RubberBandEnd;
 void DrawRubberBand(CDC* pDC);
 // A string resource with %1 replaced, its native twin (id + 10000) in the native language.
 CString DirectoryMessage(UINT id, const CString& arg);
+// Tells the user that the command works in the model design phase only.
+void TellDesignPhaseOnly();
 
 // The map of a container's tree nodes by name. Each change gives the map a new version number,
 // never given to any other map, so that what a walk found in it can be kept while the version

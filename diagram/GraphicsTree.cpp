@@ -5,6 +5,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "common/DataTypeKinds.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/GraphicsContainer.h"
 #include "model/ModelService.h"
@@ -81,12 +82,6 @@ CGraphicsContainer* ContainerOfKind(const CString& kind)
     return index < 0 ? nullptr : theApp.GetDirectoryContainer(index);
 }
 
-// An id text for a filter: the value of a name read quietly, in decimal.
-CString IdFilterText(const CString& name)
-{
-    return IntToText((int)GraphicsNameToId(name));
-}
-
 // The colour flags of the directory of a node kind: a colour just changed, a tree just cleared.
 bool ColorChangedForKind(const CString& kind)
 {
@@ -112,11 +107,6 @@ CBrush& BoxBrush()
 BOOL IsRootParentName(const CString& parentName)
 {
     return parentName.IsEmpty() || parentName == "-1";
-}
-
-BOOL IsKeyDataType(const CString& dataType)
-{
-    return dataType.Find("Database Auto Key") == 0 || dataType.Find("Database Key") == 0;
 }
 
 BOOL ShownInShortDirectory(const CGraphicsTreeNode* pNode)
@@ -725,7 +715,7 @@ void CGraphicsTreeNode::BeginDrag(CDC* pDC, CPoint* pPoint)
     CurrentActorName.Empty();
 
     CDatabase* pDatabase = theModelDatabase.m_pDatabase;
-    CString id = IdFilterText(m_strName);
+    CString id = GraphicsNameIdText(m_strName);
     // The Object row of a pressed Object node is read once: for its name and type here and for
     // its defaults below.
     bool objectRowDone = false;

@@ -154,8 +154,6 @@ extern TreeLayoutState TreeLayout;
 
 // TRUE for the parent name of a root: empty or "-1".
 BOOL IsRootParentName(const CString& parentName);
-// TRUE for the data types of database keys, whose Objects are drawn in their own colour.
-BOOL IsKeyDataType(const CString& dataType);
 // FALSE for a closed Object node that the short directory leaves out: its data type begins with
 // none of the non-empty ShortDirectoryTypes while ShortDirectoryFilter is set.
 BOOL ShownInShortDirectory(const CGraphicsTreeNode* pNode);

@@ -14,16 +14,11 @@
 
 namespace {
 
-CString ObjectDeletionGuardIdFilter(LPCTSTR column, long id)
-{
-    return CString(column) + " = " + IntToText((int)id);
-}
-
 // The owner of the Object (the Matter_ID of its first membership row), or -1.
 long ObjectDeletionGuardOwnerOf(long id)
 {
     CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = ObjectDeletionGuardIdFilter("SubMatter_ID", id);
+    set.m_strFilter = IdFilter("SubMatter_ID", id);
     set.Open();
     long owner = set.IsEOF() ? -1 : set.m_Matter_ID;
     set.Close();
@@ -73,9 +68,9 @@ BOOL CGraphicsContainer::CanDeleteObject(const CString& name)
     std::vector<long> processes;
     {
         CProcessMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = ObjectDeletionGuardIdFilter("Matter_ID", owner);
+        set.m_strFilter = IdFilter("Matter_ID", owner);
         if (ownersOwner > 0)
-            set.m_strFilter += " OR " + ObjectDeletionGuardIdFilter("Matter_ID", ownersOwner);
+            set.m_strFilter += " OR " + IdFilter("Matter_ID", ownersOwner);
         set.Open();
         for (; !set.IsEOF(); set.MoveNext())
             processes.push_back(set.m_Process_ID);
@@ -88,7 +83,7 @@ BOOL CGraphicsContainer::CanDeleteObject(const CString& name)
     std::vector<long> ids{id};
     {
         CMatterSubMatterSet members(theModelDatabase.m_pDatabase);
-        members.m_strFilter = ObjectDeletionGuardIdFilter("Matter_ID", id);
+        members.m_strFilter = IdFilter("Matter_ID", id);
         members.Open();
         for (; !members.IsEOF(); members.MoveNext())
             ids.push_back(members.m_SubMatter_ID);
@@ -97,7 +92,7 @@ BOOL CGraphicsContainer::CanDeleteObject(const CString& name)
 
     for (long process : processes) {
         CWorkflowSubProcessSet boxes(theModelDatabase.m_pDatabase);
-        boxes.m_strFilter = ObjectDeletionGuardIdFilter("Sub_Process_ID", process);
+        boxes.m_strFilter = IdFilter("Sub_Process_ID", process);
         boxes.Open();
         for (; !boxes.IsEOF(); boxes.MoveNext()) {
             long used = FindUsedId(boxes.m_Function_May_Use_Variables + ";" +

@@ -16,11 +16,6 @@
 
 namespace {
 
-CDatabase* TreeDisplayDatabase()
-{
-    return theModelDatabase.m_pDatabase;
-}
-
 // What Hide ID gives one node once the rows are written.
 struct NodeSuffix
 {
@@ -34,7 +29,7 @@ struct NodeSuffix
 // (-1 or less) are deleted on the way.
 CString ObjectSuffix(const CString& id)
 {
-    CProcessMatterSet links(TreeDisplayDatabase());
+    CProcessMatterSet links(theModelDatabase.m_pDatabase);
     links.m_strFilter = "Matter_ID = " + id;
     links.Open();
     CString suffix;
@@ -55,7 +50,7 @@ CString ObjectSuffix(const CString& id)
 // The suffix of a process node from the Object of its first link.
 void ProcessSuffix(const CString& id, NodeSuffix& result)
 {
-    CProcessMatterSet link(TreeDisplayDatabase());
+    CProcessMatterSet link(theModelDatabase.m_pDatabase);
     link.m_strFilter = "Process_ID = " + id;
     link.Open();
     if (link.IsEOF()) {
@@ -70,14 +65,14 @@ void ProcessSuffix(const CString& id, NodeSuffix& result)
         return;
     }
     link.Close();
-    CMatterSet object(TreeDisplayDatabase());
+    CMatterSet object(theModelDatabase.m_pDatabase);
     object.m_strFilter = "Matter_ID = " + IntToText((int)objectId);
     object.Open();
     if (object.IsEOF()) {
         result.bKeepNote = true;
     } else {
         result.note = "  ( :" + IntToText((int)objectId) + ")";
-        CProcessSet classNode(TreeDisplayDatabase());
+        CProcessSet classNode(theModelDatabase.m_pDatabase);
         classNode.m_strFilter = "Process_ID = " + id + " AND Process_Category = 'Process Class Node'";
         classNode.Open();
         if (!classNode.IsEOF())
@@ -91,7 +86,7 @@ void ProcessSuffix(const CString& id, NodeSuffix& result)
 
 BOOL ProcessRowExists(long processId)
 {
-    CProcessSet process(TreeDisplayDatabase());
+    CProcessSet process(theModelDatabase.m_pDatabase);
     process.m_strFilter = "Process_ID = " + IntToText((int)processId);
     process.Open();
     BOOL found = !process.IsEOF();
@@ -189,7 +184,7 @@ CString CTreeView::GetCommandProcessKind(CString processName)
     objectId.Trim();
     if (!IsIntegerText(objectId) || !IsIdText(objectId))
         return result;
-    CMatterSet object(TreeDisplayDatabase());
+    CMatterSet object(theModelDatabase.m_pDatabase);
     object.m_strFilter = "Matter_ID = " + objectId;
     object.Open();
     if (!object.IsEOF()) {

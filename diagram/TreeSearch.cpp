@@ -26,11 +26,6 @@
 
 namespace {
 
-CDatabase* TreeSearchDatabase()
-{
-    return theModelDatabase.m_pDatabase;
-}
-
 // TRUE when the node's name is the id text or is listed in it between semicolons.
 BOOL MatchesIdText(const CGraphicsObject* pNode, const CString& idText)
 {
@@ -53,7 +48,7 @@ CString ElementNameOf(const CString& idColumn, CString id)
 {
     if (!IsIdText(id))
         return CString();
-    ElementSet element(TreeSearchDatabase());
+    ElementSet element(theModelDatabase.m_pDatabase);
     element.m_strFilter = idColumn + " = " + id;
     element.Open();
     CString name = element.IsEOF() ? CString() : element.m_Name;
@@ -75,7 +70,7 @@ CString ProcessNameOf(CString id)
 BOOL FindButtonProcess(const CString& objectId, const CString& objectName, long& processId)
 {
     const CString wanted = objectId + "::" + objectName + ";";
-    CProcessSet process(TreeSearchDatabase());
+    CProcessSet process(theModelDatabase.m_pDatabase);
     process.m_strFilter = "Name = '" + SqlQuote(wanted) + "'";
     process.Open();
     BOOL found = !process.IsEOF();
@@ -89,7 +84,7 @@ BOOL FirstProcessOfObject(CString objectId, long& processId)
 {
     if (!IsIdText(objectId))
         return FALSE;
-    CProcessMatterSet link(TreeSearchDatabase());
+    CProcessMatterSet link(theModelDatabase.m_pDatabase);
     link.m_strFilter = "Matter_ID = " + objectId;
     link.Open();
     BOOL found = !link.IsEOF();
@@ -107,7 +102,7 @@ void TakeObjectMatch(const CString& objectId, BOOL bButtonRule)
     CString id = objectId;
     CString name, dataType;
     if (bButtonRule && IsIdText(id)) {
-        CMatterSet object(TreeSearchDatabase());
+        CMatterSet object(theModelDatabase.m_pDatabase);
         object.m_strFilter = "Matter_ID = " + id;
         object.Open();
         if (!object.IsEOF()) {
@@ -345,7 +340,7 @@ void CTreeView::OnFindDataType()
     DialogIdTable[15] = 204;
     CObList items(10);
     {
-        CUserDataTypeDefinitionSet types(TreeSearchDatabase());
+        CUserDataTypeDefinitionSet types(theModelDatabase.m_pDatabase);
         types.Open();
         for (; !types.IsEOF(); types.MoveNext()) {
             auto* pItem = new CModelItem;
@@ -375,7 +370,7 @@ void CTreeView::OnFindCategory()
 {
     CObList items(10);
     {
-        CUserProcessTypeDefinitionSet categories(TreeSearchDatabase());
+        CUserProcessTypeDefinitionSet categories(theModelDatabase.m_pDatabase);
         categories.Open();
         long position = 0;
         for (; !categories.IsEOF(); categories.MoveNext()) {
@@ -504,7 +499,7 @@ int CTreeView::MarkBranchByDataType(CGraphicsTreeNode* pNode, const CString& pre
 
 BOOL CTreeView::IsObjectUsedInForm(long objectId)
 {
-    CFormSubMatterSet placed(TreeSearchDatabase());
+    CFormSubMatterSet placed(theModelDatabase.m_pDatabase);
     placed.m_strFilter = "SubMatter_ID = " + IntToText((int)objectId);
     placed.Open();
     if (placed.IsEOF()) {

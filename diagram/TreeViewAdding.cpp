@@ -18,6 +18,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
+#include "common/ResourceStrings.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/DirectoryStrings.h"
 #include "diagram/GraphicsContainer.h"
@@ -49,28 +50,6 @@
 #include <vector>
 
 namespace {
-
-CString TreeViewAddingId(long id)
-{
-    return IntToText((int)id);
-}
-
-void TreeViewAddingTell(const CString& text)
-{
-    AfxMessageBox(text, MB_OK);
-}
-
-CString StringText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
-void TreeViewAddingTellDesignPhaseOnly()
-{
-    TreeViewAddingTell(DirectoryMessage(IDS_MODEL_DESIGN_PHASE_ONLY, ""));
-}
 
 // The file name of a path: after the last "\", or the last "/" when there is none.
 CString FileNameOf(const CString& path)
@@ -128,10 +107,10 @@ BOOL ShowPlacementHint(CGraphicsContainer* pContainer, int directory)
                                          "例如，希望在某个职务下新建一个子职务，就点中那个职务。";
     // In the interface language: the English hint is the one a double click on empty space gives.
     if (NativeLanguageMode == 0) {
-        TreeViewAddingTell(EnglishPlacementHint(directory + 1));
+        AfxMessageBox(EnglishPlacementHint(directory + 1), MB_OK);
         return TRUE;
     }
-    TreeViewAddingTell(directory == 0 ? objectHint : directory == 1 ? processHint : actorHint);
+    AfxMessageBox(directory == 0 ? objectHint : directory == 1 ? processHint : actorHint, MB_OK);
     return TRUE;
 }
 
@@ -297,7 +276,7 @@ BOOL CTreeView::AskNewNode()
     const int directory = pDoc->m_pDiagram->m_nKind;
     if (directory == 0 && BeginsWith(m_strNewNodeType, "Web Page")) {
         if (!(theApp.m_nWorkingPhase & 2)) {
-            TreeViewAddingTellDesignPhaseOnly();
+            TellDesignPhaseOnly();
             return FALSE;
         }
         CFileDialog dlg(TRUE, "MODEL", nullptr, OFN_HIDEREADONLY,
@@ -351,12 +330,12 @@ BOOL CTreeView::AskNewNode()
         };
     } else if (directory == 1) {
         const char* language = NativeInputMode ? " (in native language)" : " (in English)";
-        dlg.m_strTitle = StringText(IDS_INSERT_NEW_PROCESS) + language;
-        dlg.m_strPrompt = StringText(IDS_PROCESS_NAME_PROMPT) + (NativeInputMode ? " (in native language):"
+        dlg.m_strTitle = LoadResString(IDS_INSERT_NEW_PROCESS) + language;
+        dlg.m_strPrompt = LoadResString(IDS_PROCESS_NAME_PROMPT) + (NativeInputMode ? " (in native language):"
                                                                                   : " (in English):");
     } else {
-        dlg.m_strTitle = StringText(IDS_INSERT_NEW_ACTOR);
-        dlg.m_strPrompt = StringText(IDS_ACTOR_NAME_PROMPT);
+        dlg.m_strTitle = LoadResString(IDS_INSERT_NEW_ACTOR);
+        dlg.m_strPrompt = LoadResString(IDS_ACTOR_NAME_PROMPT);
     }
     if (directory != 0)
         pDoc->m_bNotInDialog = 0;
@@ -375,7 +354,7 @@ BOOL CTreeView::AskNewNode()
     }
     ArmNewNode();
     if (directory == 1 && EndsWithCommandSymbol(m_strNewNodeName)) {
-        TreeViewAddingTell(DirectoryMessage(IDS_COMMAND_ON_WORKFLOW_ONLY, ""));
+        AfxMessageBox(DirectoryMessage(IDS_COMMAND_ON_WORKFLOW_ONLY, ""), MB_OK);
         DisarmNewNode();
         NodePlacingPending = 0;
         return FALSE;
@@ -477,7 +456,7 @@ void CTreeView::AddUnderRightClick(BOOL sameClass)
             m_strNewNodePath.Empty();
             OnAddNode();
         } else {
-            TreeViewAddingTellDesignPhaseOnly();
+            TellDesignPhaseOnly();
         }
     } else if (DYNAMIC_DOWNCAST(CGraphicsTreeNode, pHit)) {
         long id = GraphicsNameToId(pHit->m_strName);
@@ -489,7 +468,7 @@ void CTreeView::AddUnderRightClick(BOOL sameClass)
                 delete pProcess;
             }
             if (!category.IsEmpty() && category != "Process") {
-                TreeViewAddingTell(DirectoryMessage(IDS_NOT_WORKFLOW_SEE_DESCRIPTION, category));
+                AfxMessageBox(DirectoryMessage(IDS_NOT_WORKFLOW_SEE_DESCRIPTION, category), MB_OK);
                 return;
             }
             WorkflowNavigationFrame = nullptr;
@@ -503,7 +482,7 @@ void CTreeView::AddUnderRightClick(BOOL sameClass)
             }
             if (BeginsWith(dataType, "Form") || BeginsWith(dataType, "Dialog") || BeginsWith(dataType, "Web Form") ||
                 BeginsWith(dataType, "Web Page")) {
-                TreeViewAddingTell("Caution! form, dialog and Web form can not add their sub object here!");
+                AfxMessageBox("Caution! form, dialog and Web form can not add their sub object here!", MB_OK);
                 return;
             }
             pContainer->m_bExpandBoxHit = 0;
@@ -514,7 +493,7 @@ void CTreeView::AddUnderRightClick(BOOL sameClass)
                 AddAtRightClick();
                 m_nAskedParentId = 0;
             } else {
-                TreeViewAddingTellDesignPhaseOnly();
+                TellDesignPhaseOnly();
             }
         } else {
             AddAtRightClick();
@@ -569,27 +548,27 @@ BOOL CTreeView::CheckNewNodePlacement(CGraphicsObject* pHit, const CString& pare
         return FALSE;
     };
     if ((isForm && !underForm) || (pParent && type == "Database")) {
-        TreeViewAddingTell("Warning! '" + type + "' object can not be a sub-object of the type '" + parentType + "' object.\n" + type +
-             "' object is best be a sub-object of the 'User Interface' or form.\n");
+        AfxMessageBox("Warning! '" + type + "' object can not be a sub-object of the type '" + parentType + "' object.\n" + type +
+             "' object is best be a sub-object of the 'User Interface' or form.\n", MB_OK);
         pContainer->m_nEditMode = 0;
         return refuse(CONTAINER_MODE_SELECT);
     }
     if (pContainer->m_bExpandBoxHit)
         return TRUE;
-    const CString parentId = pParent ? TreeViewAddingId(clickedId) : CString("-1");
+    const CString parentId = pParent ? DecimalText(clickedId) : CString("-1");
     if (kind == 1) {
         if (pParent) {
             if (theApp.CheckDuplicateMatterName(parentId, m_strNewNodeName, "-1"))
                 return refuse(CONTAINER_MODE_SELECT);
             const long owner = theModelDatabase.GetOwnerMatterId(parentId);
-            if (owner >= 0 && BeginsWith(theModelDatabase.GetMatterDataType(TreeViewAddingId(owner)), "Database Table")) {
-                TreeViewAddingTell("Caution! The database table field object ( ID=" + parentId +
-                     " ) can not have any child object, i.e. it can not be a folder.");
+            if (owner >= 0 && BeginsWith(theModelDatabase.GetMatterDataType(DecimalText(owner)), "Database Table")) {
+                AfxMessageBox("Caution! The database table field object ( ID=" + parentId +
+                     " ) can not have any child object, i.e. it can not be a folder.", MB_OK);
                 return refuse(CONTAINER_MODE_SELECT);
             }
             const CString rowType = theModelDatabase.GetMatterDataType(parentId);
             if (BeginsWith(rowType, "Web Page") || BeginsWith(rowType, "Web Form")) {
-                TreeViewAddingTell("Caution! the data of web page is from customer's web file. you could not change it here");
+                AfxMessageBox("Caution! the data of web page is from customer's web file. you could not change it here", MB_OK);
                 return refuse(CONTAINER_MODE_SELECT);
             }
             if (rowType == "Web Server") {
@@ -610,33 +589,33 @@ BOOL CTreeView::CheckNewNodePlacement(CGraphicsObject* pHit, const CString& pare
                 CString fileName = FileNameOf(m_strNewNodePath);
                 fileName.Trim();
                 if (m_strNewNodePath.IsEmpty()) {
-                    TreeViewAddingTell("Caution! the html file name is empty.");
+                    AfxMessageBox("Caution! the html file name is empty.", MB_OK);
                     pContainer->m_nEditMode = 0;
                     return FALSE;
                 }
                 // Only a regular file: a folder or a device named like a page is no page.
                 if (!AfxIsRegularFile(m_strNewNodePath)) {
-                    TreeViewAddingTell("Caution! the html file did not exist.");
+                    AfxMessageBox("Caution! the html file did not exist.", MB_OK);
                     pContainer->m_nEditMode = 0;
                     return FALSE;
                 }
                 const int dot = fileName.ReverseFind('.');
                 if (dot < 0) {
-                    TreeViewAddingTell("Caution! the file is not a html file.");
+                    AfxMessageBox("Caution! the file is not a html file.", MB_OK);
                     pContainer->m_nEditMode = 0;
                     return FALSE;
                 }
                 CString extension = fileName.Mid(dot + 1);
                 extension.MakeUpper();
                 if (extension != "HTML" && extension != "HTM") {
-                    TreeViewAddingTell("Caution! the html file is not a html file.");
+                    AfxMessageBox("Caution! the html file is not a html file.", MB_OK);
                     pContainer->m_nEditMode = 0;
                     return FALSE;
                 }
                 m_strNewNodeName = fileName.Left(dot);
                 *pWebPageChosen = TRUE;
             } else if (BeginsWith(m_strNewNodeType, "Web Page")) {
-                TreeViewAddingTell("Warning! This web page object should move to web server 'WWW' as its a sub object.");
+                AfxMessageBox("Warning! This web page object should move to web server 'WWW' as its a sub object.", MB_OK);
             }
         }
         // Where it goes is known now: a name that cannot become code there is refused as the Object
@@ -644,7 +623,7 @@ BOOL CTreeView::CheckNewNodePlacement(CGraphicsObject* pHit, const CString& pare
         const std::vector<CString> refusals =
             TypedNewObjectNameRefusals(pParent ? clickedId : -1, {m_strNewNodeName}, m_strNewNodeType);
         if (!refusals.empty()) {
-            TreeViewAddingTell(refusals.front());
+            AfxMessageBox(refusals.front(), MB_OK);
             return refuse(CONTAINER_MODE_SELECT);
         }
         AddObjectNode(m_strNewNodeName, pNewId, pParent);
@@ -655,7 +634,7 @@ BOOL CTreeView::CheckNewNodePlacement(CGraphicsObject* pHit, const CString& pare
                 return refuse(CONTAINER_MODE_SELECT);
             const CString category = pParent->m_strCategory;
             if (!category.IsEmpty() && category != "Process") {
-                TreeViewAddingTell(DirectoryMessage(IDS_NOT_WORKFLOW_SEE_DESCRIPTION, category));
+                AfxMessageBox(DirectoryMessage(IDS_NOT_WORKFLOW_SEE_DESCRIPTION, category), MB_OK);
                 pContainer->m_nEditMode = 0;
                 return FALSE;
             }
@@ -739,19 +718,19 @@ void CTreeView::AddObjectNode(CString name, long* pNewId, CGraphicsObject* pPare
     };
     const long id = AddElementRow<CMatterSet>("Matter_ID", &CMatterSet::m_Matter_ID, 1, typedName, name, setName, fill);
     if (id < 0) {
-        TreeViewAddingTell(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""));
+        AfxMessageBox(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""), MB_OK);
         ::SetCursor(ArrowCursor);
         return;
     }
     *pNewId = id;
-    auto* pNode = new CGraphicsTreeNode(TreeViewAddingId(id), name, nativeName, "Matter", "", new CGraphicsTextBox);
+    auto* pNode = new CGraphicsTreeNode(DecimalText(id), name, nativeName, "Matter", "", new CGraphicsTextBox);
     pNode->m_strDataType = type;
     if (CGraphicsContainer* pContainer = GetContainer())
         pContainer->BeginPlaceObject(pNode);
     if (CTreeDoc* pDoc = GetTreeDoc())
         pDoc->m_bTreeModified = TRUE;
     if (id >= 0 && (BeginsWith(type, "Dialog") || BeginsWith(type, "Form") || BeginsWith(type, "Web Form")) &&
-        !HasRow<CFormAndTransferSet>("FormingMatter_ID = " + TreeViewAddingId(id))) {
+        !HasRow<CFormAndTransferSet>("FormingMatter_ID = " + DecimalText(id))) {
         CFormAndTransferSet form(theModelDatabase.m_pDatabase);
         form.m_strFilter = "1 = 0";
         form.Open();
@@ -780,10 +759,10 @@ void CTreeView::AddActorNode(CString name)
         },
         [](CActorSet& row) { row.m_Description.Empty(); });
     if (id < 0) {
-        TreeViewAddingTell(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""));
+        AfxMessageBox(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""), MB_OK);
         return;
     }
-    auto* pNode = new CGraphicsTreeNode(TreeViewAddingId(id), name, nativeName, "Actor", "", new CGraphicsTextBox);
+    auto* pNode = new CGraphicsTreeNode(DecimalText(id), name, nativeName, "Actor", "", new CGraphicsTextBox);
     if (CGraphicsContainer* pContainer = GetContainer())
         pContainer->BeginPlaceObject(pNode);
     if (CTreeDoc* pDoc = GetTreeDoc())
@@ -813,10 +792,10 @@ void CTreeView::AddProcessNode(long parentId, CString name)
         },
         [](CProcessSet&) {});
     if (id < 0) {
-        TreeViewAddingTell(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""));
+        AfxMessageBox(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""), MB_OK);
         return;
     }
-    CurrentProcessId = TreeViewAddingId(id);
+    CurrentProcessId = DecimalText(id);
 
     if (SameClassAddPending) {
         SameClassAddPending = 0;
@@ -825,7 +804,7 @@ void CTreeView::AddProcessNode(long parentId, CString name)
         CString parentCategory;
         {
             CProcessSet parent(theModelDatabase.m_pDatabase);
-            parent.m_strFilter = "Process_ID = " + TreeViewAddingId(parentId);
+            parent.m_strFilter = "Process_ID = " + DecimalText(parentId);
             parent.Open();
             if (!parent.IsEOF())
                 parentCategory = parent.m_Process_Category;
@@ -833,16 +812,16 @@ void CTreeView::AddProcessNode(long parentId, CString name)
         }
         if (BeginsWith(parentCategory, "Program Form") || BeginsWith(parentCategory, "Program Dialog") ||
             BeginsWith(parentCategory, "Process Web Page")) {
-            TreeViewAddingTell("It is the best designing that the new process and its parent form have the same class.");
+            AfxMessageBox("It is the best designing that the new process and its parent form have the same class.", MB_OK);
         } else if (atol(owner.GetString()) >= 0) {
             // A folder member of the parent's Object is the class; without one a folder is made.
             CString objectId = owner;
             {
                 CProcessMatterSet link(theModelDatabase.m_pDatabase);
-                link.m_strFilter = "Process_ID = " + TreeViewAddingId(parentId);
+                link.m_strFilter = "Process_ID = " + DecimalText(parentId);
                 link.Open();
                 if (!link.IsEOF() && link.m_Matter_ID >= 0)
-                    objectId = TreeViewAddingId(link.m_Matter_ID);
+                    objectId = DecimalText(link.m_Matter_ID);
                 link.Close();
             }
             std::vector<long> members;
@@ -856,7 +835,7 @@ void CTreeView::AddProcessNode(long parentId, CString name)
             }
             long folder = -1;
             for (long member : members) {
-                const CString memberType = theModelDatabase.GetMatterDataType(TreeViewAddingId(member));
+                const CString memberType = theModelDatabase.GetMatterDataType(DecimalText(member));
                 if (memberType == "Folder" || memberType == "fold" || memberType == "User Interface") {
                     folder = member;
                     break;
@@ -868,8 +847,8 @@ void CTreeView::AddProcessNode(long parentId, CString name)
                 folder = MakeFolderObject(name, nativeName, HasDoubleByteChars(nativeName));
                 if (folder >= 0) {
                     if (CGraphicsContainer* pObjects = theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_OBJECT))
-                        pObjects->SetNodeParent(TreeViewAddingId(folder), objectId);
-                    CurrentObjectId = TreeViewAddingId(folder);
+                        pObjects->SetNodeParent(DecimalText(folder), objectId);
+                    CurrentObjectId = DecimalText(folder);
                     CurrentObjectName = name;
                     AddProcessMatter(id, folder);
                 }
@@ -905,7 +884,7 @@ void CTreeView::AddProcessNode(long parentId, CString name)
                 return;
             CString list;
             for (const Root& root : roots)
-                list += root.showName + "  :" + TreeViewAddingId(root.id) + ";";
+                list += root.showName + "  :" + DecimalText(root.id) + ";";
             list += "(a new one root object) " + folderNative + "  :-1";
             DialogIdTable[53] = IDD_SELECT_ONE; // the select-one dialog's English template
             CSelectOneDlg dlg;
@@ -921,7 +900,7 @@ void CTreeView::AddProcessNode(long parentId, CString name)
             AddProcessMatter(id, classId);
     }
 
-    auto* pNode = new CGraphicsTreeNode(TreeViewAddingId(id), name, nativeName, "Process", category, new CGraphicsTextBox);
+    auto* pNode = new CGraphicsTreeNode(DecimalText(id), name, nativeName, "Process", category, new CGraphicsTextBox);
     pNode->m_strCategory = category;
     if (CGraphicsContainer* pContainer = GetContainer())
         pContainer->BeginPlaceObject(pNode);
@@ -936,17 +915,17 @@ void CTreeView::AddProcessNode(long parentId, CString name)
 BOOL CTreeView::AddSubClass(long classProcessId, CString name, long* pNewObjectId)
 {
     if (!(theApp.m_nWorkingPhase & (2 | 32))) {
-        TreeViewAddingTellDesignPhaseOnly();
+        TellDesignPhaseOnly();
         return FALSE;
     }
     if (classProcessId <= 0)
         return AddSubClassObject(-1, name, pNewObjectId);
-    if (!HasRow<CProcessSet>("Process_ID = " + TreeViewAddingId(classProcessId) + " AND Process_Category = 'Process Class Node'")) {
-        TreeViewAddingTell(DirectoryMessage(IDS_NOT_A_CLASS_NODE, ""));
+    if (!HasRow<CProcessSet>("Process_ID = " + DecimalText(classProcessId) + " AND Process_Category = 'Process Class Node'")) {
+        AfxMessageBox(DirectoryMessage(IDS_NOT_A_CLASS_NODE, ""), MB_OK);
         return FALSE;
     }
     CProcessMatterSet link(theModelDatabase.m_pDatabase);
-    link.m_strFilter = "Process_ID = " + TreeViewAddingId(classProcessId);
+    link.m_strFilter = "Process_ID = " + DecimalText(classProcessId);
     link.Open();
     const long objectId = link.IsEOF() ? -1 : link.m_Matter_ID;
     const BOOL found = !link.IsEOF();
@@ -963,12 +942,12 @@ BOOL CTreeView::AddSubClassObject(long classObjectId, CString name, long* pNewOb
     CDatabase* pDatabase = theModelDatabase.m_pDatabase;
     if (classObjectId >= 0) {
         CMatterSet classRow(pDatabase);
-        classRow.m_strFilter = "Matter_ID = " + TreeViewAddingId(classObjectId);
+        classRow.m_strFilter = "Matter_ID = " + DecimalText(classObjectId);
         classRow.Open();
         const BOOL same = !classRow.IsEOF() && SameClassName(classRow.m_Name, name);
         classRow.Close();
         if (same) {
-            TreeViewAddingTell(DirectoryMessage(IDS_SAME_NAME_AS_PARENT_OBJECT, ""));
+            AfxMessageBox(DirectoryMessage(IDS_SAME_NAME_AS_PARENT_OBJECT, ""), MB_OK);
             return FALSE;
         }
     }
@@ -976,7 +955,7 @@ BOOL CTreeView::AddSubClassObject(long classObjectId, CString name, long* pNewOb
         std::vector<long> members;
         {
             CMatterSubMatterSet pairs(pDatabase);
-            pairs.m_strFilter = "Matter_ID = " + TreeViewAddingId(classObjectId);
+            pairs.m_strFilter = "Matter_ID = " + DecimalText(classObjectId);
             pairs.Open();
             for (; !pairs.IsEOF(); pairs.MoveNext())
                 members.push_back(pairs.m_SubMatter_ID);
@@ -984,13 +963,13 @@ BOOL CTreeView::AddSubClassObject(long classObjectId, CString name, long* pNewOb
         }
         for (long member : members) {
             CMatterSet row(pDatabase);
-            row.m_strFilter = "Matter_ID = " + TreeViewAddingId(member);
+            row.m_strFilter = "Matter_ID = " + DecimalText(member);
             row.Open();
             const CString memberName = row.IsEOF() ? CString() : row.m_Name;
             const BOOL same = !row.IsEOF() && SameClassName(memberName, name);
             row.Close();
             if (same) {
-                TreeViewAddingTell(DirectoryMessage(IDS_NAME_IN_USE_ELSEWHERE, memberName));
+                AfxMessageBox(DirectoryMessage(IDS_NAME_IN_USE_ELSEWHERE, memberName), MB_OK);
                 return FALSE;
             }
         }
@@ -1013,8 +992,8 @@ BOOL CTreeView::AddSubClassObject(long classObjectId, CString name, long* pNewOb
             rows.Close();
         }
         for (long object : sameNamed)
-            if (HasRow<CProcessMatterSet>("Matter_ID = " + TreeViewAddingId(object))) {
-                TreeViewAddingTell(DirectoryMessage(IDS_NAME_IN_USE_ELSEWHERE, name));
+            if (HasRow<CProcessMatterSet>("Matter_ID = " + DecimalText(object))) {
+                AfxMessageBox(DirectoryMessage(IDS_NAME_IN_USE_ELSEWHERE, name), MB_OK);
                 return FALSE;
             }
     }
@@ -1022,7 +1001,7 @@ BOOL CTreeView::AddSubClassObject(long classObjectId, CString name, long* pNewOb
     CMatterLink link;
     CMatterObject* pObject = link.GetMatter();
     if (!pObject) {
-        TreeViewAddingTell(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""));
+        AfxMessageBox(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""), MB_OK);
         return FALSE;
     }
     const long id = pObject->m_nMatterID;
@@ -1048,7 +1027,7 @@ BOOL CTreeView::AddSubClassObject(long classObjectId, CString name, long* pNewOb
             pMember->m_nMatterID = classObjectId;
             pMember->m_nSubMatterID = id;
             pClass->m_memberList.AddTail(pMember);
-            if (!HasRow<CMatterSubMatterSet>("Matter_ID = " + TreeViewAddingId(classObjectId) + " AND SubMatter_ID = " + TreeViewAddingId(id))) {
+            if (!HasRow<CMatterSubMatterSet>("Matter_ID = " + DecimalText(classObjectId) + " AND SubMatter_ID = " + DecimalText(id))) {
                 CMatterSubMatterSet pair(pDatabase);
                 pair.m_strFilter = "1 = 0";
                 pair.Open();
@@ -1064,7 +1043,7 @@ BOOL CTreeView::AddSubClassObject(long classObjectId, CString name, long* pNewOb
         theModelService.DeleteMatterIfUnnamed(classObjectId);
         theModelService.DeleteMatterIfUnnamed(id);
     }
-    TreeViewAddingTell(DirectoryMessage(IDS_NEW_CLASS_NAME, name + " :" + TreeViewAddingId(id)));
+    AfxMessageBox(DirectoryMessage(IDS_NEW_CLASS_NAME, name + " :" + DecimalText(id)), MB_OK);
     return TRUE;
 }
 
@@ -1073,7 +1052,7 @@ void CTreeView::AddClassNodeProcess(long parentClassProcessId, CString name, lon
     CProcessLink link;
     CProcessObject* pProcess = link.GetProcess();
     if (!pProcess) {
-        TreeViewAddingTell(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""));
+        AfxMessageBox(DirectoryMessage(IDS_CANNOT_CREATE_REPOSITORY_OBJECT, ""), MB_OK);
         return;
     }
     const long id = pProcess->m_nProcessID;
@@ -1095,14 +1074,14 @@ void CTreeView::AddClassNodeProcess(long parentClassProcessId, CString name, lon
         pair.Update();
         pair.Close();
         if (CGraphicsContainer* pProcesses = theApp.GetDirectoryContainer(DIRECTORY_CONTAINER_PROCESS))
-            pProcesses->SetNodeParent(TreeViewAddingId(id), TreeViewAddingId(parentClassProcessId));
+            pProcesses->SetNodeParent(DecimalText(id), DecimalText(parentClassProcessId));
     }
     // Without an Object (the class process had none) the process stays without a class row.
     if (objectId >= 0)
         AddProcessMatter(id, objectId);
-    theApp.GetProcessIdOfMatterNode(TreeViewAddingId(objectId));
+    theApp.GetProcessIdOfMatterNode(DecimalText(objectId));
     // The class process's node takes its Object's class label.
-    theApp.GetMatterIdOfProcessNode(TreeViewAddingId(id));
+    theApp.GetMatterIdOfProcessNode(DecimalText(id));
 }
 
 // ---- The relation links of the Object directory ----
@@ -1140,13 +1119,13 @@ BOOL CTreeInheritTypeView::ChooseRelationType(long& relationId, int& direction, 
             exists = types.m_Name == name;
         types.Close();
         if (exists) {
-            TreeViewAddingTell(DirectoryMessage(IDS_RELATION_NAME_EXISTS, name));
+            AfxMessageBox(DirectoryMessage(IDS_RELATION_NAME_EXISTS, name), MB_OK);
             return FALSE;
         }
         long newId = -1;
         CRelationObject* pRelation = CRelationObject::LoadOrCreate(newId);
         if (!pRelation) {
-            TreeViewAddingTell(DirectoryMessage(IDS_CANNOT_CREATE_RELATION, ""));
+            AfxMessageBox(DirectoryMessage(IDS_CANNOT_CREATE_RELATION, ""), MB_OK);
             return FALSE;
         }
         pRelation->m_strName = name;
@@ -1157,7 +1136,7 @@ BOOL CTreeInheritTypeView::ChooseRelationType(long& relationId, int& direction, 
         delete pRelation;
     } else {
         CInheritTypeDefinitionSet type(theModelDatabase.m_pDatabase);
-        type.m_strFilter = "Rela_ID = " + TreeViewAddingId(relationId);
+        type.m_strFilter = "Rela_ID = " + DecimalText(relationId);
         type.Open();
         if (!type.IsEOF()) {
             direction = (int)type.m_Direction;
@@ -1190,7 +1169,7 @@ void CTreeInheritTypeView::OnAddRelationLink()
     row.Update();
     const long tag = row.GetLastInsertedKey();
     row.Close();
-    auto* pLink = new CGraphicsInheritTypeLink(TreeViewAddingId(tag), name, direction);
+    auto* pLink = new CGraphicsInheritTypeLink(DecimalText(tag), name, direction);
     pLink->m_nRelationType = relationId;
     LinkFirstEndPending = 1;
     pContainer->BeginPlaceObject(pLink);
@@ -1210,7 +1189,7 @@ void CTreeInheritTypeView::EditRelationLink(CGraphicsInheritTypeLink* pLink)
     pLink->m_strLabel = name;
     pLink->m_nRelationType = relationId;
     CInheritMatterSet row(theModelDatabase.m_pDatabase);
-    row.m_strFilter = "Tag = " + TreeViewAddingId(GraphicsNameToId(pLink->m_strName));
+    row.m_strFilter = "Tag = " + DecimalText(GraphicsNameToId(pLink->m_strName));
     row.Open();
     if (!row.IsEOF()) {
         row.Edit();

@@ -51,11 +51,6 @@ BOOL IsFormLike(const CString& dataType)
            BeginsWith(dataType, "Web Page");
 }
 
-void TreeViewCommandsTellDesignPhaseOnly()
-{
-    AfxMessageBox(DirectoryMessage(IDS_MODEL_DESIGN_PHASE_ONLY, ""), MB_OK);
-}
-
 // The tree font and text colour selected into a device context for the life of the object.
 class CTreeFontScope
 {
@@ -257,7 +252,7 @@ void CTreeView::OnLButtonDblClk(UINT nFlags, CPoint point)
     if (!pHit || pContainer->m_bExpandBoxHit) {
         pContainer->m_bExpandBoxHit = 0;
         if (!(theApp.m_nWorkingPhase & 2)) {
-            TreeViewCommandsTellDesignPhaseOnly();
+            TellDesignPhaseOnly();
         } else {
             m_strNewNodeType.Empty();
             m_strNewNodePath.Empty();

@@ -4,8 +4,6 @@
 
 #include "diagram/TreeView.h"
 
-#include "designer/DesignerGlobals.h"
-
 #include "dialogs/FieldNameListDlg.h"
 #include "common/ShellServices.h"
 #include "common/BracketScan.h"
@@ -16,6 +14,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
+#include "common/DataTypeKinds.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/GraphicsContainer.h"
 #include "diagram/InheritTypeLink.h"
@@ -37,16 +36,6 @@
 #include <vector>
 
 namespace {
-
-CString IdOf(const CGraphicsObject* pObject)
-{
-    return IntToText((int)GraphicsNameToId(pObject->m_strName));
-}
-
-BOOL IsKeyType(const CString& type)
-{
-    return BeginsWith(type, "Database Auto Key") || BeginsWith(type, "Database Key");
-}
 
 BOOL IsContainerType(const CString& type)
 {
@@ -94,7 +83,7 @@ BOOL TableHasKey(const CString& tableId)
     objects.Open();
     BOOL found = FALSE;
     for (; !objects.IsEOF() && !found; objects.MoveNext())
-        found = members.count(objects.m_Matter_ID) && IsKeyType(objects.m_Data_Type);
+        found = members.count(objects.m_Matter_ID) && IsKeyDataType(objects.m_Data_Type);
     objects.Close();
     return found;
 }
@@ -218,7 +207,7 @@ void CTreeView::CompleteNewObject(CGraphicsObject* pObject)
 {
     CGraphicsContainer* pContainer = GetContainer();
     CGraphicsTreeNode* pNode = DYNAMIC_DOWNCAST(CGraphicsTreeNode, pObject);
-    const CString id = IdOf(pObject);
+    const CString id = GraphicsNameIdText(pObject->m_strName);
     CDatabase* pDatabase = theModelDatabase.m_pDatabase;
     CString dataType;
     {
@@ -317,7 +306,6 @@ void CTreeView::CompleteNewObject(CGraphicsObject* pObject)
                                              : "Do you want to arrange buttoms at dialog/Form on left side vertically ? \n"
                                                "(Answer 'NO', arrange a row of buttons at the top right side of the form box)",
                                          MB_YESNO);
-        ButtonsInTopRow = answer == IDNO ? 1 : 0;
         // The designer's opening lays the default buttons out as answered: Yes a column on the
         // left side, No a row at the top right.
         DefaultButtonsInRow = answer == IDNO ? 1 : 2;
@@ -330,7 +318,7 @@ void CTreeView::CompleteNewObject(CGraphicsObject* pObject)
 
 void CTreeView::CheckReleasedObject(CGraphicsObject* pObject, BOOL ctrl)
 {
-    const CString id = IdOf(pObject);
+    const CString id = GraphicsNameIdText(pObject->m_strName);
     const CString dataType = theModelDatabase.GetMatterDataType(id);
     if (ctrl && BeginsWith(dataType, "Database Table")) {
         if (TableHasKey(id))
@@ -376,7 +364,7 @@ void CTreeView::CheckReleasedObject(CGraphicsObject* pObject, BOOL ctrl)
 
 void CTreeView::CreateTableFields(CGraphicsObject* pTable)
 {
-    const CString tableId = IdOf(pTable);
+    const CString tableId = GraphicsNameIdText(pTable->m_strName);
     const CString table = NativeLabel(pTable);
     CFieldNameListDlg dialog(this);
     dialog.m_strAutoKeyName = table + "_ID";

@@ -10,6 +10,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
+#include "common/ResourceStrings.h"
 #include "model/ModelItem.h"
 #include "model/ModelObject.h"
 #include "model/ModelRows.h"
@@ -658,4 +659,11 @@ HBRUSH CNewMultiExistedDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
     m_brush.DeleteObject();
     m_brush.CreateSolidBrush(color);
     return (HBRUSH)m_brush.GetSafeHandle();
+}
+
+void SetChooserKindWord(CNewMultiExistedDlg& chooser, const CString& word)
+{
+    chooser.m_strKindWord = word;
+    AfxFormatString1(chooser.m_strNewRadioText, InterfaceLanguageId(IDS_NEW_ELEMENT), word);
+    AfxFormatString1(chooser.m_strExistingRadioText, InterfaceLanguageId(IDS_EXISTING_ELEMENT), word);
 }

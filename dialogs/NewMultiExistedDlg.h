@@ -147,3 +147,7 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 };
+
+// Gives the chooser its kind word and the "New ..." and "Existing ..." radio captions made of it,
+// in the interface's language.
+void SetChooserKindWord(CNewMultiExistedDlg& chooser, const CString& word);

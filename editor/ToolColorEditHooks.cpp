@@ -1,6 +1,7 @@
 #include "editor/ColorEditWnd.h"
 
 #include "common/Globals.h"
+#include "common/ResourceStrings.h"
 #include "dialogs/HelpEditDlg.h"
 #include "model/ModelService.h"
 #include "platform/edit/ColorEditHooks.h"
@@ -13,19 +14,14 @@ namespace {
 const UINT EditorAccelerators = 50;
 const UINT EditorContextMenu = 51;
 
-UINT ToolColorEditHooksInLanguage(UINT nID)
-{
-    return NativeLanguageMode == 1 ? nID + 10000 : nID;
-}
-
 HACCEL LoadKeys()
 {
-    return LoadAccelerators(ToolColorEditHooksInLanguage(EditorAccelerators));
+    return LoadAccelerators(InterfaceLanguageId(EditorAccelerators));
 }
 
 BOOL LoadContextMenu(CMenu& menu)
 {
-    return menu.LoadMenu(ToolColorEditHooksInLanguage(EditorContextMenu));
+    return menu.LoadMenu(InterfaceLanguageId(EditorContextMenu));
 }
 
 // The whole text in the text dialog, with names for the ids; OK gives it back with the ids.

@@ -77,7 +77,7 @@ BOOL TakesNoDialogForm(const CString& kind)
     static const char* const kinds[] = {"EditBox",    "ComboBox",       "Edit Window",  "Button Move",
                                         "Button Replace", "Button Add", "Button Change"};
     for (const char* word : kinds)
-        if (BeginsWithWord(kind, word))
+        if (BeginsWith(kind, word))
             return TRUE;
     return FALSE;
 }
@@ -88,7 +88,7 @@ std::vector<Member> ButtonGenerationChecksReadTableMembers(long nTableId)
     std::unordered_set<long> memberIds;
     {
         CMatterSubMatterSet links(theModelDatabase.m_pDatabase);
-        links.m_strFilter = "Matter_ID = " + IdToText(nTableId);
+        links.m_strFilter = "Matter_ID = " + DecimalText(nTableId);
         links.Open();
         for (; !links.IsEOF(); links.MoveNext())
             memberIds.insert(links.m_SubMatter_ID);
@@ -204,7 +204,7 @@ CString OpenTableLine(const CString& kind)
 
 CString ChoiceTitle(const CString& kind, long itemId)
 {
-    const CString id = IdToText(itemId);
+    const CString id = DecimalText(itemId);
     if (kind == "Button Select Deleting")
         return NativeLanguageMode ? "'选择删除按钮' ( 编号=" + id + ") 删除如下哪个数据库表中的一组记录:"
                                   : "'Button Select Deleting' (ID=" + id + ") deletes data in a database:";
@@ -235,7 +235,7 @@ CString NameIdList(const std::vector<long>& ids)
             continue;
         if (!list.IsEmpty())
             list += ";";
-        list += found->second + ":" + IdToText(id);
+        list += found->second + ":" + DecimalText(id);
     }
     return list;
 }
@@ -254,8 +254,8 @@ long ChooseTable(const RecordedButton& button, const std::vector<long>& offered,
 void WriteButtonTable(const RecordedButton& button, long tableId)
 {
     CFormSubMatterSet row(theModelDatabase.m_pDatabase);
-    row.m_strFilter = "FormingMatter_ID = " + IdToText(button.formId) +
-                      " AND SubMatter_ID = " + IdToText(button.itemId);
+    row.m_strFilter = "FormingMatter_ID = " + DecimalText(button.formId) +
+                      " AND SubMatter_ID = " + DecimalText(button.itemId);
     row.Open();
     if (!row.IsEOF()) {
         row.Edit();
@@ -302,12 +302,12 @@ BOOL CModelService::CheckFormButtonDefinitions(int askFlag)
         for (; !items.IsEOF(); items.MoveNext()) {
             if (items.m_Run_A_Dialog_Form < 0 && IsSelectOrDeleteKind(items.m_Item_Type))
                 buttons.push_back({items.m_Item_Type, items.m_FormingMatter_ID, items.m_SubMatter_ID, ""});
-            else if (BeginsWithWord(items.m_Item_Type, "Button Select") && askFlag == 0)
+            else if (BeginsWith(items.m_Item_Type, "Button Select") && askFlag == 0)
                 theFormStore.CheckSelectButtonRule(items.m_FormingMatter_ID, items.m_SubMatter_ID, items.m_Item_Type,
                                                    items.m_Run_A_Dialog_Form);
             items.Edit();
             if (items.m_Database_TableID > -1 &&
-                !(BeginsWithWord(items.m_Item_Type, "ComboBox") && items.m_Equal_To_Data > -1))
+                !(BeginsWith(items.m_Item_Type, "ComboBox") && items.m_Equal_To_Data > -1))
                 items.m_Button_Attribute1.Empty();
             const int remark = items.m_Item_Type.Find('(');
             if (remark >= 0) {
@@ -343,7 +343,7 @@ BOOL CModelService::CheckFormButtonDefinitions(int askFlag)
         CMatterSet objects(pDatabase);
         objects.Open();
         for (; !objects.IsEOF(); objects.MoveNext()) {
-            if (BeginsWithWord(objects.m_Data_Type, "Database Table")) {
+            if (BeginsWith(objects.m_Data_Type, "Database Table")) {
                 tables.push_back(objects.m_Matter_ID);
                 tableSet.insert(objects.m_Matter_ID);
             }
@@ -364,7 +364,7 @@ BOOL CModelService::CheckFormButtonDefinitions(int askFlag)
         std::vector<long> pageItems, boundItems;
         {
             CFormSubMatterSet rows(pDatabase);
-            rows.m_strFilter = "FormingMatter_ID = " + IdToText(button.formId);
+            rows.m_strFilter = "FormingMatter_ID = " + DecimalText(button.formId);
             rows.Open();
             for (; !rows.IsEOF(); rows.MoveNext()) {
                 if (rows.m_Web_SubMatter_ID == rows.m_SubMatter_ID)
@@ -394,7 +394,7 @@ BOOL CModelService::CheckFormButtonDefinitions(int askFlag)
                 names.emplace(objects.m_Matter_ID, objects.m_Name);
                 if (!pageList.IsEmpty())
                     pageList += ";";
-                pageList += objects.m_Name + ":" + IdToText(objects.m_Matter_ID);
+                pageList += objects.m_Name + ":" + DecimalText(objects.m_Matter_ID);
             }
             objects.Close();
             for (long item : pageItems) {
@@ -496,8 +496,8 @@ BOOL CModelService::CheckButtonFinalProcesses()
 
             const CString processId = name.Mid(name.ReverseFind(':') + 1);
             CString idText = processId;
-            const CString formText = IdToText(button.formId);
-            const CString itemText = IdToText(button.itemId);
+            const CString formText = DecimalText(button.formId);
+            const CString itemText = DecimalText(button.itemId);
             if (!IsIdText(idText)) {
                 TellUser("Error!, In teh form (id =" + formText + ") \n " + "the button (id = " + itemText +
                                   ")'s " + "final process (id =" + processId + ") did not define correctly.\n  " +

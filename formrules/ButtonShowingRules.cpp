@@ -11,6 +11,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "common/NameTidy.h"
 #include "formrules/ConditionTranslation.h"
 #include "formrules/ItemReferences.h"
 #include "model/MatterObject.h"
@@ -23,12 +24,6 @@ namespace {
 
 const int kIndentPerLevel = 32;
 const int kLevelLimit = 4;
-
-CString ButtonShowingRulesWithoutBlanks(CString text)
-{
-    text.Remove(' ');
-    return text;
-}
 
 CString WithoutBrackets(CString text)
 {
@@ -148,7 +143,7 @@ CString CFormStore::BuildStartButtonRules(CFormingMatterDoc* pDoc, CString formI
             if (rows.m_Condition_Of_Hiding.IsEmpty() || rows.m_Item_Type.Left(6) != "Button")
                 continue;
             buttonIds.push_back(IntToText((int)rows.m_SubMatter_ID));
-            conditions.push_back(ButtonShowingRulesWithoutBlanks(rows.m_Condition_Of_Hiding));
+            conditions.push_back(WithoutBlanks(rows.m_Condition_Of_Hiding));
         }
         rows.Close();
     }

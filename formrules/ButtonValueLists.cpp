@@ -8,6 +8,8 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "common/OneOf.h"
+#include "common/DataTypeKinds.h"
 #include "model/GenMatterRecord.h"
 #include "platform/core/ObList.h"
 
@@ -36,16 +38,6 @@ void EndWithSemicolon(CString& list)
 {
     if (!list.IsEmpty() && list.Right(1) != ";")
         list += ";";
-}
-
-BOOL ButtonValueListsContains(const std::vector<CString>& texts, const CString& text)
-{
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
-BOOL IsListItemType(const CString& itemType)
-{
-    return itemType.Left(7) == "ListBox" || itemType.Left(8) == "ComboBox" || itemType.Left(10) == "Grid Table";
 }
 
 } // namespace
@@ -88,8 +80,8 @@ void CFormStore::CollectListItemsOfForm(long formId, CString& values, CObList* f
         rows.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         rows.Open();
         for (; !rows.IsEOF(); rows.MoveNext())
-            if (!rows.m_Group_ID.IsEmpty() && ButtonValueListsContains(ids, DecimalText(rows.m_SubMatter_ID)) &&
-                !ButtonValueListsContains(groups, rows.m_Group_ID))
+            if (!rows.m_Group_ID.IsEmpty() && Contains(ids, DecimalText(rows.m_SubMatter_ID)) &&
+                !Contains(groups, rows.m_Group_ID))
                 groups.push_back(rows.m_Group_ID);
         rows.Close();
     }
@@ -112,7 +104,7 @@ void CFormStore::CollectListItemsOfForm(long formId, CString& values, CObList* f
             CFormSubMatterSet row(theModelDatabase.m_pDatabase);
             row.m_strFilter = "FormingMatter_ID = " + DecimalText(formId) + " AND SubMatter_ID = " + id;
             row.Open();
-            isGroupListItem = !row.IsEOF() && IsListItemType(row.m_Item_Type) && ButtonValueListsContains(groups, row.m_Group_ID);
+            isGroupListItem = !row.IsEOF() && IsListItemKind(row.m_Item_Type) && Contains(groups, row.m_Group_ID);
             row.Close();
         }
         result += isGroupListItem ? ":" + id + ";" : CString(";");

@@ -8,20 +8,13 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "common/OneOf.h"
 #include "formrules/WebFormHelpers.h"
 #include "model/ModelObject.h"
 
 #include <unordered_map>
 
 namespace {
-
-BOOL DatabaseTableLinksBeginsWithAny(const CString& text, std::initializer_list<LPCTSTR> words)
-{
-    for (LPCTSTR word : words)
-        if (BeginsWithWord(text, word))
-            return TRUE;
-    return FALSE;
-}
 
 // For every column, the table it belongs to: the first one in Matter order when it belongs to
 // several.
@@ -93,7 +86,7 @@ void RepairObjects(CDatabase* pDatabase, ColumnTables& columns)
         CMatterSet objects(pDatabase);
         objects.Open();
         for (; !objects.IsEOF(); objects.MoveNext())
-            if (BeginsWithWord(objects.m_Data_Type, "Database Table"))
+            if (BeginsWith(objects.m_Data_Type, "Database Table"))
                 columns.NoteTable(objects.m_Matter_ID);
         objects.Close();
     }
@@ -108,7 +101,7 @@ void RepairObjects(CDatabase* pDatabase, ColumnTables& columns)
     objects.Open();
     for (; !objects.IsEOF(); objects.MoveNext()) {
         objects.Edit();
-        if (objects.m_Data_Type.GetLength() > 17 && BeginsWithWord(objects.m_Data_Type, "Database Key Text"))
+        if (objects.m_Data_Type.GetLength() > 17 && BeginsWith(objects.m_Data_Type, "Database Key Text"))
             objects.m_Data_Type = "Database Key Text";
         objects.m_Database_TableID = columns.TableOf(objects.m_Matter_ID);
         objects.Update();
@@ -131,20 +124,20 @@ void RepairFormItems(CDatabase* pDatabase, const ColumnTables& columns)
         }
         items.m_Item_Type.Trim();
         const CString& kind = items.m_Item_Type;
-        if (kind == "Button Change" || DatabaseTableLinksBeginsWithAny(kind, {"EditBox", "ListBox", "ComboBox", "Grid Table"}))
+        if (kind == "Button Change" || BeginsWithOneOf(kind, {"EditBox", "ListBox", "ComboBox", "Grid Table"}))
             items.m_Same_Database_Data.Empty();
         items.m_Database_TableID = columns.TableOf(items.m_SubMatter_ID);
         if (items.m_Database_TableID == -1)
             items.m_Equal_To_Data = -1;
-        if (!BeginsWithWord(kind, "Button") && items.m_Equal_To_Data == -1 && !items.m_Filter_Rule.IsEmpty()) {
+        if (!BeginsWith(kind, "Button") && items.m_Equal_To_Data == -1 && !items.m_Filter_Rule.IsEmpty()) {
             const long valueObject = FilterValueObject(items.m_Filter_Rule);
             if (valueObject != -1)
                 items.m_Equal_To_Data = valueObject;
         }
-        if (DatabaseTableLinksBeginsWithAny(kind, {"Grid Table", "ListBox", "ComboBox"}) &&
+        if (BeginsWithOneOf(kind, {"Grid Table", "ListBox", "ComboBox"}) &&
             items.m_Run_A_Dialog_Form == items.m_FormingMatter_ID)
             items.m_Run_A_Dialog_Form = -1;
-        if (DatabaseTableLinksBeginsWithAny(kind, {"Grid Table", "ListBox"}))
+        if (BeginsWithOneOf(kind, {"Grid Table", "ListBox"}))
             items.m_Form_Special.Empty();
         if (items.m_Condition_Of_Hiding.IsEmpty())
             items.m_Condition_Of_Hiding = "FALSE";
@@ -152,7 +145,7 @@ void RepairFormItems(CDatabase* pDatabase, const ColumnTables& columns)
             items.m_Condition_Of_Unable = "FALSE";
         if (items.m_Para_Var > 10000000 || items.m_Para_Var < -10000000)
             items.m_Para_Var = 0;
-        if (DatabaseTableLinksBeginsWithAny(kind, {"EditBox", "ComboBox", "ListBox", "Grid Table", "GroupBox", "Label"}))
+        if (BeginsWithOneOf(kind, {"EditBox", "ComboBox", "ListBox", "Grid Table", "GroupBox", "Label"}))
             items.m_Button_Used_By.Empty();
         if (kind == "Button Display All") {
             items.m_Form_Special.Empty();

@@ -8,6 +8,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "common/NameTidy.h"
 #include "formrules/FormSubMatterObject.h"
 #include "formrules/ConditionTranslation.h"
 #include "formrules/ItemReferences.h"
@@ -43,12 +44,6 @@ struct ValuePair
 };
 
 constexpr size_t MaxValuePairs = 100;
-
-CString DynamicButtonTestWithoutBlanks(CString text)
-{
-    text.Remove(' ');
-    return text;
-}
 
 } // namespace
 
@@ -133,8 +128,8 @@ void CFormStore::ApplyButtonValueList(CString variables, CString direction, CStr
     // Conditions.
     for (POSITION pos = pItems->GetHeadPosition(); pos;) {
         auto* item = static_cast<CFormSubMatterObject*>(pItems->GetNext(pos));
-        const CString hiding = DynamicButtonTestWithoutBlanks(item->Condition_Of_Hiding);
-        const CString unable = DynamicButtonTestWithoutBlanks(item->Condition_Of_Unable);
+        const CString hiding = WithoutBlanks(item->Condition_Of_Hiding);
+        const CString unable = WithoutBlanks(item->Condition_Of_Unable);
         for (const ValuePair& pair : pairs) {
             const BOOL isTrue = IsTrueText(pair.value), isFalse = IsFalseText(pair.value);
             if (hiding == pair.refs.plain) {

@@ -8,6 +8,7 @@
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "common/UserReport.h"
+#include "common/DataTypeKinds.h"
 #include "formrules/FormSubMatterObject.h"
 #include "platform/core/ObList.h"
 #include "platform/ui/MessageBox.h"
@@ -16,12 +17,6 @@ namespace {
 
 // Objects beyond this count make the catalogue slow to offer: the designer is told once.
 const int kObjectWarningCount = 1000;
-
-BOOL IsDataItemType(const CString& itemType)
-{
-    return itemType.Left(5) != "Label" && itemType.Left(7) != "Picture" && itemType != "GroupBox" &&
-           itemType.Left(6) != "Button";
-}
 
 } // namespace
 
@@ -78,7 +73,7 @@ void CFormStore::BuildItemDefinitionCatalogue(long itemId, long formId, CObList*
     if (pItems != nullptr) {
         for (POSITION pos = pItems->GetHeadPosition(); pos != nullptr;) {
             const auto* item = static_cast<const CFormSubMatterObject*>(pItems->GetNext(pos));
-            if (IsDataItemType(item->Item_Type) && catalogue.m_dataItems.size() < FORM_CATALOGUE_DATA_ITEMS)
+            if (IsDataItemKind(item->Item_Type) && catalogue.m_dataItems.size() < FORM_CATALOGUE_DATA_ITEMS)
                 catalogue.m_dataItems.push_back(
                     {item->SubMatter_ID, item->Name, item->FormShow_Name, item->m_strClassName, item->Y1});
         }

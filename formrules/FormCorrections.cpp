@@ -10,17 +10,13 @@
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "common/UserReport.h"
+#include "common/DataTypeKinds.h"
 #include "model/DirectoryNodes.h"
 #include "platform/ui/MessageBox.h"
 
 #include <vector>
 
 namespace {
-
-BOOL FormCorrectionsIsListKind(const CString& itemType)
-{
-    return itemType.Left(7) == "ListBox" || itemType.Left(8) == "ComboBox" || itemType.Left(10) == "Grid Table";
-}
 
 // Whether the form shows a list bound to a table or holds items of more than one table.
 BOOL HasListOrSeveralTables(long formId)
@@ -33,7 +29,7 @@ BOOL HasListOrSeveralTables(long formId)
     for (; !rows.IsEOF() && !decided; rows.MoveNext()) {
         if (rows.m_Database_TableID <= 0)
             continue;
-        if (FormCorrectionsIsListKind(rows.m_Item_Type))
+        if (IsListItemKind(rows.m_Item_Type))
             decided = TRUE;
         else if (firstTable <= 0)
             firstTable = rows.m_Database_TableID;

@@ -57,7 +57,7 @@ BOOL CModelService::CheckObjectUsedInForms(long containerId, CString objectId, l
     }
     long id = -1;
     TryTextToLong(objectId, id);
-    const CString idText = UseIdText(id);
+    const CString idText = DecimalText(id);
 
     // The form items and targets are read once for the guard around this check (the check itself
     // writes only same-data lists, which the kept rows follow).
@@ -76,12 +76,12 @@ BOOL CModelService::CheckObjectUsedInForms(long containerId, CString objectId, l
         if (used)
             return RefuseUse("Caution! This object (ID= " + idText +
                                  ") has been used as dialog/form name in the definition of object (ID= " +
-                                 UseIdText(item) + ") of other form (ID= " + UseIdText(form) + ").\nYou must delete it !",
-                             "警告! 此窗体 ( 编号 = " + idText + ") 已被用在另一个窗体 ( 编号 " + UseIdText(form) +
-                                 ") 的物件 ( 编号 = " + UseIdText(item) + ") 的定义里.\n你要首先删除它在其它物件定义中的使用!");
+                                 DecimalText(item) + ") of other form (ID= " + DecimalText(form) + ").\nYou must delete it !",
+                             "警告! 此窗体 ( 编号 = " + idText + ") 已被用在另一个窗体 ( 编号 " + DecimalText(form) +
+                                 ") 的物件 ( 编号 = " + DecimalText(item) + ") 的定义里.\n你要首先删除它在其它物件定义中的使用!");
     }
 
-    const CString formText = UseIdText(itemFormId);
+    const CString formText = DecimalText(itemFormId);
     if (IsWebPageItem("FormingMatter_ID = " + formText + " AND SubMatter_ID = " + idText) ||
         IsWebPageItem("FormingMatter_ID = " + formText + " AND Web_SubMatter_ID = " + idText))
         return RefuseUse("Caution! This data item corresponds to a web page data.\n"
@@ -107,7 +107,7 @@ BOOL CModelService::CheckObjectUsedInForms(long containerId, CString objectId, l
             if (listed(F) || listed(S))
                 continue;
             const bool formCondition = itemFormId == -1 || itemFormId == F;
-            const CString s = UseIdText(S), f = UseIdText(F), type = row.itemType;
+            const CString s = DecimalText(S), f = DecimalText(F), type = row.itemType;
             const auto refers = [&](const CString& text) { return !text.IsEmpty() && HasColonReference(idText, text); };
             refused = true;
             if (row.equalToData == id && formCondition) {
@@ -220,10 +220,10 @@ BOOL CModelService::CheckObjectUsedInForms(long containerId, CString objectId, l
             }
         if (used)
             return RefuseUse("Caution! the object (id = " + objectId +
-                                 ")  has been used as a button definition of Web process (id = " + UseIdText(form) +
+                                 ")  has been used as a button definition of Web process (id = " + DecimalText(form) +
                                  "). \nYou must delete  the object use the process first.",
                              "注意！物件 ( 编号= " + objectId + ")作为一个按钮子进程已被用来作为一个 Web 进程( 编号= " +
-                                 UseIdText(form) + ")中.\n在删去这物件之前，你必须先删除物件在Web 进程中的使用.");
+                                 DecimalText(form) + ")中.\n在删去这物件之前，你必须先删除物件在Web 进程中的使用.");
     }
 
     // Nothing refuses: drop the stale references of the simple buttons, all or none.
@@ -232,7 +232,7 @@ BOOL CModelService::CheckObjectUsedInForms(long containerId, CString objectId, l
         db->BeginTrans();
         for (const auto& [form, item] : staleButtons)
             db->ExecuteSQL("UPDATE FORM_SUBMATTER SET Same_Database_Data = '' WHERE FormingMatter_ID = " +
-                           UseIdText(form) + " AND SubMatter_ID = " + UseIdText(item));
+                           DecimalText(form) + " AND SubMatter_ID = " + DecimalText(item));
         db->CommitTrans();
         for (const auto& [form, item] : staleButtons)
             tables.ClearSameData(form, item);
@@ -244,13 +244,13 @@ BOOL CModelService::CanChangeNode(long nodeId, BOOL refuseFormItem)
 {
     if (nodeId <= -1)
         return TRUE;
-    CString key = ":" + UseIdText(nodeId);
+    CString key = ":" + DecimalText(nodeId);
     ConvertIdsToNames(key, 1);
 
     bool isItem = false, isPreset = false;
     long itemForm = -1, presetItem = -1, presetForm = -1;
     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "SubMatter_ID = " + UseIdText(nodeId) + " OR Button_Attribute1 = '" + SqlQuote(key) + "'";
+    set.m_strFilter = "SubMatter_ID = " + DecimalText(nodeId) + " OR Button_Attribute1 = '" + SqlQuote(key) + "'";
     set.Open();
     for (; !set.IsEOF(); set.MoveNext()) {
         if (set.m_SubMatter_ID == nodeId) {
@@ -266,14 +266,14 @@ BOOL CModelService::CanChangeNode(long nodeId, BOOL refuseFormItem)
     set.Close();
 
     if (refuseFormItem && isItem)
-        return RefuseUse("Please change it in a dialog/form (ID = " + UseIdText(itemForm) + ")",
-                         "请到窗体 (编号 = " + UseIdText(itemForm) + ") 中去改变它的定义。");
+        return RefuseUse("Please change it in a dialog/form (ID = " + DecimalText(itemForm) + ")",
+                         "请到窗体 (编号 = " + DecimalText(itemForm) + ") 中去改变它的定义。");
     if (isPreset)
         return RefuseUse("Caution! the changing Node (ID= " + key + ") occurred \nin a Preset Value of data (ID = " +
-                             UseIdText(presetItem) + ") in the form (ID=" + UseIdText(presetForm) +
+                             DecimalText(presetItem) + ") in the form (ID=" + DecimalText(presetForm) +
                              ")\nyou must delete the preset value first.\n",
-                         "注意！要改动的的节点(编号 = " + key + ") 也出现在窗体 (编号= " + UseIdText(presetForm) +
-                             ")上的\n一个数据 (编号= " + UseIdText(presetItem) +
+                         "注意！要改动的的节点(编号 = " + key + ") 也出现在窗体 (编号= " + DecimalText(presetForm) +
+                             ")上的\n一个数据 (编号= " + DecimalText(presetItem) +
                              ")的预置值里.\n 你必须首先清除这个预置值，否则上述节点不能改动.\n ");
     return TRUE;
 }

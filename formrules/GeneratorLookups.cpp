@@ -7,17 +7,9 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "common/NameTidy.h"
 
 #include <vector>
-
-namespace {
-
-BOOL GeneratorLookupsIsNameChar(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-} // namespace
 
 BOOL CModelService::IsItemSelfReferenced(long formId, CString itemId)
 {
@@ -117,7 +109,7 @@ BOOL CModelService::UsesListFunction(CString text)
         part.Trim();
         text = text.Mid(open + 1);
         int start = part.GetLength();
-        while (start > 0 && GeneratorLookupsIsNameChar(part[start - 1]))
+        while (start > 0 && IsIdentifierChar(part[start - 1]))
             --start;
         // A bracket after an operator calls nothing: its empty name matches no function.
         if (start < part.GetLength())

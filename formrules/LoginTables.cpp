@@ -7,6 +7,7 @@
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "common/UserReport.h"
+#include "common/DataTypeKinds.h"
 #include "formrules/WebFormHelpers.h"
 #include "platform/ui/MessageBox.h"
 
@@ -35,31 +36,20 @@ BOOL IsUserKeyVariant(const CString& name, const char* lastWord)
     return FALSE;
 }
 
-BOOL IsDatabaseKeyType(const CString& dataType)
-{
-    return BeginsWithWord(dataType, "Database Key") || BeginsWithWord(dataType, "Database Auto Key");
-}
-
-CString Lowered(CString text)
-{
-    text.MakeLower();
-    return text;
-}
-
 } // namespace
 
 BOOL CModelService::IsUserNameField(CString name, CString dataType)
 {
     if (IsUserKeyVariant(name, "name"))
         return TRUE;
-    return name == "name" && BeginsWithWord(dataType, "Database Key");
+    return name == "name" && BeginsWith(dataType, "Database Key");
 }
 
 BOOL CModelService::IsUserIdField(CString name, CString dataType)
 {
     if (IsUserKeyVariant(name, "id"))
         return TRUE;
-    return name == "id" && IsDatabaseKeyType(dataType);
+    return name == "id" && IsKeyDataType(dataType);
 }
 
 BOOL CModelService::IsUserKeyField(CString name, CString dataType)
@@ -74,8 +64,8 @@ BOOL CModelService::CheckPasswordTableDefined()
         CMatterSet objects(theModelDatabase.m_pDatabase);
         objects.Open();
         for (; !objects.IsEOF(); objects.MoveNext()) {
-            const CString name = Lowered(objects.m_Name);
-            if (BeginsWithWord(objects.m_Data_Type, "Database Table") &&
+            const CString name = LowerCaseText(objects.m_Name);
+            if (BeginsWith(objects.m_Data_Type, "Database Table") &&
                 (name.Left(8) == "password" || name.Right(8) == "password"))
                 passwordTables.insert(objects.m_Matter_ID);
             else if (IsUserKeyField(name, objects.m_Data_Type))
@@ -110,12 +100,12 @@ BOOL CModelService::FindPasswordTable(long* tableIds, long* passwordColumnIds, C
         CMatterSet objects(theModelDatabase.m_pDatabase);
         objects.Open();
         for (; !objects.IsEOF(); objects.MoveNext()) {
-            const CString name = Lowered(objects.m_Name);
-            if (BeginsWithWord(objects.m_Data_Type, "Database Table"))
+            const CString name = LowerCaseText(objects.m_Name);
+            if (BeginsWith(objects.m_Data_Type, "Database Table"))
                 tables.push_back(objects.m_Matter_ID);
             else if (objects.m_Data_Type == "Password" && name == "password")
                 passwordColumns.insert(objects.m_Matter_ID);
-            else if (IsDatabaseKeyType(objects.m_Data_Type) && IsUserKeyField(name, objects.m_Data_Type))
+            else if (IsKeyDataType(objects.m_Data_Type) && IsUserKeyField(name, objects.m_Data_Type))
                 userColumns.emplace(objects.m_Matter_ID, objects.m_Name);
         }
         objects.Close();
@@ -128,7 +118,7 @@ BOOL CModelService::FindPasswordTable(long* tableIds, long* passwordColumnIds, C
         int passwords = 0, users = 0;
         long passwordColumn = -1, userColumn = -1;
         CMatterSubMatterSet links(theModelDatabase.m_pDatabase);
-        links.m_strFilter = "Matter_ID = " + IdToText(table);
+        links.m_strFilter = "Matter_ID = " + DecimalText(table);
         links.Open();
         for (; !links.IsEOF(); links.MoveNext()) {
             if (passwordColumns.count(links.m_SubMatter_ID)) {

@@ -17,7 +17,7 @@ BOOL CFormStore::CanDeleteMatter(long matterId)
 {
     if (matterId == -1)
         return TRUE;
-    const CString id = UseIdText(matterId);
+    const CString id = DecimalText(matterId);
     CDatabase* db = theModelDatabase.m_pDatabase;
 
     long container = -1;
@@ -58,7 +58,7 @@ BOOL CFormStore::CanDeleteMatter(long matterId)
         CProcessSubMatterSet set(db);
         set.Open();
         for (; !set.IsEOF(); set.MoveNext())
-            processItems += UseIdText(set.m_SubMatter_ID) + "[" + UseIdText(set.m_Process_ID) + "];";
+            processItems += DecimalText(set.m_SubMatter_ID) + "[" + DecimalText(set.m_Process_ID) + "];";
         set.Close();
     }
     // The form items and submit targets are read once for every check below.
@@ -87,8 +87,8 @@ BOOL CFormStore::CanDeleteMatter(long matterId)
         }
         if (process != -1)
             return RefuseUse("Caution! the object (id = " + id + ")  has been used as a 'Button Process' for a process (id = " +
-                                 UseIdText(process) + "). \nYou must delete  the object used the process first.",
-                             "注意! 对象 ( 编号= " + id + ") 已被用来作为一类的处理 ( 编号= " + UseIdText(process) +
+                                 DecimalText(process) + "). \nYou must delete  the object used the process first.",
+                             "注意! 对象 ( 编号= " + id + ") 已被用来作为一类的处理 ( 编号= " + DecimalText(process) +
                                  ").\n您必须先删除该对象在使用过程中");
 
         bool used = false;
@@ -101,8 +101,8 @@ BOOL CFormStore::CanDeleteMatter(long matterId)
             }
         if (used)
             return RefuseUse("Caution! the object (id = " + id + ")  has been used as a button definition of Web process (id = " +
-                                 UseIdText(form) + "). \nYou must delete  the object used the process first.",
-                             "注意! 对象 ( 编号= " + id + ") 已被用来作为一个按钮定义的Web过程 ( 编号 = " + UseIdText(form) +
+                                 DecimalText(form) + "). \nYou must delete  the object used the process first.",
+                             "注意! 对象 ( 编号= " + id + ") 已被用来作为一个按钮定义的Web过程 ( 编号 = " + DecimalText(form) +
                                  "). \n您必须删除使用过程的对象.");
 
         long tag = 0, workflow = -1;
@@ -120,10 +120,10 @@ BOOL CFormStore::CanDeleteMatter(long matterId)
         }
         if (used)
             return RefuseUse("Caution! the object (id = " + id + ")  has been used \nin a condition of state (Tag = " +
-                                 UseIdText(tag) + ") \nin a workflow process (ID = " + UseIdText(workflow) +
+                                 DecimalText(tag) + ") \nin a workflow process (ID = " + DecimalText(workflow) +
                                  ") \nYou must change the condition first.",
-                             "注意! 此物件 ( 编号= " + id + ") 已使用 在一个工作进程( 编号= " + UseIdText(workflow) +
-                                 ") \n状态的条件(标记Tag = " + UseIdText(tag) + ") 里 \n你必须在条件删除此物件的引用.");
+                             "注意! 此物件 ( 编号= " + id + ") 已使用 在一个工作进程( 编号= " + DecimalText(workflow) +
+                                 ") \n状态的条件(标记Tag = " + DecimalText(tag) + ") 里 \n你必须在条件删除此物件的引用.");
     }
 
     CString names[1] = {id};
@@ -133,7 +133,7 @@ BOOL CFormStore::CanDeleteMatter(long matterId)
         CProcessSubMatterSet set(db);
         set.Open();
         for (; !set.IsEOF() && !refused; set.MoveNext()) {
-            const CString s = UseIdText(set.m_SubMatter_ID), p = UseIdText(set.m_Process_ID);
+            const CString s = DecimalText(set.m_SubMatter_ID), p = DecimalText(set.m_Process_ID);
             refused = true;
             if (!set.m_ResetData.IsEmpty() && FindListedNameInText(0, set.m_ResetData, ":", names, "", 1) != -1) {
                 english = "Warning! the object has been used in 'Reset Value' definition\nof item (id = " + s +
@@ -149,7 +149,7 @@ BOOL CFormStore::CanDeleteMatter(long matterId)
                 chinese = "警告! 物件已经被用在项目( 编号=" + s + ") 的 '过滤规则'定义里. \n在这个进程 ( 编号= " + p +
                           ")里, 你必须改变此定义，然后删除该物件.";
             } else if (set.m_Matter_ID > -1 && set.m_Matter_ID == matterId) {
-                english = "Worning! the object (id = " + UseIdText(set.m_Matter_ID) +
+                english = "Worning! the object (id = " + DecimalText(set.m_Matter_ID) +
                           ") its sub-objects have been used\nfor the definition of process (id = " + p +
                           ")\nyou must delete these sub-objets object before delete this object !";
                 chinese.Empty();

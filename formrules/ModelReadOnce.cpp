@@ -2,6 +2,7 @@
 
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "common/TextConversions.h"
 #include "formrules/WebFormHelpers.h"
 
 #include <algorithm>
@@ -74,7 +75,7 @@ const std::vector<long>& CModelReadOnce::MembersOfOwner(long owner)
         return found->second;
     std::vector<long>& members = m_ownerMembers[owner];
     CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Matter_ID = " + IdToText(owner);
+    set.m_strFilter = "Matter_ID = " + DecimalText(owner);
     set.Open();
     for (; !set.IsEOF(); set.MoveNext())
         members.push_back(set.m_SubMatter_ID);

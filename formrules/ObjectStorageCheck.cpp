@@ -19,7 +19,7 @@ namespace {
 CString StorageText(UINT nID, bool hasNative, long matterId, const CString& storage)
 {
     CString text;
-    AfxFormatString2(text, NativeLanguageMode == 1 && hasNative ? nID + 10000 : nID, UseIdText(matterId), storage);
+    AfxFormatString2(text, NativeLanguageMode == 1 && hasNative ? nID + 10000 : nID, DecimalText(matterId), storage);
     return text;
 }
 
@@ -43,7 +43,7 @@ BOOL ReportTeamLead(long matterId, const CString& storage)
 bool WriteStorage(long matterId, const CString& storage, bool makePublic)
 {
     CMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Matter_ID = " + UseIdText(matterId);
+    set.m_strFilter = "Matter_ID = " + DecimalText(matterId);
     set.Open();
     const bool found = !set.IsEOF();
     if (found) {
@@ -79,7 +79,7 @@ BOOL CModelService::IsObjectOutsideWorkflowOwner(long* subProcessId, long matter
     long container = matterId;
     {
         CMatterSubMatterSet set(db);
-        set.m_strFilter = "SubMatter_ID = " + UseIdText(matterId);
+        set.m_strFilter = "SubMatter_ID = " + DecimalText(matterId);
         set.Open();
         if (!set.IsEOF())
             container = set.m_Matter_ID;
@@ -88,7 +88,7 @@ BOOL CModelService::IsObjectOutsideWorkflowOwner(long* subProcessId, long matter
     long workflow = -1, step = -1;
     {
         CWorkflowSubProcessSet set(db);
-        set.m_strFilter = "Tag = " + UseIdText(workflowTag);
+        set.m_strFilter = "Tag = " + DecimalText(workflowTag);
         set.Open();
         const bool found = !set.IsEOF();
         if (found) {
@@ -104,13 +104,13 @@ BOOL CModelService::IsObjectOutsideWorkflowOwner(long* subProcessId, long matter
     if (workflow <= 0 || step <= 0)
         return FALSE;
     const CString owner = GetOwnerMatterOfProcess(workflow);
-    if (owner == UseIdText(container))
+    if (owner == DecimalText(container))
         return FALSE;
     long ownerId = -1;
     if (!TryTextToLong(owner, ownerId))
         return TRUE;
     CMatterSubMatterSet set(db);
-    set.m_strFilter = "Matter_ID = " + UseIdText(ownerId) + " AND SubMatter_ID = " + UseIdText(container);
+    set.m_strFilter = "Matter_ID = " + DecimalText(ownerId) + " AND SubMatter_ID = " + DecimalText(container);
     set.Open();
     const bool member = !set.IsEOF();
     set.Close();

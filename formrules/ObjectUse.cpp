@@ -6,18 +6,9 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "common/NameTidy.h"
 
 #include <algorithm>
-
-namespace {
-
-// Bytes of 128 and above (parts of non-ASCII characters) never count as letters or digits.
-bool ObjectUseIsIdentifierByte(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-} // namespace
 
 BOOL CModelService::IsIdentifierUsedInText(CString name, CString text)
 {
@@ -31,7 +22,7 @@ BOOL CModelService::IsIdentifierUsedInText(CString name, CString text)
         const char next = after < text.GetLength() ? text[after] : '\0';
         if (bounded) {
             const char before = pos > 0 ? text[pos - 1] : '\0';
-            if (!ObjectUseIsIdentifierByte(before) && !ObjectUseIsIdentifierByte(next))
+            if (!IsIdentifierChar(before) && !IsIdentifierChar(next))
                 return TRUE;
         } else if (!(next >= '0' && next <= '9')) {
             return TRUE;

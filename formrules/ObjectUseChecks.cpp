@@ -40,7 +40,7 @@ BOOL CModelService::CheckObjectUsedInProcessAssignments(long containerId, CStrin
     std::vector<long> kept;
     for (long member : members) {
         CMatterSet matter(theModelDatabase.m_pDatabase);
-        matter.m_strFilter = "Matter_ID = " + UseIdText(member);
+        matter.m_strFilter = "Matter_ID = " + DecimalText(member);
         matter.Open();
         const bool skip = !matter.IsEOF() && (matter.m_Data_Type == "Label" || matter.m_Data_Type == "GroupBox");
         matter.Close();
@@ -55,7 +55,7 @@ BOOL CModelService::CheckObjectUsedInProcessAssignments(long containerId, CStrin
     const long ownId = TextToLong(objectId);
     BOOL ok = TRUE;
     for (long member : kept) {
-        if (!CheckObjectUsedInProcessAssignments(ownId, UseIdText(member), outerContainerId, memberIds, memberCount,
+        if (!CheckObjectUsedInProcessAssignments(ownId, DecimalText(member), outerContainerId, memberIds, memberCount,
                                                  processItemList, formIdList)) {
             ok = FALSE;
             break;
@@ -110,7 +110,7 @@ BOOL CModelService::CheckObjectUsedInReturnLists(CString formId, long unused, CS
         set.Close();
     }
     if (used) {
-        const CString form = UseIdText(usedBy);
+        const CString form = DecimalText(usedBy);
         return RefuseUse("Caution! this object ( id=" + objectId +
                              ")has been used in a list box at 'form return value sequence'\n"
                              "on the current form-object's (id = " + form + ") definition form.\n"
@@ -131,9 +131,9 @@ BOOL CModelService::CheckObjectUsedInReturnLists(CString formId, long unused, CS
     classes.Close();
     if (isClass)
         return RefuseUse("Caution! the object (id = " + objectId + ")  has been used as a class for a process (id = " +
-                             UseIdText(process) + "). \nYou must delete the object used in the process first.",
+                             DecimalText(process) + "). \nYou must delete the object used in the process first.",
                          "注意！物件( 编号= " + objectId + ")已被定用作为一个类，而且进程( 编号= " +
-                             UseIdText(process) +
+                             DecimalText(process) +
                              ") 已属于这个类。\n在删去这物件之前，你必须先删除 在这个进程定义中的使用的这个物件.");
     return TRUE;
 }
@@ -143,7 +143,7 @@ BOOL CModelService::IsNotMemberOfDetachParent(CString objectId)
     if (DeletingFormId <= -1 || objectId.IsEmpty())
         return TRUE;
     CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Matter_ID = " + UseIdText(DeletingFormId) + " AND SubMatter_ID = " + objectId;
+    set.m_strFilter = "Matter_ID = " + DecimalText(DeletingFormId) + " AND SubMatter_ID = " + objectId;
     set.Open();
     const bool member = !set.IsEOF();
     set.Close();

@@ -1,16 +1,10 @@
 #pragma once
-// Small helpers shared by the deletion guards: decimal ids and the one refusal box they show.
+// The one refusal box the deletion guards show.
 
 #include "common/Globals.h"
 #include "common/TextConversions.h"
 #include "common/UserReport.h"
 #include "platform/ui/MessageBox.h"
-
-inline CString UseIdText(long value)
-{
-    CString text;
-    return LongToText(value, 10, text);
-}
 
 // Shows the English text, or the Chinese one in native-language mode when there is one, with
 // the OK button, and answers FALSE for the guard to return.

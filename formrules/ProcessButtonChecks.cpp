@@ -37,7 +37,7 @@ BOOL CModelService::CheckProcessFormButtons(long processId)
     std::vector<ButtonEntry> entries;
     {
         CProcessSubProcessSet set(db);
-        set.m_strFilter = "Process_ID = " + UseIdText(processId);
+        set.m_strFilter = "Process_ID = " + DecimalText(processId);
         set.Open();
         for (; !set.IsEOF(); set.MoveNext())
             entries.push_back({set.m_Sub_ID, -1, CString()});
@@ -76,7 +76,7 @@ BOOL CModelService::CheckProcessFormButtons(long processId)
             ButtonEntry* entry = FindEntry(entries, set.m_SubMatter_ID, false);
             if (entry == nullptr || set.m_SubMatter_ID == -1)
                 continue;
-            const CString kind = set.m_Item_Type, id = UseIdText(entry->objectId);
+            const CString kind = set.m_Item_Type, id = DecimalText(entry->objectId);
             if (kind == "Button Login" && set.m_Run_A_Dialog_Form == -1) {
                 TellUser("Error! The  '" + kind + "' (id=" + id +
                                   ") has not set its 'login password database table' name'.\nYou need complete it.",
@@ -105,7 +105,7 @@ BOOL CModelService::CheckProcessFormButtons(long processId)
         for (; !set.IsEOF(); set.MoveNext()) {
             ButtonEntry* entry = FindEntry(entries, set.m_SubMatterID, false);
             if (entry != nullptr && set.m_SubMatterID != -1 && selectFlag && set.m_Target_Address.IsEmpty())
-                TellUser("Warning! The  'Button Transfer' (id=" + UseIdText(entry->objectId) +
+                TellUser("Warning! The  'Button Transfer' (id=" + DecimalText(entry->objectId) +
                                   "), its  'transfer target address' did not be set.\nYou need do it.",
                               MB_OK);
         }
@@ -113,7 +113,7 @@ BOOL CModelService::CheckProcessFormButtons(long processId)
         if (empty && selectFlag)
             for (const ButtonEntry& entry : entries)
                 if (entry.kind.Left(15) == "Button Transfer")
-                    TellUser("Warning! The  'Button Transfer' (id=" + UseIdText(entry.objectId) +
+                    TellUser("Warning! The  'Button Transfer' (id=" + DecimalText(entry.objectId) +
                                       "), its  'transfer target address' did not be set.\nYou need fix it.",
                                   MB_OK);
     }
@@ -184,8 +184,8 @@ BOOL CModelService::CheckProcessNotRunByButtons(long processId, CString programm
     const CString pattern = "::" + programmingName + "(";
     for (const FinalStatementButton& button : buttons)
         if (button.ruleText.Find(pattern) >= 0) {
-            TellUser("你必须先删除窗体 (编号= " + UseIdText(button.formId) + ") 的按钮 (编号= " +
-                              UseIdText(button.itemId) + ") 定义里的结束操作中\n进程 '" + pattern + " ' 的出现. ",
+            TellUser("你必须先删除窗体 (编号= " + DecimalText(button.formId) + ") 的按钮 (编号= " +
+                              DecimalText(button.itemId) + ") 定义里的结束操作中\n进程 '" + pattern + " ' 的出现. ",
                           MB_OK);
             return FALSE;
         }

@@ -21,7 +21,7 @@ void CModelService::OpenProcessCoding(long processId)
     CString name, function, code;
     {
         CProcessSet set(db);
-        set.m_strFilter = "Process_ID = " + UseIdText(processId);
+        set.m_strFilter = "Process_ID = " + DecimalText(processId);
         set.Open();
         if (!set.IsEOF()) {
             name = set.m_Name;
@@ -35,7 +35,7 @@ void CModelService::OpenProcessCoding(long processId)
     bool ownsSubProcesses = false;
     {
         CProcessSubProcessSet set(db);
-        set.m_strFilter = "Process_ID = " + UseIdText(processId);
+        set.m_strFilter = "Process_ID = " + DecimalText(processId);
         set.Open();
         ownsSubProcesses = !set.IsEOF() && set.m_Process_ID > 0;
         set.Close();
@@ -67,7 +67,7 @@ void CModelService::OpenProcessCoding(long processId)
         object.reset(CMatterObject::LoadOrCreate(matterId));
     CString converted = code;
     ConvertIdsToNames(converted, 0);
-    const CString title = "***   Add code in a process '" + name + ":" + UseIdText(processId) + "'";
+    const CString title = "***   Add code in a process '" + name + ":" + DecimalText(processId) + "'";
     // The coding dialog stores the code it accepts itself; its result is not needed here.
     RunStatementEditor(-8, CString(), object.get(), processId, CString(), title, converted, "Program Coding", 0);
 }
@@ -78,7 +78,7 @@ CString CModelService::GetProcessCommandText(long processId, long workflowTag, C
     if (processId > -1 && saveProcess) {
         bool command = false;
         CProcessSet set(db);
-        set.m_strFilter = "Process_ID = " + UseIdText(processId);
+        set.m_strFilter = "Process_ID = " + DecimalText(processId);
         set.Open();
         if (!set.IsEOF()) {
             set.Edit();
@@ -98,7 +98,7 @@ CString CModelService::GetProcessCommandText(long processId, long workflowTag, C
         set.Close();
         if (command) {
             CString native = codeText;
-            RelabelDirectoryNode(DIRECTORY_CONTAINER_PROCESS, UseIdText(processId), codeText, native);
+            RelabelDirectoryNode(DIRECTORY_CONTAINER_PROCESS, DecimalText(processId), codeText, native);
         }
     }
 
@@ -108,9 +108,9 @@ CString CModelService::GetProcessCommandText(long processId, long workflowTag, C
     const CString used = labels.IsEmpty() ? strings : labels + ";" + strings;
 
     CWorkflowSubProcessSet step(db);
-    step.m_strFilter = "Sub_Process_ID = " + UseIdText(processId);
+    step.m_strFilter = "Sub_Process_ID = " + DecimalText(processId);
     if (workflowTag > -1)
-        step.m_strFilter += " AND Tag = " + UseIdText(workflowTag);
+        step.m_strFilter += " AND Tag = " + DecimalText(workflowTag);
     step.Open();
     if (!step.IsEOF()) {
         step.Edit();

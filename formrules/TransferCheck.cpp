@@ -171,7 +171,7 @@ void AddHiddenKeyBox(long formId, long boxItem, long keyData)
 BOOL FormHasItem(long formId, long itemId)
 {
     CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "FormingMatter_ID = " + IdToText(formId) + " AND SubMatter_ID = " + IdToText(itemId);
+    set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId) + " AND SubMatter_ID = " + DecimalText(itemId);
     set.Open();
     const BOOL found = !set.IsEOF();
     set.Close();
@@ -181,7 +181,7 @@ BOOL FormHasItem(long formId, long itemId)
 long FirstColumnOfTable(long tableId)
 {
     CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Matter_ID = " + IdToText(tableId);
+    set.m_strFilter = "Matter_ID = " + DecimalText(tableId);
     set.Open();
     const long column = set.IsEOF() ? -1 : set.m_SubMatter_ID;
     set.Close();
@@ -263,9 +263,9 @@ void CModelService::CheckButtonTransfer(int mode, long formId, long itemId, CStr
         // A page that takes one value from a form with one box gets the form's key.
         const TransferCheckCandidate* choice = nullptr;
         for (const KeptObjectRow& row : tables.Tables().Objects()) {
-            if (!BeginsWithWord(row.dataType, "Database Key") && !BeginsWithWord(row.dataType, "Database Auto"))
+            if (!BeginsWith(row.dataType, "Database Key") && !BeginsWith(row.dataType, "Database Auto"))
                 continue;
-            const CString idPart = ":" + IdToText(row.id);
+            const CString idPart = ":" + DecimalText(row.id);
             BOOL exact = FALSE;
             for (const TransferCheckCandidate& v : visible) {
                 if (v.idPart == idPart) {
@@ -311,8 +311,8 @@ void CModelService::CheckButtonTransfer(int mode, long formId, long itemId, CStr
         if (boxItem == -1 || FormHasItem(formId, boxItem))
             return;
         AddHiddenKeyBox(formId, boxItem, keyData);
-        theApp.WriteLog("Caution! automatically add a new text box data (id=" + IdToText(boxItem) + "on the form (id=" +
-                        IdToText(formId) + ")\nfor a 'Button Transfer' sending proper data to target.");
+        theApp.WriteLog("Caution! automatically add a new text box data (id=" + DecimalText(boxItem) + "on the form (id=" +
+                        DecimalText(formId) + ")\nfor a 'Button Transfer' sending proper data to target.");
         const int nextMode = targetCount > 2 && counters.extra == 1 ? 1 : mode;
         CheckButtonTransfer(nextMode, formId, itemId, targetList, sendList, 1);
         return;

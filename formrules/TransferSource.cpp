@@ -5,6 +5,8 @@
 
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "common/TextConversions.h"
+#include "common/DataTypeKinds.h"
 #include "formrules/ModelReadOnce.h"
 #include "formrules/WebFormHelpers.h"
 
@@ -27,13 +29,8 @@ struct SourceEntry {
 BOOL IsNoSourceData(const CString& type)
 {
     return type == "Label" || type == "Folder" || type == "fold" || type == "Section" || type == "Database" ||
-           type == "Database Table" || BeginsWithWord(type, "Button") || BeginsWithWord(type, "Form") ||
-           BeginsWithWord(type, "Dialog") || BeginsWithWord(type, "Web") || BeginsWithWord(type, "Submit");
-}
-
-BOOL TransferSourceIsKeyColumnType(const CString& type)
-{
-    return BeginsWithWord(type, "Database Auto") || BeginsWithWord(type, "Database Key");
+           type == "Database Table" || BeginsWith(type, "Button") || BeginsWith(type, "Form") ||
+           BeginsWith(type, "Dialog") || BeginsWith(type, "Web") || BeginsWith(type, "Submit");
 }
 
 } // namespace
@@ -70,10 +67,10 @@ CString CModelService::CollectTransferSourceItems(int& webItemCount, long& sourc
     };
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "FormingMatter_ID = " + IdToText(matterId);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(matterId);
         set.Open();
         for (; !set.IsEOF(); set.MoveNext()) {
-            if (BeginsWithWord(set.m_Item_Type, "Button"))
+            if (BeginsWith(set.m_Item_Type, "Button"))
                 continue;
             if (set.m_Database_TableID == -1 && set.m_SubMatter_ID == set.m_Web_SubMatter_ID &&
                 !submitObjects.count(set.m_SubMatter_ID)) {
@@ -124,8 +121,8 @@ CString CModelService::CollectTransferSourceItems(int& webItemCount, long& sourc
         KeptObjectRow& row = objects[place];
         if (IsNoSourceData(row.dataType))
             continue;
-        entries[firstEntry[row.id]].text = StoreCollectedItemName(row) + ":" + IdToText(row.id);
-        if (TransferSourceIsKeyColumnType(row.dataType)) {
+        entries[firstEntry[row.id]].text = StoreCollectedItemName(row) + ":" + DecimalText(row.id);
+        if (IsKeyOrAutoDataType(row.dataType)) {
             sourceKeyId = row.id;
             sourceKeyType = row.dataType;
         }
@@ -165,10 +162,10 @@ long CModelService::FindTargetTable(int targetCount, CString* targets, long& key
     for (const KeptObjectRow& row : scope.Tables().Objects()) {
         const CString name = NormalizeCompareName(row.name, FALSE);
         names.emplace(row.id, name);
-        if (BeginsWithWord(row.dataType, "Database Table")) {
+        if (BeginsWith(row.dataType, "Database Table")) {
             tableIndex.emplace(row.id, tables.size());
             tables.push_back({row.id});
-        } else if (TransferSourceIsKeyColumnType(row.dataType)) {
+        } else if (IsKeyOrAutoDataType(row.dataType)) {
             firstKey.emplace(row.id, keys.size());
             keys.push_back({name, row.dataType, row.id});
         }

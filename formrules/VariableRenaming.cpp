@@ -5,16 +5,12 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/UserReport.h"
+#include "common/NameTidy.h"
 #include "formrules/ObjectUseText.h"
 
 #include <vector>
 
 namespace {
-
-bool VariableRenamingIsIdentifierChar(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
 
 // One examined column of a row: the member holding it and the warning label.
 struct Column {
@@ -54,8 +50,8 @@ BOOL CModelService::ReplaceWholeWord(CString oldName, CString newName, CString* 
     int pos = text->Find(oldName);
     while (pos >= 0) {
         const int end = pos + oldName.GetLength();
-        const bool joined = (pos > 0 && VariableRenamingIsIdentifierChar((*text)[pos - 1])) ||
-                            (end < text->GetLength() && VariableRenamingIsIdentifierChar((*text)[end]));
+        const bool joined = (pos > 0 && IsIdentifierChar((*text)[pos - 1])) ||
+                            (end < text->GetLength() && IsIdentifierChar((*text)[end]));
         if (joined) {
             pos = text->Find(oldName, end);
             continue;
@@ -116,15 +112,15 @@ BOOL CModelService::WarnVariableUsage(CString oldName, CString newName, long pro
                            "Warning! This variable has been used in it Condition_Of_Unable of the item "},
                           {&set.m_Filter_Rule, "Warning! This variable has been used in its Filter_Rule of the item "}},
                          true, false, [&](const char* label) {
-                             return CString(label) + "(id= " + UseIdText(set.m_SubMatter_ID) + ")  in the form (id= " +
-                                    UseIdText(set.m_FormingMatter_ID) + "). ";
+                             return CString(label) + "(id= " + DecimalText(set.m_SubMatter_ID) + ")  in the form (id= " +
+                                    DecimalText(set.m_FormingMatter_ID) + "). ";
                          });
         }
         if (!found) {
             CProcessSet set(db);
             found = walk(set, {{&set.m_Program_Codes, "Warning! This variable has been used in its Process_Codes of the process "}},
                          true, false, [&](const char* label) {
-                             return CString(label) + "(id= " + UseIdText(set.m_Process_ID) + ") ";
+                             return CString(label) + "(id= " + DecimalText(set.m_Process_ID) + ") ";
                          });
         }
         if (!found && !warnOnly) {
@@ -154,15 +150,15 @@ BOOL CModelService::WarnVariableUsage(CString oldName, CString newName, long pro
                           {&set.m_End_Conditions, labels[7]},
                           {&set.m_Technical_Specification, labels[8]}},
                          true, false, [&](const char* label) {
-                             return CString(label) + "(id= " + UseIdText(set.m_Sub_Process_ID) +
-                                    ")  in the workflow (id= " + UseIdText(set.m_WorkflowProcess_ID) + "). ";
+                             return CString(label) + "(id= " + DecimalText(set.m_Sub_Process_ID) +
+                                    ")  in the workflow (id= " + DecimalText(set.m_WorkflowProcess_ID) + "). ";
                          });
         }
         if (!found) {
             CWorkflowStateSet set(db);
             found = walk(set, {{&set.m_Condition, ""}}, true, true, [&](const char*) {
-                return "This variable has used in a state definition (Tag= " + UseIdText(set.m_Tag) +
-                       ")  in the workflow (id= " + UseIdText(set.m_WorkflowProcess_ID) + "). ";
+                return "This variable has used in a state definition (Tag= " + DecimalText(set.m_Tag) +
+                       ")  in the workflow (id= " + DecimalText(set.m_WorkflowProcess_ID) + "). ";
             });
         }
         if (warnOnly) {

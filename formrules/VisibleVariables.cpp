@@ -5,6 +5,7 @@
 
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
+#include "common/TextConversions.h"
 #include "formrules/ModelReadOnce.h"
 #include "formrules/WebFormHelpers.h"
 
@@ -21,10 +22,10 @@ BOOL IsLeftOut(const CString& type, ItemWalk walk)
 {
     if (type == "Folder" || type == "Section" || type == "Database" || type == "Database Table")
         return TRUE;
-    if (BeginsWithWord(type, "Form") || BeginsWithWord(type, "Dialog") || BeginsWithWord(type, "Web") ||
-        BeginsWithWord(type, "Submit"))
+    if (BeginsWith(type, "Form") || BeginsWith(type, "Dialog") || BeginsWith(type, "Web") ||
+        BeginsWith(type, "Submit"))
         return TRUE;
-    if (BeginsWithWord(type, "Button"))
+    if (BeginsWith(type, "Button"))
         return walk != ItemWalk::FormItself;
     if (type == "foldr")
         return walk == ItemWalk::OwnItems;
@@ -46,14 +47,14 @@ void CollectFormItems(CModelReadOnce& tables, long formId, LPCTSTR skipWord, lon
     std::unordered_set<long> boundItems;
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "FormingMatter_ID = " + IdToText(formId);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId);
         set.Open();
         for (; !set.IsEOF(); set.MoveNext()) {
-            if (BeginsWithWord(set.m_Item_Type, skipWord))
+            if (BeginsWith(set.m_Item_Type, skipWord))
                 continue;
             const BOOL bound = set.m_Database_TableID > -1 ||
                                (set.m_SubMatter_ID != set.m_Web_SubMatter_ID &&
-                                (set.m_Web_SubMatter_ID > -1 || !BeginsWithWord(set.m_Item_Type, "Button")));
+                                (set.m_Web_SubMatter_ID > -1 || !BeginsWith(set.m_Item_Type, "Button")));
             const BOOL retained = tableId <= 0 || set.m_Database_TableID <= 0 || set.m_Database_TableID == tableId;
             if (!retained)
                 continue;
@@ -94,7 +95,7 @@ void AppendItems(CModelReadOnce& tables, const std::vector<long>& itemIds, ItemW
         KeptObjectRow& row = rows[place];
         if (IsLeftOut(row.dataType, walk))
             continue;
-        const CString id = IdToText(row.id);
+        const CString id = DecimalText(row.id);
         if (bSkipListed && (list + ";").Find(":" + id + ";") >= 0)
             continue;
         AppendListEntry(list, StoreCollectedItemName(row) + ":" + id);
@@ -103,7 +104,7 @@ void AppendItems(CModelReadOnce& tables, const std::vector<long>& itemIds, ItemW
 
 BOOL VisibleVariablesIsFormType(const CString& type)
 {
-    return type == "Web Form" || BeginsWithWord(type, "Dialog") || BeginsWithWord(type, "Form");
+    return type == "Web Form" || BeginsWith(type, "Dialog") || BeginsWith(type, "Form");
 }
 
 } // namespace
@@ -121,7 +122,7 @@ CString CModelService::Collect_Variables_For_MatterData_Or_Process(long& matterI
         CProcessVariableSet set(theModelDatabase.m_pDatabase);
         set.m_strFilter = "Is_Defined_Constant = 0 AND Is_Local_Variable = 0 OR Is_Local_Variable = 1 AND "
                           "Is_Defined_Constant = 0 AND Process_ID = " +
-                          IdToText(variableProcessId);
+                          DecimalText(variableProcessId);
         set.Open();
         for (; !set.IsEOF(); set.MoveNext()) {
             CString name = set.m_Variable_Name;

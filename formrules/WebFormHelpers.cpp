@@ -7,18 +7,6 @@
 #include "formrules/ModelReadOnce.h"
 #include "model/ModelService.h"
 
-BOOL BeginsWithWord(const CString& text, LPCTSTR word)
-{
-    const CString w = word;
-    return text.Left(w.GetLength()) == w;
-}
-
-CString IdToText(long id)
-{
-    CString text;
-    return LongToText(id, 10, text);
-}
-
 void AppendListEntry(CString& list, const CString& entry)
 {
     if (list.IsEmpty())
@@ -87,7 +75,7 @@ CString StoreCollectedItemName(KeptObjectRow& row)
     CString name = row.name;
     if (name.Replace('-', '_') > 0) {
         CMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "Matter_ID = " + IdToText(row.id);
+        set.m_strFilter = "Matter_ID = " + DecimalText(row.id);
         set.Open();
         if (!set.IsEOF()) {
             set.Edit();
@@ -105,7 +93,7 @@ BOOL FindObjectOfElement(long& matterId, long memberId, long processId, long& va
 {
     dataType.Empty();
     if (matterId > -1)
-        dataType = theModelDatabase.GetMatterDataType(IdToText(matterId));
+        dataType = theModelDatabase.GetMatterDataType(DecimalText(matterId));
     if (memberId > -1 && matterId < 0)
         matterId = theModelService.GetOwnerMatter(memberId, dataType);
     else if (processId > -1 || variableProcessId > -1)

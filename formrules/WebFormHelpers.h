@@ -1,7 +1,7 @@
 #pragma once
-// Small rules shared by the web-form services of the model service: data-type words compared by
-// prefix, ";" lists built entry by entry, normalised names, the stored form of collected item
-// names, and the finding of the object whose data a service lists.
+// Small rules shared by the web-form services of the model service: ";" lists built entry by
+// entry, normalised names, the stored form of collected item names, and the finding of the object
+// whose data a service lists.
 
 #include "platform/core/String.h"
 
@@ -9,10 +9,6 @@
 
 struct KeptObjectRow;
 
-// TRUE when the text begins with the word, compared on as many characters as the word has.
-BOOL BeginsWithWord(const CString& text, LPCTSTR word);
-// The decimal text of an id.
-CString IdToText(long id);
 // Appends an entry to a ";" list: an empty list becomes the entry, otherwise ";" and the entry
 // are added.
 void AppendListEntry(CString& list, const CString& entry);

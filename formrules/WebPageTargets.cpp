@@ -8,6 +8,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
+#include "common/TextConversions.h"
 #include "formrules/WebFormHelpers.h"
 #include "platform/core/Path.h"
 #include "platform/db/SqlQuote.h"
@@ -63,7 +64,7 @@ CString CleanTargetList(CString text)
                 name.Trim();
                 if (!name.IsEmpty()) {
                     AppendListEntry(clean, name);
-                    AppendListEntry(numbered, name + "(0," + IdToText(number++) + ")");
+                    AppendListEntry(numbered, name + "(0," + DecimalText(number++) + ")");
                 }
             }
             if (!numbered.IsEmpty())
@@ -163,7 +164,7 @@ void CModelService::CopyWebPageIntoProject(long formId, long itemId, CString pag
         sendList = AlignSendList(sendList, cleanList);
 
     CSubmitTargetsSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "FormingMatterID = " + IdToText(formId) + " AND SubMatterID = " + IdToText(itemId);
+    set.m_strFilter = "FormingMatterID = " + DecimalText(formId) + " AND SubMatterID = " + DecimalText(itemId);
     set.Open();
     if (set.IsEOF())
         set.AddNew();
@@ -224,7 +225,7 @@ void CModelService::ParseSubmitSequence(CString buttonName, CString* names, CStr
             set.m_strFilter = "Name = '" + SqlQuote(values[i]) + "'";
             set.Open();
             for (; !set.IsEOF(); set.MoveNext()) {
-                if (BeginsWithWord(set.m_Data_Type, "Database Table")) {
+                if (BeginsWith(set.m_Data_Type, "Database Table")) {
                     tableId = set.m_Matter_ID;
                     break;
                 }

@@ -36,14 +36,14 @@ void AddLinkStates(const CString& filter, std::vector<CString>& predecessors)
     set.m_strFilter = filter;
     set.Open();
     for (; !set.IsEOF(); set.MoveNext())
-        predecessors.push_back("-" + IdToText(set.m_WorkflowState_Tag));
+        predecessors.push_back("-" + DecimalText(set.m_WorkflowState_Tag));
     set.Close();
 }
 
 long SubProcessOfBox(long boxTag)
 {
     CWorkflowSubProcessSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Tag = " + IdToText(boxTag);
+    set.m_strFilter = "Tag = " + DecimalText(boxTag);
     set.Open();
     const long sub = set.IsEOF() ? -1 : set.m_Sub_Process_ID;
     set.Close();
@@ -67,7 +67,7 @@ BOOL NothingNeeded(const CString& neededIds)
 void CrossOffIds(CString& needed, const std::vector<long>& ids)
 {
     for (long id : ids) {
-        const CString wrapped = ";" + IdToText(id) + ";";
+        const CString wrapped = ";" + DecimalText(id) + ";";
         while (needed.Replace(wrapped, ";") > 0) {
         }
     }
@@ -108,7 +108,7 @@ int CheckStartOfWorkflow(long object, const CString& objectId, CString& neededId
     std::set<long> met{object};
     for (;;) {
         CMatterSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "SubMatter_ID = " + IdToText(chain.back());
+        set.m_strFilter = "SubMatter_ID = " + DecimalText(chain.back());
         set.Open();
         const long owner = set.IsEOF() ? -1 : set.m_Matter_ID;
         const BOOL found = !set.IsEOF();
@@ -122,7 +122,7 @@ int CheckStartOfWorkflow(long object, const CString& objectId, CString& neededId
     CString pageName;
     for (long entry : chain) {
         CMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "Matter_ID = " + IdToText(entry);
+        set.m_strFilter = "Matter_ID = " + DecimalText(entry);
         set.Open();
         if (!set.IsEOF()) {
             if (set.m_Data_Type == "Web Form")
@@ -170,14 +170,14 @@ int CheckStartOfWorkflow(long object, const CString& objectId, CString& neededId
     std::vector<std::pair<CString, long>> boxes;
     {
         CFormSubMatterSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "FormingMatter_ID = " + IdToText(webForm);
+        set.m_strFilter = "FormingMatter_ID = " + DecimalText(webForm);
         set.Open();
         for (; !set.IsEOF(); set.MoveNext()) {
             const long named = set.m_Web_SubMatter_ID != -1 && set.m_Web_SubMatter_ID != set.m_SubMatter_ID
                                    ? set.m_Web_SubMatter_ID
                                    : set.m_SubMatter_ID;
             CMatterSet item(theModelDatabase.m_pDatabase);
-            item.m_strFilter = "Matter_ID = " + IdToText(named);
+            item.m_strFilter = "Matter_ID = " + DecimalText(named);
             item.Open();
             CString name = item.IsEOF() ? CString() : item.m_Name;
             item.Close();
@@ -201,7 +201,7 @@ int CheckStartOfWorkflow(long object, const CString& objectId, CString& neededId
             entry.MakeUpper();
             for (const auto& box : boxes) {
                 if (box.first == entry) {
-                    entry = IdToText(box.second);
+                    entry = DecimalText(box.second);
                     break;
                 }
             }
@@ -220,7 +220,7 @@ int CheckStartOfWorkflow(long object, const CString& objectId, CString& neededId
             continue;
         long settled = -1;
         const CString result = CollectForNeeded(FirstEntry(cleaned), target.form, settled);
-        const CString formText = IdToText(target.form);
+        const CString formText = DecimalText(target.form);
         if (!result.IsEmpty() && settled != target.form) {
             const CString message = CannotTransferMessage(formText, cleaned);
             TellUser(message, MB_OK);
@@ -243,7 +243,7 @@ CString CModelService::ListObjectItemIds(CString objectId)
     set.m_strFilter = "Matter_ID = " + objectId;
     set.Open();
     for (; !set.IsEOF(); set.MoveNext())
-        AppendListEntry(ids, IdToText(set.m_SubMatter_ID));
+        AppendListEntry(ids, DecimalText(set.m_SubMatter_ID));
     set.Close();
     return ids;
 }
@@ -306,7 +306,7 @@ int CModelService::CheckWorkflowDataFlow(CString objectId, CString reference, CS
         std::vector<Link> links;
         {
             CWorkflowLinkSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "WorkflowState_Tag = " + IdToText(tag);
+            set.m_strFilter = "WorkflowState_Tag = " + DecimalText(tag);
             set.Open();
             for (; !set.IsEOF(); set.MoveNext())
                 links.push_back({set.m_PreviousProcessEndState_Tags, set.m_PreviousProcessTag});
@@ -321,10 +321,10 @@ int CModelService::CheckWorkflowDataFlow(CString objectId, CString reference, CS
                         predecessors.push_back("-" + piece);
                 }
             } else if (link.previousBox > -1) {
-                const CString box = IdToText(link.previousBox);
+                const CString box = DecimalText(link.previousBox);
                 BOOL anyState = FALSE, initial = FALSE;
                 CWorkflowStateSet set(theModelDatabase.m_pDatabase);
-                set.m_strFilter = "WorkflowProcess_ID = " + IdToText(SubProcessOfBox(link.previousBox));
+                set.m_strFilter = "WorkflowProcess_ID = " + DecimalText(SubProcessOfBox(link.previousBox));
                 set.Open();
                 for (; !set.IsEOF(); set.MoveNext()) {
                     anyState = TRUE;
@@ -348,7 +348,7 @@ int CModelService::CheckWorkflowDataFlow(CString objectId, CString reference, CS
                 }
             } else {
                 const size_t before = predecessors.size();
-                AddLinkStates("NextProcessBeginState_Tag = " + IdToText(tag), predecessors);
+                AddLinkStates("NextProcessBeginState_Tag = " + DecimalText(tag), predecessors);
                 if (predecessors.size() != before) {
                     if (CheckNeededDataOfWebFile(neededIds, objectId) == -1)
                         return -1;
@@ -360,7 +360,7 @@ int CModelService::CheckWorkflowDataFlow(CString objectId, CString reference, CS
     } else {
         const long box = IdValue(reference);
         CProcessSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "Process_ID = " + IdToText(SubProcessOfBox(box));
+        set.m_strFilter = "Process_ID = " + DecimalText(SubProcessOfBox(box));
         set.Open();
         const BOOL command = !set.IsEOF() && set.m_Process_Category == "Program Command";
         const CString name = set.IsEOF() ? CString() : set.m_Name;
@@ -369,12 +369,12 @@ int CModelService::CheckWorkflowDataFlow(CString objectId, CString reference, CS
             const int scope = name.Find("::");
             const CString kind = scope < 0 ? name : name.Mid(scope + 2);
             const CString button = scope < 0 ? CString() : name.Left(scope);
-            if (BeginsWithWord(kind, "Button Input"))
+            if (BeginsWith(kind, "Button Input"))
                 return 1;
-            if (BeginsWithWord(kind, "Button Load") || BeginsWithWord(kind, "Button Create") ||
-                BeginsWithWord(kind, "Button Save")) {
+            if (BeginsWith(kind, "Button Load") || BeginsWith(kind, "Button Create") ||
+                BeginsWith(kind, "Button Save")) {
                 std::vector<long> provided;
-                if (BeginsWithWord(kind, "Button Load")) {
+                if (BeginsWith(kind, "Button Load")) {
                     CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
                     rows.m_strFilter = "Database_TableID > -1";
                     rows.Open();
@@ -385,8 +385,8 @@ int CModelService::CheckWorkflowDataFlow(CString objectId, CString reference, CS
                     CMatterSet rows(theModelDatabase.m_pDatabase);
                     rows.Open();
                     for (; !rows.IsEOF(); rows.MoveNext()) {
-                        if (BeginsWithWord(rows.m_Data_Type, "Database Auto Key") ||
-                            BeginsWithWord(rows.m_Data_Type, "Database Key"))
+                        if (BeginsWith(rows.m_Data_Type, "Database Auto Key") ||
+                            BeginsWith(rows.m_Data_Type, "Database Key"))
                             provided.push_back(rows.m_Matter_ID);
                     }
                     rows.Close();
@@ -396,19 +396,19 @@ int CModelService::CheckWorkflowDataFlow(CString objectId, CString reference, CS
                 CrossOffIds(neededIds, provided);
                 if (NothingNeeded(neededIds))
                     return 1;
-            } else if (BeginsWithWord(kind, "Button Select") || BeginsWithWord(kind, "Button Login")) {
+            } else if (BeginsWith(kind, "Button Select") || BeginsWith(kind, "Button Login")) {
                 long dialog = -1;
                 const long buttonItem = IdValue(button);
                 if (buttonItem >= 0) {
                     CFormSubMatterSet rows(theModelDatabase.m_pDatabase);
-                    rows.m_strFilter = "SubMatter_ID = " + IdToText(buttonItem);
+                    rows.m_strFilter = "SubMatter_ID = " + DecimalText(buttonItem);
                     rows.Open();
                     if (!rows.IsEOF())
                         dialog = rows.m_Run_A_Dialog_Form;
                     rows.Close();
                 }
                 {
-                    neededIds = RemoveListItems(neededIds, ListObjectItemIds(IdToText(dialog)));
+                    neededIds = RemoveListItems(neededIds, ListObjectItemIds(DecimalText(dialog)));
                     while (neededIds.Replace("; ", ";") + neededIds.Replace(" ;", ";") + neededIds.Replace(";;", ";") >
                            0) {
                     }
@@ -418,7 +418,7 @@ int CModelService::CheckWorkflowDataFlow(CString objectId, CString reference, CS
                 }
             }
         }
-        AddLinkStates("NextProcessTag = " + IdToText(box), predecessors);
+        AddLinkStates("NextProcessTag = " + DecimalText(box), predecessors);
     }
 
     for (const CString& next : predecessors) {

@@ -60,11 +60,6 @@ void TakeBaseVariable(CGenMatterRecord* link, CObList* pVariableList)
     }
 }
 
-CDatabase* ModelConnection()
-{
-    return theModelDatabase.m_pDatabase;
-}
-
 } // namespace
 
 CString JoinIncludeLines(CString include)
@@ -79,7 +74,7 @@ CString JoinIncludeLines(CString include)
 
 void CGenModelLoader::LoadActors(CString& administratorRef, CObList* pActorList, CObList* pActorLinkList)
 {
-    CActorSet actors(ModelConnection());
+    CActorSet actors(theModelDatabase.m_pDatabase);
     actors.Open();
     for (; !actors.IsEOF(); actors.MoveNext()) {
         auto* record = new CGenModelRecord;
@@ -96,7 +91,7 @@ void CGenModelLoader::LoadActors(CString& administratorRef, CObList* pActorList,
     }
     actors.Close();
 
-    CActorSubActorSet links(ModelConnection());
+    CActorSubActorSet links(theModelDatabase.m_pDatabase);
     links.Open();
     for (; !links.IsEOF(); links.MoveNext()) {
         auto* link = new CGenModelRecord;
@@ -141,7 +136,7 @@ void CGenModelLoader::LoadProcessActors(CObList* pProcessActorList, CObList* pAc
     // The Concurrent flag of the first workflow step that calls each process.
     std::map<long, long> concurrentOfProcess;
     {
-        CWorkflowSubProcessSet steps(ModelConnection());
+        CWorkflowSubProcessSet steps(theModelDatabase.m_pDatabase);
         steps.Open();
         for (; !steps.IsEOF(); steps.MoveNext())
             concurrentOfProcess.emplace(steps.m_Sub_Process_ID, steps.m_Concurrent ? 1 : 0);
@@ -149,7 +144,7 @@ void CGenModelLoader::LoadProcessActors(CObList* pProcessActorList, CObList* pAc
     }
 
     std::vector<CGenMatterRecord*> added;
-    CProcessActorSet processActors(ModelConnection());
+    CProcessActorSet processActors(theModelDatabase.m_pDatabase);
     processActors.Open();
     for (; !processActors.IsEOF(); processActors.MoveNext()) {
         auto* record = new CGenModelRecord;
@@ -182,7 +177,7 @@ void CGenModelLoader::LoadProcessActors(CObList* pProcessActorList, CObList* pAc
 
 void CGenModelLoader::LoadUserDataTypes(CObList* pDataTypeList)
 {
-    CUserDataTypeDefinitionSet types(ModelConnection());
+    CUserDataTypeDefinitionSet types(theModelDatabase.m_pDatabase);
     types.Open();
     for (; !types.IsEOF(); types.MoveNext()) {
         auto* record = new CGenModelRecord;
@@ -213,7 +208,7 @@ void CGenModelLoader::LoadWorkflowStates(CString& startStateName, long& startPro
 {
     long startTag = -1;
     if (webFormId < 0) {
-        CProjectInfoSet project(ModelConnection());
+        CProjectInfoSet project(theModelDatabase.m_pDatabase);
         project.Open();
         if (!project.IsEOF()) {
             startTag = project.m_Start_State_Tag;
@@ -224,7 +219,7 @@ void CGenModelLoader::LoadWorkflowStates(CString& startStateName, long& startPro
 
     // States without a name are repaired or deleted together.
     CRepairTransaction repair;
-    CWorkflowStateSet states(ModelConnection());
+    CWorkflowStateSet states(theModelDatabase.m_pDatabase);
     states.Open();
     for (; !states.IsEOF(); states.MoveNext()) {
         CString programmingName;
@@ -239,7 +234,7 @@ void CGenModelLoader::LoadWorkflowStates(CString& startStateName, long& startPro
         record->m_strText8 = states.m_Workflow_StateShow_Name;
 
         if (record->m_strText1.IsEmpty()) {
-            CWorkflowLinkSet links(ModelConnection());
+            CWorkflowLinkSet links(theModelDatabase.m_pDatabase);
             links.m_strFilter = "WorkflowState_Tag = " + tag;
             links.Open();
             if (links.IsEOF()) {
@@ -250,12 +245,12 @@ void CGenModelLoader::LoadWorkflowStates(CString& startStateName, long& startPro
                 continue;
             }
             long workflowId = -1;
-            CWorkflowSubProcessSet steps(ModelConnection());
+            CWorkflowSubProcessSet steps(theModelDatabase.m_pDatabase);
             steps.m_strFilter = "Tag = " + IntToText(links.m_NextProcessTag);
             steps.Open();
             if (!steps.IsEOF()) {
                 workflowId = steps.m_WorkflowProcess_ID;
-                CProcessSet processes(ModelConnection());
+                CProcessSet processes(theModelDatabase.m_pDatabase);
                 processes.m_strFilter = "Process_ID = " + IntToText(steps.m_Sub_Process_ID);
                 processes.Open();
                 if (!processes.IsEOF())
@@ -284,7 +279,7 @@ void CGenModelLoader::LoadWorkflowStates(CString& startStateName, long& startPro
 
 void CGenModelLoader::LoadClassSources(CObList* pDataTypeList, CObList* pClassSourceList)
 {
-    CClassSourceSet sources(ModelConnection());
+    CClassSourceSet sources(theModelDatabase.m_pDatabase);
     sources.Open();
     for (; !sources.IsEOF(); sources.MoveNext()) {
         auto* record = new CGenModelRecord;
@@ -318,7 +313,7 @@ void CGenModelLoader::LoadInheritance(CObList* pObjectList, CObList* pProcessVar
                                       CObList* pBaseLinkList)
 {
     {
-        CInheritTypeDefinitionSet types(ModelConnection());
+        CInheritTypeDefinitionSet types(theModelDatabase.m_pDatabase);
         types.Open();
         for (; !types.IsEOF(); types.MoveNext()) {
             auto* record = new CGenModelRecord;
@@ -330,7 +325,7 @@ void CGenModelLoader::LoadInheritance(CObList* pObjectList, CObList* pProcessVar
     }
     long publicId = -1;
     {
-        CInheritTypeDefinitionSet types(ModelConnection());
+        CInheritTypeDefinitionSet types(theModelDatabase.m_pDatabase);
         types.m_strFilter = "Name = 'public'";
         types.Open();
         if (!types.IsEOF())
@@ -338,7 +333,7 @@ void CGenModelLoader::LoadInheritance(CObList* pObjectList, CObList* pProcessVar
         types.Close();
     }
 
-    CInheritMatterSet bases(ModelConnection());
+    CInheritMatterSet bases(theModelDatabase.m_pDatabase);
     bases.Open();
     for (; !bases.IsEOF(); bases.MoveNext()) {
         auto* link = new CGenModelRecord;
@@ -402,12 +397,12 @@ void CGenModelLoader::LoadDefinedNames(CString& uniqueBeginState, CObList* pUser
         if (listName == "Workflow Unique Begin State")
             uniqueBeginState = itemName;
     };
-    CUserDefinedNameSet userNames(ModelConnection());
+    CUserDefinedNameSet userNames(theModelDatabase.m_pDatabase);
     userNames.Open();
     for (; !userNames.IsEOF(); userNames.MoveNext())
         take(pUserNameList, userNames.m_Class_Name, userNames.m_List_Name, userNames.m_Item_Name);
     userNames.Close();
-    CSystemDefinedNameSet systemNames(ModelConnection());
+    CSystemDefinedNameSet systemNames(theModelDatabase.m_pDatabase);
     systemNames.Open();
     for (; !systemNames.IsEOF(); systemNames.MoveNext())
         take(pSystemNameList, systemNames.m_Class_Name, systemNames.m_List_Name, systemNames.m_Item_Name);

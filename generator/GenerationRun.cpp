@@ -44,11 +44,6 @@ void ShowLines(CWnd* pTitle, CWnd* pLine, const CString& title, const CString& l
         pLine->SetWindowText(line);
 }
 
-BOOL BeginsWithText(const CString& text, LPCTSTR head)
-{
-    return text.Left((int)strlen(head)) == head;
-}
-
 // A name that becomes part of a file name: letters, digits and "_" (bytes of other scripts
 // too), never empty, never a separator, a point or a drive colon.
 BOOL IsOutputName(const CString& name)
@@ -61,13 +56,6 @@ BOOL IsOutputName(const CString& name)
             return FALSE;
     }
     return TRUE;
-}
-
-CString LowerText(const CString& text)
-{
-    CString lower = text;
-    lower.MakeLower();
-    return lower;
 }
 
 } // namespace
@@ -196,7 +184,7 @@ void CCodeGenerator::CheckOutputNames()
     };
     const COwner frame = owner(EOwner::Frame, CString(), -1);
     auto claimFile = [&](const CString& file, const COwner& who) {
-        auto [at, added] = files.emplace(LowerText(file), who);
+        auto [at, added] = files.emplace(LowerCaseText(file), who);
         if (!added)
             refuse(who, at->second, file, CString());
     };
@@ -255,9 +243,9 @@ void CCodeGenerator::CheckOutputNames()
             continue;
         const CString& kind = ObjectDataTypeOf(*object);
         const CString idText = IntToText(ObjectIdOf(*object));
-        const BOOL form = BeginsWithText(kind, "Form");
-        const BOOL dialog = BeginsWithText(kind, "Dialog");
-        const BOOL webForm = BeginsWithText(kind, "Web Form") && ObjectIdOf(*object) == m_nSubmitItemId;
+        const BOOL form = BeginsWith(kind, "Form");
+        const BOOL dialog = BeginsWith(kind, "Dialog");
+        const BOOL webForm = BeginsWith(kind, "Web Form") && ObjectIdOf(*object) == m_nSubmitItemId;
         if (form || dialog || webForm) {
             const COwner who = owner(EOwner::Form, ObjectNameOf(*object), ObjectIdOf(*object));
             if (!fitName(ObjectNameOf(*object), who))
@@ -386,8 +374,8 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
             const CString idText = IntToText(id);
             long onMenu = (kind == "Form On Menu" || kind == "Dialog On Menu" || kind == "Dialog Typing Box On Menu") ? 1 : 0;
             const long openerId = openedByProcess.count(id) ? id : -1;
-            BOOL form = BeginsWithText(kind, "Form");
-            BOOL dialog = BeginsWithText(kind, "Dialog");
+            BOOL form = BeginsWith(kind, "Form");
+            BOOL dialog = BeginsWith(kind, "Dialog");
             if (form || dialog) {
                 BOOL called = FALSE;
                 const CString reference = ":" + idText + ";";
@@ -417,7 +405,7 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
                 ShowLines(pTitleText, pLineText, "Build Dialog File: ", ObjectNameOf(*object));
                 written = WriteDialogFormFiles(id, ObjectRootIdOf(*object), ObjectInitialCleanOf(*object), baseName, ObjectShowNameOf(*object),
                                                ObjectFormShowNameOf(*object), folder, &m_strWriterCalls, onMenu, openerId);
-            } else if (BeginsWithText(kind, "Web Form") && id == m_nSubmitItemId) {
+            } else if (BeginsWith(kind, "Web Form") && id == m_nSubmitItemId) {
                 ShowLines(pTitleText, pLineText, "Build Web Form File: ", ObjectNameOf(*object));
                 for (CGenMatterRecord* member : RecordsOf(m_pMemberList))
                     if (MemberLinkMemberIdOf(*member) == id) {

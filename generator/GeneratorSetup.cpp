@@ -85,12 +85,6 @@ std::vector<CRootFile> RootFiles()
     return roots;
 }
 
-CString GeneratorSetupFolded(CString name)
-{
-    name.MakeLower();
-    return name;
-}
-
 } // namespace
 
 struct CCodeGenerator::CRootFiles
@@ -107,14 +101,14 @@ CString CCodeGenerator::ProjectNameRefusalAmong(const CString& projectName, cons
         return CString();
     std::unordered_set<std::string> frameFiles;
     for (const CString& file : FrameworkFileNames())
-        frameFiles.insert(GeneratorSetupFolded(file).GetString());
+        frameFiles.insert(LowerCaseText(file).GetString());
     // Whose file the project's file would be written over: "" for nobody.
     auto overwritten = [&](const CString& file) {
-        if (frameFiles.count(GeneratorSetupFolded(file).GetString()))
+        if (frameFiles.count(LowerCaseText(file).GetString()))
             return CString(native ? "程序框架" : "the program's framework");
         for (const CRootFile& root : roots)
             for (LPCTSTR ending : {".h", ".cpp"})
-                if (GeneratorSetupFolded(root.file + ending) == GeneratorSetupFolded(file)) {
+                if (LowerCaseText(root.file + ending) == LowerCaseText(file)) {
                     const BOOL database = root.dataType == "Database";
                     const CString kind = native ? (database ? "数据库" : "根物件") : (database ? "the database" : "the root object");
                     return kind + " '" + root.name + "' (ID = " + IntToText(root.id) + ")" + (native ? " " : "");

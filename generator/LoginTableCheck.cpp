@@ -6,6 +6,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "generator/MatterRecords.h"
+#include "common/DataTypeKinds.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/GenerationReport.h"
@@ -27,11 +28,6 @@ BOOL LoginTableCheckIsPositionColumn(const CString& lowerName)
 {
     return lowerName == "possition" || lowerName == "position" || lowerName.Right(9) == "_position" ||
            lowerName.Right(10) == "_possition";
-}
-
-BOOL LoginTableCheckIsKeyDataType(const CString& dataType)
-{
-    return dataType.Left(12) == "Database Key" || dataType.Left(13) == "Database Auto";
 }
 
 } // namespace
@@ -77,11 +73,11 @@ void CGenModelLoader::CheckLoginTables(CObList* pObjectList, CObList* pLinkList,
             if (theModelService.IsUserNameField(lower, "")) {
                 userName = name;
                 userNameId = MemberLinkMemberIdOf(*link);
-                if (item && LoginTableCheckIsKeyDataType(ObjectDataTypeOf(*item)))
+                if (item && IsKeyOrAutoDataType(ObjectDataTypeOf(*item)))
                     nameIsKey = 1;
             } else if (theModelService.IsUserIdField(lower, "")) {
                 userId = name;
-                if (item && LoginTableCheckIsKeyDataType(ObjectDataTypeOf(*item)))
+                if (item && IsKeyOrAutoDataType(ObjectDataTypeOf(*item)))
                     idIsKey = 1;
             } else if (LoginTableCheckIsPositionColumn(lower)) {
                 position = name;

@@ -7,6 +7,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "generator/MatterRecords.h"
+#include "common/OneOf.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/OutputFiles.h"
@@ -32,11 +33,6 @@ namespace {
 const char kPrivateMemberList[] = "    //-- H Class Private Member List Declaratoion Section\r\n";
 const char kProtectedMemberList[] = "    //-- H Class Protected Member List Declaratoion Section\r\n";
 const char kPublicMemberList[] = "    //-- H Class Public Member List Declaratoion Section\r\n";
-
-BOOL ObjectClassFilesContains(const std::vector<CString>& table, const CString& entry)
-{
-    return std::find(table.begin(), table.end(), entry) != table.end();
-}
 
 // The star banner of a class in the source file: the class name centred between stars; nothing
 // for a class index without text.
@@ -304,7 +300,7 @@ void CCodeGenerator::InitConstructorSections(CString className)
 
 void CCodeGenerator::AddCppInclude(const CString& line)
 {
-    if (!ObjectClassFilesContains(m_strCppIncludes, line))
+    if (!Contains(m_strCppIncludes, line))
         m_strCppIncludes.push_back(line);
 }
 
@@ -315,7 +311,7 @@ void CCodeGenerator::AddIncludePieces(std::vector<CString>& table, const CString
         int end = text.Find(';', start);
         CString piece = end < 0 ? text.Mid(start) : text.Mid(start, end - start);
         piece.Trim();
-        if (!piece.IsEmpty() && !ObjectClassFilesContains(table, piece))
+        if (!piece.IsEmpty() && !Contains(table, piece))
             table.push_back(piece);
         if (end < 0)
             break;
@@ -403,7 +399,7 @@ void CCodeGenerator::WriteObjectClassFiles(long objectId, long rootId, CString o
     for (CGenMatterRecord* variable : variables) {
         if (variable->m_nNumber7 != objectId || variable->m_nNumber5 == 1 || variable->m_nNumber6 == 1)
             continue;
-        if (ObjectClassFilesContains(m_strDefinedGlobalNames, variable->m_strText2))
+        if (Contains(m_strDefinedGlobalNames, variable->m_strText2))
             continue;
         m_strDefinedGlobalNames.push_back(variable->m_strText2);
         m_strGlobalVariableSection += variable->m_strText1 + "  " + variable->m_strText2 + ";\r\n";

@@ -18,6 +18,7 @@
 #include "generator/GenerationReport.h"
 #include "generator/ObjectRecords.h"
 #include "common/RepairTransaction.h"
+#include "common/OneOf.h"
 #include "model/ModelService.h"
 #include "platform/core/ObList.h"
 #include "platform/ui/MessageBox.h"
@@ -29,14 +30,6 @@
 #include <unordered_set>
 
 namespace {
-
-BOOL ObjectPreparationBeginsWithAny(const CString& text, std::initializer_list<LPCTSTR> starts)
-{
-    for (LPCTSTR start : starts)
-        if (BeginsWith(text, start))
-            return TRUE;
-    return FALSE;
-}
 
 long ScaledPosition(long value, double scale)
 {
@@ -303,7 +296,7 @@ void CCodeGenerator::WalkObjects()
             ReportError("Error! A object data type (object ID= " + idText + " ) is empty in 'Matter Set.");
         SetObjectDataType(*record, dataType);
 
-        if (ObjectPreparationBeginsWithAny(dataType, {"Button Transfer", "Button Select Changing", "Button Checkout", "Button Input",
+        if (BeginsWithOneOf(dataType, {"Button Transfer", "Button Select Changing", "Button Checkout", "Button Input",
                                      "Button Output"})) {
             CSubmitTargetsSet targets(theModelDatabase.m_pDatabase);
             targets.m_strFilter = "SubMatterID = " + idText;
@@ -313,7 +306,7 @@ void CCodeGenerator::WalkObjects()
                 ReportGenerationNote("Warning! the button '" + dataType + "'( id=" + idText +
                                      " ) did not define its selecting data.");
             targets.Close();
-        } else if (ObjectPreparationBeginsWithAny(dataType, {"Button Select", "Button Delete Record", "Button Delete", "Button Login",
+        } else if (BeginsWithOneOf(dataType, {"Button Select", "Button Delete Record", "Button Delete", "Button Login",
                                             "Button Make Message"})) {
             FillButtonTable(id);
         }
@@ -367,7 +360,7 @@ void CCodeGenerator::WalkObjects()
             }
 
         if (ObjectOwnerOf(*record) > 0 && kind != "Folder" &&
-            !ObjectPreparationBeginsWithAny(kind, {"Form", "Dialog", "Web", "Database", "User Interface"}))
+            !BeginsWithOneOf(kind, {"Form", "Dialog", "Web", "Database", "User Interface"}))
             kind = "Folder";
         SetObjectDataType(*record, kind);
         if (ObjectNameOf(*record).IsEmpty())

@@ -1,6 +1,7 @@
 #include "generator/OutputFiles.h"
 
 #include "common/FileUtilities.h"
+#include "platform/core/AsciiChars.h"
 #include "platform/core/Path.h"
 #include "platform/core/PathSpelling.h"
 #include "platform/core/ReplacementFile.h"
@@ -27,14 +28,6 @@ struct FolderListing
 
 std::unordered_map<std::string, FolderListing>* g_pListings = nullptr;
 
-std::string OutputFilesLower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return text;
-}
-
 bool OutputFilesSameTime(const timespec& a, const timespec& b)
 {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
@@ -47,7 +40,7 @@ bool ReadListing(const std::string& folder, FolderListing& listing)
     if (!dir)
         return false;
     while (dirent* entry = ::readdir(dir))
-        listing.names.insert(OutputFilesLower(entry->d_name));
+        listing.names.insert(AsciiLowerText(entry->d_name));
     ::closedir(dir);
     return true;
 }
@@ -81,7 +74,7 @@ bool FindNewFilePath(const CString& path, std::string& disk, std::string& folder
             return false;
         found = g_pListings->insert_or_assign(folder, std::move(fresh)).first;
     }
-    if (found->second.names.count(OutputFilesLower(name)))
+    if (found->second.names.count(AsciiLowerText(name)))
         return false;
     listing = &found->second;
     disk = collapsed;
@@ -92,7 +85,7 @@ bool FindNewFilePath(const CString& path, std::string& disk, std::string& folder
 // is the one the run last saw.
 void NoteNewFile(const std::string& folder, const std::string& name, FolderListing& listing)
 {
-    listing.names.insert(OutputFilesLower(name));
+    listing.names.insert(AsciiLowerText(name));
     struct stat folderStat;
     if (::stat(folder.c_str(), &folderStat) == 0)
         listing.modified = folderStat.st_mtim;

@@ -41,12 +41,6 @@ private:
     int& m_depth;
 };
 
-BOOL PatternEngineEndsWith(const CString& text, LPCTSTR tail)
-{
-    int n = (int)std::char_traits<char>::length(tail);
-    return text.GetLength() >= n && text.Right(n) == tail;
-}
-
 } // namespace
 
 CPatternEngine::Limits CPatternEngine::s_limits;
@@ -182,9 +176,9 @@ BOOL CPatternEngine::GenerateFromPattern(CString patternName, CString parameterT
     m_budget = Budget();
     parameterText = (NativeLanguageMode != 0 ? "ShowNameInNativeLanguage = 1 ;\r\n\r\n" : "ShowNameInNativeLanguage = 0 ;\r\n\r\n") + parameterText;
 
-    if (builtInText.IsEmpty() && !PatternEngineEndsWith(patternName, "__REMAIN")) {
+    if (builtInText.IsEmpty() && !EndsWith(patternName, "__REMAIN")) {
         CString key = patternName;
-        if (PatternEngineEndsWith(key, "__PATTERN"))
+        if (EndsWith(key, "__PATTERN"))
             key = key.Left(key.GetLength() - 9);
         int frames = key.Find("\\Project Frames");
         if (frames >= 0)
@@ -208,7 +202,7 @@ BOOL CPatternEngine::GenerateFromPattern(CString patternName, CString parameterT
         // The pattern is only read, so it is opened for reading alone: an installed pattern
         // folder that the user may not write to still serves.
         patternFile = AfxFopen(patternName, "rb");
-        if (!patternFile && !PatternEngineEndsWith(patternName, "__PATTERN") && !PatternEngineEndsWith(patternName, "__REMAIN")) {
+        if (!patternFile && !EndsWith(patternName, "__PATTERN") && !EndsWith(patternName, "__REMAIN")) {
             patternName += "__PATTERN";
             patternFile = AfxFopen(patternName, "rb");
         }

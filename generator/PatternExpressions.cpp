@@ -6,6 +6,7 @@
 #include "common/BracketScan.h"
 #include "common/TextConversions.h"
 #include "generator/PatternText.h"
+#include "platform/core/AsciiChars.h"
 
 #include <algorithm>
 #include <array>
@@ -143,12 +144,6 @@ int FindOperatorChar(const CString& text, int from)
         if (table[(unsigned char)bytes[i]])
             return i;
     return -1;
-}
-
-// The spaces CString::Trim removes.
-bool IsExpressionSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
 // The operator and operand stacks of an evaluation. Evaluations nest (an operand may hold a
@@ -426,9 +421,9 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
         std::string_view trimmed;
         if (plain) {
             trimmed = std::string_view(operandBytes, (size_t)operandLength);
-            while (!trimmed.empty() && IsExpressionSpace(trimmed.back()))
+            while (!trimmed.empty() && IsAsciiSpace(trimmed.back()))
                 trimmed.remove_suffix(1);
-            while (!trimmed.empty() && IsExpressionSpace(trimmed.front()))
+            while (!trimmed.empty() && IsAsciiSpace(trimmed.front()))
                 trimmed.remove_prefix(1);
         } else {
             expanded.Trim();
@@ -463,7 +458,7 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
                 operators.resize(operators.size() - 2);
         }
 
-        while (rest < length && IsExpressionSpace(work[rest]))
+        while (rest < length && IsAsciiSpace(work[rest]))
             ++rest;
         if (operators.empty()) {
             // A ")" closed the whole expression: it must have been the last character.

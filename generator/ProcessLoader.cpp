@@ -52,12 +52,6 @@ CString ReplaceSingleColons(const CString& text)
     return result;
 }
 
-BOOL ProcessLoaderEndsWith(const CString& text, LPCTSTR ending)
-{
-    CString end(ending);
-    return text.GetLength() >= end.GetLength() && text.Right(end.GetLength()) == end;
-}
-
 void AppendOnce(CString& text, const CString& include, const CString& line)
 {
     if (text.Find(include) < 0)
@@ -337,7 +331,7 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
             code.TrimRight(' ');
             if (code.Right(1) != ";")
                 code += ";\r\n    return TRUE;";
-            else if (!ProcessLoaderEndsWith(code, "return TRUE;") && !ProcessLoaderEndsWith(code, "return true;") && !ProcessLoaderEndsWith(code, "return 1;"))
+            else if (!EndsWith(code, "return TRUE;") && !EndsWith(code, "return true;") && !EndsWith(code, "return 1;"))
                 code += "\r\n    return TRUE;";
             CString body = "    " + theModelService.GetTextWithProgrammingNames(code, 0);
             body.Replace(":", "_");

@@ -22,7 +22,7 @@ const std::initializer_list<LPCTSTR> kYesWords = {"Yes", "yes", "YES", "Ture", "
 const std::initializer_list<LPCTSTR> kNoWords = {"No",     "no",     "NO",     "False", "false",
                                                  "FALSE", "Cancel", "cancel", "CANCEL"};
 
-BOOL BeginsWithOneOf(const CString& text, LPCTSTR letters)
+BOOL StartsWithOneOfLetters(const CString& text, LPCTSTR letters)
 {
     return text.GetLength() > 1 && strchr(letters, text[0]) != nullptr;
 }
@@ -342,10 +342,10 @@ void CCodeGenerator::WriteWorkflowCase(const CString& caseState, const CString& 
                 break;
             CString P = TextBeforeColon(link->m_strText7);
             const CString& S = link->m_strText8;
-            if (IsOneOf(P, kYesWords) || BeginsWithOneOf(S, "yYtToO")) {
+            if (IsOneOf(P, kYesWords) || StartsWithOneOfLetters(S, "yYtToO")) {
                 yes = S;
                 ++classified;
-            } else if (IsOneOf(P, kNoWords) || BeginsWithOneOf(S, "nNfFcC")) {
+            } else if (IsOneOf(P, kNoWords) || StartsWithOneOfLetters(S, "nNfFcC")) {
                 no = S;
                 ++classified;
             }

@@ -8,6 +8,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "generator/MatterRecords.h"
+#include "common/NameTidy.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/GenerationReport.h"
@@ -26,9 +27,10 @@ BOOL TypeVariableListAddOnce(std::vector<CString>& table, const CString& entry)
     return TRUE;
 }
 
-BOOL TypeVariableListIsNameChar(char c)
+// A character of a qualified name ("pObject.m_strName") or a blank between its words.
+BOOL IsQualifiedNameOrBlankChar(char c)
 {
-    return std::isalnum((unsigned char)c) || c == '_' || c == '.' || c == ' ';
+    return IsIdentifierChar(c) || c == '.' || c == ' ';
 }
 
 } // namespace
@@ -141,7 +143,7 @@ void CCodeGenerator::ConvertParameterItem(long writingClassObjectId, CString* pI
     int nameStart = colon;
     while (nameStart > 0) {
         char ch = item[nameStart - 1];
-        if (TypeVariableListIsNameChar(ch)) {
+        if (IsQualifiedNameOrBlankChar(ch)) {
             --nameStart;
         } else if (ch == '>' && nameStart >= 2 && item[nameStart - 2] == '-') {
             nameStart -= 2;

@@ -8,6 +8,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/UserReport.h"
+#include "common/OneOf.h"
 #include "model/ModelObject.h"
 #include "platform/ui/MessageBox.h"
 #include "resource.h"
@@ -50,11 +51,6 @@ struct TableGroup
     long table;
     std::vector<long> dependencies;
 };
-
-BOOL DataAssignmentItemsContains(const std::vector<long>& values, long value)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 // Sets element i, growing the list when it is shorter.
 template <class T>
@@ -172,7 +168,7 @@ BOOL CModelService::CheckEqualToResetLoop(
     // from are placed already.
     const int firstOrder = std::max(orderCount, 0);
     order.resize(firstOrder);
-    auto placed = [&order](long table) { return DataAssignmentItemsContains(order, table); };
+    auto placed = [&order](long table) { return Contains(order, table); };
     for (;;) {
         BOOL bAdded = FALSE;
         long nStuck = -1;
@@ -214,7 +210,7 @@ BOOL CModelService::CheckEqualToResetLoop(
         for (const TableGroup& group : groups) {
             if (group.table == table && !group.dependencies.empty())
                 return FALSE;
-            if (group.table != table && DataAssignmentItemsContains(group.dependencies, table))
+            if (group.table != table && Contains(group.dependencies, table))
                 return FALSE;
         }
         return TRUE;

@@ -9,6 +9,7 @@
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "common/UserReport.h"
+#include "common/OneOf.h"
 #include "model/DirectoryNodes.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/ui/MessageBox.h"
@@ -18,24 +19,11 @@
 
 namespace {
 
-CString Num(long value)
-{
-    return IntToText((int)value);
-}
-
 // Shows a refusal in the interface's language; always FALSE, the guard's answer.
 BOOL Refuse(const CString& english, const CString& native)
 {
     TellUser(NativeLanguageMode ? native : english, MB_OK);
     return FALSE;
-}
-
-bool MatterDeletionGuardBeginsWithAny(const CString& type, std::initializer_list<const char*> prefixes)
-{
-    for (const char* prefix : prefixes)
-        if (type.Left((int)strlen(prefix)) == prefix)
-            return true;
-    return false;
 }
 
 // Whether the label ":" + id text ends the text as an identifier (no letter, digit or "_" after).
@@ -72,7 +60,7 @@ BOOL CModelService::CheckObjectUsedAsProcessForm(CString idText)
         owner.Trim();
         if (owner != idText)
             continue;
-        CString process = Num(processes.m_Process_ID);
+        CString process = DecimalText(processes.m_Process_ID);
         processes.Close();
         return Refuse("Caution! This object (form or dialog) has been used as process (id = " + process + ")\n" +
                           "You must delete that process first before to delete this object.",
@@ -86,7 +74,7 @@ BOOL CModelService::CheckObjectUsedAsProcessForm(CString idText)
 BOOL CModelService::CanDeleteMatter(long matterId, BOOL bFullCheck)
 {
     CDatabase* pDatabase = theModelDatabase.m_pDatabase;
-    const CString id = Num(matterId);
+    const CString id = DecimalText(matterId);
 
     long owner = -1;
     {
@@ -115,19 +103,19 @@ BOOL CModelService::CanDeleteMatter(long matterId, BOOL bFullCheck)
                         ownType = objects.m_Data_Type;
                     if (owner != -1 && objects.m_Matter_ID == owner)
                         ownerType = objects.m_Data_Type;
-                } else if (MatterDeletionGuardBeginsWithAny(objects.m_Data_Type, {"Form", "Dialog", "Button", "Program Command"}) ||
+                } else if (BeginsWithOneOf(objects.m_Data_Type, {"Form", "Dialog", "Button", "Program Command"}) ||
                            objects.m_Data_Type == "Web Page") {
-                    formIds += Num(objects.m_Matter_ID) + ";";
+                    formIds += DecimalText(objects.m_Matter_ID) + ";";
                 }
             }
             objects.Close();
         };
-        read("Matter_ID = " + id + (owner != -1 ? " OR Matter_ID = " + Num(owner) : CString()), false);
+        read("Matter_ID = " + id + (owner != -1 ? " OR Matter_ID = " + DecimalText(owner) : CString()), false);
         for (const char* prefix : {"Form", "Dialog", "Button", "Program Command"})
             read(TypePrefixFilter(prefix), true);
         read("Data_Type = 'Web Page'", true);
     }
-    const bool formLike = MatterDeletionGuardBeginsWithAny(ownType, {"Form", "Dialog", "Button", "Web Form"}) || ownType == "Program Command";
+    const bool formLike = BeginsWithOneOf(ownType, {"Form", "Dialog", "Button", "Web Form"}) || ownType == "Program Command";
     const bool webPage = ownType.Left(8) == "Web Page";
 
     if (ownType.Left(8) == "Web Form" || ownerType == "Web Form")
@@ -145,15 +133,15 @@ BOOL CModelService::CanDeleteMatter(long matterId, BOOL bFullCheck)
         CProcessSubMatterSet items(pDatabase);
         items.Open();
         for (; !items.IsEOF(); items.MoveNext()) {
-            const CString process = Num(items.m_Process_ID);
-            const CString item = Num(items.m_SubMatter_ID);
+            const CString process = DecimalText(items.m_Process_ID);
+            const CString item = DecimalText(items.m_SubMatter_ID);
             itemPairs += item + "[" + process + "];";
             CString english, native;
             if (items.m_Matter_ID >= 0 && items.m_Matter_ID == matterId) {
-                english = "Worning! the object (id = " + Num(items.m_Matter_ID) + ") have been used" +
+                english = "Worning! the object (id = " + DecimalText(items.m_Matter_ID) + ") have been used" +
                           "in the definition of process (id = " + process + ")\n" +
                           "you must delete this  object in the definition of process !";
-                native = "警告！此对象 (id = " + Num(items.m_Matter_ID) + ") 已用于过程 (id = " + process +
+                native = "警告！此对象 (id = " + DecimalText(items.m_Matter_ID) + ") 已用于过程 (id = " + process +
                          ") 的对象栏定义中，\n请先删除它在该过程中的使用！";
             } else if (items.m_SubMatter_ID >= 0 && items.m_SubMatter_ID == matterId) {
                 english = "Warning! the object has been used in 'Equanto Initial Value' definition " +
@@ -173,7 +161,7 @@ BOOL CModelService::CanDeleteMatter(long matterId, BOOL bFullCheck)
                 native = "警告！此对象 (id = " + id + ") 已用于过程 (id = " + process + ") 中项 (id = " + item +
                          ") 的过滤规则定义中，\n请先删除它在那里的使用！";
             } else if (items.m_Equal_To_Data >= 0 && items.m_Equal_To_Data == matterId) {
-                const CString value = Num(items.m_Equal_To_Data);
+                const CString value = DecimalText(items.m_Equal_To_Data);
                 english = "Warning! the object (id = " + value + ") has been used in 'Equanto Initial Value' definition\n" +
                           "of object (id = " + item + ")  " + " in the process (id = " + process + ")\n" +
                           "you must delete this object (id = " + value + ")!";
@@ -208,7 +196,7 @@ BOOL CModelService::CanDeleteMatter(long matterId, BOOL bFullCheck)
         uses.m_strFilter = "Matter_ID = " + id;
         uses.Open();
         if (!uses.IsEOF()) {
-            const CString process = Num(uses.m_Process_ID);
+            const CString process = DecimalText(uses.m_Process_ID);
             uses.Close();
             return Refuse("Caution! the object (id = " + id + ")  has been used as a class for a process (id = " +
                               process + "). \n" + "You must delete the object used in the process first.",
@@ -224,7 +212,7 @@ BOOL CModelService::CanDeleteMatter(long matterId, BOOL bFullCheck)
         for (; !processes.IsEOF(); processes.MoveNext()) {
             if (processes.m_Name.Left(id.GetLength() + 2) != id + "::")
                 continue;
-            const CString process = Num(processes.m_Process_ID);
+            const CString process = DecimalText(processes.m_Process_ID);
             processes.Close();
             return Refuse("Caution! the object (id = " + id + ")  has been used as a 'Button Process' for a process (id = " +
                               process + "). \n" + "You must delete  the object used the process first.",
@@ -240,7 +228,7 @@ BOOL CModelService::CanDeleteMatter(long matterId, BOOL bFullCheck)
         for (; !targets.IsEOF(); targets.MoveNext()) {
             if (targets.m_Send_Same_Data_List.Find(";" + id + ";") < 0)
                 continue;
-            const CString form = Num(targets.m_FormingMatterID);
+            const CString form = DecimalText(targets.m_FormingMatterID);
             targets.Close();
             return Refuse("Caution! the object (id = " + id + ")  has been used as a button definition of Web process (id = " +
                               form + "). \n" + "You must delete  the object used the process first.",
@@ -256,8 +244,8 @@ BOOL CModelService::CanDeleteMatter(long matterId, BOOL bFullCheck)
         for (; !boxes.IsEOF(); boxes.MoveNext()) {
             if (!IsIdentifierUsedInText(":" + id + ";", boxes.m_Function_Parameter_Values + ";"))
                 continue;
-            const CString tag = Num(boxes.m_Tag), workflow = Num(boxes.m_WorkflowProcess_ID);
-            const CString sub = Num(boxes.m_Sub_Process_ID);
+            const CString tag = DecimalText(boxes.m_Tag), workflow = DecimalText(boxes.m_WorkflowProcess_ID);
+            const CString sub = DecimalText(boxes.m_Sub_Process_ID);
             boxes.Close();
             return Refuse("Caution! the object (id = " + id + ")  has been used \n" +
                               "in the 'Function Parameter Values' (Tag = " + tag + ") \n" +
@@ -275,7 +263,7 @@ BOOL CModelService::CanDeleteMatter(long matterId, BOOL bFullCheck)
         for (; !states.IsEOF(); states.MoveNext()) {
             if (!IsIdentifierUsedInText(":" + id, states.m_Condition))
                 continue;
-            const CString tag = Num(states.m_Tag), workflow = Num(states.m_WorkflowProcess_ID);
+            const CString tag = DecimalText(states.m_Tag), workflow = DecimalText(states.m_WorkflowProcess_ID);
             states.Close();
             return Refuse("Caution! the object (id = " + id + ")  has been used \n" + "in a condition of state (Tag = " +
                               tag + ") \n" + "in a workflow process (ID = " + workflow + ") \n" +
@@ -292,14 +280,14 @@ BOOL CModelService::CheckPresetValueUse(long matterId, BOOL bAskForm)
 {
     if (matterId <= -1)
         return TRUE;
-    const CString id = Num(matterId);
+    const CString id = DecimalText(matterId);
     CString nameText = ":" + id;
     ConvertIdsToNames(nameText, 1);
     CFormSubMatterSet items(theModelDatabase.m_pDatabase);
     items.m_strFilter = "SubMatter_ID = " + id + " OR Button_Attribute1 = '" + SqlQuote(nameText) + "'";
     items.Open();
     for (; !items.IsEOF(); items.MoveNext()) {
-        const CString form = Num(items.m_FormingMatter_ID);
+        const CString form = DecimalText(items.m_FormingMatter_ID);
         if (bAskForm && items.m_SubMatter_ID == matterId) {
             items.Close();
             TellUser(NativeLanguageMode ? "请到窗体 (编号 = " + form + ") 中去改变它的定义。"
@@ -308,7 +296,7 @@ BOOL CModelService::CheckPresetValueUse(long matterId, BOOL bAskForm)
             return FALSE;
         }
         if (items.m_Button_Attribute1 == nameText) {
-            const CString item = Num(items.m_SubMatter_ID);
+            const CString item = DecimalText(items.m_SubMatter_ID);
             items.Close();
             if (NativeLanguageMode)
                 TellUser("注意！要改动的的节点(编号 = " + nameText + ") 也出现在" + "窗体 (编号= " + form + ")上的\n" +

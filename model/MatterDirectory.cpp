@@ -18,11 +18,6 @@
 
 namespace {
 
-CString MatterDirectoryIdText(long id)
-{
-    return CModelObject::KeyText(id);
-}
-
 CDirectoryNodeServices& Trees()
 {
     return DirectoryNodeServices();
@@ -117,7 +112,7 @@ void CMatterObject::LoadMembers()
 {
     DeleteAllObjects(&m_memberList);
     CDirectoryNodeView node;
-    if (!Trees().ReadNode(DIRECTORY_CONTAINER_OBJECT, MatterDirectoryIdText(m_nMatterID), node))
+    if (!Trees().ReadNode(DIRECTORY_CONTAINER_OBJECT, CModelObject::KeyText(m_nMatterID), node))
         return;
     for (const CString& childName : node.m_childNames) {
         CDirectoryNodeView child;
@@ -136,7 +131,7 @@ void CMatterObject::LoadRelations()
 {
     DeleteAllObjects(&m_relationList);
     CDirectoryNodeView node;
-    if (!Trees().ReadNode(DIRECTORY_CONTAINER_OBJECT, MatterDirectoryIdText(m_nMatterID), node))
+    if (!Trees().ReadNode(DIRECTORY_CONTAINER_OBJECT, CModelObject::KeyText(m_nMatterID), node))
         return;
     for (const CString& name : node.m_linkNames) {
         CDirectoryRelationView link;
@@ -160,7 +155,7 @@ void CMatterObject::UpdateNode()
 {
     if (GetDirectory() == nullptr)
         return;
-    CString id = MatterDirectoryIdText(m_nMatterID);
+    CString id = CModelObject::KeyText(m_nMatterID);
     if (FindOwnNode() == nullptr) {
         Trees().AddNode(DIRECTORY_CONTAINER_OBJECT, m_nMatterID, m_strName, m_strShowName, "Matter", "",
                         m_strNodeColor, m_strDataType);
@@ -178,7 +173,7 @@ void CMatterObject::UpdateNode()
 
 void CMatterObject::SaveMembers()
 {
-    const CString ownName = MatterDirectoryIdText(m_nMatterID);
+    const CString ownName = CModelObject::KeyText(m_nMatterID);
     CDirectoryNodeView node;
     if (!Trees().ReadNode(DIRECTORY_CONTAINER_OBJECT, ownName, node))
         return;
@@ -194,7 +189,7 @@ void CMatterObject::SaveMembers()
     std::vector<std::pair<CString, CString>> moves;
     while (member != nullptr) {
         CSubMatterLink* pMember = static_cast<CSubMatterLink*>(m_memberList.GetNext(member));
-        moves.emplace_back(MatterDirectoryIdText(pMember->m_nSubMatterID), MatterDirectoryIdText(pMember->m_nMatterID));
+        moves.emplace_back(CModelObject::KeyText(pMember->m_nSubMatterID), CModelObject::KeyText(pMember->m_nMatterID));
     }
     for (const auto& move : moves)
         SetDirectoryNodeParent(DIRECTORY_CONTAINER_OBJECT, move.first, move.second);
@@ -209,8 +204,8 @@ void CMatterObject::SaveMembers()
         long childId = GraphicsNameToId(child);
         if (std::find(memberIds.begin(), memberIds.end(), childId) != memberIds.end())
             continue;
-        if (!HasRowWhere<CMatterSubMatterSet>("Matter_ID = " + MatterDirectoryIdText(m_nMatterID) +
-                                              " AND SubMatter_ID = " + MatterDirectoryIdText(childId)))
+        if (!HasRowWhere<CMatterSubMatterSet>("Matter_ID = " + CModelObject::KeyText(m_nMatterID) +
+                                              " AND SubMatter_ID = " + CModelObject::KeyText(childId)))
             Trees().DeleteNode(DIRECTORY_CONTAINER_OBJECT, child);
     }
     Trees().DeleteRemovedNodeRecords(DIRECTORY_CONTAINER_OBJECT, 1);
@@ -218,7 +213,7 @@ void CMatterObject::SaveMembers()
 
 void CMatterObject::SaveRelations()
 {
-    const CString ownName = MatterDirectoryIdText(m_nMatterID);
+    const CString ownName = CModelObject::KeyText(m_nMatterID);
     CDirectoryNodeView node;
     if (!Trees().ReadNode(DIRECTORY_CONTAINER_OBJECT, ownName, node))
         return;
@@ -237,7 +232,7 @@ void CMatterObject::SaveRelations()
     POSITION pos = m_relationList.GetHeadPosition();
     while (pos != nullptr) {
         CInheritMatterLink* pRelation = static_cast<CInheritMatterLink*>(m_relationList.GetAt(pos));
-        CString tag = MatterDirectoryIdText(pRelation->m_nTag);
+        CString tag = CModelObject::KeyText(pRelation->m_nTag);
         if (index < newTags.size() && newTags[index] == -1) {
             newTags[index] = pRelation->m_nTag;
             Trees().AddNodeLinkName(DIRECTORY_CONTAINER_OBJECT, ownName, tag);
@@ -257,8 +252,8 @@ void CMatterObject::SaveRelations()
         CDirectoryRelationView link;
         link.m_strName = tag;
         link.m_strLabel = pRelation->m_strRelationName;
-        link.m_strFromNode = MatterDirectoryIdText(pRelation->m_nFromID);
-        link.m_strToNode = MatterDirectoryIdText(pRelation->m_nToID);
+        link.m_strFromNode = CModelObject::KeyText(pRelation->m_nFromID);
+        link.m_strToNode = CModelObject::KeyText(pRelation->m_nToID);
         link.m_nDirection = pRelation->m_nDirection;
         link.m_nRelationType = pRelation->m_nRelaID;
         link.m_strFromElement = pRelation->m_strFromName;

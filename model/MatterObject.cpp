@@ -19,16 +19,11 @@
 
 namespace {
 
-CString MatterObjectIdText(long id)
-{
-    return CModelObject::KeyText(id);
-}
-
 // Appends a link to the process when its row exists.
 void AppendProcessLink(long processId, CObList* pList)
 {
     CString name;
-    if (!ReadFirstModelValue("Process_ID = " + MatterObjectIdText(processId), &CProcessSet::m_Name, name))
+    if (!ReadFirstModelValue("Process_ID = " + CModelObject::KeyText(processId), &CProcessSet::m_Name, name))
         return;
     CProcessLink* pLink = new CProcessLink;
     pLink->m_nTag = -1;
@@ -63,7 +58,7 @@ CObList* CMatterObject::GetItemList()
 CMatterSet* CMatterObject::OpenMatterSet(long id)
 {
     auto pSet = std::make_unique<CMatterSet>(theModelDatabase.m_pDatabase);
-    pSet->m_strFilter = "Matter_ID = " + MatterObjectIdText(id);
+    pSet->m_strFilter = "Matter_ID = " + CModelObject::KeyText(id);
     pSet->Open();
     return pSet.release();
 }
@@ -147,7 +142,7 @@ void CMatterObject::LoadProcesses()
 {
     DeleteAllObjects(&m_processList);
     std::vector<long> processIds;
-    ForEachModelRow<CProcessMatterSet>("Matter_ID = " + MatterObjectIdText(m_nMatterID), [&](CProcessMatterSet& set) {
+    ForEachModelRow<CProcessMatterSet>("Matter_ID = " + CModelObject::KeyText(m_nMatterID), [&](CProcessMatterSet& set) {
         processIds.push_back(set.m_Process_ID);
         return true;
     });
@@ -176,7 +171,7 @@ void CMatterObject::AddSubProcesses(long processId, CObList* pList, std::set<lon
     if (pList == nullptr || !met.insert(processId).second)
         return;
     std::vector<long> subIds;
-    ForEachModelRow<CProcessSubProcessSet>("Process_ID = " + MatterObjectIdText(processId), [&](CProcessSubProcessSet& set) {
+    ForEachModelRow<CProcessSubProcessSet>("Process_ID = " + CModelObject::KeyText(processId), [&](CProcessSubProcessSet& set) {
         if (set.m_Process_ID < 1)
             return false;
         subIds.push_back(set.m_Sub_ID);
@@ -184,7 +179,7 @@ void CMatterObject::AddSubProcesses(long processId, CObList* pList, std::set<lon
     });
     for (long subId : subIds) {
         // A sub-process with an object of its own belongs to that object, with everything below it.
-        if (HasRowWhere<CProcessMatterSet>("Process_ID = " + MatterObjectIdText(subId)))
+        if (HasRowWhere<CProcessMatterSet>("Process_ID = " + CModelObject::KeyText(subId)))
             continue;
         if (met.count(subId) != 0)
             continue;
@@ -249,7 +244,7 @@ long CMatterObject::InsertItemRecord(CString prefix, CString showName, CString d
                 set.m_Attribute = "";
             },
             [&](CMatterSet& set) {
-                CString name = prefix + MatterObjectIdText(set.m_Matter_ID);
+                CString name = prefix + CModelObject::KeyText(set.m_Matter_ID);
                 CString programmingName;
                 MakeObjectProgrammingName(name, programmingName);
                 set.Edit();
@@ -286,7 +281,7 @@ BOOL CMatterObject::SaveToDatabase()
         SaveMembers();
         SaveRelations();
 
-        CString id = MatterObjectIdText(m_nMatterID);
+        CString id = CModelObject::KeyText(m_nMatterID);
         // A row this save added has an id the database never gave before (the model's keys count
         // up and are not used again), so no process row names it: its node's further text is
         // cleared, as the cross labels do for an object without processes, without reading them.
@@ -297,7 +292,7 @@ BOOL CMatterObject::SaveToDatabase()
         WriteDirectoryCrossLabel(DIRECTORY_CONTAINER_OBJECT, m_nMatterID);
         long firstProcess = -1;
         if (ReadFirstModelValue("Matter_ID = " + id, &CProcessMatterSet::m_Process_ID, firstProcess) &&
-            HasRowWhere<CProcessSet>("Process_ID = " + MatterObjectIdText(firstProcess) +
+            HasRowWhere<CProcessSet>("Process_ID = " + CModelObject::KeyText(firstProcess) +
                                                 " AND Process_Category = 'Process Class Node'"))
             WriteDirectoryCrossLabel(DIRECTORY_CONTAINER_PROCESS, firstProcess);
     } catch (CDBException* e) {
@@ -450,7 +445,7 @@ BOOL CMatterObject::InsertNewRelationRows()
 
 BOOL CMatterObject::DeleteRecords()
 {
-    CString id = MatterObjectIdText(m_nMatterID);
+    CString id = CModelObject::KeyText(m_nMatterID);
     BOOL bDeleted = WriteInTransaction([&] {
         DeleteRowsWhere<CMatterSet>("Matter_ID = " + id);
         DeleteRowsWhere<CMatterSubMatterSet>("Matter_ID = " + id + " OR SubMatter_ID = " + id);
@@ -470,8 +465,8 @@ BOOL CMatterObject::DeleteRecords()
 BOOL CMatterObject::IsSubMatterOf(long& memberId, long& objectId)
 {
     try {
-        return HasRowWhere<CMatterSubMatterSet>("SubMatter_ID = " + MatterObjectIdText(memberId) +
-                                                " AND Matter_ID = " + MatterObjectIdText(objectId));
+        return HasRowWhere<CMatterSubMatterSet>("SubMatter_ID = " + CModelObject::KeyText(memberId) +
+                                                " AND Matter_ID = " + CModelObject::KeyText(objectId));
     } catch (CDBException* e) {
         e->Delete();
         return FALSE;

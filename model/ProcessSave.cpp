@@ -8,6 +8,7 @@
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
 #include "common/TextConversions.h"
+#include "common/OneOf.h"
 #include "model/DirectoryNodes.h"
 #include "model/ModelItem.h"
 #include "model/ModelRows.h"
@@ -18,11 +19,6 @@
 #include <vector>
 
 namespace {
-
-BOOL ProcessSaveContains(const std::vector<long>& values, long value)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 // The last character of a text, all bytes of a multi-byte one.
 CString LastCharacter(const CString& text)
@@ -246,7 +242,7 @@ BOOL CProcessObject::DeleteRecords()
             set.Close();
         }
         // Links that touched a deleted box keep an open end.
-        OpenWorkflowLinkEnds([&noted](long tag) { return ProcessSaveContains(noted, tag) != FALSE; });
+        OpenWorkflowLinkEnds([&noted](long tag) { return Contains(noted, tag) != FALSE; });
         // The process's own links and every link with two open ends go, with the states they
         // show.
         noted.clear();
@@ -264,7 +260,7 @@ BOOL CProcessObject::DeleteRecords()
             CWorkflowStateSet set(theModelDatabase.m_pDatabase);
             set.Open();
             for (; !set.IsEOF(); set.MoveNext())
-                if (ProcessSaveContains(noted, set.m_Tag))
+                if (Contains(noted, set.m_Tag))
                     set.Delete();
             set.Close();
         }

@@ -2,6 +2,7 @@
 
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
+#include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/UserReport.h"
 #include "platform/core/Path.h"
@@ -15,8 +16,6 @@ namespace {
 
 // Lines are read in pieces of at most this many bytes; a longer line counts as several.
 constexpr int kLineBuffer = 10000;
-
-const char kCrLf[] = "\r\n";
 
 // The lines of a file, each with its line end as it stands.
 std::vector<CString> ReadLines(FILE* file)
@@ -297,8 +296,8 @@ void ConvertUserCalculationLibrary()
     CString headerPath;
     FILE* header = OpenLibraryFile("_User_Calculation.h", &headerPath);
     if (!header) {
-        TellUser("20. The 'Userself Definided Function' File Does Not Exist And Can Not Be Read: " + CString(kCrLf) +
-                          headerPath + kCrLf +
+        TellUser("20. The 'Userself Definided Function' File Does Not Exist And Can Not Be Read: " + CString(kLineEnd) +
+                          headerPath + kLineEnd +
                           "So, User Can Not Add Other More Functions To Be Used In Your Designing Dotument! ",
                       MB_OK);
         return;
@@ -310,7 +309,7 @@ void ConvertUserCalculationLibrary()
     FILE* headerRemainder = OpenFileCreatingDirectories(headerRemainderPath, "wb");
     if (!headerRemainder) {
         CloseFile(header);
-        TellUser("21. And Its Old Copy File Does Not Exist : " + CString(kCrLf) + headerRemainderPath + kCrLf +
+        TellUser("21. And Its Old Copy File Does Not Exist : " + CString(kLineEnd) + headerRemainderPath + kLineEnd +
                           "So, You Can Not Can Continue your Designing Anymore ! ",
                       MB_OK);
         return;
@@ -343,7 +342,7 @@ void ConvertUserCalculationLibrary()
     FILE* convert = OpenLibraryFile("_Convert.h", &convertPath);
     if (!convert) {
         CloseFile(headerRemainder);
-        TellUser("20. The File Does Not Exist And Can Not Be Read: " + CString(kCrLf) + convertPath, MB_OK);
+        TellUser("20. The File Does Not Exist And Can Not Be Read: " + CString(kLineEnd) + convertPath, MB_OK);
         return;
     }
     const int firstConversion = theApp.m_nUserFunctionCount;
@@ -369,8 +368,8 @@ void ConvertUserCalculationLibrary()
         description.Empty();
         const int i = theApp.m_nUserFunctionCount - 1;
         written &= WriteText(headerRemainder, theApp.m_strUserFunctionReturnType[i] + " " + theApp.m_strUserFunctionName[i] +
-                                                  WithoutDefaults(theApp.m_strUserFunctionParameters[i]) + ";" + kCrLf +
-                                                  kCrLf);
+                                                  WithoutDefaults(theApp.m_strUserFunctionParameters[i]) + ";" + kLineEnd +
+                                                  kLineEnd);
     }
     CloseFile(convert);
     // 7.
@@ -378,7 +377,7 @@ void ConvertUserCalculationLibrary()
     if (std::fclose(headerRemainder) != 0)
         written = FALSE;
     if (!written) {
-        TellUser("23. The File Does Not Exist And Can Not Be Write: " + CString(kCrLf) + headerRemainderPath, MB_OK);
+        TellUser("23. The File Does Not Exist And Can Not Be Write: " + CString(kLineEnd) + headerRemainderPath, MB_OK);
         return;
     }
 
@@ -386,13 +385,13 @@ void ConvertUserCalculationLibrary()
     CString sourcePath, secondSourcePath;
     FILE* source = OpenLibraryFile("_User_Calculation.cpp", &sourcePath, &secondSourcePath);
     if (!source) {
-        TellUser("22. The File Does Not Exist And Can Not Be Read: " + CString(kCrLf) + secondSourcePath, MB_OK);
+        TellUser("22. The File Does Not Exist And Can Not Be Read: " + CString(kLineEnd) + secondSourcePath, MB_OK);
         return;
     }
     const CString sourceRemainderPath = UserCalculationRemainderPath(FALSE);
     FILE* sourceRemainder = OpenFileCreatingDirectories(sourceRemainderPath, "wb");
     if (!sourceRemainder) {
-        TellUser("23. The File Does Not Exist And Can Not Be Write: " + CString(kCrLf) + sourceRemainderPath, MB_OK);
+        TellUser("23. The File Does Not Exist And Can Not Be Write: " + CString(kLineEnd) + sourceRemainderPath, MB_OK);
         CloseFile(source);
         return;
     }
@@ -404,17 +403,17 @@ void ConvertUserCalculationLibrary()
     // 11. A wrapper per conversion function, through which generated code reaches theCnv.
     for (int i = firstConversion; i < theApp.m_nUserFunctionCount; ++i) {
         CString wrapper = theApp.m_strUserFunctionReturnType[i] + " " + theApp.m_strUserFunctionName[i] +
-                          theApp.m_strUserFunctionParameters[i] + " {" + kCrLf;
+                          theApp.m_strUserFunctionParameters[i] + " {" + kLineEnd;
         wrapper += theApp.m_strUserFunctionReturnClass[i] == "void" ? "\ttheCnv." : "\treturn theCnv.";
-        wrapper += theApp.m_strUserFunctionDeclaredName[i] + ArgumentList(theApp.m_strUserFunctionParameters[i]) + ";" + kCrLf;
-        wrapper += CString("}") + kCrLf + kCrLf;
+        wrapper += theApp.m_strUserFunctionDeclaredName[i] + ArgumentList(theApp.m_strUserFunctionParameters[i]) + ";" + kLineEnd;
+        wrapper += CString("}") + kLineEnd + kLineEnd;
         written &= WriteText(sourceRemainder, wrapper);
     }
     // 12.
     if (std::fclose(sourceRemainder) != 0)
         written = FALSE;
     if (!written)
-        TellUser("23. The File Does Not Exist And Can Not Be Write: " + CString(kCrLf) + sourceRemainderPath, MB_OK);
+        TellUser("23. The File Does Not Exist And Can Not Be Write: " + CString(kLineEnd) + sourceRemainderPath, MB_OK);
 }
 
 void ReplaceIndexColons(CString& text)

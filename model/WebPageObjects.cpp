@@ -47,11 +47,6 @@ struct WebPage
     CString pageName; // the object's name: the file name, or "Internet " and the address
 };
 
-CString WebPageObjectsIdText(long id)
-{
-    return CModelObject::KeyText(id);
-}
-
 // The Matter_ID of the model's web server: the first "Web Server" object named "WWW", "_WWW",
 // "www" or "_www" (the names that make a root the web server); -1 when there is none.
 long FindWebServer()
@@ -74,7 +69,7 @@ long CreateWebServer()
     pServer->m_strShowName = "WWW";
     pServer->m_strDataType = "Web Server";
     CMatterObject::Save(pServer.get());
-    SetDirectoryNodeParent(DIRECTORY_CONTAINER_OBJECT, WebPageObjectsIdText(serverId), "-1");
+    SetDirectoryNodeParent(DIRECTORY_CONTAINER_OBJECT, CModelObject::KeyText(serverId), "-1");
     return serverId;
 }
 
@@ -211,7 +206,7 @@ void ChooseSourceTable()
         if (set.m_Data_Type.Left(14) == "Database Table") {
             if (!list.IsEmpty())
                 list += ";";
-            list += set.m_Name + ":" + WebPageObjectsIdText(set.m_Matter_ID);
+            list += set.m_Name + ":" + CModelObject::KeyText(set.m_Matter_ID);
             lastId = set.m_Matter_ID;
         }
         return true;
@@ -236,7 +231,7 @@ void ChooseSourceTable()
 CString FindDuplicatePage(long serverId, const WebPage& page)
 {
     std::set<long> members;
-    ForEachModelRow<CMatterSubMatterSet>("Matter_ID = " + WebPageObjectsIdText(serverId), [&](CMatterSubMatterSet& set) {
+    ForEachModelRow<CMatterSubMatterSet>("Matter_ID = " + CModelObject::KeyText(serverId), [&](CMatterSubMatterSet& set) {
         members.insert(set.m_SubMatter_ID);
         return true;
     });
@@ -290,7 +285,7 @@ long CreatePage(long serverId, const WebPage& page, long& processId)
         });
         if (CModelReadScope* pScope = CModelReadScope::Active())
             pScope->NotePairAdded(serverId, pageId);
-        ForEachModelRow<CMatterSet>("Matter_ID = " + WebPageObjectsIdText(pageId), [&](CMatterSet& set) {
+        ForEachModelRow<CMatterSet>("Matter_ID = " + CModelObject::KeyText(pageId), [&](CMatterSet& set) {
             set.Edit();
             if (page.bAddress) {
                 set.m_Name = page.pageName;
@@ -309,7 +304,7 @@ long CreatePage(long serverId, const WebPage& page, long& processId)
                 set.m_Process_Category = "Process";
             },
             [&](CProcessSet& set) {
-                processName = "Process_" + page.baseName + "_" + WebPageObjectsIdText(set.m_Process_ID);
+                processName = "Process_" + page.baseName + "_" + CModelObject::KeyText(set.m_Process_ID);
                 CString programmingName;
                 MakeProgrammingName(processName, programmingName);
                 set.Edit();
@@ -328,7 +323,7 @@ long CreatePage(long serverId, const WebPage& page, long& processId)
     });
     if (!bWritten)
         return pageId;
-    SetDirectoryNodeParent(DIRECTORY_CONTAINER_OBJECT, WebPageObjectsIdText(pageId), WebPageObjectsIdText(serverId));
+    SetDirectoryNodeParent(DIRECTORY_CONTAINER_OBJECT, CModelObject::KeyText(pageId), CModelObject::KeyText(serverId));
     processId = newProcess;
     AddDirectoryNode(DIRECTORY_CONTAINER_PROCESS, processId, processName, processShowName, "Process", "", "");
     return pageId;

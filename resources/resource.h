@@ -815,6 +815,18 @@
 #define ID_DESIGNER_SET_PHALANX_SIZE 23644
 #define ID_DESIGNER_AUXILIARY_SETTING 23645
 
+// The form designer's moving entries of its context menus, its arrow-key accelerators that move
+// the chosen items, and its command that writes the form as a metafile (FormDesignerMenus.rc).
+#define ID_MOVING_INDEPENDENT 1927
+#define ID_MOVING_CROSSING_LINE 1928
+#define ID_MOVING_RIGHT_BLOCK 1929
+#define ID_MOVING_BELOW_BLOCK 1930
+#define ID_MOVE_ITEM_RIGHT 3090
+#define ID_MOVE_ITEM_LEFT 3091
+#define ID_MOVE_ITEM_UP 3092
+#define ID_MOVE_ITEM_DOWN 3093
+#define ID_EXPORT_META_FILE 1844
+
 // The variable definition dialog's controls (VariableDefinition.rc).
 #define IDC_VARIABLE_ADD_PROGRAMMING_NAME 636
 #define IDC_VARIABLE_ADD_INITIAL_VALUE 646

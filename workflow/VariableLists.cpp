@@ -6,6 +6,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "common/ResourceStrings.h"
 #include "expression/dialogs/ProgramConstantDlg.h"
 #include "expression/dialogs/VariableDefinitionDlg.h"
 #include "forms/process/ProcessDesignView.h"
@@ -26,11 +27,6 @@ Kind VariableListsKindOf(int nLocal, int nConstant)
     if (nConstant == 1)
         return Kind::Constant;
     return nLocal == 1 ? Kind::Local : Kind::Global;
-}
-
-UINT VariableListsLanguageId(UINT nId)
-{
-    return NativeLanguageMode ? nId + 10000 : nId;
 }
 
 CString FirstSystemName(const char* listName)
@@ -107,7 +103,7 @@ void DeleteVariable(long nVarId, int nLocal, int nConstant)
         shown += ":" + IntToText(record.m_nClassObjectID);
     shown += "    " + record.m_strVariableName + "  =  " + record.m_strInitialValue;
     CString question;
-    AfxFormatString1(question, VariableListsLanguageId(IDS_DELETE_ITEM_QUESTION), shown);
+    AfxFormatString1(question, InterfaceLanguageId(IDS_DELETE_ITEM_QUESTION), shown);
     if (AfxMessageBox(question, MB_YESNO) != IDYES)
         return;
 
@@ -198,7 +194,7 @@ long ShowVariableDefinitionList(long nProcessId, int nLocal, int nConstant)
     else if (kind == Kind::Global)
         title = NativeLanguageMode ? "全局变量定义列表" : "Global Variable Definition List";
     else
-        title.LoadString(VariableListsLanguageId(IDS_DEFINITION_LIST));
+        title.LoadString(InterfaceLanguageId(IDS_DEFINITION_LIST));
 
     // Each Open, New or Delete shows the list again; its last answer is the result.
     for (;;) {
@@ -319,12 +315,12 @@ BOOL EditVariableDefinition(CProcessVariableObject* pRecord, int nLocal, int nCo
     }
 
     if (name.IsEmpty()) {
-        AfxMessageBox(VariableListsLanguageId(IDS_ITEM_NAME_NOTHING));
+        AfxMessageBox(InterfaceLanguageId(IDS_ITEM_NAME_NOTHING));
         return FALSE;
     }
     const long nVarId = pRecord->m_nSecondID;
     if (const UINT nConflict = FindNameConflict(storedName, nVarId, nProcessId, kind)) {
-        AfxMessageBox(VariableListsLanguageId(nConflict));
+        AfxMessageBox(InterfaceLanguageId(nConflict));
         return FALSE;
     }
 

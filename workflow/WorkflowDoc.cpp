@@ -7,6 +7,8 @@
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
 #include "common/TextConversions.h"
+#include "common/ResourceStrings.h"
+#include "common/OneOf.h"
 #include "dialogs/SelectListDlg.h"
 #include "model/ModelService.h"
 #include "model/ProcessObject.h"
@@ -25,11 +27,6 @@ CWorkflowProcessObject::~CWorkflowProcessObject() = default;
 CWorkflowStateObject::~CWorkflowStateObject() = default;
 
 namespace {
-
-CString WorkflowDocNumber(long value)
-{
-    return IntToText((int)value);
-}
 
 // Runs work in one transaction of the model database: a failure undoes every write of it and
 // passes on to the caller. Inside an open transaction the work joins it.
@@ -61,7 +58,7 @@ void ForRowsWithIds(LPCTSTR column, const std::set<long>& ids, const std::functi
         for (size_t i = start; i < all.size() && i < start + chunk; ++i) {
             if (i > start)
                 filter += ",";
-            filter += WorkflowDocNumber(all[i]);
+            filter += DecimalText(all[i]);
         }
         filter += ")";
         TSet set(theModelDatabase.m_pDatabase);
@@ -89,14 +86,6 @@ BOOL SplitButtonStep(const CString& name, long& nItem, CString& label)
     label = name.Mid(pos + 2);
     label.TrimLeft();
     return TRUE;
-}
-
-BOOL WorkflowDocBeginsWithAny(const CString& text, std::initializer_list<LPCTSTR> prefixes)
-{
-    for (LPCTSTR prefix : prefixes)
-        if (text.Left((int)strlen(prefix)) == prefix)
-            return TRUE;
-    return FALSE;
 }
 
 // The object each process works on (its own first PROCESS_MATTER row, or its nearest ancestor's),
@@ -324,7 +313,7 @@ template <class TSet, class TRow>
 BOOL EditRowOfTag(long nTag, const TRow& now, std::map<long, TRow>& saved, void (*put)(TSet&, const TRow&, const TRow*))
 {
     TSet one(theModelDatabase.m_pDatabase);
-    one.m_strFilter = "Tag = " + WorkflowDocNumber(nTag);
+    one.m_strFilter = "Tag = " + DecimalText(nTag);
     one.Open();
     const BOOL bFound = !one.IsEOF();
     if (bFound)
@@ -361,16 +350,11 @@ void DropRecords(CObList& list, const std::function<BOOL(TRecord*)>& drop)
     }
 }
 
-UINT WorkflowDocLanguageId(UINT nId)
-{
-    return NativeLanguageMode != 0 ? nId + 10000 : nId;
-}
-
 // Asks the question of the string with the text for %1; TRUE on Yes.
 BOOL WorkflowDocAskYesNo(UINT nId, const CString& text)
 {
     CString question;
-    AfxFormatString1(question, WorkflowDocLanguageId(nId), text);
+    AfxFormatString1(question, InterfaceLanguageId(nId), text);
     return AfxMessageBox(question, MB_YESNO) == IDYES;
 }
 
@@ -438,7 +422,7 @@ int CWorkflowDoc::LoadFromDatabase()
         std::vector<std::pair<long, LinkRow>> links;
         {
             CWorkflowLinkSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "WorkflowProcess_ID = " + WorkflowDocNumber(nProcessId);
+            set.m_strFilter = "WorkflowProcess_ID = " + DecimalText(nProcessId);
             set.Open();
             for (; !set.IsEOF(); set.MoveNext())
                 links.emplace_back(set.m_Tag, WorkflowDocLinkRowOf(set));
@@ -477,7 +461,7 @@ void CWorkflowDoc::LoadProcessBoxes()
     const long nProcessId = ProcessId();
     {
         CWorkflowSubProcessSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "Sub_Process_ID = " + WorkflowDocNumber(nProcessId);
+        set.m_strFilter = "Sub_Process_ID = " + DecimalText(nProcessId);
         set.Open();
         if (!set.IsEOF() && m_pProcess->m_nStepTag != 0)
             m_pProcess->m_nStepTag = set.m_Tag;
@@ -487,7 +471,7 @@ void CWorkflowDoc::LoadProcessBoxes()
     m_savedBoxes.clear();
 
     CWorkflowSubProcessSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "WorkflowProcess_ID = " + WorkflowDocNumber(nProcessId);
+    set.m_strFilter = "WorkflowProcess_ID = " + DecimalText(nProcessId);
     set.m_strSort = "Tag ASC";
     set.Open();
     std::vector<std::pair<long, BoxRow>> rows;
@@ -543,7 +527,7 @@ void CWorkflowDoc::LoadProcessBoxes()
     std::set<long> members;
     {
         CMatterSubMatterSet s(theModelDatabase.m_pDatabase);
-        s.m_strFilter = "Matter_ID = " + WorkflowDocNumber(nWorkflowOwner);
+        s.m_strFilter = "Matter_ID = " + DecimalText(nWorkflowOwner);
         s.Open();
         for (; !s.IsEOF(); s.MoveNext())
             members.insert(s.m_SubMatter_ID);
@@ -590,7 +574,7 @@ void CWorkflowDoc::LoadProcessBoxes()
             const int count = (targetLists.count(nItem) && targetLists[nItem] ? 1 : 0) +
                               (dialogForms.count(nItem) && dialogForms[nItem] ? 1 : 0);
             if (count == 0 &&
-                !WorkflowDocBeginsWithAny(label, {"Button Create", "Button Save", "Button Open", "Button Close", "Button Exit"}))
+                !BeginsWithOneOf(label, {"Button Create", "Button Save", "Button Open", "Button Close", "Button Exit"}))
                 pBox->m_bDefined = FALSE;
         } else if (!withSubProcesses.count(row.sub) && f.category != "Data Assignment") {
             pBox->m_bDefined = FALSE;
@@ -626,7 +610,7 @@ void CWorkflowDoc::LoadStates(const std::vector<std::pair<long, LinkRow>>& links
             inUse.insert(row.state);
 
     CWorkflowStateSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "WorkflowProcess_ID = " + WorkflowDocNumber(ProcessId());
+    set.m_strFilter = "WorkflowProcess_ID = " + DecimalText(ProcessId());
     set.Open();
     for (; !set.IsEOF(); set.MoveNext()) {
         if (!inUse.count(set.m_Tag)) {
@@ -698,7 +682,7 @@ void CWorkflowDoc::LoadStateLinks(const std::vector<std::pair<long, LinkRow>>& l
 
     if (std::find(drop.begin(), drop.end(), true) != drop.end()) {
         CWorkflowLinkSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "WorkflowProcess_ID = " + WorkflowDocNumber(nProcessId);
+        set.m_strFilter = "WorkflowProcess_ID = " + DecimalText(nProcessId);
         set.Open();
         for (size_t i = 0; !set.IsEOF() && i < links.size(); ++i) {
             if (drop[i])
@@ -782,7 +766,7 @@ void CWorkflowDoc::SaveProcessBoxes()
     WriteKeepingCopies([&] {
         std::set<long> written;
         CWorkflowSubProcessSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "WorkflowProcess_ID = " + WorkflowDocNumber(nProcessId);
+        set.m_strFilter = "WorkflowProcess_ID = " + DecimalText(nProcessId);
         set.m_strSort = "Tag ASC";
         set.Open();
         for (; !set.IsEOF(); set.MoveNext()) {
@@ -835,7 +819,7 @@ void CWorkflowDoc::SaveStates()
     WriteKeepingCopies([&] {
         std::set<long> written;
         CWorkflowStateSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "WorkflowProcess_ID = " + WorkflowDocNumber(nProcessId);
+        set.m_strFilter = "WorkflowProcess_ID = " + DecimalText(nProcessId);
         set.Open();
         for (; !set.IsEOF(); set.MoveNext()) {
             auto found = records.find(set.m_Tag);
@@ -929,10 +913,10 @@ void CWorkflowDoc::FillPendingStates()
                     p.begin = ++p.candidates == 1 ? s.m_WorkflowState_Tag : -1;
                     break;
                 }
-        if (s.m_NextProcessTag < 0 && usedEnds.Find("," + WorkflowDocNumber(s.m_WorkflowState_Tag) + ",") < 0)
+        if (s.m_NextProcessTag < 0 && usedEnds.Find("," + DecimalText(s.m_WorkflowState_Tag) + ",") < 0)
             for (Pending& p : ends)
                 if (p.process == s.m_WorkflowProcess_ID) {
-                    p.ends = ++p.candidates == 1 ? "," + WorkflowDocNumber(s.m_WorkflowState_Tag) + "," : CString();
+                    p.ends = ++p.candidates == 1 ? "," + DecimalText(s.m_WorkflowState_Tag) + "," : CString();
                     break;
                 }
     });
@@ -971,7 +955,7 @@ void CWorkflowDoc::SaveStateLinks()
     WriteKeepingCopies([&] {
         std::set<long> written;
         CWorkflowLinkSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "WorkflowProcess_ID = " + WorkflowDocNumber(nProcessId);
+        set.m_strFilter = "WorkflowProcess_ID = " + DecimalText(nProcessId);
         set.Open();
         for (; !set.IsEOF(); set.MoveNext()) {
             auto found = records.find(set.m_Tag);
@@ -1040,7 +1024,7 @@ void CWorkflowDoc::AddStateLink(BOOL bTakeEndStates, POSITION posPrevious, POSIT
     long nBeginState = -1;
     if (pNext && pNext->m_nTag > -1) {
         CWorkflowLinkSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "WorkflowProcess_ID = " + WorkflowDocNumber(pNext->m_nProcessId) + " AND PreviousProcessTag = -1";
+        set.m_strFilter = "WorkflowProcess_ID = " + DecimalText(pNext->m_nProcessId) + " AND PreviousProcessTag = -1";
         set.Open();
         int count = 0;
         for (; !set.IsEOF(); set.MoveNext())
@@ -1055,15 +1039,15 @@ void CWorkflowDoc::AddStateLink(BOOL bTakeEndStates, POSITION posPrevious, POSIT
     CString endStates;
     if (pPrevious && pPrevious->m_nTag > -1) {
         CWorkflowLinkSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "WorkflowProcess_ID = " + WorkflowDocNumber(pPrevious->m_nProcessId);
+        set.m_strFilter = "WorkflowProcess_ID = " + DecimalText(pPrevious->m_nProcessId);
         set.Open();
         for (; !set.IsEOF(); set.MoveNext())
             if (set.m_NextProcessTag == -1)
-                endStates += (endStates.IsEmpty() ? "," : "") + WorkflowDocNumber(set.m_WorkflowState_Tag) + ",";
+                endStates += (endStates.IsEmpty() ? "," : "") + DecimalText(set.m_WorkflowState_Tag) + ",";
         set.Close();
         if (!endStates.IsEmpty()) {
-            set.m_strFilter = "WorkflowProcess_ID = " + WorkflowDocNumber(nProcessId) +
-                              " AND PreviousProcessTag = " + WorkflowDocNumber(pPrevious->m_nTag);
+            set.m_strFilter = "WorkflowProcess_ID = " + DecimalText(nProcessId) +
+                              " AND PreviousProcessTag = " + DecimalText(pPrevious->m_nTag);
             set.Open();
             for (; !set.IsEOF(); set.MoveNext())
                 if (!set.m_PreviousProcessEndState_Tags.IsEmpty())
@@ -1134,10 +1118,10 @@ void CWorkflowDoc::DeleteFirstProcessBox()
     if (m_processList.IsEmpty())
         return;
     auto* pBox = static_cast<CWorkflowProcessObject*>(m_processList.GetHead());
-    const CString text = pBox->m_strShowName + " :" + WorkflowDocNumber(pBox->m_nProcessId);
+    const CString text = pBox->m_strShowName + " :" + DecimalText(pBox->m_nProcessId);
     if (!WorkflowDocAskYesNo(IDS_DELETE_ITEM_QUESTION, text))
         return;
-    if (AfxMessageBox(WorkflowDocLanguageId(IDS_DELETE_SURE_AGAIN), MB_YESNO) != IDYES)
+    if (AfxMessageBox(InterfaceLanguageId(IDS_DELETE_SURE_AGAIN), MB_YESNO) != IDYES)
         return;
     const long nTag = pBox->m_nTag;
     m_processList.RemoveHead();
@@ -1145,7 +1129,7 @@ void CWorkflowDoc::DeleteFirstProcessBox()
     if (nTag > -1) {
         // Only this workflow's row: another workflow may number its boxes alike.
         CWorkflowSubProcessSet set(theModelDatabase.m_pDatabase);
-        set.m_strFilter = "Tag = " + WorkflowDocNumber(nTag) + " AND WorkflowProcess_ID = " + WorkflowDocNumber(ProcessId());
+        set.m_strFilter = "Tag = " + DecimalText(nTag) + " AND WorkflowProcess_ID = " + DecimalText(ProcessId());
         set.Open();
         if (!set.IsEOF())
             set.Delete();
@@ -1171,12 +1155,12 @@ void CWorkflowDoc::DeleteStateLink()
         return;
     auto* pHead = static_cast<CWorkflowLink*>(m_linkList.GetHead());
     const long nState = pHead->m_nStateTag;
-    if (!WorkflowDocAskYesNo(IDS_DELETE_ITEM_QUESTION, pHead->m_strStateShowName + " :" + WorkflowDocNumber(nState)))
+    if (!WorkflowDocAskYesNo(IDS_DELETE_ITEM_QUESTION, pHead->m_strStateShowName + " :" + DecimalText(nState)))
         return;
     if (nState <= 0)
         return;
     const long nProcessId = ProcessId();
-    const CString stateFilter = "WorkflowState_Tag = " + WorkflowDocNumber(nState);
+    const CString stateFilter = "WorkflowState_Tag = " + DecimalText(nState);
 
     // The boxes the state's links leave, and the box the last of them enters.
     std::vector<long> previousTags;
@@ -1200,7 +1184,7 @@ void CWorkflowDoc::DeleteStateLink()
         std::map<long, long> boxProcess;
         {
             CWorkflowSubProcessSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "WorkflowProcess_ID =  " + WorkflowDocNumber(nProcessId);
+            set.m_strFilter = "WorkflowProcess_ID =  " + DecimalText(nProcessId);
             set.Open();
             for (; !set.IsEOF(); set.MoveNext())
                 if (std::find(previousTags.begin(), previousTags.end(), set.m_Tag) != previousTags.end())
@@ -1227,7 +1211,7 @@ void CWorkflowDoc::DeleteStateLink()
             pItem->m_nID = tag;
             auto process = boxProcess.find(tag);
             auto name = process == boxProcess.end() ? names.end() : names.find(process->second);
-            const CString ending = " (" + WorkflowDocNumber(tag) + ")";
+            const CString ending = " (" + DecimalText(tag) + ")";
             pItem->m_strName = (name == names.end() ? CString() : name->second.first) + ending;
             pItem->m_strSecondText = (name == names.end() ? CString() : name->second.second) + ending;
             items.AddTail(pItem);
@@ -1255,7 +1239,7 @@ void CWorkflowDoc::DeleteStateLink()
     WriteTogether([&] {
         {
             CWorkflowLinkSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = stateFilter + " AND PreviousProcessTag = " + WorkflowDocNumber(nPrevious);
+            set.m_strFilter = stateFilter + " AND PreviousProcessTag = " + DecimalText(nPrevious);
             set.Open();
             for (; !set.IsEOF(); set.MoveNext())
                 set.Delete();
@@ -1264,7 +1248,7 @@ void CWorkflowDoc::DeleteStateLink()
         if (nPrevious == -1) {
             // The state no longer begins this workflow: outer links cannot enter it.
             CWorkflowLinkSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "NextProcessBeginState_Tag = " + WorkflowDocNumber(nState);
+            set.m_strFilter = "NextProcessBeginState_Tag = " + DecimalText(nState);
             set.Open();
             for (; !set.IsEOF(); set.MoveNext()) {
                 set.Edit();
@@ -1277,13 +1261,13 @@ void CWorkflowDoc::DeleteStateLink()
             // The state no longer ends this workflow: the links out of the box through which the
             // process was reached lose it from their end states. A list written as the bare tag
             // counts as the list of that one tag.
-            const CString item = "," + WorkflowDocNumber(nState) + ",";
+            const CString item = "," + DecimalText(nState) + ",";
             CWorkflowLinkSet set(theModelDatabase.m_pDatabase);
-            set.m_strFilter = "PreviousProcessTag = " + WorkflowDocNumber(m_pProcess->m_nStepTag);
+            set.m_strFilter = "PreviousProcessTag = " + DecimalText(m_pProcess->m_nStepTag);
             set.Open();
             for (; !set.IsEOF(); set.MoveNext()) {
                 CString list = set.m_PreviousProcessEndState_Tags;
-                if (list == WorkflowDocNumber(nState))
+                if (list == DecimalText(nState))
                     list = item;
                 list.Replace(item, ",");
                 if (list == ",")
@@ -1314,7 +1298,7 @@ void CWorkflowDoc::DeleteStateLink()
             set.Close();
         }
         CProjectInfoSet info(theModelDatabase.m_pDatabase);
-        info.m_strFilter = "Start_State_Tag = " + WorkflowDocNumber(nState);
+        info.m_strFilter = "Start_State_Tag = " + DecimalText(nState);
         info.Open();
         if (!info.IsEOF()) {
             info.Edit();

@@ -7,6 +7,7 @@
 
 #include "common/Globals.h"
 #include "common/ListText.h"
+#include "common/NameTidy.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextFiles.h"
@@ -23,9 +24,6 @@
 
 namespace {
 
-// The test source's lines end as a Windows text file's do.
-const char kLibraryFilesLineEnd[] = "\r\n";
-
 // The text of the compile-test file: the include lines, the step's variables, one variable per
 // parameter, then the program codes as they are held.
 CString CompileTestText(const CString& includeFiles, long nWorkflowProcessId, long nStepTag,
@@ -39,16 +37,16 @@ CString CompileTestText(const CString& includeFiles, long nWorkflowProcessId, lo
         includes = end >= 0 ? includes.Mid(end + 1) : CString();
         item.Trim();
         if (!item.IsEmpty())
-            text += item + kLibraryFilesLineEnd;
+            text += item + kLineEnd;
     }
-    text += kLibraryFilesLineEnd;
+    text += kLineEnd;
 
     ForEachModelRow<CProcessVariableSet>(StepVariableFilter(nWorkflowProcessId, nStepTag > 0),
                                          [&](CProcessVariableSet& set) {
                                              CString type =
                                                  StepVariableType(set.m_Class_Name, set.m_Class_ObjectID, TRUE);
                                              type.Trim();
-                                             text += "    " + type + " " + set.m_Variable_Name + ";" + kLibraryFilesLineEnd;
+                                             text += "    " + type + " " + set.m_Variable_Name + ";" + kLineEnd;
                                              return true;
                                          });
 
@@ -68,12 +66,12 @@ CString CompileTestText(const CString& includeFiles, long nWorkflowProcessId, lo
             break;
         CString line;
         line.Format("    %s %s%d;", (LPCTSTR)type, (LPCTSTR)stem, number);
-        text += line + kLibraryFilesLineEnd;
+        text += line + kLineEnd;
         if (end < 0)
             break;
         parameters = parameters.Mid(end + 1);
     }
-    return text + kLibraryFilesLineEnd + programCodes;
+    return text + kLineEnd + programCodes;
 }
 
 } // namespace

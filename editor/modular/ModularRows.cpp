@@ -4,6 +4,7 @@
 #include "common/ModelTables.h"
 #include "model/ModelItem.h"
 #include "model/ModelRows.h"
+#include "platform/core/AsciiChars.h"
 #include "platform/db/SqlQuote.h"
 
 CString StepVariableFilter(long nWorkflowProcessId, BOOL bWithLocals)
@@ -38,26 +39,12 @@ CString StepVariableType(const CString& className, long nClassObjectId, BOOL bId
     return objectClass.IsEmpty() ? className + ":" + idText : objectClass;
 }
 
-namespace {
-
-// The model's text columns compare without regard to the case of ASCII letters.
-std::string TypeKey(const CString& dataType)
-{
-    std::string key = dataType.GetString();
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return key;
-}
-
-} // namespace
-
 CModelTypeClasses::CModelTypeClasses(BOOL bObjects)
 {
     // The first row with a class name answers for its type, as the filtered read does.
     ForEachModelRow<CUserDataTypeDefinitionSet>("", [&](CUserDataTypeDefinitionSet& set) {
         if (!set.m_Class_Name.IsEmpty())
-            m_classOfType.emplace(TypeKey(set.m_Data_Type), set.m_Class_Name);
+            m_classOfType.emplace(AsciiLowerText(set.m_Data_Type.Str()), set.m_Class_Name);
         return true;
     });
     if (bObjects)
@@ -69,7 +56,7 @@ CModelTypeClasses::CModelTypeClasses(BOOL bObjects)
 
 CString CModelTypeClasses::ClassOfDataType(const CString& dataType) const
 {
-    const auto found = m_classOfType.find(TypeKey(dataType));
+    const auto found = m_classOfType.find(AsciiLowerText(dataType.Str()));
     return found == m_classOfType.end() ? CString() : found->second;
 }
 

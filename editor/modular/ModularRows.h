@@ -35,6 +35,8 @@ public:
     CString StepVariableType(const CString& className, long nClassObjectId, BOOL bIdWhenObjectGone) const;
 
 private:
+    // Keyed by the data type with its ASCII letters small: the model's text columns compare
+    // without regard to their case.
     std::map<std::string, CString> m_classOfType;
     std::map<long, CString> m_typeOfObject;
 };

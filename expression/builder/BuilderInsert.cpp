@@ -4,6 +4,7 @@
 #include "expression/builder/ProgramBuilderDlg.h"
 
 #include "common/Globals.h"
+#include "common/NameTidy.h"
 #include "platform/edit/ScriptText.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
@@ -13,17 +14,16 @@ namespace {
 // At most this many lines of one alternative are inserted.
 const int kAlternativeLineLimit = 100;
 
-bool BuilderInsertIsWordChar(const CString& text, int at)
+// Whether the character at a position of the text (false outside it) is an identifier character;
+// the second also takes the "-" of a hyphenated name.
+bool IsIdentifierCharAt(const CString& text, int at)
 {
-    if (at < 0 || at >= text.GetLength())
-        return false;
-    const unsigned char c = (unsigned char)text[at];
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    return at >= 0 && at < text.GetLength() && IsIdentifierChar(text[at]);
 }
 
-bool BuilderInsertIsNameChar(const CString& text, int at)
+bool IsHyphenatedNameCharAt(const CString& text, int at)
 {
-    return BuilderInsertIsWordChar(text, at) || (at >= 0 && at < text.GetLength() && text[at] == '-');
+    return IsIdentifierCharAt(text, at) || (at >= 0 && at < text.GetLength() && text[at] == '-');
 }
 
 bool HasPair(const CString& text, int at, char c)
@@ -66,13 +66,13 @@ BOOL CProgramBuilderDlg::FindFocusedItem(CPoint& start, CPoint& end, CString& na
     int s = ScriptColumnToByte(line, start.x);
     int e = ScriptColumnToByte(line, end.x);
     // The word around the caret: s on its first character, e on its last.
-    if (BuilderInsertIsWordChar(line, s)) {
-        while (BuilderInsertIsWordChar(line, s - 1))
+    if (IsIdentifierCharAt(line, s)) {
+        while (IsIdentifierCharAt(line, s - 1))
             --s;
     } else
         ++s;
-    if (BuilderInsertIsWordChar(line, e)) {
-        while (BuilderInsertIsWordChar(line, e + 1))
+    if (IsIdentifierCharAt(line, e)) {
+        while (IsIdentifierCharAt(line, e + 1))
             ++e;
     } else
         --e;
@@ -88,10 +88,10 @@ BOOL CProgramBuilderDlg::FindFocusedItem(CPoint& start, CPoint& end, CString& na
     };
     if (m_pEditor->GetClickedFlag()) {
         if (HasPair(line, s - 2, '<'))
-            while (BuilderInsertIsNameChar(line, e + 1))
+            while (IsHyphenatedNameCharAt(line, e + 1))
                 ++e;
         if (HasPair(line, e + 1, '>'))
-            while (BuilderInsertIsNameChar(line, s - 1))
+            while (IsHyphenatedNameCharAt(line, s - 1))
                 --s;
         if (HasPair(line, s - 2, '<') && HasPair(line, e + 1, '>')) {
             name = line.Mid(s - 2, (e + 3) - (s - 2));

@@ -1,7 +1,9 @@
 #include "expression/builder/GrammarFile.h"
 
 #include "common/Globals.h"
+#include "common/NameTidy.h"
 #include "common/OrvoApp.h"
+#include "platform/core/AsciiChars.h"
 #include "platform/core/File.h"
 
 namespace {
@@ -9,16 +11,6 @@ namespace {
 bool IsAsciiLetter(unsigned char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool GrammarFileIsWordByte(unsigned char c)
-{
-    return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_';
-}
-
-bool IsTrailingBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
 // TRUE when the bytes are well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
@@ -89,7 +81,7 @@ int UnclosedPlaceholder(const CString& text)
 
 bool IsPlaceholderNameByte(unsigned char c)
 {
-    return GrammarFileIsWordByte(c) || c == '-';
+    return IsIdentifierChar(c) || c == '-';
 }
 
 CString CGrammarFile::DefaultFolder()
@@ -190,7 +182,7 @@ void CGrammarFile::ReadBytes(const std::string& input)
         }
         if ((unsigned char)raw[0] < 32)
             raw.erase(0, 1);
-        while (!raw.empty() && IsTrailingBlank(raw.back()))
+        while (!raw.empty() && IsAsciiSpace(raw.back()))
             raw.pop_back();
         if (raw.empty())
             continue;
@@ -313,12 +305,12 @@ std::vector<CString> CGrammarFile::Words(int limit, bool& dropped) const
         const CString& text = line.strText;
         const int n = text.GetLength();
         for (int i = 0; i < n;) {
-            if (!GrammarFileIsWordByte((unsigned char)text[i])) {
+            if (!IsIdentifierChar((unsigned char)text[i])) {
                 ++i;
                 continue;
             }
             const int start = i;
-            while (i < n && GrammarFileIsWordByte((unsigned char)text[i]))
+            while (i < n && IsIdentifierChar((unsigned char)text[i]))
                 ++i;
             const bool placeholder = start >= 2 && text[start - 2] == '<' && text[start - 1] == '<' && i + 1 < n &&
                                      text[i] == '>' && text[i + 1] == '>';

@@ -112,3 +112,14 @@ CString ClassOfParameterItem(const CString& item);
 // The class-name synonyms: any name but "BOOL", "CString" and "CTime" is lowered, then "string"
 // becomes "CString", "integer" "int", and "boolean" and "bool" "BOOL".
 void NormalizeClassName(CString& cls);
+
+// The brackets that open and close a group of an expression: "(", "[", "{" and ")", "]", "}".
+inline bool IsOpeningBracket(const CString& symbol)
+{
+    return symbol == "(" || symbol == "[" || symbol == "{";
+}
+
+inline bool IsClosingBracket(const CString& symbol)
+{
+    return symbol == ")" || symbol == "]" || symbol == "}";
+}

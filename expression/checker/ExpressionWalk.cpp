@@ -3,16 +3,13 @@
 
 #include "expression/checker/ExpressionCheckerBase.h"
 
+#include "expression/checker/CheckerTables.h"
+
 namespace {
 
 bool IsPrefixOrInfix(const CString& kind)
 {
     return kind == "fy" || kind == "xfy";
-}
-
-bool ExpressionWalkIsOpeningBracket(const CString& symbol)
-{
-    return symbol == "(" || symbol == "[" || symbol == "{";
 }
 
 bool IsComparison(const CString& symbol)
@@ -116,7 +113,7 @@ int CExpressionCheckerBase::WalkStep(int /*nLevel*/, CString* pstrWorkType, CStr
     }
 
     if (kind == "xf" || kind == "xfy") {
-        const bool belongsToStacked = top >= 0 && m_nStackPriority[top] <= priority && !ExpressionWalkIsOpeningBracket(m_strStackOperator[top]);
+        const bool belongsToStacked = top >= 0 && m_nStackPriority[top] <= priority && !IsOpeningBracket(m_strStackOperator[top]);
         if (belongsToStacked) {
             if (op != "-" && !hasOperand && topLacksRightItem())
                 ShowError(lostRightItem(op, strStepText, false));

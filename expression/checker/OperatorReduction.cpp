@@ -5,22 +5,13 @@
 #include "expression/checker/ExpressionCheckerBase.h"
 
 #include "common/TextConversions.h"
+#include "expression/checker/CheckerTables.h"
 #include "platform/ui/MessageBox.h"
 
 #include <climits>
 #include <vector>
 
 namespace {
-
-bool OperatorReductionIsOpeningBracket(const CString& symbol)
-{
-    return symbol == "(" || symbol == "[" || symbol == "{";
-}
-
-bool IsClosingBracket(const CString& symbol)
-{
-    return symbol == ")" || symbol == "]" || symbol == "}";
-}
 
 bool IsMatchedPair(const CString& opening, const CString& closing)
 {
@@ -153,7 +144,7 @@ void CExpressionCheckerBase::ReduceOperators(int nLevel, CString strRestText, CS
         const int t = m_nOperatorTop;
         if (t == 0 && m_strStackKind[0] == "xf") {
             ReduceLonePostfix();
-        } else if (t > 0 && OperatorReductionIsOpeningBracket(m_strStackOperator[t - 1]) &&
+        } else if (t > 0 && IsOpeningBracket(m_strStackOperator[t - 1]) &&
                    (m_strStackOperator[t] == "," || m_strStackOperator[t] == ";")) {
             ReduceSeparator();
         } else if (t > 0 && IsMatchedPair(m_strStackOperator[t - 1], m_strStackOperator[t])) {
@@ -162,7 +153,7 @@ void CExpressionCheckerBase::ReduceOperators(int nLevel, CString strRestText, CS
             if (!ReduceLast(strStepText, bConvertDates))
                 return;
         } else if (t > 0 && m_nStackPriority[t - 1] <= m_nStackPriority[t] &&
-                   (!OperatorReductionIsOpeningBracket(m_strStackOperator[t - 1]) || m_strStackOperator[t] == ")")) {
+                   (!IsOpeningBracket(m_strStackOperator[t - 1]) || m_strStackOperator[t] == ")")) {
             if (!ReduceBelowTop(strStepText, bConvertDates))
                 return;
         } else if (t > 0 && restEmpty) {
@@ -182,7 +173,7 @@ void CExpressionCheckerBase::ReduceLonePostfix()
     } else {
         ShowError(CString("Error! there are no items for operators '") + "' and its following symbols ',;'.");
     }
-    if (OperatorReductionIsOpeningBracket(m_strStackOperator[0]))
+    if (IsOpeningBracket(m_strStackOperator[0]))
         m_strStackKind[0] = "f";
     else
         PopOperator();

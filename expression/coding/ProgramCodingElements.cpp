@@ -11,6 +11,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "common/ResourceStrings.h"
 #include "model/MatterObject.h"
 #include "model/ModelItem.h"
 #include "model/ModelObject.h"
@@ -26,19 +27,6 @@
 #include <vector>
 
 namespace {
-
-UINT ProgramCodingElementsNative(UINT id)
-{
-    return NativeLanguageMode == 1 ? id + 10000 : id;
-}
-
-// The chooser's two radio captions, formatted with the element word.
-void ProgramCodingElementsSetChooserLabels(CNewMultiExistedDlg& chooser, const CString& word)
-{
-    chooser.m_strKindWord = word;
-    AfxFormatString1(chooser.m_strNewRadioText, ProgramCodingElementsNative(IDS_NEW_ELEMENT), word);
-    AfxFormatString1(chooser.m_strExistingRadioText, ProgramCodingElementsNative(IDS_EXISTING_ELEMENT), word);
-}
 
 // A process's parameter values as the arguments of its call: the ";"-separated values of its
 // workflow step, each without blanks, casts and a leading "(UINT)", joined by ",".
@@ -98,7 +86,7 @@ void CProgramCodingDlg::OnInsertForm()
     if ((phase & (2 | 32)) == 0) {
         UpdateData(FALSE);
         CString message;
-        message.LoadString(ProgramCodingElementsNative(IDS_MODEL_DESIGN_PHASE_ONLY));
+        message.LoadString(InterfaceLanguageId(IDS_MODEL_DESIGN_PHASE_ONLY));
         AfxMessageBox(message, MB_OK);
         return;
     }
@@ -136,7 +124,7 @@ void CProgramCodingDlg::OnInsertForm()
     chooser.m_bNewAllowed = 1;
     chooser.m_nChoice = 1;
     chooser.m_strTitle = "Choose a dialog name:";
-    ProgramCodingElementsSetChooserLabels(chooser, "");
+    SetChooserKindWord(chooser, "");
     if (chooser.DoModal() != IDOK || chooser.m_strResultName.IsEmpty()) {
         StartPadTimer();
         return;
@@ -170,9 +158,9 @@ void CProgramCodingDlg::OnInsertProcess()
 
     CNewMultiExistedDlg chooser(2);
     CString word;
-    word.LoadString(ProgramCodingElementsNative(1244));
-    ProgramCodingElementsSetChooserLabels(chooser, word);
-    chooser.m_strTitle.LoadString(ProgramCodingElementsNative(1227));
+    word.LoadString(InterfaceLanguageId(1244));
+    SetChooserKindWord(chooser, word);
+    chooser.m_strTitle.LoadString(InterfaceLanguageId(1227));
     if (chooser.DoModal() != IDOK || chooser.m_strResultName.IsEmpty()) {
         StartPadTimer();
         return;

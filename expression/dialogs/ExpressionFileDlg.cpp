@@ -11,6 +11,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "common/ResourceStrings.h"
 #include "designer/DesignerGlobals.h"
 #include "platform/edit/ScriptText.h"
 #include "model/ModelItem.h"
@@ -26,18 +27,6 @@
 namespace {
 
 const UINT kExpressionFileTemplate = 3015;
-
-UINT ExpressionFileNative(UINT id)
-{
-    return NativeLanguageMode == 1 ? id + 10000 : id;
-}
-
-void ExpressionFileSetChooserLabels(CNewMultiExistedDlg& chooser, const CString& word)
-{
-    chooser.m_strKindWord = word;
-    AfxFormatString1(chooser.m_strNewRadioText, ExpressionFileNative(IDS_NEW_ELEMENT), word);
-    AfxFormatString1(chooser.m_strExistingRadioText, ExpressionFileNative(IDS_EXISTING_ELEMENT), word);
-}
 
 } // namespace
 
@@ -263,9 +252,9 @@ void CExpressionFileDlg::OnInsertProcess()
 {
     CNewMultiExistedDlg chooser(2);
     CString word;
-    word.LoadString(ExpressionFileNative(1244));
-    ExpressionFileSetChooserLabels(chooser, word);
-    chooser.m_strTitle.LoadString(ExpressionFileNative(1227));
+    word.LoadString(InterfaceLanguageId(1244));
+    SetChooserKindWord(chooser, word);
+    chooser.m_strTitle.LoadString(InterfaceLanguageId(1227));
     if (chooser.DoModal() != IDOK || chooser.m_strResultName.IsEmpty())
         return;
     const long id = chooser.m_nResultID;
@@ -309,7 +298,7 @@ void CExpressionFileDlg::InsertDesignedForm(CObList* pList)
     if ((phase & (2 | 32)) == 0) {
         UpdateData(FALSE);
         CString message;
-        message.LoadString(ExpressionFileNative(IDS_MODEL_DESIGN_PHASE_ONLY));
+        message.LoadString(InterfaceLanguageId(IDS_MODEL_DESIGN_PHASE_ONLY));
         AfxMessageBox(message, MB_OK);
         return;
     }
@@ -319,7 +308,7 @@ void CExpressionFileDlg::InsertDesignedForm(CObList* pList)
     chooser.m_bNewAllowed = 1;
     chooser.m_nChoice = 1;
     chooser.m_strTitle = "Choose a dialog name:";
-    ExpressionFileSetChooserLabels(chooser, "");
+    SetChooserKindWord(chooser, "");
     if (chooser.DoModal() != IDOK || chooser.m_strResultName.IsEmpty())
         return;
     const CString result = chooser.m_strResultName;

@@ -11,6 +11,7 @@
 #include "common/ModelTables.h"
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
+#include "common/ResourceStrings.h"
 #include "expression/dialogs/VariableDefinitionDlg.h"
 #include "model/ModelItem.h"
 #include "platform/ui/ComboBox.h"
@@ -29,11 +30,6 @@ const UINT kPromptConstantName = 1371;
 const UINT kPromptConstantValue = 1372;
 const UINT kConditionSeparatorRefused = 1373;
 const UINT kNameTitle = 1404;
-
-UINT ProgramConstantNative(UINT id)
-{
-    return NativeLanguageMode == 1 ? id + 10000 : id;
-}
 
 void FillFromSystemList(CComboBox* pCombo, LPCTSTR listName)
 {
@@ -115,7 +111,7 @@ void CProgramConstantDlg::OnSelchangeCategory()
 void CProgramConstantDlg::OnAddConstName()
 {
     CNameInputDlg input;
-    input.m_strPrompt.LoadString(ProgramConstantNative(kPromptConstantName));
+    input.m_strPrompt.LoadString(InterfaceLanguageId(kPromptConstantName));
     input.m_strName = m_strConstName;
     if (input.DoModal() == IDOK) {
         CString programmingName;
@@ -132,7 +128,7 @@ void CProgramConstantDlg::OnAddConstName()
 void CProgramConstantDlg::OnAddValue()
 {
     CNameInputDlg input;
-    input.m_strPrompt.LoadString(ProgramConstantNative(kPromptConstantValue));
+    input.m_strPrompt.LoadString(InterfaceLanguageId(kPromptConstantValue));
     input.m_strName = m_strValue;
     input.m_bNoNameCheck = 1;
     if (input.DoModal() == IDOK) {
@@ -184,14 +180,14 @@ void CProgramConstantDlg::OnSelchangeConnective()
         return;
 
     CNameInputDlg input;
-    input.m_strTitle.LoadString(ProgramConstantNative(kNameTitle));
+    input.m_strTitle.LoadString(InterfaceLanguageId(kNameTitle));
     input.m_strPrompt = m_strConnective;
     input.m_bNoNameCheck = 1;
     if (input.DoModal() != IDOK)
         return;
     // The list's separator cannot stand inside one condition.
     if (input.m_strName.Find(';') >= 0) {
-        AfxMessageBox(ProgramConstantNative(kConditionSeparatorRefused), MB_OK);
+        AfxMessageBox(InterfaceLanguageId(kConditionSeparatorRefused), MB_OK);
         return;
     }
     // Every condition ends with the separator, also after a deletion left the last one bare.

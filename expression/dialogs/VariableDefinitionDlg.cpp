@@ -14,6 +14,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
+#include "common/ResourceStrings.h"
 #include "model/MatterObject.h"
 #include "model/ModelItem.h"
 #include "model/ModelService.h"
@@ -40,23 +41,11 @@ const UINT kPromptInitialValue = 1370;
 
 const char* const kTypeError = "The initial value is type error !";
 
-UINT VariableDefinitionNative(UINT id)
-{
-    return NativeLanguageMode == 1 ? id + 10000 : id;
-}
-
-CString VariableDefinitionLoadText(UINT id)
-{
-    CString text;
-    text.LoadString(VariableDefinitionNative(id));
-    return text;
-}
-
 // Runs the name entry; TRUE after OK with the entered (trimmed) text.
 BOOL EnterText(UINT nPrompt, const CString& current, BOOL bNoCheck, CString& entered)
 {
     CNameInputDlg input;
-    input.m_strPrompt = VariableDefinitionLoadText(nPrompt);
+    input.m_strPrompt = LoadInterfaceString(nPrompt);
     input.m_strName = current;
     input.m_bNoNameCheck = bNoCheck ? 1 : 0;
     if (input.DoModal() != IDOK)
@@ -246,12 +235,12 @@ void CVariableDefinitionDlg::OnBrowseObject()
     chooser.m_bUseList = 1;
     chooser.m_nChoice = 0;
     chooser.m_pItemList = pObjects;
-    chooser.m_strKindWord = VariableDefinitionLoadText(IDS_MODULAR_DATA_OBJECT_LABEL);
-    AfxFormatString1(chooser.m_strNewRadioText, VariableDefinitionNative(IDS_NEW_ELEMENT), chooser.m_strKindWord);
-    AfxFormatString1(chooser.m_strExistingRadioText, VariableDefinitionNative(IDS_EXISTING_ELEMENT), chooser.m_strKindWord);
+    chooser.m_strKindWord = LoadInterfaceString(IDS_MODULAR_DATA_OBJECT_LABEL);
+    AfxFormatString1(chooser.m_strNewRadioText, InterfaceLanguageId(IDS_NEW_ELEMENT), chooser.m_strKindWord);
+    AfxFormatString1(chooser.m_strExistingRadioText, InterfaceLanguageId(IDS_EXISTING_ELEMENT), chooser.m_strKindWord);
     chooser.m_strNameLabel = "Name:";
     chooser.m_strDescriptionLabel = "Description:";
-    chooser.m_strTitle = VariableDefinitionLoadText(IDS_SELECT_DATA_OBJECT);
+    chooser.m_strTitle = LoadInterfaceString(IDS_SELECT_DATA_OBJECT);
     const INT_PTR result = chooser.DoModal();
     DeleteAllObjects(pObjects);
     delete pObjects;
@@ -453,7 +442,7 @@ void CVariableDefinitionDlg::OnOK()
         return;
     }
     if (m_strProgrammingName.IsEmpty() || m_strClassName.IsEmpty() || m_strInitialValue.IsEmpty()) {
-        AfxMessageBox(VariableDefinitionNative(IDS_ITEM_NAME_NOTHING), MB_OK);
+        AfxMessageBox(InterfaceLanguageId(IDS_ITEM_NAME_NOTHING), MB_OK);
         return;
     }
     // A programming name that is no qualified name: the check has warned, and the dialog stays

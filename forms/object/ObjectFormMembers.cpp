@@ -16,6 +16,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
+#include "common/ResourceStrings.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/GraphicsContainer.h"
 #include "forms/relation/RelationDialogs.h"
@@ -31,13 +32,6 @@
 #include <memory>
 
 namespace {
-
-CString ObjectFormMembersLoadText(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return text;
-}
 
 void ShowFormatted(UINT nID, const CString& argument)
 {
@@ -73,11 +67,11 @@ void CMatterFormBase::OpenOrAddMember(int index)
     {
         CNewMultiExistedDlg dlg(1);
         dlg.m_pItemList = pItems;
-        const CString label = ObjectFormMembersLoadText(IDS_DATA_OBJECT_LABEL);
+        const CString label = LoadResString(IDS_DATA_OBJECT_LABEL);
         dlg.m_strKindWord = label;
         AfxFormatString1(dlg.m_strNewRadioText, IDS_NEW_ELEMENT, label);
         AfxFormatString1(dlg.m_strExistingRadioText, IDS_EXISTING_ELEMENT, label);
-        dlg.m_strTitle = ObjectFormMembersLoadText(NativeLanguageMode ? 11226 : IDS_CHOOSE_OBJECT_DATA);
+        dlg.m_strTitle = LoadResString(NativeLanguageMode ? 11226 : IDS_CHOOSE_OBJECT_DATA);
         dlg.m_strNameLabel = NativeLanguageMode ? "名字:" : "Name:";
         dlg.m_strDescriptionLabel = NativeLanguageMode ? "说明:" : "Description:";
         dlg.m_bUseList = 1;
@@ -292,8 +286,8 @@ void CMatterFormBase::OpenOrAddMethod(CListBox* pList, int index)
     CString name;
     {
         CNameInputDlg dlg;
-        dlg.m_strTitle = ObjectFormMembersLoadText(m_bDesignForm && NativeLanguageMode ? 11247 : 1247);
-        dlg.m_strPrompt = ObjectFormMembersLoadText(IDS_KIND_PROCESS);
+        dlg.m_strTitle = LoadResString(m_bDesignForm && NativeLanguageMode ? 11247 : 1247);
+        dlg.m_strPrompt = LoadResString(IDS_KIND_PROCESS);
         if (NativeLanguageMode) {
             dlg.m_strTitle = "子进程";
             dlg.m_strPrompt = "进程名:";
@@ -370,12 +364,12 @@ void CMatterFormBase::AddNewOrExistingMethod()
     long elementID;
     {
         CNewMultiExistedDlg dlg(2);
-        const CString label = ObjectFormMembersLoadText(1247);
+        const CString label = LoadResString(1247);
         dlg.m_strKindWord = label;
         AfxFormatString1(dlg.m_strNewRadioText, IDS_NEW_ELEMENT, label);
         AfxFormatString1(dlg.m_strExistingRadioText, IDS_EXISTING_ELEMENT, label);
         dlg.m_strNewName.Empty();
-        dlg.m_strTitle = ObjectFormMembersLoadText(NativeLanguageMode ? 11237 : IDS_SELECTING_PROCESS);
+        dlg.m_strTitle = LoadResString(NativeLanguageMode ? 11237 : IDS_SELECTING_PROCESS);
         dlg.m_strNameLabel = NativeLanguageMode ? "名字:" : "Name:";
         dlg.m_strDescriptionLabel = NativeLanguageMode ? (m_bDesignForm ? "说明:" : "说明") : "Description:";
         dlg.m_nChoice = 0;

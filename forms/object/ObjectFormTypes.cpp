@@ -7,6 +7,7 @@
 
 #include "forms/object/ObjectFormControls.h"
 #include "forms/object/ObjectFormText.h"
+#include "forms/object/WebFormButtons.h"
 
 #include "dialogs/NewMultiExistedDlg.h"
 #include "dialogs/UserDataTypeDlg.h"
@@ -15,6 +16,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
+#include "common/DataTypeKinds.h"
 #include "formrules/FormStore.h"
 #include "model/MatterObject.h"
 #include "model/ModelItem.h"
@@ -28,11 +30,6 @@
 #include <vector>
 
 namespace {
-
-BOOL IsFormKind(const CString& type)
-{
-    return BeginsWith(type, "Dialog") || BeginsWith(type, "Form") || BeginsWith(type, "Web Form");
-}
 
 // The Class_Name of the last User_Data_Type_Definition row of the type; empty when none.
 CString ClassOfType(const CString& type)
@@ -55,27 +52,6 @@ struct TypeChangeFlag
     TypeChangeFlag() { DataTypeChangeInProgress = 1; }
     ~TypeChangeFlag() { DataTypeChangeInProgress = 0; }
 };
-
-// Rewrites the Matter row of a converted button and refreshes its directory node.
-void RenameButtonRow(long buttonId, const CString& name, const CString& showName)
-{
-    CMatterSet set(theModelDatabase.m_pDatabase);
-    set.m_strFilter = "Matter_ID = " + DecimalText(buttonId);
-    if (set.Open()) {
-        if (!set.IsEOF()) {
-            set.Edit();
-            set.m_Name = name;
-            CString programmingName = name;
-            programmingName.Replace(' ', '_');
-            set.m_Programming_Object_Name = programmingName;
-            set.m_FormShow_Name = showName;
-            set.m_Data_Type = name;
-            set.Update();
-        }
-        set.Close();
-    }
-    theModelService.UpdateDiagramNodeTexts("Matter", DecimalText(buttonId), name);
-}
 
 } // namespace
 
@@ -311,13 +287,13 @@ void CMatterFormBase::ApplyDataTypeChange()
             Refuse("Wrong! Can not change the data type 'Label','GroupBox','Picture',or'Button'\n" + step4Lines, TRUE);
             return;
         }
-        if (IsFormKind(oldType)) {
+        if (IsFormDataType(oldType)) {
             Refuse(CString("Wrong! Can not change the data (item) type 'Form','Dialog','Web', ...'\n") +
                        "Please open this 'dialog form', then change its item type on that dialog form.",
                    TRUE);
             return;
         }
-        if (bHasMembers && IsFormKind(m_strDataTypeChoice)) {
+        if (bHasMembers && IsFormDataType(m_strDataTypeChoice)) {
             Refuse(CString("Wrong! Can not change the data (item) type to be 'Form','Dialog','Web', ...'\n") +
                        "Please open its parent 'dialog form', then change this item's data type on the form carefully.",
                    TRUE);
@@ -334,14 +310,14 @@ void CMatterFormBase::ApplyDataTypeChange()
     }
 
     if (m_bDesignForm) {
-        if (bHasMembers && IsFormKind(oldType) && !IsFormKind(newType)) {
+        if (bHasMembers && IsFormDataType(oldType) && !IsFormDataType(newType)) {
             Refuse(bNative ? "警告! 此视窗其上已有项.\n所以，此视窗不能改成非视窗类型 '" + newType + "'.\n"
                            : "Wrong! The form has item on it.\nSo the form can not be changed to non-form data type '" +
                                  newType + "'.\n",
                    TRUE);
             return;
         }
-        if (bHasMembers && !IsFormKind(oldType) && IsFormKind(newType)) {
+        if (bHasMembers && !IsFormDataType(oldType) && IsFormDataType(newType)) {
             Refuse(bNative ? "错了！对象拥有一些子对象。所以，'非对话/视图数据类型 '" + oldType + "' 不能被改变为一种对话/视图的数据类型。"
                            : "Wrong! The object owns some sub object.\nSo, the non-form data type '" + oldType +
                                  "' can not be changed to a form data type.\n",
@@ -621,9 +597,9 @@ void CMatterFormBase::ApplyAcceptedType(const CString& newType)
         }
         for (long button : converted) {
             if (bLeavingAuto)
-                RenameButtonRow(button, "Button Save", m_bDesignForm ? "存入" : "Button Save");
+                RenameButtonRow(button, "Button Save", m_bDesignForm ? "存入" : "Button Save", "Button Save");
             else
-                RenameButtonRow(button, "Button Create", m_bDesignForm ? "存创新值" : "Button Create");
+                RenameButtonRow(button, "Button Create", m_bDesignForm ? "存创新值" : "Button Create", "Button Create");
         }
     }
 

@@ -52,26 +52,8 @@ const ButtonKind* WebButtonOfSlot(const std::vector<ButtonKind>& slots, size_t s
 
 void RewriteButton(long formId, long buttonId, const ButtonKind& kind)
 {
-    CDatabase* pDb = theModelDatabase.m_pDatabase;
-    const CString name = CString(kind.prefix) + DecimalText(buttonId);
     {
-        CMatterSet set(pDb);
-        set.m_strFilter = "Matter_ID = " + DecimalText(buttonId);
-        set.Open();
-        if (!set.IsEOF()) {
-            set.Edit();
-            set.m_Name = name;
-            CString programmingName = name;
-            programmingName.Replace(' ', '_');
-            set.m_Programming_Object_Name = programmingName;
-            set.m_FormShow_Name = kind.showName;
-            set.m_Data_Type = kind.type;
-            set.Update();
-        }
-        set.Close();
-    }
-    {
-        CFormSubMatterSet set(pDb);
+        CFormSubMatterSet set(theModelDatabase.m_pDatabase);
         set.m_strFilter = "FormingMatter_ID = " + DecimalText(formId) + " AND SubMatter_ID = " + DecimalText(buttonId);
         set.Open();
         for (; !set.IsEOF(); set.MoveNext()) {
@@ -82,7 +64,7 @@ void RewriteButton(long formId, long buttonId, const ButtonKind& kind)
         }
         set.Close();
     }
-    theModelService.UpdateDiagramNodeTexts("Matter", DecimalText(buttonId), name);
+    RenameButtonRow(buttonId, CString(kind.prefix) + DecimalText(buttonId), kind.showName, kind.type);
 }
 
 // The button goes with its node and every row the directory's deletion removes; without a
@@ -142,6 +124,26 @@ void DropFromReturnList(long formId, const std::vector<long>& gone)
 }
 
 } // namespace
+
+void RenameButtonRow(long buttonId, const CString& name, const CString& showName, const CString& dataType)
+{
+    CMatterSet set(theModelDatabase.m_pDatabase);
+    set.m_strFilter = "Matter_ID = " + DecimalText(buttonId);
+    if (set.Open()) {
+        if (!set.IsEOF()) {
+            set.Edit();
+            set.m_Name = name;
+            CString programmingName = name;
+            programmingName.Replace(' ', '_');
+            set.m_Programming_Object_Name = programmingName;
+            set.m_FormShow_Name = showName;
+            set.m_Data_Type = dataType;
+            set.Update();
+        }
+        set.Close();
+    }
+    theModelService.UpdateDiagramNodeTexts("Matter", DecimalText(buttonId), name);
+}
 
 void TurnDefaultButtonsIntoWebButtons(long formId, const CString& oldKind)
 {

@@ -10,3 +10,7 @@
 // The form's own default buttons of its old kind turned into the web form's; nothing when the
 // old kind is no dialog or form.
 void TurnDefaultButtonsIntoWebButtons(long formId, const CString& oldKind);
+
+// Writes a button's Matter row anew (its name, the programming name the name gives, its shown name
+// and its data type) and the text of its directory node: a button turned into another kind.
+void RenameButtonRow(long buttonId, const CString& name, const CString& showName, const CString& dataType);

@@ -325,3 +325,7 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 };
+
+// A line of the form's class list: the class's shown name and id, then its name and id in
+// parentheses.
+CString ProcessClassRowText(const CString& showName, const CString& name, long id);

@@ -15,6 +15,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
+#include "common/ResourceStrings.h"
 #include "diagram/DirectoryDiagram.h"
 #include "diagram/GraphicsContainer.h"
 #include "diagram/GraphicsObject.h"
@@ -39,43 +40,12 @@
 
 namespace {
 
-BOOL ProcessFormHandlersBegins(const CString& text, const char* prefix)
-{
-    return strncmp(text.GetString(), prefix, strlen(prefix)) == 0;
-}
-
-CString ProcessFormHandlersNumber(long value)
-{
-    CString text;
-    text.Format("%ld", value);
-    return text;
-}
-
-CString LoadNative(UINT nID)
-{
-    CString text;
-    text.LoadString(NativeLanguageMode ? nID + 10000 : nID);
-    return text;
-}
-
-CString LoadEnglish(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return text;
-}
-
 const char kProcessFormHandlersEmptyStatement[] = "Name is a semicolon \";\". It is an 'empty' statement.";
 const char kProcessFormHandlersEmptyStatementNative[] = "名字是分号 \";\"， 它表示一条 '空' 语句. ";
 
 BOOL IsFormCategory(const CString& c)
 {
-    return ProcessFormHandlersBegins(c, "Program Form") || ProcessFormHandlersBegins(c, "Program Dialog") || ProcessFormHandlersBegins(c, "Process Web Page");
-}
-
-CString ProcessFormHandlersClassRowText(const CString& showName, const CString& name, long id)
-{
-    return showName + " :" + ProcessFormHandlersNumber(id) + "        ( " + name + " :" + ProcessFormHandlersNumber(id) + " )";
+    return BeginsWith(c, "Program Form") || BeginsWith(c, "Program Dialog") || BeginsWith(c, "Process Web Page");
 }
 
 // TRUE when some sub-process of the process has a class of its own.
@@ -128,7 +98,7 @@ BOOL ProcessFormHandlersMatterRowExists(long matterID)
 // An object the class choice needs has no row (deleted meanwhile): named, nothing written.
 void ReportMissingClassObject(long matterID)
 {
-    AfxMessageBox("Wrong! The object (ID= " + ProcessFormHandlersNumber(matterID) + ") is not in the model any more.\n" +
+    AfxMessageBox("Wrong! The object (ID= " + DecimalText(matterID) + ") is not in the model any more.\n" +
                       "Nothing has been changed.",
                   MB_OK);
 }
@@ -170,7 +140,7 @@ void WriteClassRow(long processID, long stepTag, long matterID)
 
 void RelabelClassNodes(long processID)
 {
-    const CString t = theApp.GetMatterIdOfProcessNode(ProcessFormHandlersNumber(processID));
+    const CString t = theApp.GetMatterIdOfProcessNode(DecimalText(processID));
     if (!t.IsEmpty())
         theApp.GetProcessIdOfMatterNode(t);
 }
@@ -263,12 +233,12 @@ void CProcessDesignView::OpenOrChooseClass(int index)
         dlg.m_bNewAllowed = 1;
         dlg.m_bUseList = 0;
         dlg.m_strNewName = "Ob_" + p->m_strName;
-        const CString kind = LoadNative(IDS_MODULAR_DATA_OBJECT_LABEL);
+        const CString kind = LoadInterfaceString(IDS_MODULAR_DATA_OBJECT_LABEL);
         dlg.m_strNameLabel = kind;
         AfxFormatString1(dlg.m_strNewRadioText, NativeLanguageMode ? IDS_NEW_ELEMENT + 10000 : IDS_NEW_ELEMENT, kind);
         AfxFormatString1(dlg.m_strExistingRadioText,
                          NativeLanguageMode ? IDS_EXISTING_ELEMENT + 10000 : IDS_EXISTING_ELEMENT, kind);
-        dlg.m_strTitle = LoadNative(IDS_SELECT_DATA_OBJECT);
+        dlg.m_strTitle = LoadInterfaceString(IDS_SELECT_DATA_OBJECT);
         m_bIgnoreActivation = 1;
         const BOOL bChosen = dlg.DoModal() == IDOK;
         m_bIgnoreActivation = 0;
@@ -295,7 +265,7 @@ void CProcessDesignView::OpenOrChooseClass(int index)
             listedName = set.m_Name;
             if (set.m_Data_Type.IsEmpty()) {
                 set.Close();
-                AfxMessageBox("Wrong! This object (ID= " + ProcessFormHandlersNumber(id) + ") has empty 'Data_Type'\n" +
+                AfxMessageBox("Wrong! This object (ID= " + DecimalText(id) + ") has empty 'Data_Type'\n" +
                                   "Please add its Data_Type value first in its object definition form !",
                               MB_OK);
                 return;
@@ -345,7 +315,7 @@ void CProcessDesignView::OpenOrChooseClass(int index)
 
     if (bNew) {
         CString owner, classNode;
-        theApp.FindClassNodeOfProcess(ProcessFormHandlersNumber(ParentProcess(p->m_nProcessID)), owner, classNode);
+        theApp.FindClassNodeOfProcess(DecimalText(ParentProcess(p->m_nProcessID)), owner, classNode);
         long newID = -1;
         CTreeView tree;
         if (!tree.AddSubClass(atol(classNode), name, &newID))
@@ -392,7 +362,7 @@ void CProcessDesignView::OpenOrChooseClass(int index)
         if (!bKeepsEnglish) {
             // The link keeps the chosen name; in native mode only the link is renamed.
             if (NativeLanguageMode)
-                pLink->m_strName = "Object__" + ProcessFormHandlersNumber(pObject->m_nMatterID);
+                pLink->m_strName = "Object__" + DecimalText(pObject->m_nMatterID);
         } else {
             pLink->m_strText = pObject->m_strShowName;
             pLink->m_strName = pObject->m_strName;
@@ -429,7 +399,7 @@ void CProcessDesignView::OpenOrChooseClass(int index)
         }
     }
     if (pClasses) {
-        const int row = pClasses->AddString(ProcessFormHandlersClassRowText(name, listedName, pLink->m_nMatterID));
+        const int row = pClasses->AddString(ProcessClassRowText(name, listedName, pLink->m_nMatterID));
         pClasses->SetItemDataPtr(row, pLink);
     }
     p->m_bModified = TRUE;
@@ -459,9 +429,9 @@ void CProcessDesignView::OnDeleteClass()
     const long lastMatter = DeleteClassRows(p->m_nProcessID);
     ShowControl(IDC_PD_DELETE_CLASS, FALSE);
     ShowControl(IDC_PD_ADD_CLASS, TRUE);
-    theApp.GetMatterIdOfProcessNode(ProcessFormHandlersNumber(p->m_nProcessID));
+    theApp.GetMatterIdOfProcessNode(DecimalText(p->m_nProcessID));
     if (lastMatter != -1)
-        theApp.GetProcessIdOfMatterNode(ProcessFormHandlersNumber(lastMatter));
+        theApp.GetProcessIdOfMatterNode(DecimalText(lastMatter));
 }
 
 void CProcessDesignView::OnChangeClass()
@@ -509,7 +479,7 @@ namespace {
 // A process that is a program's command, form or dialog.
 BOOL IsProgramElementCategory(const CString& category)
 {
-    return category == "Program Command" || ProcessFormHandlersBegins(category, "Program Form") || ProcessFormHandlersBegins(category, "Program Dialog");
+    return category == "Program Command" || BeginsWith(category, "Program Form") || BeginsWith(category, "Program Dialog");
 }
 
 } // namespace
@@ -536,12 +506,12 @@ void CProcessDesignView::OpenOrChooseActor(int index)
     {
         CNewMultiExistedDlg dlg(3);
         dlg.m_pItemList = pAll;
-        const CString kind = LoadNative(1246);
+        const CString kind = LoadInterfaceString(1246);
         dlg.m_strNameLabel = kind;
         AfxFormatString1(dlg.m_strNewRadioText, NativeLanguageMode ? IDS_NEW_ELEMENT + 10000 : IDS_NEW_ELEMENT, kind);
         AfxFormatString1(dlg.m_strExistingRadioText,
                          NativeLanguageMode ? IDS_EXISTING_ELEMENT + 10000 : IDS_EXISTING_ELEMENT, kind);
-        dlg.m_strTitle = LoadNative(1229);
+        dlg.m_strTitle = LoadInterfaceString(1229);
         m_bIgnoreActivation = 1;
         bChosen = dlg.DoModal() == IDOK;
         m_bIgnoreActivation = 0;
@@ -659,7 +629,7 @@ void CProcessDesignView::OnSelchangeCategory()
         pCombo->GetLBText(pCombo->GetCurSel(), m_strCategory);
         m_strCategory = EnglishCategory(m_strCategory);
     }
-    const CString idText = ProcessFormHandlersNumber(p->m_nProcessID);
+    const CString idText = DecimalText(p->m_nProcessID);
     if (m_strCategory != old) {
         CString question;
         if (NativeLanguageMode == 1)
@@ -708,14 +678,14 @@ void CProcessDesignView::OnSelchangeCategory()
                 }
             }
         } else {
-            if (p->m_strCategory.GetLength() > 10 && m_strCategory.GetLength() > 10 && ProcessFormHandlersBegins(m_strCategory, "Program") &&
+            if (p->m_strCategory.GetLength() > 10 && m_strCategory.GetLength() > 10 && BeginsWith(m_strCategory, "Program") &&
                 strncmp(p->m_strCategory, m_strCategory, 11) == 0) {
                 p->m_strCategory = m_strCategory;
                 p->m_bModified = TRUE;
                 m_bModified = TRUE;
             } else {
                 m_strCategory = p->m_strCategory;
-                AfxMessageBox(LoadEnglish(374), MB_OK);
+                AfxMessageBox(LoadResString(374), MB_OK);
                 if (pCombo) {
                     pCombo->SelectString(-1, m_strCategory);
                     pCombo->SetWindowText(m_strCategory);
@@ -769,9 +739,9 @@ namespace {
 // Names of these categories are changed at their object in the Object directory.
 BOOL IsLockedNameCategory(const CString& c, const CString& name)
 {
-    return (ProcessFormHandlersBegins(c, "Program Command") && name.Find("::") >= 0) || ProcessFormHandlersBegins(c, "Program Form") ||
-           ProcessFormHandlersBegins(c, "Program Dialog") || ProcessFormHandlersBegins(c, "Process Web Page") || ProcessFormHandlersBegins(c, "Process Web Form") ||
-           ProcessFormHandlersBegins(c, "Submit") || ProcessFormHandlersBegins(c, "submit");
+    return (BeginsWith(c, "Program Command") && name.Find("::") >= 0) || BeginsWith(c, "Program Form") ||
+           BeginsWith(c, "Program Dialog") || BeginsWith(c, "Process Web Page") || BeginsWith(c, "Process Web Form") ||
+           BeginsWith(c, "Submit") || BeginsWith(c, "submit");
 }
 
 } // namespace
@@ -795,8 +765,8 @@ void CProcessDesignView::OnChangeEnglishName()
     // The box keeps what is typed; the process takes the name without what shows nothing at its
     // ends.
     const CString name = AfxTrimName(m_strName);
-    if (p->m_strCategory != "Program Command" && !ProcessFormHandlersBegins(p->m_strCategory, "Program Form") &&
-        !ProcessFormHandlersBegins(p->m_strCategory, "Program Dialog"))
+    if (p->m_strCategory != "Program Command" && !BeginsWith(p->m_strCategory, "Program Form") &&
+        !BeginsWith(p->m_strCategory, "Program Dialog"))
         MakeProgrammingName(name, m_strProgrammingName);
     else
         m_strProgrammingName = name;
@@ -914,11 +884,11 @@ void CProcessDesignView::OnParallelProcess()
         return;
     UpdateFormData(TRUE);
     const char* waiting = nullptr;
-    if (ProcessFormHandlersBegins(m_strCategory, "Program Dialog"))
+    if (BeginsWith(m_strCategory, "Program Dialog"))
         waiting = "Program Dialog Waiting";
-    else if (ProcessFormHandlersBegins(m_strCategory, "Program Form"))
+    else if (BeginsWith(m_strCategory, "Program Form"))
         waiting = "Program Form Waiting";
-    else if (ProcessFormHandlersBegins(m_strCategory, "Process Web Page"))
+    else if (BeginsWith(m_strCategory, "Process Web Page"))
         waiting = "Program Web Page Waiting";
     if (waiting) {
         m_strCategory = m_pProcess->m_strCategory = waiting;

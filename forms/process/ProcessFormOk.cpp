@@ -12,6 +12,7 @@
 #include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextScan.h"
+#include "common/TextConversions.h"
 #include "forms/actor/ActorForms.h"
 #include "forms/process/ProcessFormControls.h"
 #include "model/ModelService.h"
@@ -27,20 +28,8 @@
 
 namespace {
 
-BOOL ProcessFormOkBegins(const CString& text, const char* prefix)
-{
-    return strncmp(text.GetString(), prefix, strlen(prefix)) == 0;
-}
-
 const char kProcessFormOkEmptyStatement[] = "Name is a semicolon \";\". It is an 'empty' statement.";
 const char kProcessFormOkEmptyStatementNative[] = "名字是分号 \";\"， 它表示一条 '空' 语句. ";
-
-CString ProcessFormOkNumber(long value)
-{
-    CString text;
-    text.Format("%ld", value);
-    return text;
-}
 
 } // namespace
 
@@ -169,9 +158,9 @@ BOOL CProcessDesignView::RunOk(BOOL bFromClosing)
             subs.Close();
         }
     }
-    if (m_strCategory != "Program Command" && !ProcessFormOkBegins(m_strCategory, "Program Form") &&
-        !ProcessFormOkBegins(m_strCategory, "Program Dialog") && !ProcessFormOkBegins(m_strCategory, "Process Web Page") &&
-        theApp.CheckDuplicateNodeName(ProcessFormOkNumber(parent), m_strName, ProcessFormOkNumber(p->m_nProcessID))) {
+    if (m_strCategory != "Program Command" && !BeginsWith(m_strCategory, "Program Form") &&
+        !BeginsWith(m_strCategory, "Program Dialog") && !BeginsWith(m_strCategory, "Process Web Page") &&
+        theApp.CheckDuplicateNodeName(DecimalText(parent), m_strName, DecimalText(p->m_nProcessID))) {
         m_strName = m_strOldName;
         UpdateFormData(FALSE);
         return FALSE;
@@ -209,7 +198,7 @@ BOOL CProcessDesignView::RunOk(BOOL bFromClosing)
             if (!AfxIsDirectory(path))
                 AfxCreateDirectory(path);
         }
-        path += "\\" + PictureFileName(m_strName) + "_" + ProcessFormOkNumber(p->m_nProcessID) + ".jpg";
+        path += "\\" + PictureFileName(m_strName) + "_" + DecimalText(p->m_nProcessID) + ".jpg";
         CWindowPicture picture;
         picture.SaveWindowPicture(path, this, 1);
     }
@@ -290,11 +279,11 @@ BOOL CProcessDesignView::RunOk(BOOL bFromClosing)
         if (bOtherCleared) {
             CString text;
             if (native && m_role.bNativeOtherStepsCaution)
-                text = "注意!  此过程的定义已经清理了其参数值但是，在其它进程中引用相同的此过程而具有不同的标签 = '" + ProcessFormOkNumber(lastTag) +
+                text = "注意!  此过程的定义已经清理了其参数值但是，在其它进程中引用相同的此过程而具有不同的标签 = '" + DecimalText(lastTag) +
                        "', 其参数值没有被清除! \n系统会自动删除这些被引用进程的参数值.";
             else
                 text = m_role.szOtherStepsCaution;
-            text.Replace("%1", ProcessFormOkNumber(lastTag));
+            text.Replace("%1", DecimalText(lastTag));
             AfxMessageBox(text, MB_OK);
         }
     }
@@ -318,7 +307,7 @@ BOOL CProcessDesignView::RunOk(BOOL bFromClosing)
         }
         if (gapTag != -1) {
             CString text;
-            AfxFormatString1(text, native ? 11755 : 1755, ProcessFormOkNumber(gapTag));
+            AfxFormatString1(text, native ? 11755 : 1755, DecimalText(gapTag));
             theApp.WriteLog(text);
             text += (native ? "\n( 本信息记录于: " : "\n(this message has been recorded in: ") + theApp.m_strModelPath + "_Log)";
             if (phase & 32) {

@@ -25,17 +25,18 @@
 #include <cstdio>
 #include <cstring>
 
+CString ProcessClassRowText(const CString& showName, const CString& name, long id)
+{
+    const CString idText = DecimalText(id);
+    return showName + " :" + idText + "        ( " + name + " :" + idText + " )";
+}
+
 namespace {
 
 // The temporary file a side file is written to before it replaces the side file.
 const char kSavingSuffix[] = ".saving";
 // The bytes a file name may hold.
 const int kFileNameBytes = 255;
-
-BOOL ProcessFormStoreBegins(const CString& text, const char* prefix)
-{
-    return strncmp(text.GetString(), prefix, strlen(prefix)) == 0;
-}
 
 CString BookFolder()
 {
@@ -175,7 +176,7 @@ CString CProcessDesignView::GetCommandCategorySuffix(CString name)
     if (set.Open()) {
         if (!set.IsEOF()) {
             for (const char* word : {"Form", "Dialog", "Web Form"})
-                if (ProcessFormStoreBegins(set.m_Data_Type, word))
+                if (BeginsWith(set.m_Data_Type, word))
                     result = word;
         }
         set.Close();
@@ -197,7 +198,7 @@ CString CProcessDesignView::ReadLongText(long nProcessID, CString name, CString 
         }
         return text;
     }
-    if (!ProcessFormStoreBegins(storedValue, LONG_TEXT_REFERENCE)) {
+    if (!BeginsWith(storedValue, LONG_TEXT_REFERENCE)) {
         // A text kept in the row has no side file: a file left from a longer version goes.
         if (AfxIsRegularFile(path))
             AfxDeleteFile(path);
@@ -414,17 +415,6 @@ void CProcessDesignView::LoadWorkflowEntries()
     set.Close();
 }
 
-namespace {
-
-CString ProcessFormStoreClassRowText(const CString& showName, const CString& name, long id)
-{
-    CString idText;
-    idText.Format("%ld", id);
-    return showName + " :" + idText + "        ( " + name + " :" + idText + " )";
-}
-
-} // namespace
-
 void CProcessDesignView::FillClassList()
 {
     CListBox* pClasses = List(IDC_PD_CLASSES);
@@ -434,8 +424,8 @@ void CProcessDesignView::FillClassList()
     // The line of an inherited class held the form's own link: with the line gone, so is the link.
     delete m_pInheritedClassLink;
     m_pInheritedClassLink = nullptr;
-    if (ProcessFormStoreBegins(m_strCategory, "Program Form") || ProcessFormStoreBegins(m_strCategory, "Program Dialog") ||
-        ProcessFormStoreBegins(m_strCategory, "Program Web"))
+    if (BeginsWith(m_strCategory, "Program Form") || BeginsWith(m_strCategory, "Program Dialog") ||
+        BeginsWith(m_strCategory, "Program Web"))
         return;
     long workflowID = -1;
     {
@@ -455,7 +445,7 @@ void CProcessDesignView::FillClassList()
         set.m_strFilter = "Matter_ID = " + owner;
         if (set.Open()) {
             if (!set.IsEOF()) {
-                const int row = pClasses->AddString(ProcessFormStoreClassRowText(set.m_FormShow_Name, set.m_Name, set.m_Matter_ID));
+                const int row = pClasses->AddString(ProcessClassRowText(set.m_FormShow_Name, set.m_Name, set.m_Matter_ID));
                 pClasses->SetItemData(row, 0);
             }
             set.Close();
@@ -465,7 +455,7 @@ void CProcessDesignView::FillClassList()
             auto* pLink = static_cast<CMatterLink*>(m_pProcess->m_matterList.GetNext(pos));
             if (CMatterObject* pObject = pLink->GetMatter()) {
                 const int row = pClasses->AddString(
-                    ProcessFormStoreClassRowText(pObject->m_strShowName, pObject->m_strName, pObject->m_nMatterID));
+                    ProcessClassRowText(pObject->m_strShowName, pObject->m_strName, pObject->m_nMatterID));
                 pClasses->SetItemDataPtr(row, pLink);
                 delete pObject;
             }
@@ -504,7 +494,7 @@ void CProcessDesignView::FillClassList()
             m_pInheritedClassLink = pLink;
             if (CMatterObject* pObject = pLink->GetMatter()) {
                 const int row =
-                    pClasses->AddString(ProcessFormStoreClassRowText(pObject->m_strShowName, pObject->m_strName, pObject->m_nMatterID));
+                    pClasses->AddString(ProcessClassRowText(pObject->m_strShowName, pObject->m_strName, pObject->m_nMatterID));
                 pClasses->SetItemDataPtr(row, pLink);
                 pLink->m_strName = pObject->m_strName;
                 pLink->m_strText = pObject->m_strShowName;
@@ -657,8 +647,8 @@ void CProcessDesignView::LoadFromModel()
     m_strStaffEquipment = p->m_strStaffEquipment;
     m_nDailyStaff = m_nPlannedDays > 0 && p->m_nDayStaffAmount == 0 ? 1 : p->m_nDayStaffAmount;
 
-    if (m_strCategory == "Program Command" || ProcessFormStoreBegins(m_strCategory, "Program Form") ||
-        ProcessFormStoreBegins(m_strCategory, "Program Dialog")) {
+    if (m_strCategory == "Program Command" || BeginsWith(m_strCategory, "Program Form") ||
+        BeginsWith(m_strCategory, "Program Dialog")) {
         m_strProgrammingName = m_strName;
         EnableControl(IDC_PD_PROGRAMMING_NAME, FALSE);
     } else {

@@ -6,6 +6,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
+#include "common/ResourceStrings.h"
 #include "model/MatterObject.h"
 #include "model/ModelItem.h"
 #include "platform/core/KeyText.h"
@@ -25,13 +26,6 @@ CString FormatId(UINT nID, long id)
     number.Format("%ld", id);
     CString text;
     AfxFormatString1(text, nID, number);
-    return text;
-}
-
-CString RelationDialogsLoadText(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
     return text;
 }
 
@@ -149,7 +143,7 @@ void CRelationDefinitionDlg::OnOk()
     if (m_nMode == 1) {
         const int index = m_cbExisting.GetCurSel();
         if (index < 0) {
-            AfxMessageBox(RelationDialogsLoadText(IDS_NO_SELECTION), MB_OK);
+            AfxMessageBox(LoadResString(IDS_NO_SELECTION), MB_OK);
             theApp.LogStringResource(IDS_NO_SELECTION);
             return;
         }
@@ -232,11 +226,11 @@ void CTargetRelationDlg::OnBrowser()
     }
     CNewMultiExistedDlg dlg(1);
     dlg.m_pItemList = &classes;
-    const CString label = RelationDialogsLoadText(IDS_DATA_OBJECT_LABEL);
+    const CString label = LoadResString(IDS_DATA_OBJECT_LABEL);
     dlg.m_strNameLabel = label;
     AfxFormatString1(dlg.m_strNewRadioText, IDS_NEW_ELEMENT, label);
     AfxFormatString1(dlg.m_strExistingRadioText, IDS_EXISTING_ELEMENT, label);
-    dlg.m_strTitle = RelationDialogsLoadText(NativeLanguageMode ? IDS_CHOOSE_OBJECT_DATA + 10000 : IDS_CHOOSE_OBJECT_DATA);
+    dlg.m_strTitle = LoadResString(NativeLanguageMode ? IDS_CHOOSE_OBJECT_DATA + 10000 : IDS_CHOOSE_OBJECT_DATA);
     dlg.m_nChoice = 1;
     dlg.m_bUseList = 1;
     dlg.m_bNewAllowed = 0;
@@ -283,14 +277,14 @@ void CTargetRelationDlg::OnOk()
         if (set.IsOpen())
             set.Close();
         if (!bExists) {
-            AfxMessageBox(RelationDialogsLoadText(IDS_CHOOSE_TARGET_WITH_BROWSER), MB_OK);
+            AfxMessageBox(LoadResString(IDS_CHOOSE_TARGET_WITH_BROWSER), MB_OK);
             return;
         }
     }
     for (POSITION pos = m_pTargetObject->m_relationList.GetHeadPosition(); pos != nullptr;) {
         auto* pPair = static_cast<CInheritMatterLink*>(m_pTargetObject->m_relationList.GetNext(pos));
         if (pPair->m_nRelaID == m_nChosenRelaID && pPair->m_nFromID == m_nTargetID && pPair->m_nToID == m_nSourceID) {
-            AfxMessageBox(RelationDialogsLoadText(IDS_RELATION_PAIR_EXISTS), MB_OK);
+            AfxMessageBox(LoadResString(IDS_RELATION_PAIR_EXISTS), MB_OK);
             return;
         }
     }
@@ -319,10 +313,10 @@ BOOL CTargetRelationDlg::CheckAncestry()
         if (!MemberTreeClimbReaches(climb.first, climb.second))
             continue;
         if (!AllowSelfInheritance) {
-            AfxMessageBox(RelationDialogsLoadText(IDS_ANCESTOR_WRONG), MB_OK);
+            AfxMessageBox(LoadResString(IDS_ANCESTOR_WRONG), MB_OK);
             return FALSE;
         }
-        if (AfxMessageBox(RelationDialogsLoadText(IDS_ANCESTOR_QUESTION), MB_YESNO) == IDYES)
+        if (AfxMessageBox(LoadResString(IDS_ANCESTOR_QUESTION), MB_YESNO) == IDYES)
             return FALSE;
     }
     return TRUE;

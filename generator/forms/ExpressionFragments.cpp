@@ -10,6 +10,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "common/NameTidy.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 
@@ -167,9 +168,10 @@ const std::vector<InversePair>& InversePairs()
     return pairs;
 }
 
-BOOL ExpressionFragmentsIsNameChar(char c)
+// A character of a qualified name: an identifier character or the "." between its parts.
+BOOL IsQualifiedNameChar(char c)
 {
-    return std::isalnum((unsigned char)c) || c == '_' || c == '.';
+    return IsIdentifierChar(c) || c == '.';
 }
 
 // The text with the conversion whose "(" is at p removed, when it is applied to its own inverse
@@ -177,7 +179,7 @@ BOOL ExpressionFragmentsIsNameChar(char c)
 BOOL RemoveInverseAt(CString& text, int p)
 {
     int start = p;
-    while (start > 0 && ExpressionFragmentsIsNameChar(text[start - 1]))
+    while (start > 0 && IsQualifiedNameChar(text[start - 1]))
         --start;
     if (start == p)
         return FALSE;

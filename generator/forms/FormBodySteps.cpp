@@ -49,16 +49,6 @@ BOOL HasGroup(const CString& kind)
     return kind != "GroupBox" && kind.Left(5) != "Label" && kind.Left(7) != "Picture" && kind != "Edit Window";
 }
 
-// The id text of one level of a tree definition: after its first ":" (the whole level without
-// one), trimmed.
-CString TreeLevelIdText(const CString& level)
-{
-    const int colon = level.Find(':');
-    CString id = colon >= 0 ? level.Mid(colon + 1) : level;
-    id.Trim();
-    return id;
-}
-
 BOOL OpensTarget(const CGenMatterRecord& item)
 {
     const CString& kind = item.m_strText1;
@@ -352,7 +342,7 @@ void CCodeGenerator::AddFormTreeDefinitionRow(const CGenMatterRecord& item, BOOL
     if (first < 0) {
         ++faults;
     } else {
-        idTexts[0] = TreeLevelIdText(levels.Left(first));
+        idTexts[0] = TextAfterColon(levels.Left(first));
         read[0] = true;
         faults += idTexts[0].IsEmpty();
         const CString rest = levels.Mid(first + 1);
@@ -360,10 +350,10 @@ void CCodeGenerator::AddFormTreeDefinitionRow(const CGenMatterRecord& item, BOOL
         if (second < 0) {
             ++faults;
         } else {
-            idTexts[1] = TreeLevelIdText(rest.Left(second));
+            idTexts[1] = TextAfterColon(rest.Left(second));
             const CString rest2 = rest.Mid(second + 1);
             const int third = rest2.Find(';');
-            idTexts[2] = TreeLevelIdText(third >= 0 ? rest2.Left(third) : rest2);
+            idTexts[2] = TextAfterColon(third >= 0 ? rest2.Left(third) : rest2);
             read[1] = read[2] = true;
             faults += idTexts[1].IsEmpty() + idTexts[2].IsEmpty();
         }
@@ -870,8 +860,6 @@ const long kOnMenuTarget = 0x800;
 const long kWebFormTarget = 0x8000;
 // An item whose value may stay empty.
 const long kEmptyValueAllowed = 0x4;
-
-CString IncludeLineOf(const CString& header) { return "#include \"" + header + "\""; }
 
 BOOL HasSelectRule(const CString& kind)
 {

@@ -8,6 +8,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "generator/MatterRecords.h"
+#include "common/OneOf.h"
 #include "model/GenMatterRecord.h"
 #include "generator/forms/FormTexts.h"
 #include "generator/ObjectRecords.h"
@@ -21,15 +22,6 @@
 // Table records: number 1 the id; text 3 the key filter, 5 the key variable, 6 the key name.
 // Form items: number 1 the form, 2 the item, 4 Equal-To, 6 the container, 12 the page; text 1
 // the kind, 2 the filter, 10 the programming name.
-
-namespace {
-
-BOOL FormTableBlocksContains(const std::vector<long>& ids, long id)
-{
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-} // namespace
 
 long CCodeGenerator::BuildFormTableBlocks(long formId, CString, long tableCount, long* tableIds, long* tableFlags,
                                           CString* tableNames, CString* keyControlBlock, CString* autoKeyBlock,
@@ -50,7 +42,7 @@ long CCodeGenerator::BuildFormTableBlocks(long formId, CString, long tableCount,
         if (kind.Left(6) == "Button" || kind.Left(5) == "Label" || kind == "Picture" || kind == "GroupBox")
             continue;
         const long owner = item->m_nNumber6;
-        if (owner <= -1 || FormTableBlocksContains(handled, owner))
+        if (owner <= -1 || Contains(handled, owner))
             continue;
         handled.push_back(owner);
         CGenMatterRecord* container = FindObjectRecord(owner);
@@ -73,13 +65,13 @@ long CCodeGenerator::BuildFormTableBlocks(long formId, CString, long tableCount,
         const CString& kind = row.itemType;
         if (row.tableId >= 1 &&
             (kind.Left(8) == "ComboBox" || kind.Left(7) == "ListBox" || kind.Left(10) == "Grid Table") &&
-            !FormTableBlocksContains(listTables, row.tableId))
+            !Contains(listTables, row.tableId))
             listTables.push_back(row.tableId);
     }
 
     // 3. The key members of those tables.
     for (CGenMatterRecord* link : listTables.empty() ? CRecordView() : links) {
-        if (MemberLinkContainerIsTable(*link) != 1 || !FormTableBlocksContains(listTables, MemberLinkContainerIdOf(*link)))
+        if (MemberLinkContainerIsTable(*link) != 1 || !Contains(listTables, MemberLinkContainerIdOf(*link)))
             continue;
         const CString& condition = MemberLinkKeyConditionOf(*link);
         CString tail = condition;

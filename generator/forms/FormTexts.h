@@ -4,6 +4,12 @@
 #include "common/TextConversions.h"
 #include "platform/core/String.h"
 
+// The include line of a header: #include "name".
+inline CString IncludeLineOf(const CString& header)
+{
+    return "#include \"" + header + "\"";
+}
+
 // Appends the include line, with ";" and a line end, unless the text holds it already.
 inline void AddIncludeLine(CString& text, const CString& line)
 {

@@ -37,11 +37,6 @@
 
 namespace {
 
-BOOL FormResourcesStartsWith(const CString& text, LPCTSTR head)
-{
-    return text.Left((int)strlen(head)) == head;
-}
-
 CString Upper(CString text)
 {
     text.MakeUpper();
@@ -348,7 +343,7 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
     std::vector<TemplateRow> templateRows;
     for (int i = 0; i < n; ++i) {
         const CString& kind = kinds[i];
-        const BOOL grid = FormResourcesStartsWith(kind, "Grid Table");
+        const BOOL grid = BeginsWith(kind, "Grid Table");
         int gridIndex = -1;
         if (grid) {
             long id = TextToLong(ids[i]);
@@ -358,7 +353,7 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
             if (gridIndex < 0)
                 continue;
         }
-        if ((FormResourcesStartsWith(kind, "Button Cancel") || FormResourcesStartsWith(kind, "Button Close") || FormResourcesStartsWith(kind, "Button OK")) &&
+        if ((BeginsWith(kind, "Button Cancel") || BeginsWith(kind, "Button Close") || BeginsWith(kind, "Button OK")) &&
             visibility[i].IsEmpty())
             hasCloseButton = TRUE;
 
@@ -375,7 +370,7 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
 
         TemplateRow row;
         row.label = kind == "Label";
-        row.button = FormResourcesStartsWith(kind, "Button");
+        row.button = BeginsWith(kind, "Button");
         row.visible = visibility[i].Find("NOT WS_VISIBLE") < 0;
         const BOOL collapsed = characterGrid && columnWidths[i] == "0";
         if (grid) {
@@ -405,12 +400,12 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
             row.numeric = TRUE;
             row.x = X1 * 13 / 20;
             row.y = Y1 * 14 / 25;
-            row.w = FormResourcesStartsWith(kind, "Button") ? (X2 - X1) * 15 / 20
+            row.w = BeginsWith(kind, "Button") ? (X2 - X1) * 15 / 20
                     : kind == "Label"          ? (X2 - X1) * 13 / 20 + 3
                                                : (X2 - X1) * 13 / 20;
             if (kind == "EditBoxMemo")
                 row.h = std::max(14L, (Y2 - Y1) * 14 / 25); // as high as designed, one line at least
-            else if (FormResourcesStartsWith(kind, "EditBox"))
+            else if (BeginsWith(kind, "EditBox"))
                 row.h = 14;
             else if (kind == "Label")
                 row.h = (Y2 - Y1) * 14 / 25;
@@ -481,7 +476,7 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
     text += rows;
     text += "\r\nTextboxChangeFunctionInFormDlgFileOne(1)\r\n";
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
-        if (item->m_nNumber1 == formId && FormResourcesStartsWith(item->m_strText1, "EditBox") && (item->m_nNumber9 & 0x2000))
+        if (item->m_nNumber1 == formId && BeginsWith(item->m_strText1, "EditBox") && (item->m_nNumber9 & 0x2000))
             text += IntToText((int)item->m_nNumber2) + "\r\n";
     text += "\r\n\r\n";
 
@@ -540,17 +535,17 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
         item.id = IntToText((int)ObjectIdOf(*record));
 
         const CString& hiding = formRow.hiding;
-        if (FormResourcesStartsWith(itemType, "EditBox") && itemType != "EditBoxPassword") {
+        if (BeginsWith(itemType, "EditBox") && itemType != "EditBoxPassword") {
             // The resource pattern makes an "EditBoxMemo" a box of many lines.
             item.kind = IsMultiLineTextType(ObjectDataTypeOf(*record)) ? "EditBoxMemo" : "EditBox";
-        } else if (FormResourcesStartsWith(itemType, "ComboBox")) {
+        } else if (BeginsWith(itemType, "ComboBox")) {
             item.kind = "ComboBox";
-        } else if (FormResourcesStartsWith(itemType, "ListBox")) {
+        } else if (BeginsWith(itemType, "ListBox")) {
             item.kind = "ListBox";
-        } else if (!bDialog && FormResourcesStartsWith(itemType, "Grid Table") &&
+        } else if (!bDialog && BeginsWith(itemType, "Grid Table") &&
                    (hiding == "TRUE" || hiding == "true" || hiding == "1")) {
             item.kind = "ListBox";
-        } else if (FormResourcesStartsWith(itemType, "Grid Table")) {
+        } else if (BeginsWith(itemType, "Grid Table")) {
             item.kind = "Grid Table";
             // Only the first column item of a grid becomes a control.
             BOOL first = FALSE;
@@ -569,7 +564,7 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
             }
         }
 
-        if (FormResourcesStartsWith(itemType, "Picture")) {
+        if (BeginsWith(itemType, "Picture")) {
             // Only the file's name counts: the picture itself is one of the project's picture
             // resources, listed from the project's picture folders.
             CString file = theModelService.GetTextWithNames(formRow.picture, 0);
@@ -622,7 +617,7 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
         item.rect[1] = (int)Truncate(formRow.y1 * scale);
         item.rect[2] = (int)Truncate(formRow.x2 * scale);
         item.rect[3] = (int)Truncate(formRow.y2 * scale);
-        if (FormResourcesStartsWith(itemType, "ComboBox"))
+        if (BeginsWith(itemType, "ComboBox"))
             item.rect[3] = item.rect[1] + (int)Truncate((double)(item.rect[3] - item.rect[1]) * (formRow.lineNumber + 1));
 
         item.styles = formRow.styles;
@@ -635,12 +630,12 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
         item.alignment = (int)formRow.alignText;
 
         const CString& kind = item.kind;
-        if (FormResourcesStartsWith(kind, "Grid Table")) {
+        if (BeginsWith(kind, "Grid Table")) {
             int cut = stem.ReverseFind(bDialog ? 'D' : 'V');
             item.identifier = "IDC_" + stem.Left(cut < 0 ? 0 : cut) + "_" + item.id + "GRID";
-        } else if (FormResourcesStartsWith(kind, "EditBox") || FormResourcesStartsWith(kind, "Label") || kind == "GroupBox" ||
-                   FormResourcesStartsWith(kind, "Button") || FormResourcesStartsWith(kind, "Combo") || FormResourcesStartsWith(kind, "List") ||
-                   FormResourcesStartsWith(kind, "CheckBox") || FormResourcesStartsWith(kind, "Radio") || FormResourcesStartsWith(kind, "Directory") ||
+        } else if (BeginsWith(kind, "EditBox") || BeginsWith(kind, "Label") || kind == "GroupBox" ||
+                   BeginsWith(kind, "Button") || BeginsWith(kind, "Combo") || BeginsWith(kind, "List") ||
+                   BeginsWith(kind, "CheckBox") || BeginsWith(kind, "Radio") || BeginsWith(kind, "Directory") ||
                    kind == "Picture" || kind == "Edit Window" || kind == "Icon" || kind == "Bitmap" || kind == "Jpeg" ||
                    kind == "Avi") {
             // Blanks and other characters of item names never reach an identifier.
@@ -658,7 +653,7 @@ BOOL CCodeGenerator::BuildFormResources(BOOL bDialog, CString stem, CString dial
         items.push_back(item);
 
         const CString attribute = formRow.buttonAttribute;
-        if (!attribute.IsEmpty() && FormResourcesStartsWith(itemType, "Button")) {
+        if (!attribute.IsEmpty() && BeginsWith(itemType, "Button")) {
             int first = attribute.Find(';');
             int second = first < 0 ? -1 : attribute.Find(';', first + 1);
             int third = second < 0 ? -1 : attribute.Find(';', second + 1);

@@ -11,6 +11,7 @@
 #include "common/ModelTables.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "common/NameTidy.h"
 #include "formrules/FormStore.h"
 #include "generator/PatternEngine.h"
 #include "model/ModelService.h"
@@ -361,21 +362,16 @@ CString CCodeGenerator::ResourceHeaderText(const CString& common)
 
 namespace {
 
-BOOL FrameworkFilesIsIdentifierByte(char c)
-{
-    return std::isalnum((unsigned char)c) || c == '_';
-}
-
 // The member functions a source text defines for a class: the names between "Class::" and "(".
 std::set<std::string> DefinedMembers(const std::string& source, const std::string& className)
 {
     std::set<std::string> names;
     const std::string prefix = className + "::";
     for (size_t at = source.find(prefix); at != std::string::npos; at = source.find(prefix, at + 1)) {
-        if (at > 0 && FrameworkFilesIsIdentifierByte(source[at - 1]))
+        if (at > 0 && IsIdentifierChar(source[at - 1]))
             continue;
         size_t begin = at + prefix.size(), end = begin;
-        while (end < source.size() && FrameworkFilesIsIdentifierByte(source[end]))
+        while (end < source.size() && IsIdentifierChar(source[end]))
             ++end;
         if (end > begin && end < source.size() && source[end] == '(')
             names.insert(source.substr(begin, end - begin));
@@ -387,7 +383,7 @@ std::set<std::string> DefinedMembers(const std::string& source, const std::strin
 BOOL DeclaresFunction(const std::string& header, const std::string& name)
 {
     for (size_t at = header.find(name + "("); at != std::string::npos; at = header.find(name + "(", at + 1))
-        if (at == 0 || !FrameworkFilesIsIdentifierByte(header[at - 1]))
+        if (at == 0 || !IsIdentifierChar(header[at - 1]))
             return TRUE;
     return FALSE;
 }

@@ -6,6 +6,7 @@
 
 #include "common/FileUtilities.h"
 #include "common/Globals.h"
+#include "common/NameTidy.h"
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "common/TextFiles.h"
@@ -27,14 +28,12 @@
 
 namespace {
 
-const char kMainProgramEnd[] = "\r\n";
-
 // The lines joined, each with its line end.
 CString Lines(std::initializer_list<const char*> lines)
 {
     CString text;
     for (const char* line : lines)
-        text += CString(line) + kMainProgramEnd;
+        text += CString(line) + kLineEnd;
     return text;
 }
 
@@ -137,7 +136,7 @@ void CCodeGenerator::BuildMainProgram(CString projectName, CString startClassNam
 
 CString CCodeGenerator::MainProgramHeaderText() const
 {
-    CString text = CString('/', 57) + kMainProgramEnd;
+    CString text = CString('/', 57) + kLineEnd;
     text += Lines({"////main_start_program.h", "", "#ifndef __MAIN_START_PROGRAM_H__", "#define __MAIN_START_PROGRAM_H__", "",
                    "void\tMain_Start_Program();"});
     if (m_bTestingGlobalState == 1)
@@ -152,36 +151,36 @@ CString CCodeGenerator::MainProgramSourceText(const CString& startClassName, con
     const BOOL hasStart = !startClassName.IsEmpty() && !m_strStartStateName.IsEmpty();
 
     // The head and its includes.
-    CString text = CString('/', 67) + kMainProgramEnd;
-    text += CString("//") + "main_start_program" + ".cpp :" + kMainProgramEnd + kMainProgramEnd;
-    text += CString("#include ") + "\"stdafx.h\"" + kMainProgramEnd;
-    text += CString("#include <math.h>") + kMainProgramEnd;
+    CString text = CString('/', 67) + kLineEnd;
+    text += CString("//") + "main_start_program" + ".cpp :" + kLineEnd + kLineEnd;
+    text += CString("#include ") + "\"stdafx.h\"" + kLineEnd;
+    text += CString("#include <math.h>") + kLineEnd;
     for (const char* header : {"_convert.h", "_user_calculation.h", "main_start_program.h"})
-        text += CString("#include \"") + header + "\"" + kMainProgramEnd;
+        text += CString("#include \"") + header + "\"" + kLineEnd;
     if (hasStart)
-        text += "#include \"" + m_strStartProcessInclude + "\"" + kMainProgramEnd;
+        text += "#include \"" + m_strStartProcessInclude + "\"" + kLineEnd;
 
     if (globalState)
-        text += m_strGlobalVariableSection + kMainProgramEnd + "extern int AutoTestingGlobalState_Path_Tag; " + kMainProgramEnd;
+        text += m_strGlobalVariableSection + kLineEnd + "extern int AutoTestingGlobalState_Path_Tag; " + kLineEnd;
 
     // The entry function: the start process of the start state, when the model names one.
     text += Lines({"", "void Main_Start_Program()", "{", "  //Note: this project must be indicated a starting state. "});
     if (hasStart) {
-        text += "\t" + startClassName + " O_" + startClassName + ";" + kMainProgramEnd;
-        text += "\tCString sTate = \"" + m_strStartStateName + "\";" + kMainProgramEnd;
-        text += "\tO_" + startClassName + "." + startProcessName + "(sTate);" + kMainProgramEnd;
+        text += "\t" + startClassName + " O_" + startClassName + ";" + kLineEnd;
+        text += "\tCString sTate = \"" + m_strStartStateName + "\";" + kLineEnd;
+        text += "\tO_" + startClassName + "." + startProcessName + "(sTate);" + kLineEnd;
     }
-    text += CString(kMainProgramEnd) + "}" + kMainProgramEnd + kMainProgramEnd;
+    text += CString(kLineEnd) + "}" + kLineEnd + kLineEnd;
     if (!globalState)
         return text;
 
     // Until_State and the head of GlobalStateTesting. The record file is written only when it
     // could be opened.
-    text += CString('/', 54) + kMainProgramEnd;
+    text += CString('/', 54) + kLineEnd;
     text += Lines({"\t//-- Global State Testing Functions", "int Until_State(int X, int Y)", "{",
                    "\t//**calculate Until_State(X1, Until_State(X2, int Y2)) from the last one Until_State(X2, int Y2).",
                    "\tint iReturn = 0;"});
-    text += "\tint iUntil_State_Total = " + m_strUntilStateCount + ";" + kMainProgramEnd;
+    text += "\tint iUntil_State_Total = " + m_strUntilStateCount + ";" + kLineEnd;
     text += Lines({"\tstatic int iTested_Period = 0;",
                    "\tstatic int iCurrent_Period = iUntil_State_Total-1;//from last one until done first",
                    "\tif (iCurrent_Period > iTested_Period)",
@@ -230,7 +229,7 @@ CString CCodeGenerator::MainProgramSourceText(const CString& startClassName, con
                    "\tstatic int sGlobalStateTesting_MultiTenThousand = -1;\t//How many \"10000\"",
                    "\tstatic FILE* fp;",
                    ""});
-    text += "\tif (lProcessTag ==  " + IntToText((int)m_lGlobalStateTestTag) + ")" + kMainProgramEnd;
+    text += "\tif (lProcessTag ==  " + IntToText((int)m_lGlobalStateTestTag) + ")" + kLineEnd;
     text += Lines({"\t\tbGlobalStateTesting = TRUE;",
                    "\tif (!bGlobalStateTesting)",
                    "\t\treturn -1;",
@@ -256,10 +255,10 @@ CString CCodeGenerator::MainProgramSourceText(const CString& startClassName, con
 
     // The test.
     if (!m_strGlobalTestSpec.IsEmpty())
-        text += m_strGlobalStateStatements + "\tint iResult = " + m_strGlobalTestSpec + ";" + kMainProgramEnd;
+        text += m_strGlobalStateStatements + "\tint iResult = " + m_strGlobalTestSpec + ";" + kLineEnd;
     else
-        text += CString("\tint iResult = -1;") + kMainProgramEnd;
-    text += kMainProgramEnd;
+        text += CString("\tint iResult = -1;") + kLineEnd;
+    text += kLineEnd;
 
     // The tail: a result ends the program after its message.
     text += Lines({"",
@@ -305,13 +304,13 @@ void CCodeGenerator::AddFrameworkSourceEntries(const CString& projectName)
                                 N + ";rc;rc;", N + "Doc;cpp;cpp;", N + "View;cpp;cpp;",
                                 CString("_DatabaseRegister;cpp;cpp;"), CString("_convert;cpp;cpp;"),
                                 CString("_user_calculation;cpp;cpp;"), CString("StdAfx;cpp;cpp;")})
-        if (addRow(m_strMakeFileCPPFile, name + kMainProgramEnd))
+        if (addRow(m_strMakeFileCPPFile, name + kLineEnd))
             ++m_nSourceFiles;
     for (const CString& name : {CString("ChildFrm;h;h;"), CString("MainFrm;h;h;"), N + ";h;h;", N + ";rc;rc;",
                                 N + "Doc;h;h;", N + "View;h;h;", CString("_DatabaseRegister;h;h;"),
                                 CString("_convert;h;h;"), CString("_user_calculation;h;h;"), CString("StdAfx;h;h;"),
                                 CString("Resource;h;h;")})
-        addRow(m_strMakeFileHFile, name + kMainProgramEnd);
+        addRow(m_strMakeFileHFile, name + kLineEnd);
 }
 
 CString CCodeGenerator::ProjectFilesParameterText()

@@ -3,12 +3,12 @@
 #include "common/OneOf.h"
 #include "common/RunFiles.h"
 #include "generator/ByteScan.h"
+#include "platform/core/AsciiChars.h"
 #include "platform/core/Path.h"
 #include "platform/core/PathSpelling.h"
 #include "platform/core/ReplacementFile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -54,20 +54,13 @@ std::string_view IncludedName(std::string_view line, BOOL* quoted = nullptr)
     return line.substr(open + 1, close - open - 1);
 }
 
-std::string SourceTidyFolded(std::string_view name)
-{
-    std::string folded(name);
-    std::transform(folded.begin(), folded.end(), folded.begin(), [](unsigned char c) { return (char)std::tolower(c); });
-    return folded;
-}
-
 // The spelling of the project's file that an include line in double quotes names in other letter
 // cases; null when the line names it as it is spelled, or names no file of the spellings.
 const std::string* Respelling(std::string_view name, BOOL quoted, const FileSpellings& spellings)
 {
     if (!quoted || name.empty() || spellings.empty())
         return nullptr;
-    auto spelling = spellings.find(SourceTidyFolded(name));
+    auto spelling = spellings.find(AsciiLowerText(name));
     return spelling != spellings.end() && spelling->second != name ? &spelling->second : nullptr;
 }
 
@@ -76,7 +69,7 @@ BOOL SameNameAnyCase(std::string_view a, std::string_view b)
     if (a.size() != b.size())
         return FALSE;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower((unsigned char)a[i]) != std::tolower((unsigned char)b[i]))
+        if (AsciiLower(a[i]) != AsciiLower(b[i]))
             return FALSE;
     return TRUE;
 }
@@ -250,7 +243,7 @@ BOOL SourceTidyReadWholeFile(const char* path, std::unique_ptr<char[]>& buffer, 
 // Whether a file has the extension of a source TidyGeneratedSources tidies.
 BOOL IsTidiedName(const std::filesystem::path& path)
 {
-    return IsOneOf(SourceTidyFolded(path.extension().string()).c_str(), {".cpp", ".h", ".rc", ".dsp", ".dsw"});
+    return IsOneOf(AsciiLowerText(path.extension().string()).c_str(), {".cpp", ".h", ".rc", ".dsp", ".dsw"});
 }
 
 // A file as a note knows it: which file, and its size and times when it was noted.
@@ -297,7 +290,7 @@ BOOL SpellsItsFilesAs(const SourceNote& note, const FileSpellings& spellings)
 {
     for (size_t i = 0; i < note.quoted.size(); ++i) {
         const std::string& name = note.quoted[i];
-        const auto spelling = spellings.find(SourceTidyFolded(name));
+        const auto spelling = spellings.find(AsciiLowerText(name));
         if (spelling != spellings.end() ? spelling->second != name : (bool)note.respelled[i])
             return FALSE;
     }
@@ -313,8 +306,8 @@ FileSpellings ListedSpellings(const std::filesystem::path& folder, std::set<std:
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (!spellings.emplace(SourceTidyFolded(name), name).second)
-            shared.insert(SourceTidyFolded(name));
+        if (!spellings.emplace(AsciiLowerText(name), name).second)
+            shared.insert(AsciiLowerText(name));
         std::error_code kindError;
         if (sources && IsTidiedName(it->path()) && it->is_regular_file(kindError))
             sources->push_back(it->path());
@@ -337,7 +330,7 @@ struct TidySourceRecord
 
     void AddSpelling(const std::string& name)
     {
-        std::string folded = SourceTidyFolded(name);
+        std::string folded = AsciiLowerText(name);
         if (!shared.count(folded))
             spellings.emplace(std::move(folded), name);
     }
@@ -366,7 +359,7 @@ SourceNote* CurrentNote(const char* path)
 
 std::string IncludedFile(std::string_view line)
 {
-    return SourceTidyFolded(IncludedName(line));
+    return AsciiLowerText(IncludedName(line));
 }
 
 std::string TidyGeneratedSource(const std::string& text, const FileSpellings& spellings)

@@ -7,6 +7,7 @@
 #include "common/UserReport.h"
 #include "common/TextConversions.h"
 #include "generator/MatterRecords.h"
+#include "common/NameTidy.h"
 #include "model/GenMatterRecord.h"
 #include "generator/GenerationReport.h"
 #include "generator/ObjectRecords.h"
@@ -36,12 +37,6 @@ CString QuotedNames(std::initializer_list<LPCTSTR> names)
     for (LPCTSTR name : names)
         list += (list.IsEmpty() ? "" : ",") + SqlQuoteName(name);
     return list;
-}
-
-CString TreeToDatabaseTrimmedRight(CString text)
-{
-    text.TrimRight();
-    return text;
 }
 
 BOOL IsNameColumn(const CString& column, const CString& formShowName)
@@ -255,7 +250,7 @@ void CTree_To_Database::BuildTable(long containerId, const CString& tableName, c
                            " holds ']', which no column name may hold.";
             AfxThrowDBLayerException(AFX_SQL_ERROR, m_strContext);
         }
-        CString sqlType = TreeToDatabaseTrimmedRight(ObjectSqlCodeOf(*matter));
+        CString sqlType = TrimmedRight(ObjectSqlCodeOf(*matter));
         // A key column is a key: every row has one and no two rows the same (an auto key is the
         // table's own INTEGER PRIMARY KEY already).
         const BOOL isKey = ObjectDataTypeOf(*matter).Left(12) == "Database Key";

@@ -26,16 +26,6 @@ const CString kWebFormItemPassesAllOnes('1', 50);
 // The candidates of the user fields of one button grow with the form; this many are usual.
 const size_t kUsualUserCandidates = 200;
 
-// The text of one level of a tree definition after its first ":" (the whole level without one),
-// trimmed.
-CString LevelIdText(const CString& level)
-{
-    const int colon = level.Find(':');
-    CString id = colon >= 0 ? level.Mid(colon + 1) : level;
-    id.Trim();
-    return id;
-}
-
 void WebFormItemPassesShowAndLog(const CString& message)
 {
     TellUser(message, MB_OK);
@@ -104,15 +94,15 @@ void CCodeGenerator::AddWebFormTreeRows(WebFormBody& body, const CGenMatterRecor
     int read = 0;
     const int first = levels.Find(';');
     if (first >= 0) {
-        idTexts[0] = LevelIdText(levels.Left(first));
+        idTexts[0] = TextAfterColon(levels.Left(first));
         read = 1;
         const CString rest = levels.Mid(first + 1);
         const int second = rest.Find(';');
         if (second >= 0) {
-            idTexts[1] = LevelIdText(rest.Left(second));
+            idTexts[1] = TextAfterColon(rest.Left(second));
             const CString rest2 = rest.Mid(second + 1);
             const int third = rest2.Find(';');
-            idTexts[2] = LevelIdText(third >= 0 ? rest2.Left(third) : rest2);
+            idTexts[2] = TextAfterColon(third >= 0 ? rest2.Left(third) : rest2);
             read = 3;
         }
     }

@@ -6,15 +6,11 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "common/DataTypeKinds.h"
 
 #include <algorithm>
 
 namespace {
-
-BOOL WebOutlineSurveyIsKeyColumnType(const CString& dataType)
-{
-    return dataType.Left(12) == "Database Key" || dataType.Left(12) == "Database Aut";
-}
 
 // Reads every row of a record set, in table order, with the filter given.
 template <class TSet, class Fn>
@@ -134,7 +130,7 @@ void CWebOutlineSurvey::Collect()
 
     // 4. Key flags: in the first table that holds the column.
     ForEachRow<CMatterSet>("", [&](CMatterSet& row) {
-        if (!WebOutlineSurveyIsKeyColumnType(row.m_Data_Type))
+        if (!IsKeyOrAutoDataType(row.m_Data_Type))
             return;
         for (CWebOutlineTable& table : m_tables)
             for (CWebOutlineTable::Column& column : table.columns)
@@ -212,7 +208,7 @@ void CWebOutlineSurvey::Collect()
 
     // 10. Key texts.
     ForEachRow<CMatterSet>("", [&](CMatterSet& row) {
-        if (!WebOutlineSurveyIsKeyColumnType(row.m_Data_Type))
+        if (!IsKeyOrAutoDataType(row.m_Data_Type))
             return;
         for (CWebOutlineTable& table : m_tables) {
             if (table.mainPage == -1)

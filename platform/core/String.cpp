@@ -1,5 +1,6 @@
 #include "platform/core/String.h"
 
+#include "platform/core/AsciiChars.h"
 #include "platform/core/CLocale.h"
 
 #include <algorithm>
@@ -9,11 +10,6 @@
 namespace {
 
 StringResourceLoader g_stringLoader = nullptr;
-
-bool IsAsciiSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
 
 // TRUE when the character of text from pos to next is one of the characters of set. Sets are
 // taken character by character, so a set holding a Chinese character never matches a single byte
@@ -57,9 +53,6 @@ int EndWithoutTrailingChars(const std::string& text, LPCTSTR set)
     }
     return keep;
 }
-
-char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/db/Database.h"
 
+#include "platform/core/AsciiChars.h"
 #include "platform/core/Path.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/OdbcApi.h"
@@ -98,15 +99,6 @@ std::vector<CString> SplitConnect(const CString& text)
     }
     parts.push_back(current);
     return parts;
-}
-
-std::string DatabaseLower(const CString& text)
-{
-    std::string s = text.Str();
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return s;
 }
 
 // A database path as a connect text can carry it. The driver ends a value at the first ";" and
@@ -475,7 +467,7 @@ const std::vector<std::string>& CDatabase::GetNumberedColumns(const CString& tab
     bare.Trim();
     if (bare.GetLength() >= 2 && bare[0] == '[' && bare[bare.GetLength() - 1] == ']')
         bare = bare.Mid(1, bare.GetLength() - 2);
-    std::string key = DatabaseLower(bare);
+    std::string key = AsciiLowerText(bare.Str());
     auto found = m_numberedColumns.find(key);
     if (found != m_numberedColumns.end())
         return found->second;
@@ -498,7 +490,7 @@ const std::vector<std::string>& CDatabase::GetNumberedColumns(const CString& tab
             bool isNull = false;
             AfxOdbc::ReadText(hstmt, 1, &column, &isNull);
             AfxOdbc::ReadText(hstmt, 2, &type, &isNull);
-            keys.emplace_back(DatabaseLower(CString(column)), type);
+            keys.emplace_back(AsciiLowerText(column), type);
         }
         if (keys.size() == 1 && keys[0].second == "INTEGER")
             numbered.push_back(keys[0].first);

@@ -1,5 +1,7 @@
 #include "platform/db/OdbcApi.h"
 
+#include "platform/core/AsciiChars.h"
+
 #include <sql.h>
 #include <sqlext.h>
 #include <odbcinst.h>
@@ -503,14 +505,6 @@ const long long kOdbcApiSettledNs = 50000000LL; // 50 ms
 std::mutex g_fileMutex;
 DataSourceFile g_file;
 
-std::string OdbcApiLower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = (char)(c - 'A' + 'a');
-    return text;
-}
-
 std::string TrimBlanks(const std::string& text)
 {
     size_t first = text.find_first_not_of(" \t\r");
@@ -582,11 +576,11 @@ void RefreshDataSourceFile()
             continue;
         if (line[0] == '[') {
             size_t close = line.find(']');
-            section = OdbcApiLower(line.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+            section = AsciiLowerText(line.substr(1, close == std::string::npos ? std::string::npos : close - 1));
             continue;
         }
         size_t equal = line.find('=');
-        std::string key = OdbcApiLower(TrimBlanks(line.substr(0, equal)));
+        std::string key = AsciiLowerText(TrimBlanks(line.substr(0, equal)));
         std::string value = equal == std::string::npos ? std::string() : TrimBlanks(line.substr(equal + 1));
         g_file.values.emplace(std::make_pair(section, key), value);
     }
@@ -616,7 +610,7 @@ std::string ReadDataSourceEntry(const char* section, const char* key)
         return std::string();
     std::lock_guard<std::mutex> lock(g_fileMutex);
     RefreshDataSourceFile();
-    auto it = g_file.values.find(std::make_pair(OdbcApiLower(section), OdbcApiLower(key)));
+    auto it = g_file.values.find(std::make_pair(AsciiLowerText(section), AsciiLowerText(key)));
     return it == g_file.values.end() ? std::string() : it->second.substr(0, 4095);
 }
 

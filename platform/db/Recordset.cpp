@@ -1,5 +1,6 @@
 #include "platform/db/Recordset.h"
 
+#include "platform/core/AsciiChars.h"
 #include "platform/core/CLocale.h"
 #include "platform/core/NullValues.h"
 #include "platform/db/OdbcApi.h"
@@ -134,15 +135,6 @@ CString SelectedColumn(const CString& table, const CString& column)
 {
     return IsPlainName(table) && IsPlainName(column) ? SqlQuoteName(table) + "." + SqlQuoteName(column)
                                                      : SqlName(column);
-}
-
-std::string LowerBareName(const CString& name)
-{
-    std::string s = BareName(name).Str();
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return s;
 }
 
 // A filter of digits, blanks and "=" alone ("1 = 0"): it names no column and holds no value that
@@ -622,7 +614,7 @@ void CRecordset::BuildSQL(LPCTSTR lpszSQL)
         for (const Field& f : m_fields) {
             c.columns.push_back(f.name.Str());
             c.kinds.push_back((unsigned char)f.kind);
-            const std::string bare = LowerBareName(f.name);
+            const std::string bare = AsciiLowerText(BareName(f.name).Str());
             c.numbered.push_back(std::find(numbered.begin(), numbered.end(), bare) != numbered.end());
             const CString column = SelectedColumn(table, f.name);
             select += ", " + (f.kind == AfxFieldKind::Double ? RoundTripDoubleSql(column) : column);

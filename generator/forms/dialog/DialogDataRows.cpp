@@ -10,6 +10,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "generator/MatterRecords.h"
+#include "common/DataTypeKinds.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
@@ -20,11 +21,6 @@
 #include <iterator>
 
 namespace {
-
-BOOL DialogDataRowsIsListKind(const CString& kind)
-{
-    return kind.Left(8) == "ComboBox" || kind.Left(7) == "ListBox" || kind.Left(10) == "Grid Table";
-}
 
 CString DialogDataRowsVariableOf(const CGenMatterRecord& object)
 {
@@ -179,7 +175,7 @@ void CCodeGenerator::AddDialogDataItemRows(DialogFormBody& body, const CGenMatte
                         dataClass + "; " + kind + "; " + (changeable ? "1" : "0") + "; " +
                         (shownAndEnabled && changeable && IsValueItemKind(kind) ? "1" : "0") + "; " +
                         executionTarget + "; \r\n";
-    if (DialogDataRowsIsListKind(kind))
+    if (IsListItemKind(kind))
         body.nonEditBoxFunctions += row;
     else
         body.editBoxFunctions += row;
@@ -190,7 +186,7 @@ void CCodeGenerator::AddDialogListFillingRows(DialogFormBody& body, const CGenMa
 {
     const CString& kind = FormItemKindOf(item);
     const BOOL table = FormItemOwnedByTable(item);
-    const BOOL listOrEdit = DialogDataRowsIsListKind(kind) || kind.Left(7) == "EditBox";
+    const BOOL listOrEdit = IsListItemKind(kind) || kind.Left(7) == "EditBox";
     const CString objectId = IntToText((int)ObjectIdOf(object));
 
     // 1. The list settings of the item's row.

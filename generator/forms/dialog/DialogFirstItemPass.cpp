@@ -15,8 +15,6 @@ namespace {
 // The fifty "1" of the first field of the two command rows (the form view's rows have fifty-one).
 const CString kDialogFirstItemPassAllOnes('1', 50);
 
-CString IncludeLine(const CString& header) { return "#include \"" + header + "\""; }
-
 } // namespace
 
 void CCodeGenerator::RunDialogFirstItemPass(DialogFormBody& body)
@@ -34,7 +32,7 @@ void CCodeGenerator::RunDialogFirstItemPass(DialogFormBody& body)
         AddDialogSupportIncludes(body.scrollMark, body.includeLines, body.headerIncludes, *item);
         // The dialog's class holds its edit windows.
         if (item->m_strText1 == "Edit Window")
-            AddIncludeLine(body.headerIncludes, IncludeLine("_coloreditwnd.h"));
+            AddIncludeLine(body.headerIncludes, IncludeLineOf("_coloreditwnd.h"));
         AddFormItemGroupRows(*item, body.groupKeys);
         if (AddDialogCommandRows(body, *item) && item->m_strText1 == "Directory Tree") {
             // A tree reports a wrong definition once; an entry of its list without ":" is passed
@@ -53,7 +51,7 @@ void CCodeGenerator::AddDialogSupportIncludes(CString& scrollMark, CString& incl
     const CString& kind = item.m_strText1;
     if (kind == "Edit Window") {
         scrollMark = CString("1");
-        if (includeLines.Find(IncludeLine("_coloreditwnd.h")) < 0)
+        if (includeLines.Find(IncludeLineOf("_coloreditwnd.h")) < 0)
             includeLines += "#include \"_coloreditwnd.h\";\r\n"
                             "#include \"_colorizer.h\";\r\n"
                             "#include \"_scripttext.h\";\r\n"
@@ -65,7 +63,7 @@ void CCodeGenerator::AddDialogSupportIncludes(CString& scrollMark, CString& incl
     } else if (kind == "Button Web") {
         AddBrowserIncludes(includeLines);
     } else if (kind.Left(10) == "Grid Table" && IsGridLeadColumn(FormItemIdOf(item))) {
-        AddIncludeLine(headerIncludes, IncludeLine("_CommonOpenSource.h"));
+        AddIncludeLine(headerIncludes, IncludeLineOf("_CommonOpenSource.h"));
     }
 }
 
