@@ -30,6 +30,14 @@
 # the sanitizer build it is left out of the build and listed by CTest as disabled.
 # -DORVO_SANITIZE_EVERY_PROGRAM=ON keeps them all.
 set(ORVO_SANITIZED_PROGRAM_TESTS test_generated_every_button_program test_generated_web_program)
+# Of those, the tests whose point is a property of the build tools alone, which the sanitizers
+# find nothing in and the plain build runs: the IIS kind's project built with clang, and a build
+# stopped by a fault in a generated source. The sanitizer build runs its program without them
+# (GTEST_FILTER in the test's environment; a --gtest_filter given by hand still wins). Pairs of a
+# test program and the GoogleTest filter it runs with there.
+set(ORVO_SANITIZER_TEST_FILTERS
+  test_generated_web_program
+  "-WebProgramTest.TheIisKindBuildsTheSameProgram:WebProgramTest.AFaultInTheGeneratedSourceFailsTheBuildNamingFileAndLine")
 # A test program whose own code does the work keeps -O1 in the plain build: test_testing's checks
 # of the whole source tree read and match every source, which unoptimised took 36 s in place of 4.
 set(ORVO_OPTIMISED_TESTS test_testing)
@@ -232,6 +240,15 @@ function(orvo_finish_targets)
           set_tests_properties(${test} PROPERTIES DISABLED TRUE)
         endif()
       endforeach()
+    endif()
+    if(ORVO_SANITIZE AND NOT ORVO_SANITIZE_EVERY_PROGRAM AND TEST ${t})
+      set(filters ${ORVO_SANITIZER_TEST_FILTERS})
+      while(filters)
+        list(POP_FRONT filters test filter)
+        if(test STREQUAL t)
+          set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=${filter}")
+        endif()
+      endwhile()
     endif()
 
     if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
