@@ -838,104 +838,194 @@ TEST_F(DesignerNamesProgramTest, ProjectsNamedLikeTheSystemsHeadersBuildAndStore
     }
 }
 
+namespace {
+
+// The sweep's names in the places of the building half: fields of the table Staff, root objects,
+// tables of the database Depot, members of Order, processes that the start workflow calls, data
+// assignments of Order, forms and dialogs of Order.
+struct CSweepPlaces
+{
+    std::vector<CString> fields{}, roots{}, tables{}, members{}, processes{}, assignments{}, forms{};
+};
+
+// As "A New Object" names them: the programming name made of the name.
+CString SweepProgrammingName(const CString& name)
+{
+    CString made;
+    MakeObjectProgrammingName(name, made);
+    return made;
+}
+
+// Puts the names in their places in the start workflow fixture's model, with ids from 100001 on;
+// the source files of the root classes they make ("<programming name>.cpp"). The members,
+// processes, data assignments, forms and dialogs of Order take no name of another of them (a
+// member and a process of one class may not share a name, nor two files their names in other
+// letter cases): the first place a name is put keeps it.
+std::vector<CString> AddSweepNames(GeneratorFixture& model, const CSweepPlaces& names)
+{
+    std::vector<CString> rootSources;
+    long id = 100000;
+    for (const CString& name : names.fields) {
+        model.AddObject(++id, name, "Text", SweepProgrammingName(name));
+        AddMemberRow(20, id);
+    }
+    for (const CString& name : names.roots) {
+        model.AddObject(++id, name, "Object", SweepProgrammingName(name));
+        rootSources.push_back(SweepProgrammingName(name) + ".cpp");
+    }
+    for (const CString& name : names.tables) {
+        model.AddObject(++id, name, "Database Table", SweepProgrammingName(name));
+        AddMemberRow(40, id);
+        model.AddObject(++id, "Code", "Database Key Text", "Code");
+        AddMemberRow(id - 1, id);
+    }
+    std::set<std::string> ofOrder;
+    auto fresh = [&](const CString& name) { return ofOrder.insert(Folded(name).Str()).second; };
+    for (const CString& name : names.members)
+        if (fresh(name)) {
+            model.AddObject(++id, name, "Text", SweepProgrammingName(name));
+            AddMemberRow(12, id);
+        }
+    for (const CString& name : names.processes)
+        if (fresh(name)) {
+            model.AddProcess(++id, name, "Process", name);
+            model.AddSubProcess(1, id);
+            model.AddWorkflowCall(id, 1, id);
+        }
+    for (const CString& name : names.assignments)
+        if (fresh(name)) {
+            model.AddProcess(++id, name, "Data Assignment", name);
+            model.AddProcessObject(id, 12);
+        }
+    for (const CString& name : names.forms)
+        if (fresh(name)) {
+            ++id;
+            model.AddObject(id, name, id % 2 ? "Form On Menu" : "Dialog", SweepProgrammingName(name));
+            AddMemberRow(12, id);
+        }
+    return rootSources;
+}
+
+// The sweep's names that the compiler's errors quote ('CString'), where a program of the sweep
+// does not compile: the names the judge let pass and should not have.
+std::vector<std::string> NamesQuotedByErrors(const std::string& output, const CSweepPlaces& places)
+{
+    std::set<std::string> names;
+    for (const auto* place : {&places.fields, &places.roots, &places.tables, &places.members, &places.processes,
+                              &places.assignments, &places.forms})
+        for (const CString& name : *place)
+            names.insert(SweepProgrammingName(name).Str());
+    std::set<std::string> quoted;
+    for (size_t at = output.find("error:"); at != std::string::npos; at = output.find("error:", at + 1)) {
+        const std::string line = output.substr(at, output.find('\n', at) - at);
+        for (size_t open = line.find('\''); open != std::string::npos; open = line.find('\'', open + 1)) {
+            const size_t close = line.find('\'', open + 1);
+            if (close == std::string::npos)
+                break;
+            if (names.count(line.substr(open + 1, close - open - 1)))
+                quoted.insert(line.substr(open + 1, close - open - 1));
+            open = close;
+        }
+    }
+    return std::vector<std::string>(quoted.begin(), quoted.end());
+}
+
+} // namespace
+
 // The building half of the sweep (NameSweepTest judges every name): the names of what a generated
-// program writes for itself that are accepted where they are typed build a program with warnings
-// as errors whose start workflow stores its rows through the table's class: as fields of the table
-// Staff, root objects, tables of the database Depot, members of Order, processes that the start
-// workflow calls, data assignments of Order, forms and dialogs, and as the project's name. CI
-// builds one program with a sample of each place; with ORVO_NAME_SWEEP_WHOLE=1
-// (tools/name-sweep.sh) every accepted name is built, in programs of a few hundred names each and
-// one program for each project name. Every program is built, and each one that does not build or
-// store is told.
+// program writes for itself that are accepted where they are typed compile with warnings as
+// errors as fields of the table Staff, root objects, members of Order, processes that the start
+// workflow calls and data assignments of Order: every accepted name of each of these places, in
+// three programs that clang compiles for their diagnostics alone (the root classes a few hundred
+// to a translation unit), so that a name the judge lets pass and the compiler meets fails here
+// wherever it stands in the harvest. Then one program with a sample of each place, tables of the
+// database Depot, forms and dialogs among them, and one of the project names, is built and its
+// start workflow stores its rows through the table's class. With ORVO_NAME_SWEEP_WHOLE=1
+// (tools/name-sweep.sh) every accepted name of every place is built and stored, in programs of a
+// few hundred names each, and one program for each project name. Every program is built, and
+// each one that does not build or store is told.
 TEST_F(DesignerNamesProgramTest, AcceptedNamesOfTheSweepBuildAndStore)
 {
     const BOOL whole = getenv("ORVO_NAME_SWEEP_WHOLE") != nullptr;
-    std::vector<CString> fields, roots, tables, members, processes, assignments, forms, projects;
+    CSweepPlaces accepted;
+    std::vector<CString> projects;
     {
         // Harvested first: the harvest makes a model of its own.
         const std::vector<CString>& names = HarvestedGeneratedNames();
-        processes = AcceptedProcessNames(names, "Process");
-        assignments = AcceptedProcessNames(names, "Data Assignment");
+        accepted.processes = AcceptedProcessNames(names, "Process");
+        accepted.assignments = AcceptedProcessNames(names, "Data Assignment");
         GeneratorFixture model;
         AddStartWorkflowFixture(model);
-        fields = AcceptedNames(names, 20, "Text");
-        roots = AcceptedNames(names, -1, "Object");
-        tables = AcceptedNames(names, 40, "Database Table");
-        members = AcceptedNames(names, 12, "Text");
-        forms = AcceptedNames(names, 12, "Form On Menu");
+        accepted.fields = AcceptedNames(names, 20, "Text");
+        accepted.roots = AcceptedNames(names, -1, "Object");
+        accepted.tables = AcceptedNames(names, 40, "Database Table");
+        accepted.members = AcceptedNames(names, 12, "Text");
+        accepted.forms = AcceptedNames(names, 12, "Form On Menu");
         for (const CString& name : names)
             if (!kFixtureNames.count(Folded(name).Str()) && CCodeGenerator::ProjectNameRefusal(name).IsEmpty())
                 projects.push_back(name);
     }
+    auto buildAndStore = [&](GeneratorFixture& model, const CString& project, const std::string& what) {
+        BuildAndStoreTheStartWorkflowsRows(model, project, "sweep program " + what, what);
+    };
+
+    if (!whole) {
+        // Every accepted name compiles where it was accepted: the fields, roots and members in
+        // one program, the processes and the data assignments (which would meet the members and
+        // each other in Order's class) in one each.
+        const CSweepPlaces every[] = {{.fields = accepted.fields, .roots = accepted.roots, .members = accepted.members},
+                                      {.processes = accepted.processes},
+                                      {.assignments = accepted.assignments}};
+        for (size_t p = 0; p < std::size(every); ++p) {
+            GeneratorFixture model;
+            AddStartWorkflowFixture(model);
+            const std::vector<CString> rootSources = AddSweepNames(model, every[p]);
+            const CString folder = NormalizePath(AfxGetTempFolder() + "/sweep names " + IntToText((long)p).GetString());
+            std::error_code ignored;
+            std::filesystem::remove_all(folder.GetString(), ignored);
+            const GeneratedProgram project =
+                RunGeneratorCommand(model, &COrvoApp::OnGenerateWindowSoftware, "Sweep", folder, TRUE, FALSE, IDYES);
+            EXPECT_TRUE(CautionsAndErrors(project.boxes).empty())
+                << "program " << p << ": " << ::testing::PrintToString(CautionsAndErrors(project.boxes));
+            const ClangSyntaxCheck check = CheckWithClangSyntaxOnly(folder, rootSources, 400);
+            EXPECT_TRUE(check.clean) << "program " << p << ", the names its errors quote: "
+                                     << ::testing::PrintToString(NamesQuotedByErrors(check.output, every[p])) << "\n"
+                                     << check.output.substr(0, 6000);
+            std::printf("clang -fsyntax-only of the sweep's program %zu: %.1f s of processor time\n", p, check.cpuSeconds);
+            std::filesystem::remove_all(folder.GetString(), ignored);
+        }
+    }
+
     // A sample spread over the sorted names, or all of them; each program takes `batch` names of
-    // each place (fewer tables, forms and dialogs: each is several sources).
+    // each place (fewer tables, forms and dialogs: each is several sources). The sample's roots,
+    // each a source of its own that every name of the place compiled above, are sparser.
     const size_t step = whole ? 1 : 40;
+    const size_t rootStep = whole ? 1 : 200;
     const size_t batch = whole ? 300 : 1000;
     const size_t fewer = whole ? 15 : 3;
-    auto pick = [&](const std::vector<CString>& all, size_t from, size_t count) {
+    auto pick = [&](const std::vector<CString>& all, size_t from, size_t count, size_t every) {
         std::vector<CString> picked;
-        for (size_t i = from * step; i < all.size() && picked.size() < count; i += step)
+        for (size_t i = from * every; i < all.size() && picked.size() < count; i += every)
             picked.push_back(all[i]);
         return picked;
     };
     auto programsFor = [&](const std::vector<CString>& all, size_t each) { return (all.size() + each - 1) / each; };
     const size_t programs =
-        whole ? std::max({programsFor(fields, batch), programsFor(roots, batch), programsFor(members, batch),
-                          programsFor(processes, batch), programsFor(assignments, batch), programsFor(tables, fewer),
-                          programsFor(forms, fewer)})
+        whole ? std::max({programsFor(accepted.fields, batch), programsFor(accepted.roots, batch),
+                          programsFor(accepted.members, batch), programsFor(accepted.processes, batch),
+                          programsFor(accepted.assignments, batch), programsFor(accepted.tables, fewer),
+                          programsFor(accepted.forms, fewer)})
               : 1;
-    // As "A New Object" names them: the programming name made of the name.
-    auto programmingName = [](const CString& name) {
-        CString made;
-        MakeObjectProgrammingName(name, made);
-        return made;
-    };
-    auto buildAndStore = [&](GeneratorFixture& model, const CString& project, const std::string& what) {
-        BuildAndStoreTheStartWorkflowsRows(model, project, "sweep program " + what, what);
-    };
     for (size_t p = 0; p < programs; ++p) {
         GeneratorFixture model;
         AddStartWorkflowFixture(model);
-        long id = 100000;
-        for (const CString& name : pick(fields, p * batch, batch)) {
-            model.AddObject(++id, name, "Text", programmingName(name));
-            AddMemberRow(20, id);
-        }
-        for (const CString& name : pick(roots, p * batch, batch))
-            model.AddObject(++id, name, "Object", programmingName(name));
-        for (const CString& name : pick(tables, p * fewer, fewer)) {
-            model.AddObject(++id, name, "Database Table", programmingName(name));
-            AddMemberRow(40, id);
-            model.AddObject(++id, "Code", "Database Key Text", "Code");
-            AddMemberRow(id - 1, id);
-        }
-        // The members, processes, data assignments, forms and dialogs of Order: none takes a name
-        // of another of them (a member and a process of one class may not share a name, nor two
-        // files their names in other letter cases).
-        std::set<std::string> ofOrder;
-        auto fresh = [&](const CString& name) { return ofOrder.insert(Folded(name).Str()).second; };
-        for (const CString& name : pick(members, p * batch, batch))
-            if (fresh(name)) {
-                model.AddObject(++id, name, "Text", programmingName(name));
-                AddMemberRow(12, id);
-            }
-        for (const CString& name : pick(processes, p * batch, batch))
-            if (fresh(name)) {
-                model.AddProcess(++id, name, "Process", name);
-                model.AddSubProcess(1, id);
-                model.AddWorkflowCall(id, 1, id);
-            }
-        for (const CString& name : pick(assignments, p * batch, batch))
-            if (fresh(name)) {
-                model.AddProcess(++id, name, "Data Assignment", name);
-                model.AddProcessObject(id, 12);
-            }
-        for (const CString& name : pick(forms, p * fewer, fewer))
-            if (fresh(name)) {
-                ++id;
-                model.AddObject(id, name, id % 2 ? "Form On Menu" : "Dialog", programmingName(name));
-                AddMemberRow(12, id);
-            }
+        AddSweepNames(model, {.fields = pick(accepted.fields, p * batch, batch, step),
+                              .roots = pick(accepted.roots, p * batch, batch, rootStep),
+                              .tables = pick(accepted.tables, p * fewer, fewer, step),
+                              .members = pick(accepted.members, p * batch, batch, step),
+                              .processes = pick(accepted.processes, p * batch, batch, step),
+                              .assignments = pick(accepted.assignments, p * batch, batch, step),
+                              .forms = pick(accepted.forms, p * fewer, fewer, step)});
         // The sample's program takes one of the project names; the whole sweep builds each below.
         const CString project = whole || projects.empty() ? CString("Sweep") : projects[projects.size() / 2];
         buildAndStore(model, project, "program " + std::to_string(p) + " (project " + project.Str() + ")");
