@@ -190,12 +190,6 @@ TEST_F(DesignerNamesProgramTest, NamesThatCannotBecomeCodeStopTheRunBeforeAnythi
          "Error! The name of the root object 'CMainFrame' (ID = 70)" + kReserved},
         {"the document windows' frame class", root("CChildFrame"),
          "Error! The name of the root object 'CChildFrame' (ID = 70)" + kReserved},
-        {"the application's class", root("CNamesApp"),
-         "Error ! the class 'CNamesApp' of the root object 'CNamesApp' (id= 70) would be a second class of that name "
-         "beside the class of the project 'Names'" + kRenameOne},
-        {"a project named like a record set", [](GeneratorFixture&) {},
-         "Error ! the file 'StaffSet.h' of the table 'Staff' (id= 20) would be written over the file of the project "
-         "'StaffSet'" + kRenameOne, "StaffSet"},
         {"the frame's conversions", root("_Convert"),
          "Error! The name of the root object '_Convert' (ID = 70) names its class's header '_Convert.h', which would "
          "stand in for the header <_convert.h> that the program includes (letter case does not count in file "
@@ -285,6 +279,135 @@ TEST_F(DesignerNamesProgramTest, NamesTypedBesideTheModelsOthersAreJudgedAsGener
     EXPECT_EQ(TypedProcessNameRefusal(7, "Sell Again", "Sell Again", "Data Assignment"), "");
 }
 
+// Where it is typed, a name is judged against what the other elements of the model write under
+// their names and what Generate finds only among the files and classes of the whole program: the
+// macros Resource.h defines for the form Other Form (150005) and the dialog Other Dialog (150007),
+// the files and classes of the table Other Card (150009) and of that form, and the project's
+// classes under the project name last typed ("Names"); a project name typed in the box meets the
+// files and classes of the table Staff and of the form. Each is refused with its reason before
+// anything is made; its neighbours in other letters or with another id are fit.
+TEST_F(DesignerNamesProgramTest, NamesOfAnotherElementsFilesClassesAndMacrosAreRefusedWhereTyped)
+{
+    GeneratorFixture model;
+    AddFixtureWithoutForms(model);
+    model.AddObject(60, "delete", "Text", "delete");
+    AddMemberRow(20, 60);
+    // The project name typed at the last Generate, which stops at the refused field.
+    RefusedRun(model, &COrvoApp::OnGenerateWindowSoftware, TRUE, "Names");
+    model.AddObject(150005, "Other Form", "Form On Menu", "Other_Form");
+    model.AddObject(150007, "Other Dialog", "Dialog", "Other_Dialog");
+    for (long form : {150005L, 150007L})
+        AddMemberRow(12, form);
+    model.AddObject(150009, "Other Card", "Database Table", "Other_Card");
+    AddMemberRow(40, 150009);
+    model.AddObject(150010, "Card ID", "Database Key Text", "Card_ID");
+    AddMemberRow(150009, 150010);
+
+    const CString form = "the form 'Other Form' (programming name 'Other_Form', ID = 150005)";
+    const CString dialog = "the dialog 'Other Dialog' (programming name 'Other_Dialog', ID = 150007)";
+    const CString card = "the table 'Other Card' (programming name 'Other_Card', ID = 150009)";
+    auto macro = [](const char* name, const CString& whose) {
+        return CString("is the macro '") + name + "' that the program's Resource.h defines for " + whose;
+    };
+    const struct
+    {
+        long owner; // -1: a root object
+        const char* name;
+        const char* dataType;
+        CString reason; // "": fit
+    } objects[] = {
+        {20, "IDD_OTHER_FORM_150005VIEW_FORM", "Text", macro("IDD_OTHER_FORM_150005VIEW_FORM", form)},
+        {20, "IDC_OTHER_FORM_150005VIEW_FORM_NOTE_150006", "Text", macro("IDC_OTHER_FORM_150005VIEW_FORM_NOTE_150006", form)},
+        {12, "ID_OTHER_FORM_150005VIEW_FORM", "Text", macro("ID_OTHER_FORM_150005VIEW_FORM", form)},
+        {-1, "IDR_OTHER_FORM_150005VIEW_TMPL", "Object", macro("IDR_OTHER_FORM_150005VIEW_TMPL", form)},
+        {12, "IDD_OTHER_DIALOG_150007DLG_DIALOG", "Text", macro("IDD_OTHER_DIALOG_150007DLG_DIALOG", dialog)},
+        {20, "IDD_OTHER_FORM_150004VIEW_FORM", "Text", ""},
+        {20, "Idd_Other_Form_150005View_Form", "Text", ""},
+        {12, "IDD_OTHER_FORM_150005VIEW", "Text", ""},
+        {-1, "Other_CardSet", "Object",
+         "names the file 'Other_CardSet.h', which would be the file 'Other_CardSet.h' of " + card},
+        {-1, "COther_CardSet", "Object",
+         "names the class 'COther_CardSet', which would be a second class of that name beside the class of " + card},
+        {-1, "Other_Form_150005View", "Object",
+         "names the file 'Other_Form_150005View.h', which would be the file 'Other_Form_150005View.h' of " + form},
+        {-1, "COther_Form_150005View", "Object",
+         "names the class 'COther_Form_150005View', which would be a second class of that name beside the class of " +
+             form},
+        {-1, "COther_Dialog_150007Dlg", "Object",
+         "names the class 'COther_Dialog_150007Dlg', which would be a second class of that name beside the class of " +
+             dialog},
+        {-1, "CNamesApp", "Object",
+         "names the class 'CNamesApp', which would be a second class of that name beside the class of the project "
+         "'Names'"},
+        {-1, "COther_Form_150004View", "Object", ""},
+        {-1, "CNamesApps", "Object", ""},
+        {-1, "Other_Cards", "Object", ""},
+    };
+    for (const auto& o : objects) {
+        const std::vector<CString> refusals = TypedNewObjectNameRefusals(o.owner, {o.name}, o.dataType);
+        if (o.reason.IsEmpty()) {
+            EXPECT_TRUE(refusals.empty()) << o.name << ": " << ::testing::PrintToString(refusals);
+            continue;
+        }
+        ASSERT_EQ(refusals.size(), 1u) << o.name << ": " << ::testing::PrintToString(refusals);
+        EXPECT_NE(refusals.front().Find(o.reason), -1) << o.name << ": " << refusals.front();
+    }
+    // A data assignment of Order, named in the process form.
+    model.AddProcess(7, "ID_OTHER_FORM_150005VIEW_FORM", "Data Assignment", "ID_OTHER_FORM_150005VIEW_FORM");
+    model.AddProcessObject(7, 12);
+    EXPECT_NE(TypedProcessNameRefusal(7, "ID_OTHER_FORM_150005VIEW_FORM", "ID_OTHER_FORM_150005VIEW_FORM",
+                                      "Data Assignment")
+                  .Find(macro("ID_OTHER_FORM_150005VIEW_FORM", form)),
+              -1);
+    EXPECT_EQ(TypedProcessNameRefusal(7, "ID_OTHER_FORM_150005_FORM", "ID_OTHER_FORM_150005_FORM", "Data Assignment"), "");
+
+    // The project name box.
+    const struct
+    {
+        const char* project;
+        const char* refusal; // nullptr: fit
+    } projects[] = {
+        {"StaffSet", "Error! The project name 'StaffSet' would write the project's file 'StaffSet.h' over the file of "
+                     "the table 'Staff' (ID = 20).\nPlease give the project another name."},
+        {"Other_Form_150005", "Error! The project name 'Other_Form_150005' would write the project's file "
+                              "'Other_Form_150005Doc.h' over the file of the form 'Other Form' (programming name "
+                              "'Other_Form', ID = 150005).\nPlease give the project another name."},
+        {"other_cardset", "Error! The project name 'other_cardset' would write the project's file 'other_cardset.h' "
+                          "over the file of the table 'Other Card' (programming name 'Other_Card', ID = 150009).\n"
+                          "Please give the project another name."},
+        {"StaffSets", nullptr},
+        {"Staff", nullptr},
+        {"Other_Form_150004", nullptr},
+    };
+    for (const auto& p : projects)
+        EXPECT_EQ(CCodeGenerator::ProjectNameRefusal(p.project), p.refusal ? CString(p.refusal) : CString()) << p.project;
+
+    // A model that holds such a name from before, and a project named so by a command that asks
+    // for no name, are still refused by Generate's preparation, before anything is written.
+    const struct
+    {
+        const char* project;
+        CString refusal;
+    } prepared[] = {
+        {"Names", "Error ! the class 'CNamesApp' of the root object 'CNamesApp' (id= 70) would be a second class of "
+                  "that name beside the class of the project 'Names'" + kRenameOne},
+        {"StaffSet", "Error ! the file 'StaffSet.h' of the table 'Staff' (id= 20) would be written over the file of the "
+                     "project 'StaffSet'" + kRenameOne},
+    };
+    ExecuteModelSql("DELETE FROM Matter_SubMatter WHERE SubMatter_ID = 60");
+    ExecuteModelSql("DELETE FROM Matter WHERE Matter_ID IN (60, 150005, 150007, 150009, 150010)");
+    ExecuteModelSql("DELETE FROM Matter_SubMatter WHERE Matter_ID = 150009 OR SubMatter_ID IN (150005, 150007, 150009)");
+    model.AddObject(70, "CNamesApp", "Object", "CNamesApp");
+    for (const auto& p : prepared) {
+        model.ClearBoxes();
+        auto generator = model.Prepare(p.project);
+        const std::vector<CString> boxes = model.BoxTexts();
+        EXPECT_NE(std::find_if(boxes.begin(), boxes.end(), [&](const CString& box) { return box.Find(p.refusal) >= 0; }),
+                  boxes.end())
+            << p.project << ": " << ::testing::PrintToString(boxes);
+    }
+}
+
 // A run tells every refusal of the model's names in one box, in the interface language, each name
 // with where it stands: the names judged one by one, a pair that would be one, and a file that
 // another would write over.
@@ -299,7 +422,6 @@ TEST_F(DesignerNamesProgramTest, ARunToldItsRefusalsInOneBoxInTheInterfaceLangua
     for (long field : {60L, 61L, 62L})
         AddMemberRow(20, field);
     model.AddObject(70, "CMainFrame", "Object", "CMainFrame");
-    model.AddObject(71, "CNamesApp", "Object", "CNamesApp");
     model.AddProcess(7, "Hours CObList", "Process", "Hours CObList");
     model.AddProcessObject(7, 20);
     EXPECT_EQ(RefusedRun(model),
@@ -313,7 +435,6 @@ TEST_F(DesignerNamesProgramTest, ARunToldItsRefusalsInOneBoxInTheInterfaceLangua
                       "或生成的程序自己使用的名字 (关键字, 宏, 类型或生成的类的成员).\n请另起一个名字, 例如以大写字母开头的名字.",
                       "出错! 表格 'Staff' (ID = 20) 的项目 'Note' (ID = 61) 和 'note' (ID = 62) 只有字母大小写不同: "
                       "表格的数据库把它们当作同一列.\n请给其中一个另起名字.",
-                      "出错! 根物件 'CNamesApp' (id= 71) 的类 'CNamesApp' 和项目 'Names' 的类同名.\n请给其中一个另起程序名.",
                   }),
                   "Data error can not create software !"}));
 }
