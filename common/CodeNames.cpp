@@ -1070,20 +1070,14 @@ std::vector<CString> OwnFileStems(const CCodeNameElement& e)
     return stems;
 }
 
-// The classes that an element's name names by itself, one of each file: a root object's own, a
-// table's record set "C<name>Set", a form's "C<name>_<id>View" and "...Doc", a dialog's "...Dlg".
+// The classes that an element's name names by itself, one of each file: a root object's class is
+// named as its files, a table's record set "C<name>Set", a form's "C<name>_<id>View" and "...Doc",
+// a dialog's "...Dlg".
 std::vector<CString> OwnClassNames(const CCodeNameElement& e)
 {
-    std::vector<CString> classes;
-    if (e.isProcess || e.programmingName.IsEmpty() || IsObjectNameFree(e.dataType))
-        return classes;
-    const CString code = CodeForm(e.programmingName);
-    if (e.ownerId < 0)
-        classes.push_back(code);
-    if (CodeNamesIsDatabaseTable(e.dataType))
-        classes.push_back("C" + code + "Set");
-    for (const char* part : FormFileParts(e))
-        classes.push_back("C" + code + "_" + IntToText(e.id) + part);
+    std::vector<CString> classes = OwnFileStems(e);
+    for (size_t i = e.ownerId < 0 ? 1 : 0; i < classes.size(); ++i)
+        classes[i] = "C" + classes[i];
     return classes;
 }
 
