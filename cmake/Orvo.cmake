@@ -186,7 +186,7 @@ function(orvo_test_costs)
       test_designer 31 test_forms_process 23 test_diagram 23 test_generated_every_button_program 19
       test_generated_recordset 18)
   else()
-    set(costs test_generated_designer_names_program 88 test_generated_web_program 78
+    set(costs test_generated_designer_names_program 170 test_generated_web_program 78
       test_generated_blank_names_program 73 test_generated_kinds_program_testing 60
       test_generated_program 51 test_generated_designed_form_program 46
       test_generated_kinds_program_services 41 test_generated_keyword_names_program 40

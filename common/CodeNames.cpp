@@ -1027,8 +1027,22 @@ std::vector<CCodeNameElement> DeclaredMembersOf(const CCodeNameElement& place, l
     return members;
 }
 
+// The parts after "<name>_<id>" of the files and classes of a form ("View", "Doc") or a dialog
+// ("Dlg") that has an id; none for any other element.
+std::vector<const char*> FormFileParts(const CCodeNameElement& e)
+{
+    if (e.isProcess || e.id < 0)
+        return {};
+    if (BeginsWith(e.dataType, "Form"))
+        return {"View", "Doc"};
+    if (BeginsWith(e.dataType, "Dialog"))
+        return {"Dlg"};
+    return {};
+}
+
 // The files that an element's name names by itself: a root object's class "<name>.h", a table's
-// record set "<name>Set.h" (the sources beside them are named alike).
+// record set "<name>Set.h", a form's view and document "<name>_<id>View.h" and "...Doc.h", a
+// dialog's "<name>_<id>Dlg.h" (the sources beside them are named alike).
 std::vector<CString> OwnFileStems(const CCodeNameElement& e)
 {
     std::vector<CString> stems;
@@ -1039,7 +1053,36 @@ std::vector<CString> OwnFileStems(const CCodeNameElement& e)
         stems.push_back(code);
     if (CodeNamesIsDatabaseTable(e.dataType))
         stems.push_back(code + "Set");
+    for (const char* part : FormFileParts(e))
+        stems.push_back(code + "_" + IntToText(e.id) + part);
     return stems;
+}
+
+// The classes that an element's name names by itself, one of each file: a root object's class is
+// named as its files, a table's record set "C<name>Set", a form's "C<name>_<id>View" and "...Doc",
+// a dialog's "...Dlg".
+std::vector<CString> OwnClassNames(const CCodeNameElement& e)
+{
+    std::vector<CString> classes = OwnFileStems(e);
+    for (size_t i = e.ownerId < 0 ? 1 : 0; i < classes.size(); ++i)
+        classes[i] = "C" + classes[i];
+    return classes;
+}
+
+// The macros that the program's Resource.h defines for a form or a dialog, which every source
+// includes: its template "IDD_<U>_FORM" (a dialog's "..._DIALOG"), "IDR_<U>_TMPL", its command
+// "ID_<U>_FORM" and its controls "IDC_<U>_FORM_...", U being "<NAME>_<id>VIEW" or "...DLG".
+// Whether the name is one of them, or may be one of its controls.
+BOOL IsFormResourceMacro(const CString& name, const CCodeNameElement& form)
+{
+    const std::vector<const char*> parts = FormFileParts(form);
+    if (parts.empty() || form.programmingName.IsEmpty())
+        return FALSE;
+    const BOOL dialog = CString(parts.front()) == "Dlg";
+    CString U = CodeForm(form.programmingName) + "_" + IntToText(form.id) + parts.front();
+    U.MakeUpper();
+    return name == "IDD_" + U + (dialog ? "_DIALOG" : "_FORM") || name == "IDR_" + U + "_TMPL" ||
+           name == "ID_" + U + "_FORM" || BeginsWith(name, "IDC_" + U + "_FORM");
 }
 
 // The model's root objects and tables, each as an element with its own files, the object with the
@@ -1060,7 +1103,8 @@ std::vector<CCodeNameElement> FileOwnersOfModel(long leftOut)
     for (; !row.IsEOF(); row.MoveNext()) {
         const BOOL root = !members.count(row.m_Matter_ID);
         // A captured page's elements stand alone and name no file of their own.
-        if (row.m_Matter_ID == leftOut || (!root && !CodeNamesIsDatabaseTable(row.m_Data_Type)) ||
+        const BOOL form = BeginsWith(row.m_Data_Type, "Form") || BeginsWith(row.m_Data_Type, "Dialog");
+        if (row.m_Matter_ID == leftOut || (!root && !CodeNamesIsDatabaseTable(row.m_Data_Type) && !form) ||
             BeginsWith(row.m_Data_Type, "Web Element"))
             continue;
         CCodeNameElement e;
@@ -1079,6 +1123,18 @@ std::vector<CCodeNameElement> FileOwnersOfModel(long leftOut)
     return owners;
 }
 
+// An element of the model that names files, classes or macros of its own, in a message: "the
+// table 'Staff' (ID = 20)", "the form ...", "the dialog ...", "the root object ...".
+CString FileOwnerInMessage(const CCodeNameElement& other, BOOL native)
+{
+    const CString& type = other.dataType;
+    const char* kind = CodeNamesIsDatabaseTable(type)          ? (native ? "表格" : "the table")
+                       : BeginsWith(type, "Form")     ? (native ? "表单" : "the form")
+                       : BeginsWith(type, "Dialog")   ? (native ? "对话框" : "the dialog")
+                                                              : (native ? "根物件" : "the root object");
+    return CString(kind) + " " + NameInMessage(other, native);
+}
+
 // The refusal of a typed element whose own file would be that of another (letter case does not
 // count in file names: the Windows file systems the project is written for ignore it).
 CString FileClashText(const CCodeNameElement& typed, const CString& file, const CCodeNameElement& other,
@@ -1086,9 +1142,7 @@ CString FileClashText(const CCodeNameElement& typed, const CString& file, const 
 {
     const BOOL native = NativeLanguageMode != 0;
     const CString what = ElementInMessage(typed, native);
-    const CString kind = CodeNamesIsDatabaseTable(other.dataType) ? (native ? "表格" : "the table")
-                                                          : (native ? "根物件" : "the root object");
-    const CString whose = kind + " " + NameInMessage(other, native);
+    const CString whose = FileOwnerInMessage(other, native);
     if (native)
         return "出错! " + what + " 命名文件 '" + file + "', 它会是" + whose + " 的文件 '" + otherFile +
                "' (文件名不分字母大小写).\n请另起一个名字.";
@@ -1096,9 +1150,49 @@ CString FileClashText(const CCodeNameElement& typed, const CString& file, const 
            "' of " + whose + " (letter case does not count in file names).\nPlease give it another name.";
 }
 
+// The refusal of a typed element whose own class would be a second class of that name beside
+// another's (`whose` says whose: an element of the model or the project).
+CString ClassClashText(const CCodeNameElement& typed, const CString& className, const CString& whose)
+{
+    const BOOL native = NativeLanguageMode != 0;
+    const CString what = ElementInMessage(typed, native);
+    if (native)
+        return "出错! " + what + " 命名类 '" + className + "', 它会和" + whose + " 的类同名.\n请另起一个名字.";
+    return "Error! The name of " + what + " names the class '" + className +
+           "', which would be a second class of that name beside the class of " + whose +
+           ".\nPlease give it another name.";
+}
+
+// The refusal of a typed element named as a macro that Resource.h defines for a form or a dialog.
+CString ResourceMacroText(const CCodeNameElement& typed, const CCodeNameElement& form)
+{
+    const BOOL native = NativeLanguageMode != 0;
+    const CString what = ElementInMessage(typed, native);
+    const CString macro = CodeForm(typed.programmingName);
+    const CString whose = FileOwnerInMessage(form, native);
+    if (native)
+        return "出错! " + what + " 是程序的 Resource.h 为" + whose + " 定义的宏 '" + macro +
+               "': 每个源文件都包含它, 这个名字会变成一个数.\n请另起一个名字.";
+    return "Error! The name of " + what + " is the macro '" + macro + "' that the program's Resource.h defines for " +
+           whose + ": every source includes it, and the name would be turned into a number.\nPlease give it another "
+           "name.";
+}
+
+// The classes the project writes for itself under its name ("C<project>App", "...Doc", "...View"),
+// by the project name the model keeps (the one the next Generate offers).
+std::vector<CString> StoredProjectClasses()
+{
+    const CString project = CleanProjectName(theModelDatabase.m_projectInfo.m_strProjectName);
+    if (project.IsEmpty())
+        return {};
+    return {"C" + project + "App", "C" + project + "Doc", "C" + project + "View"};
+}
+
 // The errors of typed elements that stand in one place: the fault of each, then every clash that
-// one of them has with the owner's other members or with another of them, and every file of a root
-// object or table that another root object's or table's file would be.
+// one of them has with the owner's other members or with another of them, every declared name that
+// is a macro Resource.h defines for a form or dialog of the model, every file of a root object or
+// table that another root object's, table's, form's or dialog's file would be, and every class of
+// theirs that another one's or the project's would be.
 std::vector<CString> TypedRefusals(const std::vector<CCodeNameElement>& typed, long leftOut, long leftOutProcess = -1)
 {
     std::vector<CString> refusals;
@@ -1117,21 +1211,56 @@ std::vector<CString> TypedRefusals(const std::vector<CCodeNameElement>& typed, l
     for (const CCodeNameClash& clash : FindCodeNameClashes(declared))
         if (clash.second >= members)
             refusals.push_back(CodeNameClashText(declared[clash.first], declared[clash.second], clash.letterCase));
+    // Only a name that owns files or may be a form's macro ("ID...") needs the model's other elements.
+    auto mayBeMacro = [](const CCodeNameElement* e) {
+        return e->declared && BeginsWith(CodeForm(e->programmingName), "ID");
+    };
     const BOOL ownsFiles = std::any_of(fit.begin(), fit.end(), [](const CCodeNameElement* e) { return !OwnFileStems(*e).empty(); });
+    if (!ownsFiles && std::none_of(fit.begin(), fit.end(), mayBeMacro))
+        return refusals;
+    std::vector<CCodeNameElement> owners = FileOwnersOfModel(leftOut);
+    std::vector<const CCodeNameElement*> unmet;
+    for (const CCodeNameElement* element : fit) {
+        const CString code = CodeForm(element->programmingName);
+        const auto form = !mayBeMacro(element) ? owners.end()
+                                               : std::find_if(owners.begin(), owners.end(), [&](const CCodeNameElement& o) {
+                                                     return IsFormResourceMacro(code, o);
+                                                 });
+        if (form != owners.end())
+            refusals.push_back(ResourceMacroText(*element, *form));
+        else
+            unmet.push_back(element);
+    }
     if (!ownsFiles)
         return refusals;
-    // Each file in small letters, with the element that writes it: the model's first, then the
-    // typed ones, each against those before it.
-    std::vector<CCodeNameElement> owners = FileOwnersOfModel(leftOut);
+    // Each file in small letters and each class, with the element that writes it: the model's first
+    // (the project's classes among them), then the typed ones, each against those before it.
+    const BOOL native = NativeLanguageMode != 0;
     std::unordered_map<std::string, std::pair<const CCodeNameElement*, CString>> files;
-    for (const CCodeNameElement& owner : owners)
+    std::unordered_map<std::string, CString> classes;
+    for (const CCodeNameElement& owner : owners) {
         for (const CString& stem : OwnFileStems(owner))
             files.emplace(FoldedName(stem).Str(), std::make_pair(&owner, stem + ".h"));
-    for (const CCodeNameElement* element : fit) {
+        for (const CString& className : OwnClassNames(owner))
+            classes.emplace(className.Str(), FileOwnerInMessage(owner, native));
+    }
+    for (const CString& className : StoredProjectClasses())
+        classes.emplace(className.Str(), (native ? "项目 '" : "the project '") +
+                                             CleanProjectName(theModelDatabase.m_projectInfo.m_strProjectName) + "'");
+    for (const CCodeNameElement* element : unmet) {
+        BOOL refused = FALSE;
         for (const CString& stem : OwnFileStems(*element)) {
             const auto [at, added] = files.emplace(FoldedName(stem).Str(), std::make_pair(element, stem + ".h"));
             if (!added) {
                 refusals.push_back(FileClashText(*element, stem + ".h", *at->second.first, at->second.second));
+                refused = TRUE;
+                break;
+            }
+        }
+        for (const CString& className : refused ? std::vector<CString>() : OwnClassNames(*element)) {
+            const auto [at, added] = classes.emplace(className.Str(), FileOwnerInMessage(*element, native));
+            if (!added) {
+                refusals.push_back(ClassClashText(*element, className, at->second));
                 break;
             }
         }
@@ -1226,4 +1355,41 @@ CString TypedProcessNameRefusal(long processId, const CString& name, const CStri
     const std::vector<CString> refusals =
         element.declared ? TypedRefusals({element}, -1, processId) : std::vector<CString>{Refusal(element)};
     return refusals.empty() ? CString() : refusals.front();
+}
+
+CString ProjectNameClashRefusal(const CString& projectName, const std::vector<CString>& projectFiles)
+{
+    const CString project = CleanProjectName(projectName);
+    if (project.IsEmpty())
+        return CString();
+    const BOOL native = NativeLanguageMode != 0;
+    const std::vector<CCodeNameElement> owners = FileOwnersOfModel(-1);
+    auto refusal = [&](const CString& english, const CString& chinese) {
+        if (native)
+            return "出错! 项目名 '" + projectName + "' " + chinese + ".\n请给项目另起一个名字.";
+        return "Error! The project name '" + projectName + "' " + english + ".\nPlease give the project another name.";
+    };
+    // A root object's files are the project name's first check; a table's, a form's and a
+    // dialog's are judged here, letter case aside.
+    for (const CString& file : projectFiles)
+        for (const CCodeNameElement& owner : owners)
+            for (const CString& stem : owner.ownerId < 0 ? std::vector<CString>() : OwnFileStems(owner))
+                for (const char* ending : {".h", ".cpp"})
+                    if (FoldedName(stem + ending) == FoldedName(file)) {
+                        const CString whose = FileOwnerInMessage(owner, native);
+                        return refusal("would write the project's file '" + file + "' over the file of " + whose,
+                                       "的文件 '" + file + "' 会覆盖" + whose + " 的文件");
+                    }
+    for (const char* part : {"App", "Doc", "View"}) {
+        const CString className = "C" + project + part;
+        for (const CCodeNameElement& owner : owners)
+            for (const CString& ownClass : OwnClassNames(owner))
+                if (ownClass == className) {
+                    const CString whose = FileOwnerInMessage(owner, native);
+                    return refusal("gives the project the class '" + className +
+                                       "', which would be a second class of that name beside the class of " + whose,
+                                   "使项目的类 '" + className + "' 和" + whose + " 的类同名");
+                }
+    }
+    return CString();
 }

@@ -172,3 +172,10 @@ std::vector<CString> TypedNewObjectNameRefusals(long ownerId, const std::vector<
 // whose workflow calls it), beside that object's members and its other processes.
 CString TypedProcessNameRefusal(long processId, const CString& name, const CString& programmingName,
                                 const CString& category);
+
+// The error that refuses a project name where it is typed because a file or class that the project
+// writes for itself (`projectFiles`, and "C<project>App", "...Doc", "...View") would be the file of a
+// table, a form or a dialog of the model (letter case aside) or the class of one of them or of a
+// root object; "" when none would. A root object's files are the project name box's own first
+// check (CCodeGenerator::ProjectNameRefusal).
+CString ProjectNameClashRefusal(const CString& projectName, const std::vector<CString>& projectFiles);

@@ -155,7 +155,12 @@ CString CCodeGenerator::ProjectNameRefusalAmong(const CString& projectName, cons
 
 CString CCodeGenerator::ProjectNameRefusal(const CString& projectName)
 {
-    return ProjectNameRefusalAmong(projectName, CRootFiles{RootFiles()});
+    // Where the name is typed, also what the preparation finds only among the files and classes of
+    // the whole program (CheckOutputNames): a table's, form's or dialog's file or class.
+    const CString refusal = ProjectNameRefusalAmong(projectName, CRootFiles{RootFiles()});
+    if (!refusal.IsEmpty())
+        return refusal;
+    return ProjectNameClashRefusal(projectName, ProjectFileNames(CleanProjectName(projectName)));
 }
 
 void CCodeGenerator::KeepRootFiles()

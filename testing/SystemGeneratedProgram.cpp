@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -187,7 +189,28 @@ const char* const kSyntaxOnlyLauncher = "#!/bin/sh\n"
 
 } // namespace
 
-ClangSyntaxCheck CheckWithClangSyntaxOnly(const CString& projectFolder)
+namespace {
+
+// The command that compiles one object of a configured build, without its dependency file and
+// output (ninja's own line for it, run in the build's folder), or "" when ninja has none.
+std::string CompileCommandOf(const std::string& binary, const std::string& object)
+{
+    std::string command;
+    if (RunAndKeepOutput("ninja -C " + Quote(binary) + " -t commands -s " + Quote(object), command) != 0)
+        return std::string();
+    while (!command.empty() && (command.back() == '\n' || command.back() == '\r'))
+        command.pop_back();
+    const size_t tail = command.find(" -MD ");
+    const size_t output = command.find(" -o ");
+    if (tail == std::string::npos && output == std::string::npos)
+        return std::string();
+    return command.substr(0, std::min(tail, output));
+}
+
+} // namespace
+
+ClangSyntaxCheck CheckWithClangSyntaxOnly(const CString& projectFolder, const std::vector<CString>& batched,
+                                          size_t batchSize)
 {
     ClangSyntaxCheck check;
     const double before = ChildrenCpuSeconds();
@@ -219,13 +242,47 @@ ClangSyntaxCheck CheckWithClangSyntaxOnly(const CString& projectFolder)
         RunAndKeepOutput("ninja -C " + Quote(binary) + " -t targets all | sed -n 's/^\\(.*\\.o\\): .*/\\1/p'", targets) ==
             0) {
         // The objects alone: the compiles, with the precompiled header and the generated sources they
-        // need, and no link.
-        std::string objects;
+        // need, and no link. The batched sources' objects are left to their batches.
+        std::set<std::string> batchedObjects;
+        for (const CString& file : batched)
+            batchedObjects.insert("/" + std::string(file.GetString()) + ".o");
+        auto isBatched = [&](const std::string& object) {
+            const size_t slash = object.rfind('/');
+            return slash != std::string::npos && batchedObjects.count(object.substr(slash));
+        };
+        std::string objects, batchModel;
         size_t start = 0;
-        for (size_t end; (end = targets.find('\n', start)) != std::string::npos; start = end + 1)
-            objects += " " + Quote(targets.substr(start, end - start));
+        for (size_t end; (end = targets.find('\n', start)) != std::string::npos; start = end + 1) {
+            const std::string object = targets.substr(start, end - start);
+            if (isBatched(object))
+                batchModel = batchModel.empty() ? object : batchModel;
+            else
+                objects += " " + Quote(object);
+        }
         check.clean = !objects.empty() &&
                       RunAndKeepOutput("ninja -C " + Quote(binary) + " -k 0 --quiet" + objects, check.output) == 0;
+        // Each batch is one translation unit that includes its sources in turn, compiled as the
+        // build compiles one of them (its flags and precompiled header, which the compiles above made).
+        if (!batched.empty()) {
+            const std::string command = batchModel.empty() ? std::string() : CompileCommandOf(binary, batchModel);
+            if (command.empty()) {
+                check.clean = false;
+                check.output += "no compile command for the batched sources\n";
+            }
+            const size_t each = std::max<size_t>(batchSize, 1);
+            for (size_t at = 0; !command.empty() && at < batched.size(); at += each) {
+                const std::string unit = build + "/batch_" + std::to_string(at / each) + ".cpp";
+                if (FILE* file = std::fopen(unit.c_str(), "w")) {
+                    for (size_t i = at; i < batched.size() && i < at + each; ++i)
+                        std::fprintf(file, "#include \"%s/%s\"\n", source.c_str(), batched[i].GetString());
+                    std::fclose(file);
+                }
+                if (RunAndKeepOutput("cd " + Quote(binary) + " && " + command + " -o " + Quote(unit + ".o") + " -c " +
+                                         Quote(unit),
+                                     check.output) != 0)
+                    check.clean = false;
+            }
+        }
     }
     SetBuildEnvironment();
     check.cpuSeconds = ChildrenCpuSeconds() - before;

@@ -113,8 +113,12 @@ struct ClangSyntaxCheck
 // alone: CMake configures it as its build does with clang (the package's include paths and
 // defines, the build's flags with warnings errors, the precompiled header, the unity batches), the
 // precompiled header is made and every source is compiled with -fsyntax-only; nothing is linked.
-// The full clang builds of the other generated-program tests cover the linking.
-ClangSyntaxCheck CheckWithClangSyntaxOnly(const CString& projectFolder);
+// The full clang builds of the other generated-program tests cover the linking. The sources named
+// in `batched` (files of the project, "Order.cpp") are compiled `batchSize` to a translation unit
+// that includes them in turn, with the flags of one of them, in place of one compile each: the
+// designer's own classes are one source each, and hundreds of them cost a fraction so.
+ClangSyntaxCheck CheckWithClangSyntaxOnly(const CString& projectFolder, const std::vector<CString>& batched = {},
+                                          size_t batchSize = 0);
 // Expects that check to find nothing in the project, and prints its processor time.
 void ExpectCleanUnderClang(const CString& projectFolder);
 

@@ -3,8 +3,9 @@
 # (and SQLite's keywords and row id names), put in every place a designer names something, is
 # refused where it is typed whenever Generate refuses it (test_generator, NameSweepTest, which CI
 # runs whole), and every name accepted there builds with warnings as errors and stores its rows
-# (test_generated_designer_names_program, AcceptedNamesOfTheSweepBuildAndStore, which CI runs on a
-# sample): here on all of them, as fields, roots, tables, members, workflow-called processes,
+# (test_generated_designer_names_program, AcceptedNamesOfTheSweepBuildAndStore, which in CI
+# compiles every accepted field, root, member, process and data assignment for its diagnostics
+# alone and builds and stores a sample of each place): here on all of them, as fields, roots, tables, members, workflow-called processes,
 # data assignments, forms and dialogs in programs of a few hundred names each, then one program
 # for each accepted project name. Every program is built; the run fails when any of them does not
 # build or store. The whole run takes hours. The test programs run in a temporary environment of

@@ -190,12 +190,6 @@ TEST_F(DesignerNamesProgramTest, NamesThatCannotBecomeCodeStopTheRunBeforeAnythi
          "Error! The name of the root object 'CMainFrame' (ID = 70)" + kReserved},
         {"the document windows' frame class", root("CChildFrame"),
          "Error! The name of the root object 'CChildFrame' (ID = 70)" + kReserved},
-        {"the application's class", root("CNamesApp"),
-         "Error ! the class 'CNamesApp' of the root object 'CNamesApp' (id= 70) would be a second class of that name "
-         "beside the class of the project 'Names'" + kRenameOne},
-        {"a project named like a record set", [](GeneratorFixture&) {},
-         "Error ! the file 'StaffSet.h' of the table 'Staff' (id= 20) would be written over the file of the project "
-         "'StaffSet'" + kRenameOne, "StaffSet"},
         {"the frame's conversions", root("_Convert"),
          "Error! The name of the root object '_Convert' (ID = 70) names its class's header '_Convert.h', which would "
          "stand in for the header <_convert.h> that the program includes (letter case does not count in file "
@@ -285,6 +279,135 @@ TEST_F(DesignerNamesProgramTest, NamesTypedBesideTheModelsOthersAreJudgedAsGener
     EXPECT_EQ(TypedProcessNameRefusal(7, "Sell Again", "Sell Again", "Data Assignment"), "");
 }
 
+// Where it is typed, a name is judged against what the other elements of the model write under
+// their names and what Generate finds only among the files and classes of the whole program: the
+// macros Resource.h defines for the form Other Form (150005) and the dialog Other Dialog (150007),
+// the files and classes of the table Other Card (150009) and of that form, and the project's
+// classes under the project name last typed ("Names"); a project name typed in the box meets the
+// files and classes of the table Staff and of the form. Each is refused with its reason before
+// anything is made; its neighbours in other letters or with another id are fit.
+TEST_F(DesignerNamesProgramTest, NamesOfAnotherElementsFilesClassesAndMacrosAreRefusedWhereTyped)
+{
+    GeneratorFixture model;
+    AddFixtureWithoutForms(model);
+    model.AddObject(60, "delete", "Text", "delete");
+    AddMemberRow(20, 60);
+    // The project name typed at the last Generate, which stops at the refused field.
+    RefusedRun(model, &COrvoApp::OnGenerateWindowSoftware, TRUE, "Names");
+    model.AddObject(150005, "Other Form", "Form On Menu", "Other_Form");
+    model.AddObject(150007, "Other Dialog", "Dialog", "Other_Dialog");
+    for (long form : {150005L, 150007L})
+        AddMemberRow(12, form);
+    model.AddObject(150009, "Other Card", "Database Table", "Other_Card");
+    AddMemberRow(40, 150009);
+    model.AddObject(150010, "Card ID", "Database Key Text", "Card_ID");
+    AddMemberRow(150009, 150010);
+
+    const CString form = "the form 'Other Form' (programming name 'Other_Form', ID = 150005)";
+    const CString dialog = "the dialog 'Other Dialog' (programming name 'Other_Dialog', ID = 150007)";
+    const CString card = "the table 'Other Card' (programming name 'Other_Card', ID = 150009)";
+    auto macro = [](const char* name, const CString& whose) {
+        return CString("is the macro '") + name + "' that the program's Resource.h defines for " + whose;
+    };
+    const struct
+    {
+        long owner; // -1: a root object
+        const char* name;
+        const char* dataType;
+        CString reason; // "": fit
+    } objects[] = {
+        {20, "IDD_OTHER_FORM_150005VIEW_FORM", "Text", macro("IDD_OTHER_FORM_150005VIEW_FORM", form)},
+        {20, "IDC_OTHER_FORM_150005VIEW_FORM_NOTE_150006", "Text", macro("IDC_OTHER_FORM_150005VIEW_FORM_NOTE_150006", form)},
+        {12, "ID_OTHER_FORM_150005VIEW_FORM", "Text", macro("ID_OTHER_FORM_150005VIEW_FORM", form)},
+        {-1, "IDR_OTHER_FORM_150005VIEW_TMPL", "Object", macro("IDR_OTHER_FORM_150005VIEW_TMPL", form)},
+        {12, "IDD_OTHER_DIALOG_150007DLG_DIALOG", "Text", macro("IDD_OTHER_DIALOG_150007DLG_DIALOG", dialog)},
+        {20, "IDD_OTHER_FORM_150004VIEW_FORM", "Text", ""},
+        {20, "Idd_Other_Form_150005View_Form", "Text", ""},
+        {12, "IDD_OTHER_FORM_150005VIEW", "Text", ""},
+        {-1, "Other_CardSet", "Object",
+         "names the file 'Other_CardSet.h', which would be the file 'Other_CardSet.h' of " + card},
+        {-1, "COther_CardSet", "Object",
+         "names the class 'COther_CardSet', which would be a second class of that name beside the class of " + card},
+        {-1, "Other_Form_150005View", "Object",
+         "names the file 'Other_Form_150005View.h', which would be the file 'Other_Form_150005View.h' of " + form},
+        {-1, "COther_Form_150005View", "Object",
+         "names the class 'COther_Form_150005View', which would be a second class of that name beside the class of " +
+             form},
+        {-1, "COther_Dialog_150007Dlg", "Object",
+         "names the class 'COther_Dialog_150007Dlg', which would be a second class of that name beside the class of " +
+             dialog},
+        {-1, "CNamesApp", "Object",
+         "names the class 'CNamesApp', which would be a second class of that name beside the class of the project "
+         "'Names'"},
+        {-1, "COther_Form_150004View", "Object", ""},
+        {-1, "CNamesApps", "Object", ""},
+        {-1, "Other_Cards", "Object", ""},
+    };
+    for (const auto& o : objects) {
+        const std::vector<CString> refusals = TypedNewObjectNameRefusals(o.owner, {o.name}, o.dataType);
+        if (o.reason.IsEmpty()) {
+            EXPECT_TRUE(refusals.empty()) << o.name << ": " << ::testing::PrintToString(refusals);
+            continue;
+        }
+        ASSERT_EQ(refusals.size(), 1u) << o.name << ": " << ::testing::PrintToString(refusals);
+        EXPECT_NE(refusals.front().Find(o.reason), -1) << o.name << ": " << refusals.front();
+    }
+    // A data assignment of Order, named in the process form.
+    model.AddProcess(7, "ID_OTHER_FORM_150005VIEW_FORM", "Data Assignment", "ID_OTHER_FORM_150005VIEW_FORM");
+    model.AddProcessObject(7, 12);
+    EXPECT_NE(TypedProcessNameRefusal(7, "ID_OTHER_FORM_150005VIEW_FORM", "ID_OTHER_FORM_150005VIEW_FORM",
+                                      "Data Assignment")
+                  .Find(macro("ID_OTHER_FORM_150005VIEW_FORM", form)),
+              -1);
+    EXPECT_EQ(TypedProcessNameRefusal(7, "ID_OTHER_FORM_150005_FORM", "ID_OTHER_FORM_150005_FORM", "Data Assignment"), "");
+
+    // The project name box.
+    const struct
+    {
+        const char* project;
+        const char* refusal; // nullptr: fit
+    } projects[] = {
+        {"StaffSet", "Error! The project name 'StaffSet' would write the project's file 'StaffSet.h' over the file of "
+                     "the table 'Staff' (ID = 20).\nPlease give the project another name."},
+        {"Other_Form_150005", "Error! The project name 'Other_Form_150005' would write the project's file "
+                              "'Other_Form_150005Doc.h' over the file of the form 'Other Form' (programming name "
+                              "'Other_Form', ID = 150005).\nPlease give the project another name."},
+        {"other_cardset", "Error! The project name 'other_cardset' would write the project's file 'other_cardset.h' "
+                          "over the file of the table 'Other Card' (programming name 'Other_Card', ID = 150009).\n"
+                          "Please give the project another name."},
+        {"StaffSets", nullptr},
+        {"Staff", nullptr},
+        {"Other_Form_150004", nullptr},
+    };
+    for (const auto& p : projects)
+        EXPECT_EQ(CCodeGenerator::ProjectNameRefusal(p.project), p.refusal ? CString(p.refusal) : CString()) << p.project;
+
+    // A model that holds such a name from before, and a project named so by a command that asks
+    // for no name, are still refused by Generate's preparation, before anything is written.
+    const struct
+    {
+        const char* project;
+        CString refusal;
+    } prepared[] = {
+        {"Names", "Error ! the class 'CNamesApp' of the root object 'CNamesApp' (id= 70) would be a second class of "
+                  "that name beside the class of the project 'Names'" + kRenameOne},
+        {"StaffSet", "Error ! the file 'StaffSet.h' of the table 'Staff' (id= 20) would be written over the file of the "
+                     "project 'StaffSet'" + kRenameOne},
+    };
+    ExecuteModelSql("DELETE FROM Matter_SubMatter WHERE SubMatter_ID = 60");
+    ExecuteModelSql("DELETE FROM Matter WHERE Matter_ID IN (60, 150005, 150007, 150009, 150010)");
+    ExecuteModelSql("DELETE FROM Matter_SubMatter WHERE Matter_ID = 150009 OR SubMatter_ID IN (150005, 150007, 150009)");
+    model.AddObject(70, "CNamesApp", "Object", "CNamesApp");
+    for (const auto& p : prepared) {
+        model.ClearBoxes();
+        auto generator = model.Prepare(p.project);
+        const std::vector<CString> boxes = model.BoxTexts();
+        EXPECT_NE(std::find_if(boxes.begin(), boxes.end(), [&](const CString& box) { return box.Find(p.refusal) >= 0; }),
+                  boxes.end())
+            << p.project << ": " << ::testing::PrintToString(boxes);
+    }
+}
+
 // A run tells every refusal of the model's names in one box, in the interface language, each name
 // with where it stands: the names judged one by one, a pair that would be one, and a file that
 // another would write over.
@@ -299,7 +422,6 @@ TEST_F(DesignerNamesProgramTest, ARunToldItsRefusalsInOneBoxInTheInterfaceLangua
     for (long field : {60L, 61L, 62L})
         AddMemberRow(20, field);
     model.AddObject(70, "CMainFrame", "Object", "CMainFrame");
-    model.AddObject(71, "CNamesApp", "Object", "CNamesApp");
     model.AddProcess(7, "Hours CObList", "Process", "Hours CObList");
     model.AddProcessObject(7, 20);
     EXPECT_EQ(RefusedRun(model),
@@ -313,7 +435,6 @@ TEST_F(DesignerNamesProgramTest, ARunToldItsRefusalsInOneBoxInTheInterfaceLangua
                       "或生成的程序自己使用的名字 (关键字, 宏, 类型或生成的类的成员).\n请另起一个名字, 例如以大写字母开头的名字.",
                       "出错! 表格 'Staff' (ID = 20) 的项目 'Note' (ID = 61) 和 'note' (ID = 62) 只有字母大小写不同: "
                       "表格的数据库把它们当作同一列.\n请给其中一个另起名字.",
-                      "出错! 根物件 'CNamesApp' (id= 71) 的类 'CNamesApp' 和项目 'Names' 的类同名.\n请给其中一个另起程序名.",
                   }),
                   "Data error can not create software !"}));
 }
@@ -821,104 +942,194 @@ TEST_F(DesignerNamesProgramTest, ProjectsNamedLikeTheSystemsHeadersBuildAndStore
     }
 }
 
+namespace {
+
+// The sweep's names in the places of the building half: fields of the table Staff, root objects,
+// tables of the database Depot, members of Order, processes that the start workflow calls, data
+// assignments of Order, forms and dialogs of Order.
+struct CSweepPlaces
+{
+    std::vector<CString> fields{}, roots{}, tables{}, members{}, processes{}, assignments{}, forms{};
+};
+
+// As "A New Object" names them: the programming name made of the name.
+CString SweepProgrammingName(const CString& name)
+{
+    CString made;
+    MakeObjectProgrammingName(name, made);
+    return made;
+}
+
+// Puts the names in their places in the start workflow fixture's model, with ids from 100001 on;
+// the source files of the root classes they make ("<programming name>.cpp"). The members,
+// processes, data assignments, forms and dialogs of Order take no name of another of them (a
+// member and a process of one class may not share a name, nor two files their names in other
+// letter cases): the first place a name is put keeps it.
+std::vector<CString> AddSweepNames(GeneratorFixture& model, const CSweepPlaces& names)
+{
+    std::vector<CString> rootSources;
+    long id = 100000;
+    for (const CString& name : names.fields) {
+        model.AddObject(++id, name, "Text", SweepProgrammingName(name));
+        AddMemberRow(20, id);
+    }
+    for (const CString& name : names.roots) {
+        model.AddObject(++id, name, "Object", SweepProgrammingName(name));
+        rootSources.push_back(SweepProgrammingName(name) + ".cpp");
+    }
+    for (const CString& name : names.tables) {
+        model.AddObject(++id, name, "Database Table", SweepProgrammingName(name));
+        AddMemberRow(40, id);
+        model.AddObject(++id, "Code", "Database Key Text", "Code");
+        AddMemberRow(id - 1, id);
+    }
+    std::set<std::string> ofOrder;
+    auto fresh = [&](const CString& name) { return ofOrder.insert(Folded(name).Str()).second; };
+    for (const CString& name : names.members)
+        if (fresh(name)) {
+            model.AddObject(++id, name, "Text", SweepProgrammingName(name));
+            AddMemberRow(12, id);
+        }
+    for (const CString& name : names.processes)
+        if (fresh(name)) {
+            model.AddProcess(++id, name, "Process", name);
+            model.AddSubProcess(1, id);
+            model.AddWorkflowCall(id, 1, id);
+        }
+    for (const CString& name : names.assignments)
+        if (fresh(name)) {
+            model.AddProcess(++id, name, "Data Assignment", name);
+            model.AddProcessObject(id, 12);
+        }
+    for (const CString& name : names.forms)
+        if (fresh(name)) {
+            ++id;
+            model.AddObject(id, name, id % 2 ? "Form On Menu" : "Dialog", SweepProgrammingName(name));
+            AddMemberRow(12, id);
+        }
+    return rootSources;
+}
+
+// The sweep's names that the compiler's errors quote ('CString'), where a program of the sweep
+// does not compile: the names the judge let pass and should not have.
+std::vector<std::string> NamesQuotedByErrors(const std::string& output, const CSweepPlaces& places)
+{
+    std::set<std::string> names;
+    for (const auto* place : {&places.fields, &places.roots, &places.tables, &places.members, &places.processes,
+                              &places.assignments, &places.forms})
+        for (const CString& name : *place)
+            names.insert(SweepProgrammingName(name).Str());
+    std::set<std::string> quoted;
+    for (size_t at = output.find("error:"); at != std::string::npos; at = output.find("error:", at + 1)) {
+        const std::string line = output.substr(at, output.find('\n', at) - at);
+        for (size_t open = line.find('\''); open != std::string::npos; open = line.find('\'', open + 1)) {
+            const size_t close = line.find('\'', open + 1);
+            if (close == std::string::npos)
+                break;
+            if (names.count(line.substr(open + 1, close - open - 1)))
+                quoted.insert(line.substr(open + 1, close - open - 1));
+            open = close;
+        }
+    }
+    return std::vector<std::string>(quoted.begin(), quoted.end());
+}
+
+} // namespace
+
 // The building half of the sweep (NameSweepTest judges every name): the names of what a generated
-// program writes for itself that are accepted where they are typed build a program with warnings
-// as errors whose start workflow stores its rows through the table's class: as fields of the table
-// Staff, root objects, tables of the database Depot, members of Order, processes that the start
-// workflow calls, data assignments of Order, forms and dialogs, and as the project's name. CI
-// builds one program with a sample of each place; with ORVO_NAME_SWEEP_WHOLE=1
-// (tools/name-sweep.sh) every accepted name is built, in programs of a few hundred names each and
-// one program for each project name. Every program is built, and each one that does not build or
-// store is told.
+// program writes for itself that are accepted where they are typed compile with warnings as
+// errors as fields of the table Staff, root objects, members of Order, processes that the start
+// workflow calls and data assignments of Order: every accepted name of each of these places, in
+// three programs that clang compiles for their diagnostics alone (the root classes a few hundred
+// to a translation unit), so that a name the judge lets pass and the compiler meets fails here
+// wherever it stands in the harvest. Then one program with a sample of each place, tables of the
+// database Depot, forms and dialogs among them, and one of the project names, is built and its
+// start workflow stores its rows through the table's class. With ORVO_NAME_SWEEP_WHOLE=1
+// (tools/name-sweep.sh) every accepted name of every place is built and stored, in programs of a
+// few hundred names each, and one program for each project name. Every program is built, and
+// each one that does not build or store is told.
 TEST_F(DesignerNamesProgramTest, AcceptedNamesOfTheSweepBuildAndStore)
 {
     const BOOL whole = getenv("ORVO_NAME_SWEEP_WHOLE") != nullptr;
-    std::vector<CString> fields, roots, tables, members, processes, assignments, forms, projects;
+    CSweepPlaces accepted;
+    std::vector<CString> projects;
     {
         // Harvested first: the harvest makes a model of its own.
         const std::vector<CString>& names = HarvestedGeneratedNames();
-        processes = AcceptedProcessNames(names, "Process");
-        assignments = AcceptedProcessNames(names, "Data Assignment");
+        accepted.processes = AcceptedProcessNames(names, "Process");
+        accepted.assignments = AcceptedProcessNames(names, "Data Assignment");
         GeneratorFixture model;
         AddStartWorkflowFixture(model);
-        fields = AcceptedNames(names, 20, "Text");
-        roots = AcceptedNames(names, -1, "Object");
-        tables = AcceptedNames(names, 40, "Database Table");
-        members = AcceptedNames(names, 12, "Text");
-        forms = AcceptedNames(names, 12, "Form On Menu");
+        accepted.fields = AcceptedNames(names, 20, "Text");
+        accepted.roots = AcceptedNames(names, -1, "Object");
+        accepted.tables = AcceptedNames(names, 40, "Database Table");
+        accepted.members = AcceptedNames(names, 12, "Text");
+        accepted.forms = AcceptedNames(names, 12, "Form On Menu");
         for (const CString& name : names)
             if (!kFixtureNames.count(Folded(name).Str()) && CCodeGenerator::ProjectNameRefusal(name).IsEmpty())
                 projects.push_back(name);
     }
+    auto buildAndStore = [&](GeneratorFixture& model, const CString& project, const std::string& what) {
+        BuildAndStoreTheStartWorkflowsRows(model, project, "sweep program " + what, what);
+    };
+
+    if (!whole) {
+        // Every accepted name compiles where it was accepted: the fields, roots and members in
+        // one program, the processes and the data assignments (which would meet the members and
+        // each other in Order's class) in one each.
+        const CSweepPlaces every[] = {{.fields = accepted.fields, .roots = accepted.roots, .members = accepted.members},
+                                      {.processes = accepted.processes},
+                                      {.assignments = accepted.assignments}};
+        for (size_t p = 0; p < std::size(every); ++p) {
+            GeneratorFixture model;
+            AddStartWorkflowFixture(model);
+            const std::vector<CString> rootSources = AddSweepNames(model, every[p]);
+            const CString folder = NormalizePath(AfxGetTempFolder() + "/sweep names " + IntToText((long)p).GetString());
+            std::error_code ignored;
+            std::filesystem::remove_all(folder.GetString(), ignored);
+            const GeneratedProgram project =
+                RunGeneratorCommand(model, &COrvoApp::OnGenerateWindowSoftware, "Sweep", folder, TRUE, FALSE, IDYES);
+            EXPECT_TRUE(CautionsAndErrors(project.boxes).empty())
+                << "program " << p << ": " << ::testing::PrintToString(CautionsAndErrors(project.boxes));
+            const ClangSyntaxCheck check = CheckWithClangSyntaxOnly(folder, rootSources, 400);
+            EXPECT_TRUE(check.clean) << "program " << p << ", the names its errors quote: "
+                                     << ::testing::PrintToString(NamesQuotedByErrors(check.output, every[p])) << "\n"
+                                     << check.output.substr(0, 6000);
+            std::printf("clang -fsyntax-only of the sweep's program %zu: %.1f s of processor time\n", p, check.cpuSeconds);
+            std::filesystem::remove_all(folder.GetString(), ignored);
+        }
+    }
+
     // A sample spread over the sorted names, or all of them; each program takes `batch` names of
-    // each place (fewer tables, forms and dialogs: each is several sources).
+    // each place (fewer tables, forms and dialogs: each is several sources). The sample's roots,
+    // each a source of its own that every name of the place compiled above, are sparser.
     const size_t step = whole ? 1 : 40;
+    const size_t rootStep = whole ? 1 : 200;
     const size_t batch = whole ? 300 : 1000;
     const size_t fewer = whole ? 15 : 3;
-    auto pick = [&](const std::vector<CString>& all, size_t from, size_t count) {
+    auto pick = [&](const std::vector<CString>& all, size_t from, size_t count, size_t every) {
         std::vector<CString> picked;
-        for (size_t i = from * step; i < all.size() && picked.size() < count; i += step)
+        for (size_t i = from * every; i < all.size() && picked.size() < count; i += every)
             picked.push_back(all[i]);
         return picked;
     };
     auto programsFor = [&](const std::vector<CString>& all, size_t each) { return (all.size() + each - 1) / each; };
     const size_t programs =
-        whole ? std::max({programsFor(fields, batch), programsFor(roots, batch), programsFor(members, batch),
-                          programsFor(processes, batch), programsFor(assignments, batch), programsFor(tables, fewer),
-                          programsFor(forms, fewer)})
+        whole ? std::max({programsFor(accepted.fields, batch), programsFor(accepted.roots, batch),
+                          programsFor(accepted.members, batch), programsFor(accepted.processes, batch),
+                          programsFor(accepted.assignments, batch), programsFor(accepted.tables, fewer),
+                          programsFor(accepted.forms, fewer)})
               : 1;
-    // As "A New Object" names them: the programming name made of the name.
-    auto programmingName = [](const CString& name) {
-        CString made;
-        MakeObjectProgrammingName(name, made);
-        return made;
-    };
-    auto buildAndStore = [&](GeneratorFixture& model, const CString& project, const std::string& what) {
-        BuildAndStoreTheStartWorkflowsRows(model, project, "sweep program " + what, what);
-    };
     for (size_t p = 0; p < programs; ++p) {
         GeneratorFixture model;
         AddStartWorkflowFixture(model);
-        long id = 100000;
-        for (const CString& name : pick(fields, p * batch, batch)) {
-            model.AddObject(++id, name, "Text", programmingName(name));
-            AddMemberRow(20, id);
-        }
-        for (const CString& name : pick(roots, p * batch, batch))
-            model.AddObject(++id, name, "Object", programmingName(name));
-        for (const CString& name : pick(tables, p * fewer, fewer)) {
-            model.AddObject(++id, name, "Database Table", programmingName(name));
-            AddMemberRow(40, id);
-            model.AddObject(++id, "Code", "Database Key Text", "Code");
-            AddMemberRow(id - 1, id);
-        }
-        // The members, processes, data assignments, forms and dialogs of Order: none takes a name
-        // of another of them (a member and a process of one class may not share a name, nor two
-        // files their names in other letter cases).
-        std::set<std::string> ofOrder;
-        auto fresh = [&](const CString& name) { return ofOrder.insert(Folded(name).Str()).second; };
-        for (const CString& name : pick(members, p * batch, batch))
-            if (fresh(name)) {
-                model.AddObject(++id, name, "Text", programmingName(name));
-                AddMemberRow(12, id);
-            }
-        for (const CString& name : pick(processes, p * batch, batch))
-            if (fresh(name)) {
-                model.AddProcess(++id, name, "Process", name);
-                model.AddSubProcess(1, id);
-                model.AddWorkflowCall(id, 1, id);
-            }
-        for (const CString& name : pick(assignments, p * batch, batch))
-            if (fresh(name)) {
-                model.AddProcess(++id, name, "Data Assignment", name);
-                model.AddProcessObject(id, 12);
-            }
-        for (const CString& name : pick(forms, p * fewer, fewer))
-            if (fresh(name)) {
-                ++id;
-                model.AddObject(id, name, id % 2 ? "Form On Menu" : "Dialog", programmingName(name));
-                AddMemberRow(12, id);
-            }
+        AddSweepNames(model, {.fields = pick(accepted.fields, p * batch, batch, step),
+                              .roots = pick(accepted.roots, p * batch, batch, rootStep),
+                              .tables = pick(accepted.tables, p * fewer, fewer, step),
+                              .members = pick(accepted.members, p * batch, batch, step),
+                              .processes = pick(accepted.processes, p * batch, batch, step),
+                              .assignments = pick(accepted.assignments, p * batch, batch, step),
+                              .forms = pick(accepted.forms, p * fewer, fewer, step)});
         // The sample's program takes one of the project names; the whole sweep builds each below.
         const CString project = whole || projects.empty() ? CString("Sweep") : projects[projects.size() / 2];
         buildAndStore(model, project, "program " + std::to_string(p) + " (project " + project.Str() + ")");
