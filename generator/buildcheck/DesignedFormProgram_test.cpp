@@ -1412,6 +1412,51 @@ TEST_F(DesignedFormProgramTest, TheWebRoadOntoATableMadeFirstChangesTheSavedRowW
     }
 }
 
+// The same page used as a user uses it, in a browser (Chromium) that fills the boxes, presses the
+// page's own buttons and sends the form itself: Save New stores the row typed, Search by its key
+// shows it, and Save Existed of a changed value writes that value into the row, the other columns
+// staying as they were.
+TEST_F(DesignedFormProgramTest, TheWebRoadsPageStoresShowsAndChangesARowInABrowser)
+{
+    const WebRoadResult& road = SaveExistedRoad();
+    ASSERT_TRUE(road.program.built) << road.program.Explain();
+    for (const std::string& missing : {ApacheServer::MissingReason(), HeadlessBrowser::MissingReason()})
+        if (!missing.empty())
+            GTEST_SKIP() << missing;
+    ApacheServer server(road.program.folder.GetString(), "CustomerChange");
+    ASSERT_TRUE(server.Running()) << server.Explain();
+    const std::string database = server.Site() + "/db/Depot.mdb";
+    HeadlessBrowser browser;
+    ASSERT_TRUE(browser.Running()) << browser.Explain();
+    ASSERT_TRUE(browser.Open(server.Url())) << browser.Explain();
+    auto box = [](const char* name) { return std::string("document.getElementsByName('") + name + "')[0]"; };
+    auto type = [&](const char* name, const char* value) {
+        browser.Evaluate(box(name) + ".value = '" + value + "'");
+    };
+    auto press = [&](const char* button) {
+        EXPECT_TRUE(browser.EvaluateAndWait(box(button) + ".click()")) << button << ": " << browser.Explain();
+        return browser.Evaluate("document.body.innerText");
+    };
+    const char* const rowQuery = "SELECT quote(Customer_No) || '|' || quote(Customer_Name) || '|' || quote(City) FROM Customer";
+
+    type("Customer_No", "C7");
+    type("Customer_Name", "Zoe");
+    type("City", "Paris");
+    EXPECT_NE(press("SaveNew").find("The record is saved."), std::string::npos);
+    EXPECT_EQ(QueryWithSqlite(database.c_str(), rowQuery), std::vector<std::string>{"'C7'|'Zoe'|'Paris'"});
+
+    ASSERT_TRUE(browser.Open(server.Url())) << browser.Explain();
+    type("Customer_No", "C7");
+    press("Find");
+    EXPECT_EQ(browser.Evaluate(box("Customer_Name") + ".value"), "Zoe");
+    EXPECT_EQ(browser.Evaluate(box("City") + ".value"), "Paris");
+
+    type("City", "Nice");
+    EXPECT_NE(press("Change").find("The record is saved."), std::string::npos);
+    EXPECT_EQ(QueryWithSqlite(database.c_str(), rowQuery), std::vector<std::string>{"'C7'|'Zoe'|'Nice'"})
+        << server.ErrorLog();
+}
+
 } // namespace
 
 // ---- Every data type on a web form ----
