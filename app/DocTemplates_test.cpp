@@ -114,6 +114,11 @@ TEST_F(DocTemplatesTest, EachTemplateTakesTheMenuOfThePhaseItWasMadeIn)
 
 TEST_F(DocTemplatesTest, TheFormDesignerHasOneTemplatePerKindAndResetsTheDialogTableBeforeKindZero)
 {
+    // In the English interface, with templates made here: a template kept from an earlier test
+    // would reset nothing.
+    SavedValue<int> interfaceLanguage(NativeLanguageMode);
+    NativeLanguageMode = 0;
+    theApp.FreeDocTemplates();
     DialogIdTable[14] = 10125;
     CMultiDocTemplate* pKind1 = theApp.GetFormDesignTemplate(1);
     CMultiDocTemplate* pKind2 = theApp.GetFormDesignTemplate(2);
