@@ -1065,16 +1065,14 @@ void CFormingMatterView::PlaceClearOfStandingItems(const std::vector<long>& tags
         footprint = i == 0 ? r : CRect(std::min(footprint.left, r.left), std::min(footprint.top, r.top),
                                        std::max(footprint.right, r.right), std::max(footprint.bottom, r.bottom));
     }
-    // Form units between the items and what they pass; closer than half of it counts as over it,
-    // since the generated form rounds the rectangles to its own units.
+    // Form units between the items and what they pass.
     const int gap = 10;
     int dx = 0, dy = 0;
     for (BOOL bOver = TRUE; bOver;) {
         bOver = FALSE;
         const CRect moved(footprint.left + dx, footprint.top - dy, footprint.right + dx, footprint.bottom - dy);
         for (const CRect& item : standing) {
-            if (moved.left < item.right + gap / 2 && item.left - gap / 2 < moved.right &&
-                moved.top < item.bottom + gap / 2 && item.top - gap / 2 < moved.bottom) {
+            if (moved.left < item.right && item.left < moved.right && moved.top < item.bottom && item.top < moved.bottom) {
                 if (bDownward)
                     dy += moved.bottom - (item.top - gap); // y grows upwards: down is less
                 else

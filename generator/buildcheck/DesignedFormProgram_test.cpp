@@ -1341,8 +1341,9 @@ void PlaceWebKeyTables(CFormingMatterView* pView, const DesignedWeb& made)
         DialogScript dialogs;
         PickInTheChooser(dialogs, made.keyFields[n].first, kWebKeyTables[n].keyName);
         ASSERT_TRUE(UserCommand(ID_DESIGNER_ADD_EDIT_BOX_AND_LABEL)) << kWebKeyTables[n].keyName;
-        // Beside the boxes of every type (to x 350), the second column below the default buttons.
-        const int x = n < 4 ? 460 : 640, y = n < 4 ? -60 - 100 * (int)n : -190 - 100 * (int)(n - 4);
+        // Beside the boxes of every type (to x 350), the second column below the default buttons,
+        // its labels clear of the first column's boxes (to x 585).
+        const int x = n < 4 ? 460 : 740, y = n < 4 ? -60 - 100 * (int)n : -190 - 100 * (int)(n - 4);
         ClickInDesigner(pView, x, y);
         pView->UpdateWindow();
     }
