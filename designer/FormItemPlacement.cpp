@@ -383,10 +383,8 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
     }
     item.Item_Type = (dataType == "Password" && BeginsWith(kind, "EditBox")) ? CString("EditBoxPassword") : kind;
     const int x = pPoint->x, y = pPoint->y;
-    item.X1 = x;
-    item.Y1 = y;
-    item.X2 = BeginsWith(kind, "EditBox") ? x + 150 : x + 50;
-    item.Y2 = BeginsWith(kind, "EditBox") ? y - 14 : y - 50;
+    item.X1 = item.X2 = x;
+    item.Y1 = item.Y2 = y; // sized below, by its text, once its kind and text are known
     item.Wide_No = item.High_No = 0;
     item.Form_PageNo = pDoc->m_nPageNo;
     if (!thePlacementGroupId.IsEmpty())
@@ -557,6 +555,9 @@ BOOL CFormingMatterView::AddFormItem(CFormingMatterDoc* pDoc, CPoint* pPoint, lo
         MakeProgrammingName(item.Name, item.Programming_Object_Name);
     if (item.FormShow_Name.IsEmpty())
         item.FormShow_Name = item.Name;
+    // As large as the designer draws it: an item placed below the part of the form the window
+    // shows is not painted, and the model would keep a size no one laid out.
+    LayItemOut(&item);
     pDoc->m_listItems.AddHead(pItem.release());
     CMatterObject::Save(pForm);
     if (BeginsWith(formKind, "Dialog")) {
@@ -866,6 +867,24 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
     BOOL refused = FALSE;
     pDoc->m_bInsideEdit = TRUE;
     const BOOL written = CModelObject::WriteInTransaction([&] {
+        // What the form holds already on this page: the new boxes and their labels go clear of it.
+        std::vector<CRect> standing;
+        for (POSITION pos = pDoc->m_listItems.GetHeadPosition(); pos;) {
+            auto* pItem = static_cast<CFormSubMatterObject*>(pDoc->m_listItems.GetNext(pos));
+            if (pItem->Form_PageNo != pDoc->m_nPageNo)
+                continue;
+            CRect r(pItem->X1, pItem->Y1, pItem->X2, pItem->Y2);
+            r.NormalizeRect();
+            standing.push_back(r);
+        }
+        // The rows of the box placed last and of its label; a box of a column moves down past
+        // what stands in its way, any other right past it.
+        std::vector<long> unit;
+        BOOL bUnitDownward = FALSE;
+        auto placeUnitClear = [&] {
+            PlaceClearOfStandingItems(unit, standing, bUnitDownward, x0, y0);
+            unit.clear();
+        };
         // The box of the column layout whose label comes next, to the left of it.
         CFormSubMatterObject* pBoxBeforeLabel = nullptr;
         const CString wrappedShowNames = ";" + showNames + ";";
@@ -886,12 +905,17 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
                 PlaceNamedItem(kind, show);
                 m_nLabelledObjectId = -1;
                 labelledBox = -1;
-                if (pBoxBeforeLabel && kind == "Label" && pDoc->m_listItems.GetHeadPosition() != head)
+                const BOOL bPlaced = pDoc->m_listItems.GetHeadPosition() != head;
+                if (pBoxBeforeLabel && kind == "Label" && bPlaced)
                     KeepLabelBesideBox(static_cast<CFormSubMatterObject*>(pDoc->m_listItems.GetHead()), pBoxBeforeLabel,
                                        x0);
+                if (!unit.empty() && kind == "Label" && bPlaced)
+                    unit.push_back(static_cast<CFormSubMatterObject*>(pDoc->m_listItems.GetHead())->FormSubMatter_Tag);
+                placeUnitClear();
                 pBoxBeforeLabel = nullptr;
                 continue;
             }
+            placeUnitClear();
             pBoxBeforeLabel = nullptr;
             m_nDownX = x0;
             m_nDownY = y0;
@@ -925,6 +949,7 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
             m_nCurrentObjectId = objectId;
             labelledBox = objectId;
             auto* pPlaced = static_cast<CFormSubMatterObject*>(pDoc->m_listItems.GetHead());
+            unit.push_back(pPlaced->FormSubMatter_Tag);
             {
                 CMatterSet set(theModelDatabase.m_pDatabase);
                 set.m_strFilter = "Matter_ID = " + DecimalText(objectId);
@@ -948,12 +973,14 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
                 RegisterAutoKeyReturn(objectId, saveNewId);
 
             const int w = 6 * ByteLength(show);
+            bUnitDownward = FALSE;
             if (BeginsWith(kind, "EditBox") || BeginsWith(kind, "Radio Button") || BeginsWith(kind, "CheckBox") ||
                 kind == "Edit Window") {
                 if (layout == 0) {
                     m_nDownX = std::max(0, x0 - 50 - w);
                     y0 += 50;
                     pBoxBeforeLabel = pPlaced;
+                    bUnitDownward = TRUE;
                 } else {
                     m_nDownY = std::max(0, y0 - 25);
                     x0 += 150;
@@ -968,6 +995,7 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
                 m_nDownY = std::max(0, y0 - 25);
             }
         }
+        placeUnitClear();
         LinkNewTableBoxes(newTable, placedIds, wrappedShowNames);
         RefreshDeleteButtons();
     });
@@ -994,29 +1022,82 @@ void CFormingMatterView::PlacePendingItems(CString kinds, CString showNames, int
 
 void CFormingMatterView::KeepLabelBesideBox(CFormSubMatterObject* pLabel, CFormSubMatterObject* pBox, int& x0)
 {
-    // The label's width as the designer draws it, in the font it draws with.
-    RECT laidOut{pLabel->X1, pLabel->Y1, pLabel->X1, pLabel->Y2};
-    LayoutItemText(laidOut, DisplayText(pLabel), pLabel->RowCharNo, pLabel->Line_Number, pLabel->Item_Type);
-    const int width = laidOut.right - laidOut.left;
+    // The label's width as the designer draws it, in the font it draws with: the item keeps it.
+    LayItemOut(pLabel);
+    const int width = pLabel->X2 - pLabel->X1;
     const int gap = 10; // form units between the label's end and its box
-    if (pLabel->X1 + width + gap <= pBox->X1)
-        return;
-    int left = pBox->X1 - gap - width;
-    if (left < 0) {
-        const int shift = -left;
-        pBox->X1 += shift;
-        pBox->X2 += shift;
-        CClientDC dc(this);
-        OnPrepareDC(&dc);
-        CSize pixels(shift, 0);
-        dc.LPtoDP(&pixels);
-        x0 += std::abs(pixels.cx);
-        left = 0;
+    if (pLabel->X1 + width + gap > pBox->X1) {
+        int left = pBox->X1 - gap - width;
+        if (left < 0) {
+            const int shift = -left;
+            pBox->X1 += shift;
+            pBox->X2 += shift;
+            CClientDC dc(this);
+            OnPrepareDC(&dc);
+            CSize pixels(shift, 0);
+            dc.LPtoDP(&pixels);
+            x0 += std::abs(pixels.cx);
+            left = 0;
+        }
+        pLabel->X1 = left;
+        pLabel->X2 = left + width;
     }
-    pLabel->X1 = left;
-    pLabel->X2 = left + width;
     GetDocument()->m_bModified = TRUE;
     GetDocument()->SaveToDatabase();
+}
+
+void CFormingMatterView::PlaceClearOfStandingItems(const std::vector<long>& tags, const std::vector<CRect>& standing,
+                                                   BOOL bDownward, int& x0, int& y0)
+{
+    CFormingMatterDoc* pDoc = GetDocument();
+    std::vector<CFormSubMatterObject*> unit;
+    for (POSITION pos = pDoc->m_listItems.GetHeadPosition(); pos;) {
+        auto* pItem = static_cast<CFormSubMatterObject*>(pDoc->m_listItems.GetNext(pos));
+        if (std::find(tags.begin(), tags.end(), pItem->FormSubMatter_Tag) != tags.end())
+            unit.push_back(pItem);
+    }
+    if (unit.empty())
+        return;
+    CRect footprint;
+    for (size_t i = 0; i < unit.size(); ++i) {
+        CRect r(unit[i]->X1, unit[i]->Y1, unit[i]->X2, unit[i]->Y2);
+        r.NormalizeRect();
+        footprint = i == 0 ? r : CRect(std::min(footprint.left, r.left), std::min(footprint.top, r.top),
+                                       std::max(footprint.right, r.right), std::max(footprint.bottom, r.bottom));
+    }
+    // Form units between the items and what they pass.
+    const int gap = 10;
+    int dx = 0, dy = 0;
+    for (BOOL bOver = TRUE; bOver;) {
+        bOver = FALSE;
+        const CRect moved(footprint.left + dx, footprint.top - dy, footprint.right + dx, footprint.bottom - dy);
+        for (const CRect& item : standing) {
+            if (moved.left < item.right && item.left < moved.right && moved.top < item.bottom && item.top < moved.bottom) {
+                if (bDownward)
+                    dy += moved.bottom - (item.top - gap); // y grows upwards: down is less
+                else
+                    dx += item.right + gap - moved.left;
+                bOver = TRUE;
+                break;
+            }
+        }
+    }
+    if (dx == 0 && dy == 0)
+        return;
+    for (CFormSubMatterObject* pItem : unit) {
+        pItem->X1 += dx;
+        pItem->X2 += dx;
+        pItem->Y1 -= dy;
+        pItem->Y2 -= dy;
+    }
+    CClientDC dc(this);
+    OnPrepareDC(&dc);
+    CSize pixels(dx, dy);
+    dc.LPtoDP(&pixels);
+    x0 += std::abs(pixels.cx);
+    y0 += std::abs(pixels.cy);
+    pDoc->m_bModified = TRUE;
+    pDoc->SaveToDatabase();
 }
 
 void CFormingMatterView::RegisterAutoKeyReturn(long objectId, long saveNewId)

@@ -440,6 +440,50 @@ TEST_F(DesignerPlacementTest, BoxesAndLabelsForChosenFieldsArrangeInAColumn)
     }
 }
 
+// The boxes and labels of a placement are stored at the size the designer draws them with as soon
+// as they are placed, before any paint: an item below the part of the form the window shows is
+// never painted, and would keep a size no one laid out.
+TEST_F(DesignerPlacementTest, PlacedItemsAreStoredAtTheSizeTheDesignerDrawsThem)
+{
+    for (int answer : {IDYES, IDNO}) {
+        SCOPED_TRACE(answer == IDYES ? "in a column" : "in a row");
+        const long form = answer == IDYES ? 700 : 710;
+        CFormingMatterView* pView = OpenNewForm(form, "Dialog");
+        ASSERT_NE(pView, nullptr);
+        const long first = atol(Rows("SELECT MAX(Tag) FROM FORM_SUBMATTER")[0].c_str());
+        dialogs.Add<CNewMultiExistedDlg>([&](CNewMultiExistedDlg& dlg) {
+            PickedElementCount = 1;
+            PickedElementIds[0] = DesignerFixture::kCustomer;
+            PickedElementNames[0] = "Customer";
+            dlg.m_strResultName = "Customer";
+            dlg.m_nResultID = DesignerFixture::kCustomer;
+            dlg.m_strIdText = "52";
+            dlg.EndDialog(IDOK);
+        });
+        boxes.Answer(IDYES);  // the table's other fields
+        boxes.Answer(answer); // edit boxes in a column, or in a row
+        ASSERT_TRUE(UserCommand(3036));
+        PlaceAt(pView, answer == IDYES ? 200 : 40, answer == IDYES ? -100 : -350);
+        CString sql;
+        sql.Format("SELECT SubMatter_ID, X1, Y1, X2, Y2 FROM FORM_SUBMATTER WHERE FormingMatter_ID = %ld AND Tag > %ld",
+                   form, first);
+        const std::vector<std::string> rows = Rows(sql);
+        EXPECT_EQ(rows.size(), 8u); // the table's four fields, each with its label
+        for (const std::string& row : rows) {
+            long id = 0;
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            ASSERT_EQ(sscanf(row.c_str(), "%ld|%d|%d|%d|%d", &id, &x1, &y1, &x2, &y2), 5) << row;
+            CFormSubMatterObject* pItem = Item(pView, id);
+            ASSERT_NE(pItem, nullptr) << row;
+            CFormSubMatterObject drawn = *pItem;
+            pView->LayItemOut(&drawn);
+            EXPECT_EQ(CRect(x1, y1, x2, y2), CRect(drawn.X1, drawn.Y1, drawn.X2, drawn.Y2))
+                << pItem->Item_Type.GetString() << " " << pItem->FormShow_Name.GetString();
+        }
+        frame->CloseAllChildren();
+    }
+}
+
 TEST_F(DesignerPlacementTest, ACancelledChooserAndACancelledLabelPlaceNothing)
 {
     CFormingMatterView* pView = OpenNewForm(700, "Dialog");

@@ -666,6 +666,15 @@ void CFormingMatterView::LayoutItemText(RECT& rect, CString text, long nChars, l
     dc.SetTextColor(oldColor);
 }
 
+void CFormingMatterView::LayItemOut(CFormSubMatterObject* pItem)
+{
+    RECT r{pItem->X1, pItem->Y1, pItem->X2, pItem->Y2};
+    LayoutItemText(r, DisplayText(pItem), pItem->RowCharNo, IsComboBoxKind(pItem->Item_Type) ? 1 : pItem->Line_Number,
+                   pItem->Item_Type);
+    pItem->X2 = r.right;
+    pItem->Y2 = r.bottom;
+}
+
 BOOL CFormingMatterView::PaintOneItem(CDC* pDC, CFormSubMatterObject* pItem, PaintMode mode, const RECT& clip)
 {
     CFormingMatterDoc* pDoc = GetDocument();
@@ -692,11 +701,7 @@ BOOL CFormingMatterView::PaintOneItem(CDC* pDC, CFormSubMatterObject* pItem, Pai
     if (pItem->Y2 > pItem->Y1)
         std::swap(pItem->Y1, pItem->Y2);
     const int oldX2 = pItem->X2, oldY2 = pItem->Y2;
-    RECT r{pItem->X1, pItem->Y1, pItem->X2, pItem->Y2};
-    LayoutItemText(r, text, pItem->RowCharNo, IsComboBoxKind(pItem->Item_Type) ? 1 : pItem->Line_Number,
-                   pItem->Item_Type);
-    pItem->X2 = r.right;
-    pItem->Y2 = r.bottom;
+    LayItemOut(pItem);
     if (mode == PaintMode::Selected &&
         (IsListBoxKind(pItem->Item_Type) || (IsGridKind(pItem->Item_Type) && RealFormViewMode == 1)) &&
         (std::abs(pItem->X2 - oldX2) > 1 || std::abs(pItem->Y2 - oldY2) > 1)) {

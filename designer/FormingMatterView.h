@@ -147,6 +147,8 @@ public:
     void PaintSelectedItem(CDC* pDC);
     void RepaintHeadItem();
     void LayoutItemText(RECT& rect, CString text, long nChars, long nLines, CString kind);
+    // The item's far corner as the designer draws it: from its text, kind, characters and lines.
+    void LayItemOut(CFormSubMatterObject* pItem);
     CSize GetPageSize() const;
     CSize GrowPageSize(int x, int y);
     void ResetPageSize(CSize* pResult);
@@ -499,6 +501,12 @@ protected:
     // where the placing rule left it too little room; where the form's left edge stops it, the
     // box moves right instead, and the column's running point x0 (client pixels) with it.
     void KeepLabelBesideBox(CFormSubMatterObject* pLabel, CFormSubMatterObject* pBox, int& x0);
+    // The items of one placed box and its label (by their rows' tags) moved clear of the items
+    // the form held before the placement (standing, normalised form rectangles): down past them in
+    // a column (bDownward), right past them otherwise; the running point x0, y0 (client pixels)
+    // moves with them.
+    void PlaceClearOfStandingItems(const std::vector<long>& tags, const std::vector<CRect>& standing, BOOL bDownward,
+                                   int& x0, int& y0);
     // A point of the view's client area in form units.
     CPoint ClientToForm(CPoint point);
     void MoveSelectedItem(int dx, int dy);

@@ -446,20 +446,28 @@ TEST_F(DesignedFormProgramTest, TheFormViewIsPicturedBeforeSaveAndAfterLoad)
 // own size as the program lays it out, each label's text in the font it is shown with fits its
 // rectangle, so it never breaks into a first word alone.
 constexpr long kVisit = 560;
-// The form, its template, and how high on it the boxes are placed (in the designer's units): the
-// dialog's own buttons stand in a column at its right, and its boxes begin below them.
+// The form, its template, the directory's answer on its buttons (1 a row at the top, 2 a column at
+// the left, 0 none asked: a column at the right) and where on it the boxes are placed (in the
+// designer's units). The dialog's boxes begin below its buttons; the last form's first box stands
+// beside its column of buttons, and the labels left of the boxes would lie over the buttons where
+// the placement did not take them clear of them.
 struct RowForm
 {
     DesignedForm form;
     const char* dialogTemplate;
-    int boxesY;
+    int buttonsInRow;
+    int boxesX, boxesY;
+    const char* picturedAs; // the picture's name: build/screenshots/visit-<picturedAs>-<arrangement>.png
 };
 const RowForm kRowForms[] = {
     {{"form view in a row", 760, "Visit Form", "Form On Menu", 0, "IDC_VISIT_FORM_760VIEW_FORM_", nullptr},
-     "IDD_VISIT_FORM_760VIEW_FORM", -250},
+     "IDD_VISIT_FORM_760VIEW_FORM", 1, 40, -250, "form"},
     {{"dialog", 800, "Visit Dialog", "Dialog On Menu", 1, "IDC_VISIT_DIALOG_800DLG_FORM_",
       "IDD_VISIT_DIALOG_800DLG_DIALOG"},
-     "IDD_VISIT_DIALOG_800DLG_DIALOG", -450},
+     "IDD_VISIT_DIALOG_800DLG_DIALOG", 0, 40, -450, "dialog"},
+    {{"form view with its buttons on the left", 840, "Visit Side Form", "Form On Menu", 0,
+      "IDC_VISIT_SIDE_FORM_840VIEW_FORM_", nullptr},
+     "IDD_VISIT_SIDE_FORM_840VIEW_FORM", 2, 200, -40, "form-buttons-left"},
 };
 
 // One control of a generated dialog template: its statement, its text and its rectangle.
@@ -499,7 +507,8 @@ bool ReadDialogTemplate(const std::string& script, const std::string& name, CSiz
 
 // The template's controls as the screen shows them: laid out with the base units the program
 // takes for it in a window of the form's own size, each label's text measured in its font.
-void ExpectEveryLabelShownWholeOnScreen(const ResDialogTemplate& tmpl, const char* title, int arrangement)
+void ExpectEveryLabelShownWholeOnScreen(const ResDialogTemplate& tmpl, const char* title, const char* picturedAs,
+                                        int arrangement)
 {
     std::unique_ptr<CQtFrontEnd> frontEnd = AttachTestFrontEnd(false);
     const CSize units = AfxTemplateBaseUnits(tmpl);
@@ -515,7 +524,7 @@ void ExpectEveryLabelShownWholeOnScreen(const ResDialogTemplate& tmpl, const cha
     QWidget* pForm = frontEnd->PeerWidget(form.m_hWnd);
     ASSERT_NE(pForm, nullptr) << title;
     const QString picture = QString("visit-%1-%2.png")
-                                .arg(tmpl.style & WS_CHILD ? "form" : "dialog")
+                                .arg(picturedAs)
                                 .arg(arrangement == IDNO ? "side-by-side" : "one-under-another");
     EXPECT_TRUE(SaveScreenshotImage(pForm->grab().toImage(), picture.toUtf8().constData())) << picture.toStdString();
     int labels = 0;
@@ -561,8 +570,6 @@ void ExpectTheRowFormsShownWhole(int arrangement)
     }
     ExecuteModelSql("UPDATE Matter SET Private_Type = 'public', Database_TableID = " + IntToText((int)kVisit) +
                     " WHERE Matter_ID BETWEEN " + IntToText((int)kVisit + 1) + " AND " + IntToText((int)(kVisit + count)));
-    // The directory's No to its question on the buttons, which it asks as it opens the new form.
-    DefaultButtonsInRow = 1;
     model.m_yesNoAnswerFor = [arrangement](const CString& text) {
         return text.Find("arranged vertically") >= 0 ? arrangement : 0;
     };
@@ -570,6 +577,9 @@ void ExpectTheRowFormsShownWhole(int arrangement)
         const DesignedForm& form = row.form;
         DesignerSession::AddForm(model, form);
         long formId = form.id;
+        // The directory's answer to its question on the buttons, which it asks as it opens the new
+        // form.
+        DefaultButtonsInRow = row.buttonsInRow;
         auto* pView = dynamic_cast<CFormingMatterView*>(
             session.pFrame->OpenFormDesigner(form.designerKind, "", CMatterObject::LoadOrCreate(formId), 0));
         ASSERT_NE(pView, nullptr) << form.title;
@@ -578,7 +588,7 @@ void ExpectTheRowFormsShownWhole(int arrangement)
             DialogScript dialogs;
             PickInTheChooser(dialogs, kVisit + 1, "Visit No");
             ASSERT_TRUE(UserCommand(ID_DESIGNER_ADD_EDIT_BOX_AND_LABEL));
-            ClickInDesigner(pView, 40, row.boxesY);
+            ClickInDesigner(pView, row.boxesX, row.boxesY);
             pView->UpdateWindow();
         }
         session.pFrame->CloseAllChildren();
@@ -605,29 +615,42 @@ void ExpectTheRowFormsShownWhole(int arrangement)
         for (const TemplateControl& c : controls) {
             layout += c.statement + " \"" + c.text + "\" " + std::to_string(c.x) + "," + std::to_string(c.y) + "," +
                       std::to_string(c.cx) + "," + std::to_string(c.cy) + "\n";
-            if (c.statement == "PUSHBUTTON" || c.statement == "LTEXT")
+            if (c.statement == "PUSHBUTTON" || c.statement == "LTEXT" || c.statement == "EDITTEXT")
                 shown.push_back(&c);
         }
         EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](auto* c) { return c->statement == "PUSHBUTTON"; }), 6)
             << title << "\n" << layout;
         EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](auto* c) { return c->statement == "LTEXT"; }), count)
             << title << "\n" << layout;
-        // Inside the form's own frame, the one its design gives it: a control that reached past it
-        // would have widened the frame to hold it with a margin of 7 units, up to its edge.
+        // The default buttons are laid out equally wide, and keep that width: the template ends a
+        // button before a control that begins over it on its line.
+        int widestButton = 0;
+        for (const TemplateControl* c : shown)
+            if (c->statement == "PUSHBUTTON")
+                widestButton = std::max(widestButton, c->cx);
         for (const TemplateControl* c : shown) {
-            EXPECT_TRUE(c->x >= 0 && c->y >= 0 && c->x + c->cx + 7 < frame.cx && c->y + c->cy + 7 < frame.cy)
-                << title << ": " << c->text << " outside the form of " << frame.cx << " by " << frame.cy << "\n" << layout;
-            if (c->statement == "LTEXT") {
-                ResDialogControl label;
-                label.className = "STATIC";
-                label.text = c->text.c_str();
-                label.style = SS_LEFT;
-                label.cx = c->cx;
-                label.cy = c->cy;
-                EXPECT_TRUE(AfxLabelFits(dialog, label, CSize(6, 13))) << title << ": " << c->text << " is cut\n" << layout;
+            if (c->statement == "PUSHBUTTON") {
+                EXPECT_GE(c->cx + 1, widestButton) << title << ": " << c->text << " made narrower\n" << layout;
             }
+        }
+        // Every button and label inside the form's frame, within the margin of 7 units the frame
+        // keeps around its controls, and showing its caption whole, a button's on its one line: a
+        // button the template ended before a control placed over it would be too narrow for it.
+        for (const TemplateControl* c : shown) {
+            if (c->statement == "EDITTEXT")
+                continue;
+            EXPECT_TRUE(c->x >= 0 && c->y >= 0 && c->x + c->cx + 7 <= frame.cx && c->y + c->cy + 7 <= frame.cy)
+                << title << ": " << c->text << " outside the form of " << frame.cx << " by " << frame.cy << "\n" << layout;
+            ResDialogControl caption;
+            caption.className = "STATIC";
+            caption.text = c->text.c_str();
+            caption.style = SS_LEFT;
+            caption.cx = c->cx;
+            caption.cy = c->statement == "PUSHBUTTON" ? 8 : c->cy;
+            EXPECT_TRUE(AfxLabelFits(dialog, caption, CSize(6, 13))) << title << ": " << c->text << " is cut\n" << layout;
+            // No button or label over another control, nor a box over a button.
             for (const TemplateControl* other : shown) {
-                if (other == c)
+                if (other == c || (other->statement == "EDITTEXT" && c->statement != "PUSHBUTTON"))
                     continue;
                 EXPECT_FALSE(c->x < other->x + other->cx && other->x < c->x + c->cx && c->y < other->y + other->cy &&
                                  other->y < c->y + c->cy)
@@ -637,7 +660,7 @@ void ExpectTheRowFormsShownWhole(int arrangement)
         const ResDialogTemplate* tmpl =
             resources.table.FindDialog((UINT)std::stoul(ResourceIdOf(program, row.dialogTemplate)));
         ASSERT_NE(tmpl, nullptr) << title;
-        ExpectEveryLabelShownWholeOnScreen(*tmpl, title, arrangement);
+        ExpectEveryLabelShownWholeOnScreen(*tmpl, title, row.picturedAs, arrangement);
     }
 }
 
@@ -1600,8 +1623,9 @@ void PlaceWebKeyTables(CFormingMatterView* pView, const DesignedWeb& made)
         DialogScript dialogs;
         PickInTheChooser(dialogs, made.keyFields[n].first, kWebKeyTables[n].keyName);
         ASSERT_TRUE(UserCommand(ID_DESIGNER_ADD_EDIT_BOX_AND_LABEL)) << kWebKeyTables[n].keyName;
-        // Beside the boxes of every type (to x 350), the second column below the default buttons.
-        const int x = n < 4 ? 460 : 640, y = n < 4 ? -60 - 100 * (int)n : -190 - 100 * (int)(n - 4);
+        // Beside the boxes of every type (to x 350), the second column below the default buttons,
+        // its labels clear of the first column's boxes (to x 585).
+        const int x = n < 4 ? 460 : 740, y = n < 4 ? -60 - 100 * (int)n : -190 - 100 * (int)(n - 4);
         ClickInDesigner(pView, x, y);
         pView->UpdateWindow();
     }
