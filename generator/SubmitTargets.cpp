@@ -134,8 +134,8 @@ void CCodeGenerator::ReadSubmitTargets()
             if (format.IsEmpty() && m_pFormItemList)
                 for (POSITION pos = m_pFormItemList->GetHeadPosition(); pos;) {
                     auto* item = static_cast<CGenMatterRecord*>(m_pFormItemList->GetNext(pos));
-                    if (item->m_nNumber1 == targets.m_FormingMatterID && item->m_nNumber2 == record->m_nNumber3) {
-                        format = item->m_strText12;
+                    if (FormItemFormOf(*item) == targets.m_FormingMatterID && FormItemIdOf(*item) == record->m_nNumber3) {
+                        format = FormItemDateMaskOf(*item);
                         break;
                     }
                 }
