@@ -1,9 +1,9 @@
 #pragma once
 // The records of the generator's lists read by name. Each list's records are CGenMatterRecords
 // whose numbered slots mean what that list gives them; the accessors below name the slots of the
-// form item, object, member link, data type and process lists, so that a slot's meaning is
-// written down once and every reader and writer of those lists goes through them. The slots of
-// the other lists are described in CodeGenerator.h.
+// form item, object, member link, data type, process and web page user lists, so that a slot's
+// meaning is written down once and every reader and writer of those lists goes through them. The
+// slots of the other lists are described in CodeGenerator.h.
 
 #include "model/GenMatterRecord.h"
 
@@ -948,4 +948,32 @@ inline const CString& ProcessParametersOf(const CGenMatterRecord& process)
 inline void SetProcessParameters(CGenMatterRecord& process, const CString& parameters)
 {
     process.m_strText11 = parameters;
+}
+
+// ---- Web page users (CCodeGenerator::m_pWebPageUserList): one record per web page ----
+
+// The web page's Matter_ID.
+inline void SetWebPageUserPage(CGenMatterRecord& page, long pageId)
+{
+    page.m_nNumber1 = pageId;
+}
+
+// The web page's form show name.
+inline const CString& WebPageUserShowNameOf(const CGenMatterRecord& page)
+{
+    return page.m_strText1;
+}
+inline void SetWebPageUserShowName(CGenMatterRecord& page, const CString& showName)
+{
+    page.m_strText1 = showName;
+}
+
+// The actors the page is used by, their ids expanded.
+inline const CString& WebPageUserUsedByOf(const CGenMatterRecord& page)
+{
+    return page.m_strText2;
+}
+inline void SetWebPageUserUsedBy(CGenMatterRecord& page, const CString& usedBy)
+{
+    page.m_strText2 = usedBy;
 }
