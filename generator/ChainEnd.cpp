@@ -13,8 +13,8 @@ CChainIndex::CChainIndex(CObList* pLinks)
     m_bEmpty = pLinks->IsEmpty();
     for (POSITION pos = pLinks->GetHeadPosition(); pos;) {
         auto* link = static_cast<CGenMatterRecord*>(pLinks->GetNext(pos));
-        if (link->m_nNumber1 > 0)
-            m_parentLinks.emplace(link->m_nNumber2, link);
+        if (ChainParentOf(*link) > 0)
+            m_parentLinks.emplace(ChainChildOf(*link), link);
     }
 }
 
@@ -27,10 +27,10 @@ CGenMatterRecord* CChainIndex::FindParentLink(long childId) const
 long ResolveChainEndId(CGenMatterRecord* record, const CChainIndex& links, std::vector<long>& cycleIds)
 {
     cycleIds.clear();
-    long id = record->m_nNumber1;
+    long id = ChainRecordIdOf(*record);
     CGenMatterRecord* link = links.IsEmpty() ? nullptr : links.FindParentLink(id);
     if (!link) {
-        record->m_nNumber4 = id;
+        SetChainEnd(*record, id);
         return id;
     }
     std::vector<CGenMatterRecord*> path;
@@ -38,12 +38,12 @@ long ResolveChainEndId(CGenMatterRecord* record, const CChainIndex& links, std::
     std::unordered_set<long> met{id};
     long end = id;
     while (link) {
-        if (link->m_nNumber4 > 0) {
-            end = link->m_nNumber4;
+        if (ChainEndOf(*link) > 0) {
+            end = ChainEndOf(*link);
             break;
         }
         path.push_back(link);
-        end = link->m_nNumber1;
+        end = ChainParentOf(*link);
         chain.push_back(end);
         if (!met.insert(end).second) {
             // The chain closes on itself: its ids from the first meeting of this one on.
@@ -54,6 +54,6 @@ long ResolveChainEndId(CGenMatterRecord* record, const CChainIndex& links, std::
         link = links.FindParentLink(end);
     }
     for (CGenMatterRecord* walked : path)
-        walked->m_nNumber4 = end;
+        SetChainEnd(*walked, end);
     return end;
 }

@@ -11,6 +11,29 @@
 
 class CObList;
 
+// The slots a chain's records and links share whatever their list: a link's parent (N1) and child
+// (N2), a record's own id (N1), and the cached end of the chain (N4) on both.
+inline long ChainParentOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber1;
+}
+inline long ChainChildOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber2;
+}
+inline long ChainRecordIdOf(const CGenMatterRecord& record)
+{
+    return record.m_nNumber1;
+}
+inline long ChainEndOf(const CGenMatterRecord& recordOrLink)
+{
+    return recordOrLink.m_nNumber4;
+}
+inline void SetChainEnd(CGenMatterRecord& recordOrLink, long endId)
+{
+    recordOrLink.m_nNumber4 = endId;
+}
+
 // The links of one list indexed by child: the first link in list order whose child is the id and
 // whose parent id is above 0.
 class CChainIndex

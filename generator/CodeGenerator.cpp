@@ -68,7 +68,8 @@ BOOL CCodeGenerator::ServesEntry(long submitItemId) const
 
 namespace {
 
-// A record of a generator list with every text and number; the list owns it.
+// A copy of a record of any generator list, slot by slot: every text and number, whatever they hold
+// in that list; the list owns it.
 CObject* CopyRecord(const CObject* record)
 {
     const CGenMatterRecord& from = *static_cast<const CGenMatterRecord*>(record);

@@ -8,18 +8,17 @@
 // folder and writes every file of the project (GenerationRun.cpp).
 //
 // What the slots of the record lists hold (CGenMatterRecord: texts T1 to T13, numbers N1 to N13),
-// list by list. The objects, the member links, the data types and the processes are read and
-// written by name through generator/MatterRecords.h, which names some slots of the form items
-// too; the other lists, and the rest of the form items:
+// list by list. The objects, the member links, the form items, the data types, the processes and
+// the web page users are read and written by name through generator/MatterRecords.h; the other
+// lists:
 //   actors:        name T1;  actor links: id N1, member id N2, member name T2,
 //                  description T4 (email is always empty)
 //   form transfers: form id N1, used by names T3, description T4, form show name T6,
 //                  form data type T7
-//   web page users: form show name T1, used by T2 (description is always empty)
-//   form items (more): target form N7, run text T3
 //   class sources: class name T1, initial value T2
 //   base links:    base object N2, derived object N3, access T1, base class T2, include mark T4
-//   process notes: id N1, include text T2, description T4
+//   process notes: id N1, root process N4 (as a chain's record, ChainEnd.h), include text T2,
+//                  description T4
 //   process-object links: process N1, object N2;  tables: save filter over the class members T4
 //   process classes: id N1, call text T1, class object name T2, class name T4,
 //                  object name T5, has boxes N5, root object id N6, class object id N8

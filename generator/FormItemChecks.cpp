@@ -33,53 +33,53 @@ BOOL OpensDialog(const CString& kind)
 // told nothing of it.
 BOOL CCodeGenerator::IsUnlinkedDefaultButton(const CGenMatterRecord& item)
 {
-    const CString& kind = item.m_strText1;
-    return (OpensDialog(kind) || kind == "Button Delete") && item.m_nNumber7 < 0 && item.m_nNumber13 != item.m_nNumber2;
+    const CString& kind = FormItemKindOf(item);
+    return (OpensDialog(kind) || kind == "Button Delete") && FormItemTargetFormOf(item) < 0 && FormItemGroupOf(item) != FormItemIdOf(item);
 }
 
 // The checks made on each item inside the pass, right after its conditions and list items.
 void CCodeGenerator::CheckItemInPass(CGenMatterRecord* item)
 {
-    const CString kind = item->m_strText1;
-    CString idText = DecimalText(item->m_nNumber2);
+    const CString kind = FormItemKindOf(*item);
+    CString idText = DecimalText(FormItemIdOf(*item));
     if (IsUnlinkedDefaultButton(*item)) {
         // Nothing to tell (see IsUnlinkedDefaultButton).
-    } else if (OpensDialog(kind) && item->m_nNumber7 < 0)
+    } else if (OpensDialog(kind) && FormItemTargetFormOf(*item) < 0)
         TellUser("Caution  ! your ' " + kind + " ' ( its id = " + idText + " ) " +
                           "did not link to a dialog.You may delete it or fix it.",
                       MB_OK);
-    else if (kind == "Button Delete Record" && item->m_nNumber7 < 0)
+    else if (kind == "Button Delete Record" && FormItemTargetFormOf(*item) < 0)
         ReportError("Caution  ! your button 'Delete Record' ( its id = " + idText + " ) " + "did not link to a table.\n");
-    else if (OpensDialog(kind) && item->m_strText9.IsEmpty())
+    else if (OpensDialog(kind) && FormItemSpecialOf(*item).IsEmpty())
         TellUser("Caution! your '" + kind + "' ( its id = " + idText + " ) " +
                           "did not define its returned data.\n" + "The generated codes will not be a complete project.\n",
                       MB_OK);
-    else if (kind == "Directory Tree" && (item->m_strText9.IsEmpty() || item->m_strText10.IsEmpty()))
+    else if (kind == "Directory Tree" && (FormItemSpecialOf(*item).IsEmpty() || FormItemNameOf(*item).IsEmpty()))
         ReportError("Caution ! your ' " + kind + " ' ( its id = " + idText + " ) " + "did not define completely.\n" +
                     "The generated codes will not be a complete project.\n");
 
-    if (item->m_nNumber7 > -1 && kind == "Button Delete") {
-        m_nDeleteButtonItemIds.push_back(item->m_nNumber2);
-        m_nDeleteButtonFormIds.push_back(item->m_nNumber1);
-        m_nDeleteButtonTargetIds.push_back(item->m_nNumber7);
+    if (FormItemTargetFormOf(*item) > -1 && kind == "Button Delete") {
+        m_nDeleteButtonItemIds.push_back(FormItemIdOf(*item));
+        m_nDeleteButtonFormIds.push_back(FormItemFormOf(*item));
+        m_nDeleteButtonTargetIds.push_back(FormItemTargetFormOf(*item));
         m_nDeleteButtonCount = (int)m_nDeleteButtonItemIds.size();
     }
-    if ((m_nSubmitItemId < 0 || m_nSubmitItemId == item->m_nNumber1) && item->m_strText11 == "_Self_Transfer")
-        m_strSelfTransferItem = item->m_strText10 + "_" + idText;
+    if ((m_nSubmitItemId < 0 || m_nSubmitItemId == FormItemFormOf(*item)) && FormItemShowNameOf(*item) == "_Self_Transfer")
+        m_strSelfTransferItem = FormItemNameOf(*item) + "_" + idText;
 }
 
 // An item limited by another item must hold data of the same type.
 void CCodeGenerator::CheckEqualToType(CGenMatterRecord* item)
 {
-    if (item->m_nNumber4 <= -1)
+    if (FormItemEqualToOf(*item) <= -1)
         return;
-    CGenMatterRecord* own = FindObject(item->m_nNumber2);
-    CGenMatterRecord* limit = FindObject(item->m_nNumber4);
+    CGenMatterRecord* own = FindObject(FormItemIdOf(*item));
+    CGenMatterRecord* limit = FindObject(FormItemEqualToOf(*item));
     CString ownType = own ? ObjectClassNameOf(*own) : CString();
     CString limitType = limit ? ObjectClassNameOf(*limit) : CString();
     if (limitType.IsEmpty() || limitType != ownType)
-        ReportError("Error! in the form (ID = " + DecimalText(item->m_nNumber1) + "), \n" + "the item (ID = " +
-                    DecimalText(item->m_nNumber2) + ") has a limited from " + "the item (ID = " + DecimalText(item->m_nNumber4) +
+        ReportError("Error! in the form (ID = " + DecimalText(FormItemFormOf(*item)) + "), \n" + "the item (ID = " +
+                    DecimalText(FormItemIdOf(*item)) + ") has a limited from " + "the item (ID = " + DecimalText(FormItemEqualToOf(*item)) +
                     ").\n" +
                     "A problem is:  their data type are not the same. You must change their data type to be the same.\n");
 }
@@ -97,17 +97,17 @@ void CCodeGenerator::CheckFormItemDefinitions()
 void CCodeGenerator::CheckTableButtons()
 {
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
-        if (item->m_strText4.Left(14) == "Database Table")
+        if (FormItemOwnerTypeOf(*item).Left(14) == "Database Table")
             continue;
-        const CString& kind = item->m_strText1;
-        if (kind == "Button Clean Database" && item->m_nNumber7 < 0)
-            ReportError("Error ! The 'Button Clean Database' (id = " + DecimalText(item->m_nNumber2) + ") definition " +
+        const CString& kind = FormItemKindOf(*item);
+        if (kind == "Button Clean Database" && FormItemTargetFormOf(*item) < 0)
+            ReportError("Error ! The 'Button Clean Database' (id = " + DecimalText(FormItemIdOf(*item)) + ") definition " +
                         "did not indicate a database table id for deleting all its records.");
         if (kind != "Button Select" && kind != "Button Select All" && kind != "Button Select Deleting" &&
             kind != "Button Select Changing")
             continue;
-        if (item->m_nNumber7 < 0)
-            ReportError("Error ! The 'Button Select' (id = " + DecimalText(item->m_nNumber2) + ") definition " +
+        if (FormItemTargetFormOf(*item) < 0)
+            ReportError("Error ! The 'Button Select' (id = " + DecimalText(FormItemIdOf(*item)) + ") definition " +
                         "did not indicate a database table id for loading select rule.\n" +
                         "Maybe, the button located form or web page did not indicate a database table as ita data "
                         "source.\n");
@@ -119,7 +119,7 @@ void CCodeGenerator::CheckTableButtons()
 // record-set pointer), a date converted from a form variable, or the form variable itself.
 void CCodeGenerator::RewriteSelectRule(CGenMatterRecord* item)
 {
-    CString text = item->m_strText2;
+    CString text = FormItemRuleOf(*item);
     CString name, id, before, after;
     for (int pos = 0; FindNextLabel(pos, text, name, id, before, after);) {
         long memberId = -1;
@@ -127,7 +127,7 @@ void CCodeGenerator::RewriteSelectRule(CGenMatterRecord* item)
         if (!member)
             continue;
         CString replacement;
-        if (MemberLinkContainerIdOf(*member) == item->m_nNumber7)
+        if (MemberLinkContainerIdOf(*member) == FormItemTargetFormOf(*item))
             replacement = "pC" + MemberLinkContainerNameOf(*member) + "Set->m_" + MemberLinkMemberNameOf(*member);
         else if (MemberLinkMemberClassNameOf(*member) == "CTime")
             replacement = "theCnv.String_To_DateTime(" + MemberLinkMemberNameOf(*member) + "_" + id + ")";
@@ -136,7 +136,7 @@ void CCodeGenerator::RewriteSelectRule(CGenMatterRecord* item)
         text = before + replacement + after;
         pos = before.GetLength() + replacement.GetLength();
     }
-    item->m_strText2 = text;
+    SetFormItemRule(*item, text);
 }
 
 // A login button without a table logs in against the one database table its form's items belong to;
@@ -158,9 +158,9 @@ void CCodeGenerator::ResolveLoginTables()
                                 "You should go back and fix this problem.";
         long table = -1;
         for (CGenMatterRecord* item : items) {
-            if (item->m_nNumber1 != formId)
+            if (FormItemFormOf(*item) != formId)
                 continue;
-            auto found = tableMembers.find(item->m_nNumber2);
+            auto found = tableMembers.find(FormItemIdOf(*item));
             if (found == tableMembers.end())
                 continue;
             for (CGenMatterRecord* member : found->second) {
@@ -175,8 +175,8 @@ void CCodeGenerator::ResolveLoginTables()
             continue;
         }
         for (CGenMatterRecord* item : items)
-            if (item->m_nNumber2 == buttonId) {
-                item->m_nNumber7 = table;
+            if (FormItemIdOf(*item) == buttonId) {
+                SetFormItemTargetForm(*item, table);
                 break;
             }
         EditFormItemRow(formId, buttonId, [table](CFormSubMatterSet& row) { row.m_Run_A_Dialog_Form = table; });
@@ -189,37 +189,37 @@ void CCodeGenerator::HideUnlinkedButtons()
 {
     std::unordered_map<long, long> formTables;
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
-        const CString& kind = item->m_strText1;
-        CString formIdText = DecimalText(item->m_nNumber1);
+        const CString& kind = FormItemKindOf(*item);
+        CString formIdText = DecimalText(FormItemFormOf(*item));
         if (kind.Left(11) == "Button Save" || kind.Left(11) == "Button Load" || kind.Left(13) == "Button Create") {
-            auto known = formTables.find(item->m_nNumber1);
+            auto known = formTables.find(FormItemFormOf(*item));
             if (known == formTables.end()) {
                 long table = -1;
                 for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList))
-                    if (transfer->m_nNumber1 == item->m_nNumber1) {
+                    if (transfer->m_nNumber1 == FormItemFormOf(*item)) {
                         table = transfer->m_nNumber3;
                         break;
                     }
-                auto items = m_formItemTables.find(item->m_nNumber1);
+                auto items = m_formItemTables.find(FormItemFormOf(*item));
                 if (items != m_formItemTables.end())
                     table = items->second;
-                known = formTables.emplace(item->m_nNumber1, table).first;
+                known = formTables.emplace(FormItemFormOf(*item), table).first;
             }
             if (known->second == -1) {
                 TellUser("Warning! In this form has no database data. So this 'Button Save' (ID= " +
-                                  DecimalText(item->m_nNumber2) + " ) is useless.\n" +
+                                  DecimalText(FormItemIdOf(*item)) + " ) is useless.\n" +
                                   "You need delete it or add database data on the form ! ",
                               MB_OK);
-                item->m_strText7 = "TRUE";
+                SetFormItemHidingCondition(*item, "TRUE");
             }
-        } else if (OpensDialog(kind) && item->m_nNumber7 == -1) {
-            item->m_strText7 = "TRUE";
-        } else if (kind == "Button Delete" && item->m_nNumber7 == -1) {
+        } else if (OpensDialog(kind) && FormItemTargetFormOf(*item) == -1) {
+            SetFormItemHidingCondition(*item, "TRUE");
+        } else if (kind == "Button Delete" && FormItemTargetFormOf(*item) == -1) {
             CFormSubMatterSet group(theModelDatabase.m_pDatabase);
-            group.m_strFilter = "FormingMatter_ID  = " + formIdText + " AND SubMatter_ID = " + DecimalText(item->m_nNumber13);
+            group.m_strFilter = "FormingMatter_ID  = " + formIdText + " AND SubMatter_ID = " + DecimalText(FormItemGroupOf(*item));
             group.Open();
             if (!group.IsEOF() && group.m_Item_Type.Left(10) != "Grid Table")
-                item->m_strText7 = "TRUE";
+                SetFormItemHidingCondition(*item, "TRUE");
             group.Close();
         }
     }
@@ -233,13 +233,13 @@ void CCodeGenerator::MarkDisplayAllButtons()
     for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList)) {
         CGenMatterRecord* button = nullptr;
         for (CGenMatterRecord* item : items)
-            if (item->m_nNumber1 == transfer->m_nNumber1 && item->m_strText1 == "Button Display All") {
+            if (FormItemFormOf(*item) == transfer->m_nNumber1 && FormItemKindOf(*item) == "Button Display All") {
                 button = item;
                 break;
             }
-        if (!button || button->m_nNumber2 == -1)
+        if (!button || FormItemIdOf(*button) == -1)
             continue;
-        button->m_strText9.Empty();
+        SetFormItemSpecial(*button, CString());
         CString list, marks;
         BOOL bKept = FALSE, bOwnSeen = FALSE;
         CString rest = transfer->m_strText1;
@@ -256,7 +256,7 @@ void CCodeGenerator::MarkDisplayAllButtons()
             if (!object)
                 continue;
             CString kept = ObjectNameOf(*object) + ":" + idText;
-            BOOL bOwn = id == button->m_nNumber2;
+            BOOL bOwn = id == FormItemIdOf(*button);
             bOwnSeen = bOwnSeen || bOwn;
             if (!bKept)
                 marks = bOwn ? "!" + kept : CString();
@@ -266,8 +266,8 @@ void CCodeGenerator::MarkDisplayAllButtons()
             bKept = TRUE;
         }
         if (!bOwnSeen)
-            if (CGenMatterRecord* own = FindObject(button->m_nNumber2)) {
-                CString entry = ObjectNameOf(*own) + ":" + DecimalText(button->m_nNumber2);
+            if (CGenMatterRecord* own = FindObject(FormItemIdOf(*button))) {
+                CString entry = ObjectNameOf(*own) + ":" + DecimalText(FormItemIdOf(*button));
                 if (list.IsEmpty()) {
                     list = entry;
                     marks = "!" + entry;
@@ -277,6 +277,6 @@ void CCodeGenerator::MarkDisplayAllButtons()
                 }
             }
         transfer->m_strText1 = list;
-        button->m_strText9 = marks;
+        SetFormItemSpecial(*button, marks);
     }
 }

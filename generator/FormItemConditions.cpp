@@ -28,26 +28,26 @@ const char kFilterJoiner[] = "\r\n\t\t\t\t\t\t\t+ \" AND \" + ";
 
 void CCodeGenerator::PrepareItemNames(CFormItemPassRowSet& row, CGenMatterRecord* item, CGenMatterRecord* web)
 {
-    item->m_strText4.Empty();
-    CGenMatterRecord* member = FindMember(item->m_nNumber2);
+    SetFormItemOwnerType(*item, CString());
+    CGenMatterRecord* member = FindMember(FormItemIdOf(*item));
     if (member) {
-        item->m_nNumber6 = MemberLinkContainerIdOf(*member);
-        item->m_strText10 = MemberLinkMemberNameOf(*member);
+        SetFormItemContainer(*item, MemberLinkContainerIdOf(*member));
+        SetFormItemName(*item, MemberLinkMemberNameOf(*member));
         web->m_strText2 = MemberLinkMemberNameOf(*member);
-        item->m_strText11 = MemberLinkShowNameOf(*member);
+        SetFormItemShowName(*item, MemberLinkShowNameOf(*member));
         if (CGenMatterRecord* parent = FindObject(MemberLinkContainerIdOf(*member)))
-            item->m_strText4 = ObjectDataTypeOf(*parent);
+            SetFormItemOwnerType(*item, ObjectDataTypeOf(*parent));
     }
     if (CGenMatterRecord* webObject = FindObject(web->m_nNumber3))
         web->m_strText3 = ObjectShowNameOf(*webObject);
-    if (item->m_strText10.IsEmpty())
+    if (FormItemNameOf(*item).IsEmpty())
         TellUser("Error! to open form again !!!", MB_OK);
     if (!member)
         // Without a member record the item is named after its own object.
-        if (CGenMatterRecord* own = FindObject(item->m_nNumber2)) {
-            item->m_strText10 = ObjectNameOf(*own);
+        if (CGenMatterRecord* own = FindObject(FormItemIdOf(*item))) {
+            SetFormItemName(*item, ObjectNameOf(*own));
             web->m_strText2 = ObjectNameOf(*own);
-            item->m_strText11 = ObjectShowNameOf(*own);
+            SetFormItemShowName(*item, ObjectShowNameOf(*own));
         }
 
     // The element's name in the captured page. An item that stands for no element (-1) has none:
@@ -61,31 +61,31 @@ void CCodeGenerator::PrepareItemNames(CFormItemPassRowSet& row, CGenMatterRecord
         submitted.Close();
     }
 
-    if (row.m_Item_Type.Left(8) == "ComboBox" && item->m_strText4.Left(14) == "Database Table" &&
+    if (row.m_Item_Type.Left(8) == "ComboBox" && FormItemOwnerTypeOf(*item).Left(14) == "Database Table" &&
         !row.m_Button_Attribute.IsEmpty())
-        item->m_strText4 = "FillData_ComboBox Database Table";
-    item->m_strText5 = theModelService.ExpandActorIds(0, row.m_Button_Used_By);
+        SetFormItemOwnerType(*item, "FillData_ComboBox Database Table");
+    SetFormItemUsedBy(*item, theModelService.ExpandActorIds(0, row.m_Button_Used_By));
 
     PrepareResetExpression(row, item);
-    ApplyItemDataFormat(*item, FindObject(item->m_nNumber2));
-    item->m_strText7 = TranslateItemCondition(row, row.m_Condition_Of_Hiding, "Error! In the Hiding-Condition of item (id= ");
-    item->m_strText8 = TranslateItemCondition(row, row.m_Condition_Of_Unable, "Error ! In the Unable-Condition of item (id= ");
+    ApplyItemDataFormat(*item, FindObject(FormItemIdOf(*item)));
+    SetFormItemHidingCondition(*item, TranslateItemCondition(row, row.m_Condition_Of_Hiding, "Error! In the Hiding-Condition of item (id= "));
+    SetFormItemDisableCondition(*item, TranslateItemCondition(row, row.m_Condition_Of_Unable, "Error ! In the Unable-Condition of item (id= "));
 
     CString special = row.m_Form_Special;
     if (row.m_Item_Type == "Button Move" && !special.IsEmpty()) {
-        theFormStore.CollectListItemsOfForm(item->m_nNumber1, special, m_pFormTransferList);
+        theFormStore.CollectListItemsOfForm(FormItemFormOf(*item), special, m_pFormTransferList);
         row.m_Form_Special = special;
     }
-    item->m_strText9 = ItemTextWithNames(row.m_Form_Special);
+    SetFormItemSpecial(*item, ItemTextWithNames(row.m_Form_Special));
 
     CollectItemFilter(item);
     CheckItemInPass(item);
-    item->m_strText13 = row.m_Same_Database_Data;
+    SetFormItemSameData(*item, row.m_Same_Database_Data);
     CheckEqualToType(item);
 
     const CString& hiding = row.m_Condition_Of_Hiding;
     if ((hiding == "TRUE" || hiding == "true" || hiding == "1") && row.m_Item_Type.Left(10) == "Grid Table")
-        item->m_strText1 = "ListBox";
+        SetFormItemKind(*item, "ListBox");
 }
 
 // The value the item is reset to, as an expression of the modelling language; an assignment to
@@ -109,25 +109,25 @@ void CCodeGenerator::PrepareResetExpression(CFormItemPassRowSet& row, CGenMatter
         if (colon >= 0)
             left = colon > equals ? CString() : text.Mid(colon + 1, equals - colon - 1);
         left.Trim();
-        if (left == IntToText((int)item->m_nNumber2)) {
+        if (left == IntToText((int)FormItemIdOf(*item))) {
             right.TrimRight();
             text = right;
         }
     }
-    item->m_strText6 = text;
+    SetFormItemResetExpression(*item, text);
 
     CString function = row.m_Item_Function;
     function.TrimLeft();
     if (!function.IsEmpty()) {
-        CString& expression = item->m_strText6;
+        CString& expression = FormItemResetExpressionToEdit(*item);
         CString head;
         if (expression.Right(1) == ")" && expression.Find('(') >= 0) {
             head = expression.Left(expression.Find('('));
             head.Trim();
         }
         if (head == function) {
-            TellUser("Caution! See the definition of the item '" + item->m_strText11 + "' in form (ID=" +
-                              IntToText((int)item->m_nNumber1) + ").\n" + "It has a reset value expression '" +
+            TellUser("Caution! See the definition of the item '" + FormItemShowNameOf(*item) + "' in form (ID=" +
+                              IntToText((int)FormItemFormOf(*item)) + ").\n" + "It has a reset value expression '" +
                               function + "(" + expression + ")" + "'.\n" +
                               "Please design the two same function symbols in one resetting data box.",
                           MB_OK);
@@ -136,14 +136,14 @@ void CCodeGenerator::PrepareResetExpression(CFormItemPassRowSet& row, CGenMatter
         expression = function + "(" + expression + ")";
     }
 
-    if (item->m_nNumber2 > -1 && !item->m_strText6.IsEmpty())
-        if (CGenMatterRecord* member = FindMember(item->m_nNumber2)) {
+    if (FormItemIdOf(*item) > -1 && !FormItemResetExpressionOf(*item).IsEmpty())
+        if (CGenMatterRecord* member = FindMember(FormItemIdOf(*item))) {
             // The expression language's current line becomes the table record set's selection.
             CString closing = ",_nCrnSel_Of_C" + MemberLinkContainerNameOf(*member) + "Set)";
             CString following = ",_nCrnSel_Of_C" + MemberLinkContainerNameOf(*member) + "Set,";
             for (const char* line : {",_LINE_)", ",_LINE_ )", ", _LINE_)", ", _LINE_ )"})
-                item->m_strText6.Replace(line, closing);
-            item->m_strText6.Replace(",_LINE_,)", following);
+                FormItemResetExpressionToEdit(*item).Replace(line, closing);
+            FormItemResetExpressionToEdit(*item).Replace(",_LINE_,)", following);
         }
 }
 
@@ -192,17 +192,17 @@ CString CCodeGenerator::TranslateItemCondition(CFormItemPassRowSet& row, CString
 // A data item bound to a database table adds its filter to its form's filters of that table.
 void CCodeGenerator::CollectItemFilter(CGenMatterRecord* item)
 {
-    if (item->m_strText4.Left(14) != "Database Table" || item->m_strText2.IsEmpty())
+    if (FormItemOwnerTypeOf(*item).Left(14) != "Database Table" || FormItemRuleOf(*item).IsEmpty())
         return;
-    CString filter = item->m_strText2;
+    CString filter = FormItemRuleOf(*item);
     filter.TrimLeft();
-    auto& slots = m_itemFilters[item->m_nNumber1];
+    auto& slots = m_itemFilters[FormItemFormOf(*item)];
     for (auto& slot : slots)
-        if (slot.first == item->m_nNumber6) {
+        if (slot.first == FormItemContainerOf(*item)) {
             slot.second += (slot.second.IsEmpty() ? CString() : CString(kFilterJoiner)) + filter;
             return;
         }
-    slots.emplace_back(item->m_nNumber6, filter);
+    slots.emplace_back(FormItemContainerOf(*item), filter);
 }
 
 // Every item of a form bound to a table carries the AND of that form's filters of the table.
@@ -210,14 +210,14 @@ void CCodeGenerator::DistributeItemFilters()
 {
     for (POSITION pos = m_pFormItemList->GetHeadPosition(); pos;) {
         auto* item = static_cast<CGenMatterRecord*>(m_pFormItemList->GetNext(pos));
-        if (item->m_strText4.Left(14) != "Database Table")
+        if (FormItemOwnerTypeOf(*item).Left(14) != "Database Table")
             continue;
-        auto form = m_itemFilters.find(item->m_nNumber1);
+        auto form = m_itemFilters.find(FormItemFormOf(*item));
         if (form == m_itemFilters.end())
             continue;
         for (const auto& slot : form->second)
-            if (slot.first == item->m_nNumber6) {
-                item->m_strText2 = slot.second;
+            if (slot.first == FormItemContainerOf(*item)) {
+                SetFormItemRule(*item, slot.second);
                 break;
             }
     }

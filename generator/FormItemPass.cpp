@@ -97,19 +97,19 @@ void CCodeGenerator::EditFormItemRow(long formId, long itemId, const std::functi
 // value that may be changed, and the number kinds with a fixed count of decimals.
 void CCodeGenerator::ReadFormItemRecord(CFormItemPassRowSet& row, CGenMatterRecord* item, CGenMatterRecord* web)
 {
-    item->m_nNumber1 = row.m_FormingMatter_ID;
+    SetFormItemForm(*item, row.m_FormingMatter_ID);
     web->m_nNumber1 = row.m_FormingMatter_ID;
     web->m_nNumber2 = row.m_SubMatter_ID;
     web->m_nNumber3 = row.m_Web_SubMatter_ID;
     web->m_nNumber4 = row.m_Wide_No;
     web->m_nNumber5 = row.m_High_No;
-    item->m_strText1 = row.m_Item_Type;
-    item->m_strText2 = row.m_Filter_Rule;
-    item->m_nNumber2 = row.m_SubMatter_ID;
-    item->m_nNumber3 = row.m_Line_Number;
-    item->m_nNumber4 = row.m_Equal_To_Data;
-    item->m_nNumber11 = row.m_Web_SubMatter_ID;
-    item->m_nNumber12 = row.m_Form_PageNo;
+    SetFormItemKind(*item, row.m_Item_Type);
+    SetFormItemRule(*item, row.m_Filter_Rule);
+    SetFormItemId(*item, row.m_SubMatter_ID);
+    SetFormItemLineCount(*item, row.m_Line_Number);
+    SetFormItemEqualTo(*item, row.m_Equal_To_Data);
+    SetFormItemWebElement(*item, row.m_Web_SubMatter_ID);
+    SetFormItemPage(*item, row.m_Form_PageNo);
     // The item's group; an item of no group of numbers is a group of its own. The checks tell the
     // designer's own default buttons by it.
     long group = 0;
@@ -117,22 +117,22 @@ void CCodeGenerator::ReadFormItemRecord(CFormItemPassRowSet& row, CGenMatterReco
         row.m_Group_ID = IntToText((int)row.m_SubMatter_ID);
         group = row.m_SubMatter_ID;
     }
-    item->m_nNumber13 = group;
+    SetFormItemGroup(*item, group);
 
     // A list or button equal to itself has nothing to be equal to; the row buffer forgets it too.
     const CString& kind = row.m_Item_Type;
     if (kind.Left(8) != "ComboBox" && kind.Left(4) != "Edit" && row.m_Equal_To_Data == row.m_SubMatter_ID) {
-        item->m_nNumber4 = -1;
-        item->m_strText2.Empty();
+        SetFormItemEqualTo(*item, -1);
+        SetFormItemRule(*item, CString());
         row.m_Equal_To_Data = -1;
         row.m_Filter_Rule.Empty();
     }
 
-    item->m_nNumber5 = row.m_Align_Text;
-    item->m_nNumber6 = -1;
-    item->m_nNumber7 = row.m_Run_A_Dialog_Form;
-    item->m_nNumber8 = row.m_X1;
-    item->m_nNumber10 = row.m_X2;
+    SetFormItemAlign(*item, row.m_Align_Text);
+    SetFormItemContainer(*item, -1);
+    SetFormItemTargetForm(*item, row.m_Run_A_Dialog_Form);
+    SetFormItemLeft(*item, row.m_X1);
+    SetFormItemRight(*item, row.m_X2);
     long flags = 0;
     if (row.m_Allow_Change_Value) {
         CString reset = row.m_ResetData;
@@ -157,8 +157,8 @@ void CCodeGenerator::ReadFormItemRecord(CFormItemPassRowSet& row, CGenMatterReco
         flags |= 0x40;
     else if (row.m_Align_Text == 2)
         flags |= 0x80;
-    if (item->m_nNumber7 > -1)
-        if (CGenMatterRecord* opened = FindObject(item->m_nNumber7)) {
+    if (FormItemTargetFormOf(*item) > -1)
+        if (CGenMatterRecord* opened = FindObject(FormItemTargetFormOf(*item))) {
             const CString& type = ObjectDataTypeOf(*opened);
             if (type == "Form On Menu")
                 flags |= 0x1800;
@@ -171,16 +171,16 @@ void CCodeGenerator::ReadFormItemRecord(CFormItemPassRowSet& row, CGenMatterReco
             else if (type.Left(8) == "Web Form")
                 flags |= 0x8000;
         }
-    item->m_nNumber9 = flags;
+    SetFormItemFlags(*item, flags);
 
     if (kind.Left(7) == "EditBox")
-        item->m_nNumber3 = 1;
+        SetFormItemLineCount(*item, 1);
     static const char* const kNumberKinds[] = {"EditBox_2", "EditBox_4", "ComboBox_2", "ComboBox_4",
                                                "ListBox_2", "ListBox_4", "Grid Table_2", "Grid Table_4"};
     for (const char* numberKind : kNumberKinds)
-        if (kind == numberKind && FindObject(item->m_nNumber2)) {
-            item->m_strText3 = "double";
-            item->m_strText4 = "double";
+        if (kind == numberKind && FindObject(FormItemIdOf(*item))) {
+            SetFormItemRunText(*item, "double");
+            SetFormItemOwnerType(*item, "double");
             break;
         }
 }

@@ -91,23 +91,23 @@ void CCodeGenerator::PrepareItemValueTexts(CFormItemPassRowSet& row, CGenMatterR
     const CString tableMissing = " ) has not set its 'deleting database table' name.";
     if (IsUnlinkedDefaultButton(*item)) {
         // Nothing to tell: generated hidden.
-    } else if (kind == "Button Delete" && item->m_nNumber7 == -1)
+    } else if (kind == "Button Delete" && FormItemTargetFormOf(*item) == -1)
         TellUser("Caution! A 'Button Delete' (id = " + itemIdText + tableMissing, MB_OK);
-    else if (kind == "Button Delete Record" && item->m_nNumber7 == -1)
+    else if (kind == "Button Delete Record" && FormItemTargetFormOf(*item) == -1)
         ReportError("Caution! A 'Button Delete Record' (id = " + itemIdText + tableMissing);
-    else if (kind == "Button Login" && item->m_nNumber7 == -1)
-        m_loginButtons.emplace_back(item->m_nNumber1, item->m_nNumber2);
+    else if (kind == "Button Login" && FormItemTargetFormOf(*item) == -1)
+        m_loginButtons.emplace_back(FormItemFormOf(*item), FormItemIdOf(*item));
 
     if (kind == "Button Clean Database") {
-        item->m_strText2 = "TRUE";
+        SetFormItemRule(*item, "TRUE");
     } else if (IsSelectionButton(kind)) {
-        item->m_strText2 = TranslateSelectCondition(row, item);
+        SetFormItemRule(*item, TranslateSelectCondition(row, item));
     } else if (kind == "Button Login") {
         if (row.m_Same_Database_Data.IsEmpty())
             ReportError("Error  ! the 'Button Login' (id=" + itemIdText + ") " +
                         "must be appointed two items to check as a user name and a password.\n" +
                         "You should define them for the 'Button Login' in a form (id=" + formIdText + ").");
-        item->m_strText2 = ItemTextWithNames(row.m_Same_Database_Data);
+        SetFormItemRule(*item, ItemTextWithNames(row.m_Same_Database_Data));
     } else if (kind == "Button Change") {
         // The values of this form whose keys the opened form returns, in the opened form's order.
         CString values, wanted;
@@ -124,25 +124,27 @@ void CCodeGenerator::PrepareItemValueTexts(CFormItemPassRowSet& row, CGenMatterR
         transfers.Close();
         CString handed;
         theFormStore.SelectListValuesByKeys(values, row.m_Form_Special, wanted, handed);
-        item->m_strText2 = ItemTextWithNames(handed);
+        SetFormItemRule(*item, ItemTextWithNames(handed));
     } else if (kind.Left(6) == "Button" || kind == "Directory Tree") {
-        item->m_strText2 = ItemTextWithNames(row.m_Same_Database_Data);
+        SetFormItemRule(*item, ItemTextWithNames(row.m_Same_Database_Data));
     } else {
         CString filter = row.m_Filter_Rule;
         theModelService.ExpandBracketMatterIds(filter);
-        item->m_strText2 = ItemTextWithNames(filter, TRUE);
-        if (item->m_nNumber4 > -1) {
-            CGenMatterRecord* own = FindObject(item->m_nNumber2);
-            CGenMatterRecord* equal = FindObject(item->m_nNumber4);
+        SetFormItemRule(*item, ItemTextWithNames(filter, TRUE));
+        if (FormItemEqualToOf(*item) > -1) {
+            CGenMatterRecord* own = FindObject(FormItemIdOf(*item));
+            CGenMatterRecord* equal = FindObject(FormItemEqualToOf(*item));
             if (equal) {
                 CString text = EqualToFilterText(own ? ObjectShowNameOf(*own) : CString(),
-                                                 ObjectNameOf(*equal) + "_" + IntToText((int)item->m_nNumber4),
+                                                 ObjectNameOf(*equal) + "_" + IntToText((int)FormItemEqualToOf(*item)),
                                                  ObjectCodeTypeOf(*equal));
                 if (!text.IsEmpty())
-                    item->m_strText2 = text;
+                    SetFormItemRule(*item, text);
             }
         }
-        item->m_strText2.Replace(":", "_");
+        CString rule = FormItemRuleOf(*item);
+        rule.Replace(":", "_");
+        SetFormItemRule(*item, rule);
     }
 }
 
@@ -159,7 +161,7 @@ CString CCodeGenerator::TranslateSelectCondition(CFormItemPassRowSet& row, CGenM
         condition = kind == "Button Select" ? "TRUE" : "FALSE";
     theModelService.ExpandBracketMatterIds(condition);
     CString text = ItemTextWithNames(condition, TRUE);
-    if (item->m_strText1 == "Button Select All")
+    if (FormItemKindOf(*item) == "Button Select All")
         return "TRUE";
     return TranslateBoolCondition(text);
 }
@@ -183,9 +185,10 @@ CString CCodeGenerator::TranslateBoolCondition(CString text)
 // library it starts are recorded with the others.
 void CCodeGenerator::PrepareItemRunText(CFormItemPassRowSet& row, CGenMatterRecord* item)
 {
-    item->m_strText3 = ItemTextWithNames(row.m_Run_Process_Form_Dialog);
-    if (!m_objectIds.empty() && item->m_strText3.Find(':') >= 0)
-        RenameLabelsById(0, item->m_strText3, m_objectIds.data(), m_objectNames.data(), (int)m_objectIds.size(), 0);
+    CString runText = ItemTextWithNames(row.m_Run_Process_Form_Dialog);
+    if (!m_objectIds.empty() && runText.Find(':') >= 0)
+        RenameLabelsById(0, runText, m_objectIds.data(), m_objectNames.data(), (int)m_objectIds.size(), 0);
+    SetFormItemRunText(*item, runText);
     CGenModelLoader loader;
-    loader.CollectExecutableLibraries(item->m_strText3, m_strLibraryFolders, m_strLibraryFiles, m_nLibraryCount);
+    loader.CollectExecutableLibraries(FormItemRunTextOf(*item), m_strLibraryFolders, m_strLibraryFiles, m_nLibraryCount);
 }

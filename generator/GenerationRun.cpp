@@ -380,7 +380,7 @@ void CCodeGenerator::WriteProjectFiles(CWnd* pTitleText, CWnd* pLineText)
                 BOOL called = FALSE;
                 const CString reference = ":" + idText + ";";
                 for (CGenMatterRecord* item : items)
-                    if (item->m_nNumber7 == id || item->m_strText3.Find(reference) >= 0) {
+                    if (FormItemTargetFormOf(*item) == id || FormItemRunTextOf(*item).Find(reference) >= 0) {
                         called = TRUE;
                         break;
                     }

@@ -60,7 +60,7 @@ BOOL KindMatches(const CString& kind, const KindFormat& format)
 // The item's own label, standing for its current value: programming name, ":" and id.
 CString OwnLabel(const CGenMatterRecord& item)
 {
-    return item.m_strText10 + ":" + IntToText((int)item.m_nNumber2);
+    return FormItemNameOf(item) + ":" + IntToText((int)FormItemIdOf(item));
 }
 
 BOOL HasDatePart(const CString& mask)
@@ -79,7 +79,7 @@ const char kDecimalTextFormat[] = "_DECIMAL_FORMAT_S_";
 
 int TakeDecimalFormat(CGenMatterRecord& item)
 {
-    CString& expression = item.m_strText6;
+    CString& expression = FormItemResetExpressionToEdit(item);
     for (const char* macro : {kDecimalFormat, kDecimalTextFormat}) {
         const CString head = CString(macro) + "(";
         if (expression.Left(head.GetLength()) != head || expression.Right(1) != ")")
@@ -101,10 +101,10 @@ void ApplyItemDataFormat(CGenMatterRecord& item, const CGenMatterRecord* ownObje
     CString type = ownObject ? ObjectClassNameOf(*ownObject) : CString();
     BOOL bDecimal = type == "float" || type == "double";
     BOOL bTime = type == "CTime" || type == "Date" || type == "Time";
-    CString& expression = item.m_strText6;
+    CString& expression = FormItemResetExpressionToEdit(item);
 
     for (const KindFormat& format : kKindFormats) {
-        if (!KindMatches(item.m_strText1, format))
+        if (!KindMatches(FormItemKindOf(item), format))
             continue;
         switch (format.action) {
         case FormatAction::Decimals2:
@@ -115,32 +115,32 @@ void ApplyItemDataFormat(CGenMatterRecord& item, const CGenMatterRecord* ownObje
                          (format.action == FormatAction::Decimals2 ? "2" : "4") + ")";
             break;
         case FormatAction::Mask: {
-            CString mask = item.m_strText1.Mid(CString(format.kind).GetLength());
+            CString mask = FormItemKindOf(item).Mid(CString(format.kind).GetLength());
             mask.TrimRight();
             if (!HasDatePart(mask))
                 return;
-            item.m_nNumber9 &= ~kUserChangeable;
+            SetFormItemFlags(item, FormItemFlagsOf(item) & ~kUserChangeable);
             if (expression.IsEmpty())
                 expression = OwnLabel(item);
             expression = CString(bDecimal ? "_TIMEDATE_FORMAT_(" : "_TIMEDATE_FORMAT_S_(") + expression + ",\"" +
                          mask + "\")";
-            item.m_strText1 = "EditBox";
-            item.m_strText12 = mask;
+            SetFormItemKind(item, "EditBox");
+            SetFormItemDateMask(item, mask);
             return;
         }
         case FormatAction::None:
             break;
         }
         if (format.baseKind)
-            item.m_strText1 = format.baseKind;
+            SetFormItemKind(item, format.baseKind);
         if (format.bClearChangeable)
-            item.m_nNumber9 &= ~kUserChangeable;
-        item.m_nNumber9 |= format.addedFlags;
+            SetFormItemFlags(item, FormItemFlagsOf(item) & ~kUserChangeable);
+        SetFormItemFlags(item, FormItemFlagsOf(item) | format.addedFlags);
         return;
     }
 
     if (bTime && !expression.IsEmpty()) {
-        item.m_nNumber9 &= ~kUserChangeable;
+        SetFormItemFlags(item, FormItemFlagsOf(item) & ~kUserChangeable);
         expression = "_STRING_TO_TIMESTRING(" + expression + ")";
     }
 }

@@ -1,20 +1,24 @@
 #pragma once
 // The records of the generator's lists read by name. Each list's records are CGenMatterRecords
 // whose numbered slots mean what that list gives them; the accessors below name the slots of the
-// object, member link, data type and process lists, so that a slot's meaning is written down once
-// and every reader and writer of those lists goes through them, and the form item slots that the
-// form passes of every kind share. The slots of the other lists, and the form items' others, are
-// described in CodeGenerator.h.
+// form item, object, member link, data type, process and web page user lists, so that a slot's
+// meaning is written down once and every reader and writer of those lists goes through them. The
+// slots of the other lists are described in CodeGenerator.h.
 
 #include "model/GenMatterRecord.h"
 
 // ---- Form items (CCodeGenerator::m_pFormItemList): one record for one item of one form ----
-// The form passes of every kind (dialog, form view, web form) read them through these.
+// Made by the form item pass from the FORM_SUBMATTER rows; the form passes of every kind (dialog,
+// form view, web form) read them through these.
 
 // The form the item stands on.
 inline long FormItemFormOf(const CGenMatterRecord& item)
 {
     return item.m_nNumber1;
+}
+inline void SetFormItemForm(CGenMatterRecord& item, long formId)
+{
+    item.m_nNumber1 = formId;
 }
 
 // The item's own id (its object's Matter_ID).
@@ -22,11 +26,19 @@ inline long FormItemIdOf(const CGenMatterRecord& item)
 {
     return item.m_nNumber2;
 }
+inline void SetFormItemId(CGenMatterRecord& item, long id)
+{
+    item.m_nNumber2 = id;
+}
 
 // The item's kind ("EditBox", "Button Save", ...).
 inline const CString& FormItemKindOf(const CGenMatterRecord& item)
 {
     return item.m_strText1;
+}
+inline void SetFormItemKind(CGenMatterRecord& item, const CString& kind)
+{
+    item.m_strText1 = kind;
 }
 
 // The item's owner data type: its container's, or kFormItemDatabaseComboOwner for a combo box
@@ -34,6 +46,10 @@ inline const CString& FormItemKindOf(const CGenMatterRecord& item)
 inline const CString& FormItemOwnerTypeOf(const CGenMatterRecord& item)
 {
     return item.m_strText4;
+}
+inline void SetFormItemOwnerType(CGenMatterRecord& item, const CString& ownerType)
+{
+    item.m_strText4 = ownerType;
 }
 
 // Whether the item's owner is a database table: a field of the table the form stores into.
@@ -44,6 +60,235 @@ inline BOOL FormItemOwnedByTable(const CGenMatterRecord& item)
 
 // The owner data type that marks a combo box filled from a database table.
 inline constexpr char kFormItemDatabaseComboOwner[] = "FillData_ComboBox Database Table";
+
+// The item's count of lines, as the row holds it; an edit box's is 1.
+inline long FormItemLineCountOf(const CGenMatterRecord& item)
+{
+    return item.m_nNumber3;
+}
+inline void SetFormItemLineCount(CGenMatterRecord& item, long count)
+{
+    item.m_nNumber3 = count;
+}
+
+// The item whose value this item equals (its equal-to data), -1 for none.
+inline long FormItemEqualToOf(const CGenMatterRecord& item)
+{
+    return item.m_nNumber4;
+}
+inline void SetFormItemEqualTo(CGenMatterRecord& item, long equalId)
+{
+    item.m_nNumber4 = equalId;
+}
+
+// The item's text alignment (0, 1 or 2), as the row holds it.
+inline long FormItemAlignOf(const CGenMatterRecord& item)
+{
+    return item.m_nNumber5;
+}
+inline void SetFormItemAlign(CGenMatterRecord& item, long align)
+{
+    item.m_nNumber5 = align;
+}
+
+// The container of the item's object (its member link's), -1 for an item of no member link.
+inline long FormItemContainerOf(const CGenMatterRecord& item)
+{
+    return item.m_nNumber6;
+}
+inline void SetFormItemContainer(CGenMatterRecord& item, long containerId)
+{
+    item.m_nNumber6 = containerId;
+}
+
+// The form, dialog or table the item runs or acts on (the row's Run_A_Dialog_Form), -1 for
+// none.
+inline long FormItemTargetFormOf(const CGenMatterRecord& item)
+{
+    return item.m_nNumber7;
+}
+inline void SetFormItemTargetForm(CGenMatterRecord& item, long formId)
+{
+    item.m_nNumber7 = formId;
+}
+
+// The item's left edge on its form (the row's X1).
+inline long FormItemLeftOf(const CGenMatterRecord& item)
+{
+    return item.m_nNumber8;
+}
+inline void SetFormItemLeft(CGenMatterRecord& item, long x)
+{
+    item.m_nNumber8 = x;
+}
+
+// The item's flags: changeable without a reset value 0x2, empty allowed 0x4, takes the enter key
+// 0x10, aligned left 0x20, centred 0x40, right 0x80; it opens a form 0x1000 (one on the menu
+// 0x1800), a dialog 0x2000 (one on the menu 0x2800), a web form 0x8000.
+inline long FormItemFlagsOf(const CGenMatterRecord& item)
+{
+    return item.m_nNumber9;
+}
+inline void SetFormItemFlags(CGenMatterRecord& item, long flags)
+{
+    item.m_nNumber9 = flags;
+}
+
+// The item's right edge on its form (the row's X2).
+inline long FormItemRightOf(const CGenMatterRecord& item)
+{
+    return item.m_nNumber10;
+}
+inline void SetFormItemRight(CGenMatterRecord& item, long x)
+{
+    item.m_nNumber10 = x;
+}
+
+// The web page element the item stands for (the row's Web_SubMatter_ID), -1 for none.
+inline long FormItemWebElementOf(const CGenMatterRecord& item)
+{
+    return item.m_nNumber11;
+}
+inline void SetFormItemWebElement(CGenMatterRecord& item, long elementId)
+{
+    item.m_nNumber11 = elementId;
+}
+
+// The page of the form the item stands on.
+inline long FormItemPageOf(const CGenMatterRecord& item)
+{
+    return item.m_nNumber12;
+}
+inline void SetFormItemPage(CGenMatterRecord& item, long page)
+{
+    item.m_nNumber12 = page;
+}
+
+// The item's group: the row's group number, else the item's own id.
+inline long FormItemGroupOf(const CGenMatterRecord& item)
+{
+    return item.m_nNumber13;
+}
+inline void SetFormItemGroup(CGenMatterRecord& item, long group)
+{
+    item.m_nNumber13 = group;
+}
+
+// The item's rule as generated code: a data item's filter (or its equal-to test), a select
+// button's condition, or the values another button hands on.
+inline const CString& FormItemRuleOf(const CGenMatterRecord& item)
+{
+    return item.m_strText2;
+}
+inline void SetFormItemRule(CGenMatterRecord& item, const CString& rule)
+{
+    item.m_strText2 = rule;
+}
+
+// What the item runs: the processes, forms and programs, with their current names.
+inline const CString& FormItemRunTextOf(const CGenMatterRecord& item)
+{
+    return item.m_strText3;
+}
+inline void SetFormItemRunText(CGenMatterRecord& item, const CString& runText)
+{
+    item.m_strText3 = runText;
+}
+
+// The actors the item is used by, their ids expanded.
+inline const CString& FormItemUsedByOf(const CGenMatterRecord& item)
+{
+    return item.m_strText5;
+}
+inline void SetFormItemUsedBy(CGenMatterRecord& item, const CString& usedBy)
+{
+    item.m_strText5 = usedBy;
+}
+
+// The value the item is reset to, as an expression of the modelling language.
+inline const CString& FormItemResetExpressionOf(const CGenMatterRecord& item)
+{
+    return item.m_strText6;
+}
+inline void SetFormItemResetExpression(CGenMatterRecord& item, const CString& expression)
+{
+    item.m_strText6 = expression;
+}
+// The reset expression to rework in place, for the steps that wrap or rewrite it.
+inline CString& FormItemResetExpressionToEdit(CGenMatterRecord& item)
+{
+    return item.m_strText6;
+}
+
+// The condition under which the item is hidden, as generated code ("FALSE" for never).
+inline const CString& FormItemHidingConditionOf(const CGenMatterRecord& item)
+{
+    return item.m_strText7;
+}
+inline void SetFormItemHidingCondition(CGenMatterRecord& item, const CString& condition)
+{
+    item.m_strText7 = condition;
+}
+
+// The condition under which the item is disabled, as generated code ("FALSE" for never).
+inline const CString& FormItemDisableConditionOf(const CGenMatterRecord& item)
+{
+    return item.m_strText8;
+}
+inline void SetFormItemDisableCondition(CGenMatterRecord& item, const CString& condition)
+{
+    item.m_strText8 = condition;
+}
+
+// The item's special text (the form's list items for a move button), with current names.
+inline const CString& FormItemSpecialOf(const CGenMatterRecord& item)
+{
+    return item.m_strText9;
+}
+inline void SetFormItemSpecial(CGenMatterRecord& item, const CString& special)
+{
+    item.m_strText9 = special;
+}
+
+// The programming name of the item's object.
+inline const CString& FormItemNameOf(const CGenMatterRecord& item)
+{
+    return item.m_strText10;
+}
+inline void SetFormItemName(CGenMatterRecord& item, const CString& name)
+{
+    item.m_strText10 = name;
+}
+
+// The name the item's object is shown by.
+inline const CString& FormItemShowNameOf(const CGenMatterRecord& item)
+{
+    return item.m_strText11;
+}
+inline void SetFormItemShowName(CGenMatterRecord& item, const CString& showName)
+{
+    item.m_strText11 = showName;
+}
+
+// The date and time mask of a masked edit box, empty for any other item.
+inline const CString& FormItemDateMaskOf(const CGenMatterRecord& item)
+{
+    return item.m_strText12;
+}
+inline void SetFormItemDateMask(CGenMatterRecord& item, const CString& mask)
+{
+    item.m_strText12 = mask;
+}
+
+// The row's same-database-data text, as the model holds it.
+inline const CString& FormItemSameDataOf(const CGenMatterRecord& item)
+{
+    return item.m_strText13;
+}
+inline void SetFormItemSameData(CGenMatterRecord& item, const CString& sameData)
+{
+    item.m_strText13 = sameData;
+}
 
 // ---- Objects (CCodeGenerator::m_pObjectList): one record per model object (Matter row) ----
 // Made by the object walk; the member and process phases fill in what they learn of the object.
@@ -703,4 +948,32 @@ inline const CString& ProcessParametersOf(const CGenMatterRecord& process)
 inline void SetProcessParameters(CGenMatterRecord& process, const CString& parameters)
 {
     process.m_strText11 = parameters;
+}
+
+// ---- Web page users (CCodeGenerator::m_pWebPageUserList): one record per web page ----
+
+// The web page's Matter_ID.
+inline void SetWebPageUserPage(CGenMatterRecord& page, long pageId)
+{
+    page.m_nNumber1 = pageId;
+}
+
+// The web page's form show name.
+inline const CString& WebPageUserShowNameOf(const CGenMatterRecord& page)
+{
+    return page.m_strText1;
+}
+inline void SetWebPageUserShowName(CGenMatterRecord& page, const CString& showName)
+{
+    page.m_strText1 = showName;
+}
+
+// The actors the page is used by, their ids expanded.
+inline const CString& WebPageUserUsedByOf(const CGenMatterRecord& page)
+{
+    return page.m_strText2;
+}
+inline void SetWebPageUserUsedBy(CGenMatterRecord& page, const CString& usedBy)
+{
+    page.m_strText2 = usedBy;
 }

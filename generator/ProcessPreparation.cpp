@@ -253,15 +253,17 @@ void CCodeGenerator::ResolveRootProcesses()
     CRecordView placements = RecordsOf(m_pProcessPlacementList);
     std::vector<long> cycle;
     for (CGenMatterRecord* r : placements) {
-        r->m_nNumber4 = ResolveChainEndId(r, chain, cycle);
+        SetChainEnd(*r, ResolveChainEndId(r, chain, cycle));
         if (!cycle.empty())
             ReportCycle(cycle);
     }
+    // The processes and the process notes hold their id and their root process in the slots of a
+    // chain's record, as the placements do.
     CFirstRecordIndex placementOf(placements);
     for (CObList* list : {m_pProcessList, m_pProcessIncludeList})
         for (CGenMatterRecord* process : RecordsOf(list))
-            if (CGenMatterRecord* r = placementOf.Find(process->m_nNumber1))
-                process->m_nNumber4 = r->m_nNumber4;
+            if (CGenMatterRecord* r = placementOf.Find(ChainRecordIdOf(*process)))
+                SetChainEnd(*process, ChainEndOf(*r));
 }
 
 void CCodeGenerator::PrepareProcessVariables()

@@ -134,8 +134,8 @@ void CCodeGenerator::ReadSubmitTargets()
             if (format.IsEmpty() && m_pFormItemList)
                 for (POSITION pos = m_pFormItemList->GetHeadPosition(); pos;) {
                     auto* item = static_cast<CGenMatterRecord*>(m_pFormItemList->GetNext(pos));
-                    if (item->m_nNumber1 == targets.m_FormingMatterID && item->m_nNumber2 == record->m_nNumber3) {
-                        format = item->m_strText12;
+                    if (FormItemFormOf(*item) == targets.m_FormingMatterID && FormItemIdOf(*item) == record->m_nNumber3) {
+                        format = FormItemDateMaskOf(*item);
                         break;
                     }
                 }
@@ -169,15 +169,15 @@ void CCodeGenerator::ReadWebPageUsers()
     submits.Close();
     for (const auto& [pageId, usedBy] : pages) {
         auto* record = new CGenMatterRecord;
-        record->m_nNumber1 = pageId;
+        SetWebPageUserPage(*record, pageId);
         m_pWebPageUserList->AddTail(record);
         CMatterSet page(theModelDatabase.m_pDatabase);
         page.m_strFilter = "Matter_ID = " + IntToText((int)pageId);
         page.Open();
         if (!page.IsEOF())
-            record->m_strText1 = page.m_FormShow_Name;
+            SetWebPageUserShowName(*record, page.m_FormShow_Name);
         page.Close();
-        record->m_strText2 = theModelService.ExpandActorIds(0, usedBy);
+        SetWebPageUserUsedBy(*record, theModelService.ExpandActorIds(0, usedBy));
     }
 }
 

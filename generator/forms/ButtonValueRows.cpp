@@ -80,10 +80,10 @@ long CCodeGenerator::BuildButtonValueRows(BOOL bFinalTime, long formId, CString*
             break;
         }
     for (CGenMatterRecord* button : RecordsOf(m_pFormItemList)) {
-        if (button->m_nNumber1 != formId)
+        if (FormItemFormOf(*button) != formId)
             continue;
-        const CString& kind = button->m_strText1;
-        CString values = bFinalTime ? button->m_strText9 : button->m_strText2;
+        const CString& kind = FormItemKindOf(*button);
+        CString values = bFinalTime ? FormItemSpecialOf(*button) : FormItemRuleOf(*button);
         if (values.IsEmpty())
             continue;
         BOOL saving = IsKindOf(kind, {"Button OK", "Button Create", "Button Save", "Button Save New",
@@ -132,7 +132,7 @@ long CCodeGenerator::BuildButtonValueRows(BOOL bFinalTime, long formId, CString*
                     tableSet = "C" + MemberLinkContainerNameOf(*link) + "Set";
                     break;
                 }
-            *block += tableId + "; " + tableSet + "; " + kind + "; " + IntToText((int)button->m_nNumber2) + "; " +
+            *block += tableId + "; " + tableSet + "; " + kind + "; " + IntToText((int)FormItemIdOf(*button)) + "; " +
                       receiverName + ";" + idText + ";" + ";;;" + value + ";" + conversion + ";\r\n";
         }
     }

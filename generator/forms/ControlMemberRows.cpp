@@ -48,9 +48,9 @@ void CCodeGenerator::AppendControlRows(CGenMatterRecord* link, const std::vector
                                        CString* block)
 {
     for (CGenMatterRecord* item : items) {
-        if (item->m_nNumber2 != MemberLinkMemberIdOf(*link))
+        if (FormItemIdOf(*item) != MemberLinkMemberIdOf(*link))
             continue;
-        const char* control = ControlClassOf(item->m_strText1, item->m_strText4);
+        const char* control = ControlClassOf(FormItemKindOf(*item), FormItemOwnerTypeOf(*item));
         if (!control)
             continue;
         *block += "C" + MemberLinkContainerNameOf(*link) + "Set; " + control;
@@ -64,7 +64,7 @@ BOOL CCodeGenerator::BuildControlMemberRows(long formId, int tableCount, long* t
 {
     std::vector<CGenMatterRecord*> items;
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
-        if (item->m_nNumber1 == formId)
+        if (FormItemFormOf(*item) == formId)
             items.push_back(item);
     if (tableCount == 1) {
         // A form on one table: the links of that table, in list order, give the same rows as the

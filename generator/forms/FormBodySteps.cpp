@@ -51,12 +51,12 @@ BOOL HasGroup(const CString& kind)
 
 BOOL OpensTarget(const CGenMatterRecord& item)
 {
-    const CString& kind = item.m_strText1;
+    const CString& kind = FormItemKindOf(item);
     if (kind == "Directory Tree")
-        return !item.m_strText2.IsEmpty();
+        return !FormItemRuleOf(item).IsEmpty();
     return (kind == "Button Add" || kind == "Button Move" || kind == "Button Open" || kind == "Button Run" ||
             kind == "Button Display All" || kind == "Button Make Message") &&
-           !item.m_strText9.IsEmpty();
+           !FormItemSpecialOf(item).IsEmpty();
 }
 
 // Whether the text reads the item: ":" and its id with no name character after it, or, when
@@ -296,13 +296,13 @@ void CCodeGenerator::AddFormItemGroupRows(const CGenMatterRecord& item, CString&
         m_strGridTableBlock += IntToText((int)FormItemIdOf(item)) + ";\r\n";
     if (!HasGroup(kind))
         return;
-    const CString group = IntToText((int)item.m_nNumber13);
+    const CString group = IntToText((int)FormItemGroupOf(item));
     const CString key = ";" + group + ";";
     if (groupKeys.Find(key) < 0) {
         groupKeys += key;
         m_strOnGridGroupIdBlock += group + ";\r\n";
     }
-    m_strOnGridGroupBlock += group + "; " + kind + "; " + item.m_strText10 + "; " + IntToText((int)FormItemIdOf(item)) + ";\r\n";
+    m_strOnGridGroupBlock += group + "; " + kind + "; " + FormItemNameOf(item) + "; " + IntToText((int)FormItemIdOf(item)) + ";\r\n";
 }
 
 const CGenMatterRecord* CCodeGenerator::CommandRowObject(const CGenMatterRecord& item)
@@ -334,7 +334,7 @@ void CCodeGenerator::AddFormTreeDefinitionRow(const CGenMatterRecord& item, BOOL
 {
     // The levels: up to three parts of a text, ":" and the object id of one level, level 1 first.
     // Each fault found is one message, or one message for all when reportOnce.
-    const CString& levels = item.m_strText9;
+    const CString& levels = FormItemSpecialOf(item);
     CString idTexts[3];
     bool read[3] = {false, false, false};
     int faults = 0;
@@ -389,10 +389,10 @@ void CCodeGenerator::AddFormTreeLevelRow(const CGenMatterRecord& item, const CSt
         if (level < 3) {
             names[level] = ObjectNameOf(*object);
             classes[level] = ObjectClassNameOf(*object);
-        } else if (id == item.m_nNumber4) {
+        } else if (id == FormItemEqualToOf(item)) {
             equalName = ObjectNameOf(*object);
             equalClass = ObjectClassNameOf(*object);
-        } else if (id == item.m_nNumber7) {
+        } else if (id == FormItemTargetFormOf(item)) {
             setClass = "C" + ObjectNameOf(*object) + "Set";
             AddIncludeLine(includeLines, "#include \"" + ObjectNameOf(*object) + "Set.h\"");
         } else {
@@ -404,7 +404,7 @@ void CCodeGenerator::AddFormTreeLevelRow(const CGenMatterRecord& item, const CSt
     CString row = IntToText((int)FormItemIdOf(item)) + "; " + setClass + "; ";
     for (int level = 0; level < 3; ++level)
         row += names[level] + "; " + idTexts[level] + "; " + classes[level] + "; ";
-    row += equalName + "; " + IntToText((int)item.m_nNumber4) + "; " + equalClass + ";\r\n";
+    row += equalName + "; " + IntToText((int)FormItemEqualToOf(item)) + "; " + equalClass + ";\r\n";
     rows += row;
 }
 
@@ -417,7 +417,7 @@ void CCodeGenerator::AddFormTreeSendRows(const CGenMatterRecord& item,
     // entry without ":" is passed over, or, when colonlessEntryEndsList, the rest of the list is
     // read as one last entry of which only the first id counts.
     size_t k = 0;
-    CString rest = item.m_strText2;
+    CString rest = FormItemRuleOf(item);
     while (!rest.IsEmpty()) {
         const int semicolon = rest.Find(';');
         CString entry = semicolon >= 0 ? rest.Left(semicolon) : rest;
@@ -461,7 +461,7 @@ void CCodeGenerator::AddFormTreeSendRows(const CGenMatterRecord& item,
 void CCodeGenerator::AddFormListResetSource(const CGenMatterRecord& item, CString& rows)
 {
     const CString& kind = FormItemKindOf(item);
-    const CString& reset = item.m_strText6;
+    const CString& reset = FormItemResetExpressionOf(item);
     if (!(kind.Left(10) == "Grid Table" || kind.Left(7) == "ListBox" || kind.Left(8) == "ComboBox") ||
         reset.Find(':') < 0)
         return;
@@ -477,7 +477,7 @@ void CCodeGenerator::AddFormListResetSource(const CGenMatterRecord& item, CStrin
         if (MemberLinkMemberIdOf(*link) == id) {
             const CString from = MemberLinkContainerIsTable(*link) == 1 ? "CObject__" + IntToText((int)MemberLinkContainerIdOf(*link)) + "Set"
                                                         : MemberLinkMemberNameOf(*link) + "_" + source;
-            rows += item.m_strText10 + "_" + IntToText((int)FormItemIdOf(item)) + ";" + from + ";\r\n";
+            rows += FormItemNameOf(item) + "_" + IntToText((int)FormItemIdOf(item)) + ";" + from + ";\r\n";
             return;
         }
 }
@@ -485,14 +485,14 @@ void CCodeGenerator::AddFormListResetSource(const CGenMatterRecord& item, CStrin
 void CCodeGenerator::NoteFormRunTargetAndEnterKey(const CGenMatterRecord& item, std::vector<long>& runTargets)
 {
     // The forms the buttons and trees open, at most ten, each once.
-    const long target = item.m_nNumber7;
+    const long target = FormItemTargetFormOf(item);
     if (OpensTarget(item) && target > -1 && runTargets.size() < kMaxRunTargets &&
         std::find(runTargets.begin(), runTargets.end(), target) == runTargets.end())
         runTargets.push_back(target);
     // The last button with the Enter key in list order is the one it presses.
-    if (item.m_nNumber9 & 0x10)
-        m_strEnterKeyAddInOnOK = "\r\nEnterKeyAddInOnOK =;\r\nOn_" + item.m_strText10 + "_" +
-                                 IntToText((int)item.m_nNumber2) + "();\r\n";
+    if (FormItemFlagsOf(item) & 0x10)
+        m_strEnterKeyAddInOnOK = "\r\nEnterKeyAddInOnOK =;\r\nOn_" + FormItemNameOf(item) + "_" +
+                                 IntToText((int)FormItemIdOf(item)) + "();\r\n";
 }
 
 void CCodeGenerator::AddFormControlFunctionRows(long formId, const CString& identifier, const CString& classBase,
@@ -519,19 +519,19 @@ void CCodeGenerator::AddFormControlFunctionRows(long formId, const CString& iden
         const CString& kind = FormItemKindOf(*item);
         const CString objectId = IntToText((int)ObjectIdOf(*object));
         CString setClass = " ";
-        if (link && item->m_strText4.Left(14) == "Database Table")
+        if (link && FormItemOwnerTypeOf(*item).Left(14) == "Database Table")
             setClass = "C" + MemberLinkContainerNameOf(*link) + "Set";
         CString control = "_FORM_" + ObjectNameOf(*object);
         control.MakeUpper();
         // Used-by names are separated by "$" in the row, as ";" ends its fields.
-        CString usedBy = item->m_strText5;
+        CString usedBy = FormItemUsedByOf(*item);
         if (bTrimUsedBy)
             usedBy.TrimRight();
         usedBy.Replace(";", "$");
         rows += identifier + "; " + classBase + "; " + setClass + "; " + (link ? MemberLinkInstanceNameOf(*link) : CString()) + "; " +
                 ObjectNameOf(*object) + "; " + objectId + "; " + FormControlClassOf(kind) + "; " + ObjectClassNameOf(*object) + "; " +
-                kind + "; " + ((item->m_nNumber9 & 0x2) ? "1" : "0") + "; " + ((item->m_nNumber9 & 0x4) ? "1" : "0") +
-                "; " + item->m_strText7 + "; " + item->m_strText8 + "; IDC_" + stem + control + "_" + objectId + "; " +
+                kind + "; " + ((FormItemFlagsOf(*item) & 0x2) ? "1" : "0") + "; " + ((FormItemFlagsOf(*item) & 0x4) ? "1" : "0") +
+                "; " + FormItemHidingConditionOf(*item) + "; " + FormItemDisableConditionOf(*item) + "; IDC_" + stem + control + "_" + objectId + "; " +
                 usedBy + "; \r\n";
         if (onRow)
             onRow(*item, usedBy);
@@ -698,7 +698,7 @@ BOOL CCodeGenerator::WalkFormItemsInResetOrder(long formId, const std::vector<Fo
     for (BOOL first = TRUE; first || nextEntry < entries.size(); first = FALSE) {
         size_t writtenNow = 0;
         for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
-            if (item->m_nNumber1 != formId)
+            if (FormItemFormOf(*item) != formId)
                 continue;
             if (std::find(written.begin(), written.end(), FormItemIdOf(*item)) != written.end())
                 continue;
@@ -733,10 +733,10 @@ CString CCodeGenerator::FormDeleteTargetList(long formId) const
 
 void CCodeGenerator::AddFormButtonClassRow(CGenMatterRecord& item, CString& rows)
 {
-    if (item.m_strText10.IsEmpty())
+    if (FormItemNameOf(item).IsEmpty())
         if (const CGenMatterRecord* object = FindObjectRecord(FormItemIdOf(item)))
-            item.m_strText10 = ObjectNameOf(*object);
-    rows += FormItemKindOf(item) + "; BOOL; " + item.m_strText10 + "; " + IntToText((int)FormItemIdOf(item)) + "; 0; \r\n";
+            SetFormItemName(item, ObjectNameOf(*object));
+    rows += FormItemKindOf(item) + "; BOOL; " + FormItemNameOf(item) + "; " + IntToText((int)FormItemIdOf(item)) + "; 0; \r\n";
 }
 
 void CCodeGenerator::AddFormResetValueRows(const CGenMatterRecord& item, const CString& controlId, long formId,
@@ -744,7 +744,7 @@ void CCodeGenerator::AddFormResetValueRows(const CGenMatterRecord& item, const C
                                            CString& calculation)
 {
     const CString& kind = FormItemKindOf(item);
-    const CString& reset = item.m_strText6;
+    const CString& reset = FormItemResetExpressionOf(item);
     const CString idText = IntToText((int)FormItemIdOf(item));
     const CGenMatterRecord* object = FindObjectRecord(FormItemIdOf(item));
     const CString objectName = object ? ObjectNameOf(*object) : CString();
@@ -755,7 +755,7 @@ void CCodeGenerator::AddFormResetValueRows(const CGenMatterRecord& item, const C
                         ") has no object: its reset rows are written without its name and class.");
 
     CString setClass;
-    if (!(kind.Left(8) == "ComboBox" && item.m_strText4 == "FillData_ComboBox Database Table"))
+    if (!(kind.Left(8) == "ComboBox" && FormItemOwnerTypeOf(item) == "FillData_ComboBox Database Table"))
         for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
             if (MemberLinkMemberIdOf(*link) == FormItemIdOf(item) && MemberLinkContainerIsTable(*link) == 1) {
                 setClass = "C" + MemberLinkContainerNameOf(*link) + "Set";
@@ -779,7 +779,7 @@ void CCodeGenerator::AddFormResetValueRows(const CGenMatterRecord& item, const C
 
     const BOOL runTarget = std::find(runTargets.begin(), runTargets.end(), FormItemIdOf(item)) != runTargets.end();
     rows.assignments += controlId + "; " + setClass + "; " + objectClass + "; " + objectName + "; " +
-                        ((item.m_nNumber9 & 0x2) ? "1" : "0") + "; " + idText + "; " + kind + "; " +
+                        ((FormItemFlagsOf(item) & 0x2) ? "1" : "0") + "; " + idText + "; " + kind + "; " +
                         (runTarget ? "0" : "1") + "; " + EscapeRowSemicolons(calculation) + "; " + listFlag + "; " +
                         reset + ";\r\n ";
     rows.takeValues += objectName + "; " + idText + "; " + (IsArgumentlessCall(reset) ? "0; " : "1; ");
@@ -800,7 +800,7 @@ BOOL CCodeGenerator::IsSingleResetStatement(const CString& text)
 void CCodeGenerator::AddFormResetNoListVarRow(const CGenMatterRecord& item, const CString& calculation,
                                               CString& rows)
 {
-    const CString& reset = item.m_strText6;
+    const CString& reset = FormItemResetExpressionOf(item);
     const CGenMatterRecord* object = FindObjectRecord(FormItemIdOf(item));
     rows += (object ? ObjectNameOf(*object) : CString()) + "; " + IntToText((int)FormItemIdOf(item)) + "; ";
     if (theModelService.UsesListFunction(reset)) {
@@ -926,13 +926,13 @@ void CCodeGenerator::ResolveFormItemTarget(long formId, const std::vector<long>&
                                            const std::vector<CString>& tableNames, const CGenMatterRecord& item,
                                            CString& includeLines, FormItemTarget& target)
 {
-    const long targetId = item.m_nNumber7;
+    const long targetId = FormItemTargetFormOf(item);
     if (targetId <= -1)
         return;
     const CGenMatterRecord* object = FindObjectRecord(targetId);
     if (!object)
         return;
-    const long flags = item.m_nNumber9;
+    const long flags = FormItemFlagsOf(item);
     const CString targetName = ObjectNameOf(*object) + "_" + IntToText((int)targetId);
     const BOOL ownView = (flags & kFormViewTarget) && targetId == formId;
     if ((flags & kFormViewTarget) && !ownView) {
@@ -963,7 +963,7 @@ void CCodeGenerator::ResolveFormItemTarget(long formId, const std::vector<long>&
             }
         return;
     }
-    if (item.m_strText3.IsEmpty() || item.m_strText1 == "Button Delete") {
+    if (FormItemRunTextOf(item).IsEmpty() || FormItemKindOf(item) == "Button Delete") {
         target.setClass = "C" + ObjectNameOf(*object) + "Set";
         target.showName = ObjectFormShowNameOf(*object);
         for (size_t i = 0; i < tableIds.size() && i < tableNames.size(); ++i)
@@ -977,14 +977,14 @@ void CCodeGenerator::ResolveFormItemTarget(long formId, const std::vector<long>&
 void CCodeGenerator::AddFormSelectRuleRow(const CGenMatterRecord& item, CString& setClass, CString& nameId,
                                           CString& rule, CString& rows)
 {
-    const CString& kind = item.m_strText1;
-    if (item.m_nNumber7 <= -1 || !HasSelectRule(kind))
+    const CString& kind = FormItemKindOf(item);
+    if (FormItemTargetFormOf(item) <= -1 || !HasSelectRule(kind))
         return;
-    const CString itemId = IntToText((int)item.m_nNumber2);
-    const CGenMatterRecord* button = FindObjectRecord(item.m_nNumber2);
+    const CString itemId = IntToText((int)FormItemIdOf(item));
+    const CGenMatterRecord* button = FindObjectRecord(FormItemIdOf(item));
     nameId = (button ? ObjectNameOf(*button) : CString()) + "_" + itemId;
-    rule = item.m_strText2;
-    if (const CGenMatterRecord* target = FindObjectRecord(item.m_nNumber7))
+    rule = FormItemRuleOf(item);
+    if (const CGenMatterRecord* target = FindObjectRecord(FormItemTargetFormOf(item)))
         setClass = "C" + ObjectNameOf(*target) + "Set";
     rows += setClass + ";" + itemId + ";" + nameId + ";" + rule + ";" + kind + "; \r\n";
 }
@@ -995,7 +995,7 @@ void CCodeGenerator::AddFormRunStatementRows(const CGenMatterRecord& item, CStri
                                              BOOL bEscapeCalls, BOOL bSkipMissingTargets)
 {
     // Statements are cut at each ";"; an empty one writes nothing.
-    CString rest = item.m_strText3;
+    CString rest = FormItemRunTextOf(item);
     rest.TrimLeft();
     while (!rest.IsEmpty()) {
         CString statement;
@@ -1117,8 +1117,8 @@ void CCodeGenerator::AddFormRunStatementRow(const CGenMatterRecord& item, CStrin
         } else if (bSkipMissingTargets) {
             // A call of nothing would not build: the statement is left out and the log says why.
             theApp.WriteLog("The object (id = " + IntToText((int)id) + ") that the statement '" + written +
-                            "' of the item (id = " + IntToText((int)item.m_nNumber2) + ") on the form (id = " +
-                            IntToText((int)item.m_nNumber1) + ") runs no longer exists; the statement is left out.");
+                            "' of the item (id = " + IntToText((int)FormItemIdOf(item)) + ") on the form (id = " +
+                            IntToText((int)FormItemFormOf(item)) + ") runs no longer exists; the statement is left out.");
             return;
         }
     }
@@ -1150,7 +1150,7 @@ void CCodeGenerator::AddFormRunStatementRow(const CGenMatterRecord& item, CStrin
         AddIncludeLine(includeLines, viewHeader);
     if (bEscapeCalls && kind.Left(6) != "Dialog" && kind.Left(4) != "Form")
         transfer.Replace(";", "\\;");
-    rows += IntToText((int)item.m_nNumber2) + "; " + kind + "; " + condition + "; " + className + "; " + callName +
+    rows += IntToText((int)FormItemIdOf(item)) + "; " + kind + "; " + condition + "; " + className + "; " + callName +
             "; " + shownName + "; " + idText + "; " + users + "; " + transfer + "; \r\n";
 }
 
@@ -1281,18 +1281,18 @@ CString CCodeGenerator::FormTargetKind(long flags)
 void CCodeGenerator::AddFormReturnedValueRows(const CGenMatterRecord& item, const FormReturnedValueInputs& in,
                                               FormReturnedValueRows& rows)
 {
-    const CString& kind = item.m_strText1;
-    const CString itemId = IntToText((int)item.m_nNumber2);
-    const CString targetKind = FormTargetKind(item.m_nNumber9);
+    const CString& kind = FormItemKindOf(item);
+    const CString itemId = IntToText((int)FormItemIdOf(item));
+    const CString targetKind = FormTargetKind(FormItemFlagsOf(item));
     const BOOL qualifies = targetKind.Left(6) == "Dialog" || targetKind.Left(8) == "Web Form" ||
-                           (targetKind.Left(4) == "Form" && item.m_nNumber7 == in.formId);
+                           (targetKind.Left(4) == "Form" && FormItemTargetFormOf(item) == in.formId);
     CRecordView items = RecordsOf(m_pFormItemList);
 
     // The values that come back: the form's return variables paired with the item's own entries.
     // Nothing is reset between pairs: a look-up that finds nothing keeps the previous pair's value.
     if (qualifies) {
         std::vector<CString> returned, own;
-        SplitParallelLists(in.ownReturnList, item.m_strText9, returned, own);
+        SplitParallelLists(in.ownReturnList, FormItemSpecialOf(item), returned, own);
         CString returnedIdText, ownIdText, classText, objectName, objectClass, mark = "1", value, type;
         long returnedId = -1, ownId = -1, containerId = -1, tableMark = 0;
         const BOOL noReferenceClass = kind == "Button Move" || kind == "Button Replace" || kind == "Button Run" ||
@@ -1322,8 +1322,8 @@ void CCodeGenerator::AddFormReturnedValueRows(const CGenMatterRecord& item, cons
                 objectName = ObjectNameOf(*object);
             }
             for (CGenMatterRecord* other : items)
-                if (other->m_nNumber2 == ownId) {
-                    mark = (other->m_nNumber9 & kEmptyValueAllowed) ? "1" : "0";
+                if (FormItemIdOf(*other) == ownId) {
+                    mark = (FormItemFlagsOf(*other) & kEmptyValueAllowed) ? "1" : "0";
                     break;
                 }
             ResolveItemMemberReferenceList(own[k], &value, &type, m_pObjectList,
@@ -1332,8 +1332,8 @@ void CCodeGenerator::AddFormReturnedValueRows(const CGenMatterRecord& item, cons
             rows.acceptRows += (table ? classText + "  ;" : in.plainAcceptLead) + itemId + "  ;" + objectName + "  ;" +
                                returnedIdText + "  ;" + objectClass + "  ;";
             for (CGenMatterRecord* other : items)
-                if (other->m_nNumber1 == item.m_nNumber1 && other->m_nNumber2 == returnedId &&
-                    !(other->m_nNumber9 & kEmptyValueAllowed))
+                if (FormItemFormOf(*other) == FormItemFormOf(item) && FormItemIdOf(*other) == returnedId &&
+                    !(FormItemFlagsOf(*other) & kEmptyValueAllowed))
                     mark = "0";
             rows.acceptRows += (in.emptyValueMarks ? mark + "  ;" : CString()) + value + "  ;" + ownIdText + "  ;" +
                                type + ";\r\n";
@@ -1359,7 +1359,7 @@ void CCodeGenerator::AddFormReturnedValueRows(const CGenMatterRecord& item, cons
     if (!hands || !qualifies)
         return;
     std::vector<CString> variables, sources;
-    SplitParallelLists(in.targetReturnList, item.m_strText13, variables, sources);
+    SplitParallelLists(in.targetReturnList, FormItemSameDataOf(item), variables, sources);
     CString variableIdText, sourceIdText, classText, objectName, objectClass, mark = "1", value, type;
     long variableId = -1, tableMark = 0;
     for (size_t k = 0; k < variables.size() && k < sources.size() && k < in.maxPairs; ++k) {
@@ -1383,8 +1383,8 @@ void CCodeGenerator::AddFormReturnedValueRows(const CGenMatterRecord& item, cons
             objectName = ObjectNameOf(*object);
         }
         for (CGenMatterRecord* other : items)
-            if (other->m_nNumber2 == variableId && (!in.passMarkFromOwnForm || other->m_nNumber1 == item.m_nNumber1)) {
-                mark = (other->m_nNumber9 & kEmptyValueAllowed) ? "1" : "0";
+            if (FormItemIdOf(*other) == variableId && (!in.passMarkFromOwnForm || FormItemFormOf(*other) == FormItemFormOf(item))) {
+                mark = (FormItemFlagsOf(*other) & kEmptyValueAllowed) ? "1" : "0";
                 break;
             }
         ResolveItemReferenceList(sources[k], &value, &type, m_pObjectList);
@@ -1395,8 +1395,8 @@ void CCodeGenerator::AddFormReturnedValueRows(const CGenMatterRecord& item, cons
                          objectClass + "  ;\r\n";
         if (!table)
             continue;
-        if (item.m_nNumber7 > 0 && variableId != -1 &&
-            theModelService.IsItemSelfReferenced(item.m_nNumber7, variableIdText))
+        if (FormItemTargetFormOf(item) > 0 && variableId != -1 &&
+            theModelService.IsItemSelfReferenced(FormItemTargetFormOf(item), variableIdText))
             m_strDbItemPointsToSelf = "1";
         else
             m_strDbItemNotPointsToSelf = "1";

@@ -38,31 +38,31 @@ void CCodeGenerator::ArrangeFormGridTables(long formId, CString, int (*columnIte
     BOOL tooManyReported = FALSE;
     CRecordView sizes = RecordsOf(m_pFormItemDetailList);
     auto setColumn = [&](int g, int j, CGenMatterRecord* item, const CString& text) {
-        columnItems[g][j] = (int)item->m_nNumber2;
-        m_strGridColumnNames[g][j] = item->m_strText10;
+        columnItems[g][j] = (int)FormItemIdOf(*item);
+        m_strGridColumnNames[g][j] = FormItemNameOf(*item);
         m_strGridColumnTexts[g][j] = text;
-        m_nGridColumnX[g][j] = (int)item->m_nNumber8;
-        m_nGridColumnAlign[g][j] = (int)item->m_nNumber5;
+        m_nGridColumnX[g][j] = (int)FormItemLeftOf(*item);
+        m_nGridColumnAlign[g][j] = (int)FormItemAlignOf(*item);
     };
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
-        if (item->m_nNumber1 != formId || item->m_strText1.Left(10) != "Grid Table")
+        if (FormItemFormOf(*item) != formId || FormItemKindOf(*item).Left(10) != "Grid Table")
             continue;
         m_bHasGridTable = 1;
-        CString shown = item->m_strText11;
+        CString shown = FormItemShowNameOf(*item);
         shown.Trim();
         BOOL ownGrid = FALSE;
         for (CGenMatterRecord* size : sizes)
-            if (size->m_nNumber1 == formId && size->m_nNumber2 == item->m_nNumber2 && size->m_nNumber4 > 0) {
+            if (size->m_nNumber1 == formId && size->m_nNumber2 == FormItemIdOf(*item) && size->m_nNumber4 > 0) {
                 ownGrid = TRUE;
                 break;
             }
         int g = *gridCount;
         for (int i = 0; i < *gridCount; ++i)
-            if (ownerIds[i] == item->m_nNumber6) {
+            if (ownerIds[i] == FormItemContainerOf(*item)) {
                 g = i;
                 break;
             }
-        const int width = (int)(item->m_nNumber10 - item->m_nNumber8);
+        const int width = (int)(FormItemRightOf(*item) - FormItemLeftOf(*item));
         if (g == *gridCount || ownGrid) {
             const int n = *gridCount;
             if (n >= 10) {
@@ -71,10 +71,10 @@ void CCodeGenerator::ArrangeFormGridTables(long formId, CString, int (*columnIte
                     CString message =
                         NativeLanguageMode == 1
                             ? "错误 ! 窗体(编号 = " + IntToText((int)formId) + " ) 有十个以上的表格, 表格项 (编号 = " +
-                                  IntToText((int)item->m_nNumber2) + " ) 及其后的表格不会生成.\n"
+                                  IntToText((int)FormItemIdOf(*item)) + " ) 及其后的表格不会生成.\n"
                             : "Error ! The form (id = " + IntToText((int)formId) +
                                   " ) has more than ten grid tables;\nthe grid of the item (id = " +
-                                  IntToText((int)item->m_nNumber2) + " ) and later grids are left out.\n";
+                                  IntToText((int)FormItemIdOf(*item)) + " ) and later grids are left out.\n";
                     TellUser(message, MB_OK);
                     theApp.WriteLog(message);
                     SetError(1);
@@ -82,15 +82,15 @@ void CCodeGenerator::ArrangeFormGridTables(long formId, CString, int (*columnIte
                 }
                 continue;
             }
-            ownerIds[n] = (int)item->m_nNumber6;
-            if (item->m_strText4.Left(14) == "Database Table") {
+            ownerIds[n] = (int)FormItemContainerOf(*item);
+            if (FormItemOwnerTypeOf(*item).Left(14) == "Database Table") {
                 for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
-                    if (MemberLinkMemberIdOf(*link) == item->m_nNumber2) {
+                    if (MemberLinkMemberIdOf(*link) == FormItemIdOf(*item)) {
                         m_strGridClasses[n] = "C" + MemberLinkContainerNameOf(*link) + "Set";
                         break;
                     }
             } else {
-                m_strGridClasses[n] = item->m_strText10 + "_" + IntToText((int)item->m_nNumber2);
+                m_strGridClasses[n] = FormItemNameOf(*item) + "_" + IntToText((int)FormItemIdOf(*item));
             }
             setColumn(n, 0, item, shown);
             columns[n] = 1;
@@ -104,7 +104,7 @@ void CCodeGenerator::ArrangeFormGridTables(long formId, CString, int (*columnIte
         if (j == 30)
             continue;
         setColumn(g, j, item, shown);
-        m_nGridWidth[g] = std::max({m_nGridWidth[g], (int)item->m_nNumber10 - m_nGridColumnX[g][0], width});
+        m_nGridWidth[g] = std::max({m_nGridWidth[g], (int)FormItemRightOf(*item) - m_nGridColumnX[g][0], width});
         for (; j > 0 && m_nGridColumnX[g][j - 1] > m_nGridColumnX[g][j]; --j) {
             std::swap(columnItems[g][j], columnItems[g][j - 1]);
             std::swap(m_strGridColumnNames[g][j], m_strGridColumnNames[g][j - 1]);

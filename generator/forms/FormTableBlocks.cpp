@@ -31,17 +31,17 @@ long CCodeGenerator::BuildFormTableBlocks(long formId, CString, long tableCount,
 {
     std::vector<CGenMatterRecord*> items;
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
-        if (item->m_nNumber1 == formId)
+        if (FormItemFormOf(*item) == formId)
             items.push_back(item);
     CRecordView links = RecordsOf(m_pMemberList);
 
     // 1. The objects that contain the form's items.
     std::vector<long> handled;
     for (CGenMatterRecord* item : items) {
-        const CString& kind = item->m_strText1;
+        const CString& kind = FormItemKindOf(*item);
         if (kind.Left(6) == "Button" || kind.Left(5) == "Label" || kind == "Picture" || kind == "GroupBox")
             continue;
-        const long owner = item->m_nNumber6;
+        const long owner = FormItemContainerOf(*item);
         if (owner <= -1 || Contains(handled, owner))
             continue;
         handled.push_back(owner);
@@ -102,7 +102,7 @@ long CCodeGenerator::BuildFormTableBlocks(long formId, CString, long tableCount,
         *filterBlock += idText + ";  " + set + ";  " + IntToText((int)tableFlags[k]) + "; ";
         BOOL paged = FALSE;
         for (CGenMatterRecord* item : items)
-            if (item->m_nNumber6 == tableIds[k] && item->m_nNumber12 == 1) {
+            if (FormItemContainerOf(*item) == tableIds[k] && FormItemPageOf(*item) == 1) {
                 paged = TRUE;
                 break;
             }
@@ -110,8 +110,8 @@ long CCodeGenerator::BuildFormTableBlocks(long formId, CString, long tableCount,
         *filterBlock += tableNames[k] + "; ";
         CString itemFilter;
         for (CGenMatterRecord* item : items)
-            if (item->m_nNumber6 == tableIds[k] && !item->m_strText2.IsEmpty() && item->m_strText1.Left(6) != "Button") {
-                itemFilter = item->m_strText2;
+            if (FormItemContainerOf(*item) == tableIds[k] && !FormItemRuleOf(*item).IsEmpty() && FormItemKindOf(*item).Left(6) != "Button") {
+                itemFilter = FormItemRuleOf(*item);
                 break;
             }
         *filterBlock += itemFilter + "; ";
@@ -135,23 +135,23 @@ long CCodeGenerator::BuildFormTableBlocks(long formId, CString, long tableCount,
 
     // 5. The items that wait for a message value (Equal-To themselves).
     for (CGenMatterRecord* item : items) {
-        if (item->m_nNumber4 != item->m_nNumber2)
+        if (FormItemEqualToOf(*item) != FormItemIdOf(*item))
             continue;
         CString ownerName, className;
         int matches = 0;
         for (CGenMatterRecord* object : RecordsOf(m_pObjectList)) {
-            if (ObjectIdOf(*object) == item->m_nNumber6) {
+            if (ObjectIdOf(*object) == FormItemContainerOf(*item)) {
                 ownerName = ObjectNameOf(*object);
                 ++matches;
             }
-            if (ObjectIdOf(*object) == item->m_nNumber2) {
+            if (ObjectIdOf(*object) == FormItemIdOf(*item)) {
                 className = ObjectClassNameOf(*object);
                 ++matches;
             }
             if (matches >= 2)
                 break;
         }
-        *waitingMessageBlock += ownerName + "__" + IntToText((int)item->m_nNumber6) + "; " + item->m_strText10 + "; " +
+        *waitingMessageBlock += ownerName + "__" + IntToText((int)FormItemContainerOf(*item)) + "; " + FormItemNameOf(*item) + "; " +
                                 className + ";\r\n";
     }
     return 1;

@@ -475,8 +475,8 @@ BOOL CCodeGenerator::AppendItemReferenceRow(CString, int formId, int callNumber,
         row += ObjectClassNameOf(*object) + ";  ";
     BOOL shown = FALSE;
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
-        if (item->m_nNumber1 == formId && item->m_nNumber2 == id) {
-            row += item->m_strText1 + ";  " + FormControlClassOf(item->m_strText1) + "; ";
+        if (FormItemFormOf(*item) == formId && FormItemIdOf(*item) == id) {
+            row += FormItemKindOf(*item) + ";  " + FormControlClassOf(FormItemKindOf(*item)) + "; ";
             shown = TRUE;
         }
     if (!shown)

@@ -476,8 +476,8 @@ BOOL CCodeGenerator::BuildDialogTemplateText(CString dialogType, CString formTit
     text += rows;
     text += "\r\nTextboxChangeFunctionInFormDlgFileOne(1)\r\n";
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
-        if (item->m_nNumber1 == formId && BeginsWith(item->m_strText1, "EditBox") && (item->m_nNumber9 & 0x2000))
-            text += IntToText((int)item->m_nNumber2) + "\r\n";
+        if (FormItemFormOf(*item) == formId && BeginsWith(FormItemKindOf(*item), "EditBox") && (FormItemFlagsOf(*item) & 0x2000))
+            text += IntToText((int)FormItemIdOf(*item)) + "\r\n";
     text += "\r\n\r\n";
 
     const CString formText = "The form  '" + formTitle + "' (id = " + IntToText((int)formId) + ")  is designed too ";

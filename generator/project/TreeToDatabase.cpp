@@ -166,7 +166,7 @@ BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString adminis
         InsertRows(formColumns, rows);
         rows.clear();
         for (CGenMatterRecord* page : RecordsOf(m_pWebPageUsers))
-            rows.push_back(CString("(") + TreeToDatabaseQuoted(page->m_strText1) + "," + TreeToDatabaseQuoted(page->m_strText2) + "," +
+            rows.push_back(CString("(") + TreeToDatabaseQuoted(WebPageUserShowNameOf(*page)) + "," + TreeToDatabaseQuoted(WebPageUserUsedByOf(*page)) + "," +
                            TreeToDatabaseQuoted(CString()) + "," + TreeToDatabaseQuoted(CString()) + ")");
         m_strContext = "Error4! the set _FormFile_UsedBy_ActorSet's record did not be inserted.";
         InsertRows("INSERT INTO " + formsTable + "(" +

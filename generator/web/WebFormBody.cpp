@@ -148,8 +148,8 @@ void CCodeGenerator::SetUpWebFormBody(WebFormBody& body)
     // The items of the submit form that point at themselves.
     if (body.formId == m_nSubmitItemId)
         for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
-            if (item->m_nNumber1 == body.formId && item->m_nNumber4 == item->m_nNumber2)
-                body.selfPointingIds += IntToText((int)item->m_nNumber2) + ";";
+            if (FormItemFormOf(*item) == body.formId && FormItemEqualToOf(*item) == FormItemIdOf(*item))
+                body.selfPointingIds += IntToText((int)FormItemIdOf(*item)) + ";";
     m_strHavePointToSelfLine = body.selfPointingIds != ";" ? "_HavePointToSelf_Data = 1 ;\r\n"
                                                            : "_HavePointToSelf_Data = 0 ;\r\n";
 }

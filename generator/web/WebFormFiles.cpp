@@ -132,12 +132,12 @@ BOOL CCodeGenerator::BuildControlMemberDeclarations(long formId, int tableCount,
             if (tableIds[i] != MemberLinkContainerIdOf(*link))
                 continue;
             for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
-                if (item->m_nNumber1 != formId || item->m_nNumber2 != MemberLinkMemberIdOf(*link))
+                if (FormItemFormOf(*item) != formId || FormItemIdOf(*item) != MemberLinkMemberIdOf(*link))
                     continue;
-                const CString& kind = item->m_strText1;
+                const CString& kind = FormItemKindOf(*item);
                 CString control;
                 if (kind.Left(8) == "ComboBox") {
-                    if (item->m_strText4.Left(14) != "Database Table")
+                    if (FormItemOwnerTypeOf(*item).Left(14) != "Database Table")
                         continue;
                     control = "CComboBox; ";
                 } else if (kind.Left(7) == "ListBox") {

@@ -48,9 +48,9 @@ long CCodeGenerator::WebFormIdOf(const CString& idText, const CGenMatterRecord& 
 void CCodeGenerator::RunWebFormFirstItemPass(WebFormBody& body)
 {
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
-        if (item->m_nNumber1 != body.formId)
+        if (FormItemFormOf(*item) != body.formId)
             continue;
-        const CString& kind = item->m_strText1;
+        const CString& kind = FormItemKindOf(*item);
         AddDialogSupportIncludes(body.scrollMark, body.includeLines, body.headerIncludes, *item);
         AddFormItemGroupRows(*item, body.groupKeys);
         if (AddWebFormCommandRows(body, *item) && kind == "Directory Tree")
@@ -64,17 +64,17 @@ BOOL CCodeGenerator::AddWebFormCommandRows(WebFormBody& body, const CGenMatterRe
     const CGenMatterRecord* object = CommandRowObject(item);
     if (!object)
         return FALSE;
-    const CString& kind = item.m_strText1;
+    const CString& kind = FormItemKindOf(item);
     const CString head = body.identifier + "; " + kind + "; " + ObjectNameOf(*object) + "; " +
                          IntToText((int)ObjectIdOf(*object)) + "; ";
     const BOOL takesData =
-        item.m_strText7 != "TRUE" && item.m_strText8 != "TRUE" && (item.m_nNumber9 & 0x2) && IsValueItemKind(kind);
+        FormItemHidingConditionOf(item) != "TRUE" && FormItemDisableConditionOf(item) != "TRUE" && (FormItemFlagsOf(item) & 0x2) && IsValueItemKind(kind);
     CString pictureKind, pictureId;
     ReadCommandRowPicture(body.formId, item, body.headerIncludes, pictureKind, pictureId);
     m_strOnCommand222Block += kWebFormItemPassesAllOnes + "; " + head + ObjectClassNameOf(*object) + "; 0; 0; 0; \r\n";
     CString grid = head;
     for (CGenMatterRecord* web : RecordsOf(m_pFormItemDetailList))
-        if (web->m_nNumber1 == item.m_nNumber1 && web->m_nNumber2 == FormItemIdOf(item)) {
+        if (web->m_nNumber1 == FormItemFormOf(item) && web->m_nNumber2 == FormItemIdOf(item)) {
             grid += IntToText((int)web->m_nNumber4) + "; " + IntToText((int)web->m_nNumber5) + ";\r\n";
             break;
         }
@@ -88,7 +88,7 @@ void CCodeGenerator::AddWebFormTreeRows(WebFormBody& body, const CGenMatterRecor
 {
     // The levels: up to three parts of a text, ":" and the object id of one level. A missing ";"
     // is told once and leaves the levels from there unread; an id that is no number is told each.
-    const CString& levels = item.m_strText9;
+    const CString& levels = FormItemSpecialOf(item);
     CString idTexts[3];
     long levelIds[3] = {LONG_MIN, LONG_MIN, LONG_MIN};
     int read = 0;
@@ -121,14 +121,14 @@ void CCodeGenerator::AddWebFormTreeRows(WebFormBody& body, const CGenMatterRecor
 void CCodeGenerator::RunWebFormTargetPass(WebFormBody& body)
 {
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
-        if (item->m_nNumber1 != body.formId)
+        if (FormItemFormOf(*item) != body.formId)
             continue;
         NoteFormRunTargetAndEnterKey(*item, body.runTargets);
-        const CString& kind = item->m_strText1;
+        const CString& kind = FormItemKindOf(*item);
         if (kind != "Button Login" && kind != "Button Check")
             continue;
         // The objects the button compares; a button without any ends the pass.
-        CString rule = item->m_strText2;
+        CString rule = FormItemRuleOf(*item);
         rule.Trim();
         if (rule.IsEmpty())
             return;
@@ -143,7 +143,7 @@ void CCodeGenerator::RunWebFormTargetPass(WebFormBody& body)
             CString idText = entry.Mid(colon + 1);
             idText.Trim();
             if (const CGenMatterRecord* object = FindObjectRecord(WebFormIdOf(idText, *item, FALSE)))
-                body.checkSameData += IntToText((int)FormItemIdOf(*item)) + "; " + IntToText((int)item->m_nNumber7) + "; " +
+                body.checkSameData += IntToText((int)FormItemIdOf(*item)) + "; " + IntToText((int)FormItemTargetFormOf(*item)) + "; " +
                                       ObjectNameOf(*object) + "_" + idText + ";\r\n";
         }
     }
@@ -166,9 +166,9 @@ void CCodeGenerator::AddWebFormButtonUserRow(WebFormBody& body, const CGenMatter
     std::vector<long> candidates;
     candidates.reserve(kUsualUserCandidates);
     for (CGenMatterRecord* other : RecordsOf(m_pFormItemList)) {
-        if (other->m_nNumber1 != body.formId)
+        if (FormItemFormOf(*other) != body.formId)
             continue;
-        const CString& kind = other->m_strText1;
+        const CString& kind = FormItemKindOf(*other);
         if (kind == "Label" || kind.Left(6) == "Button" || kind.Left(3) == "Web" || kind.Left(4) == "Form" ||
             kind.Left(6) == "Dialog" || kind.Left(7) == "Picture")
             continue;

@@ -126,7 +126,7 @@ void CCodeGenerator::WriteWebFormItem(WebFormBody& body, CGenMatterRecord& item)
 {
     const CString& kind = FormItemKindOf(item);
     // An input item that opens a form is handled as a button is, after its value rows.
-    const BOOL listItem = item.m_nNumber7 > -1 && IsValueItemKind(kind);
+    const BOOL listItem = FormItemTargetFormOf(item) > -1 && IsValueItemKind(kind);
     const BOOL radio = kind == "Radio Button";
     const CString radioGroup = radio ? ReadDialogRadioGroup(body.formId, FormItemIdOf(item)) : CString();
     // The number format of a box with fixed decimals is the desktop program's macro, no function
@@ -135,7 +135,7 @@ void CCodeGenerator::WriteWebFormItem(WebFormBody& body, CGenMatterRecord& item)
     const int decimals = TakeDecimalFormat(item);
     if (decimals >= 0)
         body.itemDecimals[FormItemIdOf(item)] = decimals;
-    if (!item.m_strText6.IsEmpty()) {
+    if (!FormItemResetExpressionOf(item).IsEmpty()) {
         FormResetRows rows{body.resetAssignments, body.takeValues,     body.resetCalculations, body.resetItemNames,
                            body.resetItems,       body.functionCounter, body.listCounter};
         const CGenerationPlace place(body.formId, FormItemIdOf(item));
@@ -195,7 +195,7 @@ void CCodeGenerator::AddWebFormValueRows(WebFormBody& body, const CGenMatterReco
     const auto fixed = body.itemDecimals.find(FormItemIdOf(item));
     const int decimals = fixed == body.itemDecimals.end() ? -1 : fixed->second;
     body.webItemDefinitions += setField + ";  " + ObjectNameOf(object) + ";  " + objectId + ";  " +
-                               ((item.m_nNumber9 & 0x4) ? "1" : "0") + ";  " + element + ";  " + elementId + ";  " +
+                               ((FormItemFlagsOf(item) & 0x4) ? "1" : "0") + ";  " + element + ";  " + elementId + ";  " +
                                (web ? element + "_" + elementId : CString()) + ";  " + IntToText(decimals) +
                                ";\r\n";
 
@@ -204,7 +204,7 @@ void CCodeGenerator::AddWebFormValueRows(WebFormBody& body, const CGenMatterReco
     CString tail = FormControlClassOf(kind) + "; " + FormItemOwnerTypeOf(item) + ";  " + DataTypeClassNameOf(*type) + ";  " +
                    DataTypeNameOf(*type) + ";  " + DataTypeInitialValueOf(*type) + ";" + (link ? MemberLinkClassNameOf(*link) : CString()) + ";  " +
                    (link ? MemberLinkInstanceNameOf(*link) : CString()) + "; ";
-    const long equalTo = item.m_nNumber4;
+    const long equalTo = FormItemEqualToOf(item);
     if (equalTo < 0) {
         tail += ";\r\n  ;";
     } else {
@@ -265,7 +265,7 @@ void CCodeGenerator::AddWebFormListRows(WebFormBody& body, const CGenMatterRecor
                 }
         }
     }
-    const BOOL equalToItself = item.m_nNumber4 == FormItemIdOf(item) && IsComboOrEdit(kind);
+    const BOOL equalToItself = FormItemEqualToOf(item) == FormItemIdOf(item) && IsComboOrEdit(kind);
     if (list.IsEmpty() && !tableName.IsEmpty() && (equalToItself || (!table && IsValueItemKind(kind)))) {
         body.databaseData += "C" + tableName + "Set; " + tableIdText + "; " + columnName + "; " + columnIdText + "; " +
                              ObjectNameOf(object) + "; " + objectId + "; " + kind + ";\r\n";
@@ -273,7 +273,7 @@ void CCodeGenerator::AddWebFormListRows(WebFormBody& body, const CGenMatterRecor
     }
 
     // 5. A list of the model's forms.
-    if ((item.m_nNumber9 & 0x200) && IsValueItemKind(kind)) {
+    if ((FormItemFlagsOf(item) & 0x200) && IsValueItemKind(kind)) {
         AddFormNameListRows(item, object, body.constants, body.constantNames);
         return;
     }
@@ -298,8 +298,8 @@ void CCodeGenerator::RunWebFormButtonStep(WebFormBody& body, CGenMatterRecord& i
 {
     // The target with its includes, the select rule, and the rows of what the item runs. A
     // target that is gone leaves the target's texts empty.
-    if (item.m_nNumber7 > -1 && !FindObjectRecord(item.m_nNumber7)) {
-        theApp.WriteLog("The target (id = " + IntToText((int)item.m_nNumber7) + ") of the item '" + ObjectNameOf(object) +
+    if (FormItemTargetFormOf(item) > -1 && !FindObjectRecord(FormItemTargetFormOf(item))) {
+        theApp.WriteLog("The target (id = " + IntToText((int)FormItemTargetFormOf(item)) + ") of the item '" + ObjectNameOf(object) +
                         "' (id = " + IntToText((int)FormItemIdOf(item)) + ") on the web form (id = " +
                         IntToText((int)body.formId) + ") no longer exists.");
         // A select-type button names no record set then.
@@ -313,7 +313,7 @@ void CCodeGenerator::RunWebFormButtonStep(WebFormBody& body, CGenMatterRecord& i
     FormItemTarget target;
     ResolveFormItemTarget(body.formId, body.tableIds, body.tableNames, item, body.includeLines, target);
     AddFormSelectRuleRow(item, body.selectSetName, body.selectNameId, body.selectRule, body.selectRules);
-    if (!item.m_strText3.IsEmpty()) {
+    if (!FormItemRunTextOf(item).IsEmpty()) {
         AddFormRunStatementRows(item, body.includeLines, body.runStatements, FALSE, TRUE);
         if (m_bRunStopped)
             return;
@@ -362,7 +362,7 @@ void CCodeGenerator::RunWebFormButtonStep(WebFormBody& body, CGenMatterRecord& i
             element.Empty();
             break;
         }
-    CString usedBy = item.m_strText5;
+    CString usedBy = FormItemUsedByOf(item);
     usedBy.Trim();
     usedBy.Replace(";", "$");
     body.webButtons += objectId + "; " + key + "; " + (element.IsEmpty() ? key : element) + "; " + usedBy + "; \r\n";
@@ -372,9 +372,9 @@ void CCodeGenerator::RunWebFormButtonStep(WebFormBody& body, CGenMatterRecord& i
     PendingItemFunction function;
     GenerateWebFormButtonFunction(
         body.formId, lastW >= 0 ? body.classBase.Left(lastW) : body.classBase, body.classBase, ObjectIdOf(object),
-        item.m_nNumber13, ObjectNameOf(object), FormItemKindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
+        FormItemGroupOf(item), ObjectNameOf(object), FormItemKindOf(item), FormTargetKind(FormItemFlagsOf(item)), target.targetClass,
         target.showName, target.setClass, CString(), target.checkText, body.deleteTargets, rows.acceptClassRows,
-        rows.acceptRows, rows.passClassRows, rows.passRows, item.m_strText2, nullptr, body.controlId,
+        rows.acceptRows, rows.passClassRows, rows.passRows, FormItemRuleOf(item), nullptr, body.controlId,
         m_strOnCommandBlock, m_strOnCommand222Block, m_strOnCommandGridBlock, m_strGridTableBlock,
         body.keyControlBlock, body.autoKeyBlock, body.filterBlock, body.extensionPageBlock, body.setListBlock,
         body.controlFunctions, body.buttonUsedBy, body.runStatements, bListItem ? 1 : 0, body.selectSetName,

@@ -170,12 +170,12 @@ BOOL CCodeGenerator::AddWebFormSubmitRows(WebFormBody& body)
         body.formProcesses += objectShowName + " ;" + variable + " ;" + programmingName + " ;" + stateName + " ;\r\n";
         body.submitUsedBy += variable + " ;";
         for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
-            if (item->m_nNumber2 == itemId) {
-                CString usedBy = item->m_strText5;
+            if (FormItemIdOf(*item) == itemId) {
+                CString usedBy = FormItemUsedByOf(*item);
                 usedBy.Replace(";", "$");
-                CString stripped = StripNumberSuffixes(item->m_strText8);
+                CString stripped = StripNumberSuffixes(FormItemDisableConditionOf(*item));
                 stripped.Replace("\"", "\\\"");
-                body.submitUsedBy += item->m_strText2 + " ;" + usedBy + " ;" + item->m_strText8 + " ;" + stripped + " ;";
+                body.submitUsedBy += FormItemRuleOf(*item) + " ;" + usedBy + " ;" + FormItemDisableConditionOf(*item) + " ;" + stripped + " ;";
                 break;
             }
 

@@ -138,7 +138,7 @@ void CCodeGenerator::AddDialogDataItemRows(DialogFormBody& body, const CGenMatte
     body.itemValueDefinitions += controlClass + FormItemOwnerTypeOf(item) + ";  " + DataTypeClassNameOf(*type) + ";  " +
                                  DataTypeNameOf(*type) + ";  " + DataTypeInitialValueOf(*type) + ";" + ownerClass + ";  " + ownerObject +
                                  "; ";
-    const long equalTo = item.m_nNumber4;
+    const long equalTo = FormItemEqualToOf(item);
     if (equalTo > -1) {
         const CGenMatterRecord* equal = FindObjectRecord(equalTo);
         body.itemValueDefinitions += IntToText((int)equalTo) + ";\r\n" + (equal ? ObjectNameOf(*equal) : CString()) + ";";
@@ -156,16 +156,16 @@ void CCodeGenerator::AddDialogDataItemRows(DialogFormBody& body, const CGenMatte
                           IntToText((int)body.formId) + ") has a not proper data class '" + dataClass + "'.\n" +
                           "Please chech it, other wise this designed model can not be translated to be a software.",
                       MB_OK);
-    const long flags = item.m_nNumber9;
+    const long flags = FormItemFlagsOf(item);
     const BOOL changeable = (flags & 0x2) != 0;
-    const BOOL shownAndEnabled = item.m_strText7 != "TRUE" && item.m_strText8 != "TRUE";
+    const BOOL shownAndEnabled = FormItemHidingConditionOf(item) != "TRUE" && FormItemDisableConditionOf(item) != "TRUE";
     CString executionTarget;
     if ((kind.Left(8) == "ComboBox" || kind.Left(7) == "ListBox") && (flags & 0x100)) {
         executionTarget = DialogDataRowsVariableOf(object);
     } else if (kind.Left(10) == "Grid Table" && link) {
         for (CGenMatterRecord* other : RecordsOf(m_pFormItemList))
-            if (FormItemFormOf(*other) == body.formId && other->m_nNumber6 == MemberLinkContainerIdOf(*link) && (other->m_nNumber9 & 0x100)) {
-                executionTarget = other->m_strText10 + "_" + IntToText((int)FormItemIdOf(*other));
+            if (FormItemFormOf(*other) == body.formId && FormItemContainerOf(*other) == MemberLinkContainerIdOf(*link) && (FormItemFlagsOf(*other) & 0x100)) {
+                executionTarget = FormItemNameOf(*other) + "_" + IntToText((int)FormItemIdOf(*other));
                 break;
             }
     }
@@ -235,7 +235,7 @@ void CCodeGenerator::AddDialogListFillingRows(DialogFormBody& body, const CGenMa
 
     // 4. The database field rows, with the table's record-set header once.
     const BOOL keyOfItself =
-        item.m_nNumber4 == ObjectIdOf(object) && (kind.Left(8) == "ComboBox" || kind.Left(7) == "EditBox");
+        FormItemEqualToOf(item) == ObjectIdOf(object) && (kind.Left(8) == "ComboBox" || kind.Left(7) == "EditBox");
     if (constants.IsEmpty() && !tableName.IsEmpty() && (keyOfItself || (!table && listOrEdit))) {
         body.databaseData += "C" + tableName + "Set; " + tableIdText + "; " + fieldName + "; " + referenceId + "; " +
                              ObjectNameOf(object) + "; " + objectId + "; " + kind + ";\r\n";
@@ -243,7 +243,7 @@ void CCodeGenerator::AddDialogListFillingRows(DialogFormBody& body, const CGenMa
     }
 
     // 5. A list of the model's forms, each form once in the order of its first item.
-    if ((item.m_nNumber9 & 0x200) && listOrEdit) {
+    if ((FormItemFlagsOf(item) & 0x200) && listOrEdit) {
         body.constants += "0; " + ObjectNameOf(object) + ";  " + objectId + "; " + kind + ";\r\n";
         std::vector<long> seen;
         for (CGenMatterRecord* other : RecordsOf(m_pFormItemList)) {

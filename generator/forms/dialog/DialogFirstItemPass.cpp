@@ -24,17 +24,17 @@ void CCodeGenerator::RunDialogFirstItemPass(DialogFormBody& body)
     std::vector<CGenMatterRecord*> items;
     body.lastItemOfId.clear();
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList))
-        if (item->m_nNumber1 == body.formId) {
+        if (FormItemFormOf(*item) == body.formId) {
             items.push_back(item);
             body.lastItemOfId[FormItemIdOf(*item)] = item;
         }
     for (CGenMatterRecord* item : items) {
         AddDialogSupportIncludes(body.scrollMark, body.includeLines, body.headerIncludes, *item);
         // The dialog's class holds its edit windows.
-        if (item->m_strText1 == "Edit Window")
+        if (FormItemKindOf(*item) == "Edit Window")
             AddIncludeLine(body.headerIncludes, IncludeLineOf("_coloreditwnd.h"));
         AddFormItemGroupRows(*item, body.groupKeys);
-        if (AddDialogCommandRows(body, *item) && item->m_strText1 == "Directory Tree") {
+        if (AddDialogCommandRows(body, *item) && FormItemKindOf(*item) == "Directory Tree") {
             // A tree reports a wrong definition once; an entry of its list without ":" is passed
             // over and takes no return variable.
             AddFormTreeDefinitionRow(*item, TRUE, body.includeLines, body.treeDefinitions);
@@ -48,7 +48,7 @@ void CCodeGenerator::RunDialogFirstItemPass(DialogFormBody& body)
 void CCodeGenerator::AddDialogSupportIncludes(CString& scrollMark, CString& includeLines, CString& headerIncludes,
                                               const CGenMatterRecord& item)
 {
-    const CString& kind = item.m_strText1;
+    const CString& kind = FormItemKindOf(item);
     if (kind == "Edit Window") {
         scrollMark = CString("1");
         if (includeLines.Find(IncludeLineOf("_coloreditwnd.h")) < 0)
@@ -72,11 +72,11 @@ BOOL CCodeGenerator::AddDialogCommandRows(DialogFormBody& body, const CGenMatter
     const CGenMatterRecord* object = CommandRowObject(item);
     if (!object)
         return FALSE;
-    const CString& kind = item.m_strText1;
+    const CString& kind = FormItemKindOf(item);
     const CString objectId = IntToText((int)ObjectIdOf(*object));
     const CString head = body.identifier + "; " + kind + "; " + ObjectNameOf(*object) + "; " + objectId + "; ";
     const BOOL takesData =
-        item.m_strText7 != "TRUE" && item.m_strText8 != "TRUE" && (item.m_nNumber9 & 0x2) && IsValueItemKind(kind);
+        FormItemHidingConditionOf(item) != "TRUE" && FormItemDisableConditionOf(item) != "TRUE" && (FormItemFlagsOf(item) & 0x2) && IsValueItemKind(kind);
     CString pictureKind, pictureId;
     ReadCommandRowPicture(body.formId, item, body.headerIncludes, pictureKind, pictureId);
     m_strOnCommandBlock += kDialogFirstItemPassAllOnes + "; " + head + ObjectClassNameOf(*object) + "; " + (takesData ? "1" : "0") + ";\r\n" +
@@ -86,15 +86,15 @@ BOOL CCodeGenerator::AddDialogCommandRows(DialogFormBody& body, const CGenMatter
     // The last item of the form with this id gives the equal-to item and the alignment; the item
     // itself is always one, so the row always ends.
     const CGenMatterRecord* last = &item;
-    const auto found = item.m_nNumber1 == body.formId ? body.lastItemOfId.find(FormItemIdOf(item)) : body.lastItemOfId.end();
+    const auto found = FormItemFormOf(item) == body.formId ? body.lastItemOfId.find(FormItemIdOf(item)) : body.lastItemOfId.end();
     if (found != body.lastItemOfId.end()) {
         last = found->second;
     } else {
         for (CGenMatterRecord* other : RecordsOf(m_pFormItemList))
-            if (other->m_nNumber1 == item.m_nNumber1 && FormItemIdOf(*other) == FormItemIdOf(item))
+            if (FormItemFormOf(*other) == FormItemFormOf(item) && FormItemIdOf(*other) == FormItemIdOf(item))
                 last = other;
     }
-    m_strOnCommandGridBlock += head + IntToText((int)last->m_nNumber4) + "; " + IntToText((int)last->m_nNumber5) +
+    m_strOnCommandGridBlock += head + IntToText((int)FormItemEqualToOf(*last)) + "; " + IntToText((int)FormItemAlignOf(*last)) +
                                ";\r\n";
     return TRUE;
 }

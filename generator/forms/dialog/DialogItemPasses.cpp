@@ -11,12 +11,12 @@
 void CCodeGenerator::RunDialogTargetPass(DialogFormBody& body)
 {
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
-        if (item->m_nNumber1 != body.formId)
+        if (FormItemFormOf(*item) != body.formId)
             continue;
         NoteFormRunTargetAndEnterKey(*item, body.runTargets);
         // Unlike the form view's, a login button whose list ends without an object ends the
         // whole pass: later run targets and Enter-key buttons are not seen.
-        if (item->m_strText1 == "Button Login" && !AddDialogLoginRows(body, *item))
+        if (FormItemKindOf(*item) == "Button Login" && !AddDialogLoginRows(body, *item))
             return;
     }
 }
@@ -25,7 +25,7 @@ BOOL CCodeGenerator::AddDialogLoginRows(DialogFormBody& body, const CGenMatterRe
 {
     // The list names the objects the login checks: a label, ":" and an object id each, separated
     // by ";". An entry without ":" ends the list; the text after it is read as its last entry.
-    CString rest = item.m_strText2;
+    CString rest = FormItemRuleOf(item);
     rest.Trim();
     if (rest.IsEmpty())
         return FALSE;
@@ -48,7 +48,7 @@ BOOL CCodeGenerator::AddDialogLoginRows(DialogFormBody& body, const CGenMatterRe
         CString idText = entry.Mid(colon + 1);
         idText.Trim();
         if (const CGenMatterRecord* object = FindObjectRecord(TextToLong(idText)))
-            body.checkSameData += IntToText((int)item.m_nNumber2) + "; " + IntToText((int)item.m_nNumber7) + "; " +
+            body.checkSameData += IntToText((int)FormItemIdOf(item)) + "; " + IntToText((int)FormItemTargetFormOf(item)) + "; " +
                                   ObjectNameOf(*object) + "_" + idText + ";\r\n";
     }
     return !last.IsEmpty() && last.Find(':') >= 0;

@@ -23,7 +23,7 @@
 namespace {
 
 // An input item that names a form to open reaches it through the button step, as a button does.
-BOOL OpensDialogForm(const CGenMatterRecord& item) { return IsValueItemKind(FormItemKindOf(item)) && item.m_nNumber7 > -1; }
+BOOL OpensDialogForm(const CGenMatterRecord& item) { return IsValueItemKind(FormItemKindOf(item)) && FormItemTargetFormOf(item) > -1; }
 
 // The item's variable: its object's programming name, "_" and the object id.
 CString DialogMainPassVariableOf(const CGenMatterRecord& object)
@@ -63,7 +63,7 @@ void CCodeGenerator::WriteDialogItem(DialogFormBody& body, CGenMatterRecord& ite
     // which no reset value can call: the box's exchange shows the decimals, and whatever the
     // format wraps stays the reset value.
     const int decimals = TakeDecimalFormat(item);
-    if (!item.m_strText6.IsEmpty())
+    if (!FormItemResetExpressionOf(item).IsEmpty())
         AddDialogResetValueRows(body, item);
 
     // The rest is written at the item's data object; an item whose object is gone gets nothing.
@@ -136,7 +136,7 @@ void CCodeGenerator::AddDialogResetCalculationRows(DialogFormBody& body, const C
 
 void CCodeGenerator::AddDialogButtonRunRows(DialogFormBody& body, const CGenMatterRecord& item)
 {
-    if (!item.m_strText3.IsEmpty())
+    if (!FormItemRunTextOf(item).IsEmpty())
         AddFormRunStatementRows(item, body.includeLines, body.runStatements, TRUE);
 }
 
@@ -168,12 +168,12 @@ void CCodeGenerator::AddDialogItemFunction(DialogFormBody& body, const CGenMatte
     const CString shortName = lastD >= 0 ? body.classBase.Left(lastD) : body.classBase;
     const BOOL listKind = OpensDialogForm(item);
     PendingItemFunction function;
-    SetWebButtonPageFile(FormItemKindOf(item), item.m_nNumber7);
+    SetWebButtonPageFile(FormItemKindOf(item), FormItemTargetFormOf(item));
     BuildDialogClassParameters(body.formId, shortName, body.classBase, ObjectIdOf(object), FormItemIdOf(item),
-                               ObjectNameOf(object), FormItemKindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
+                               ObjectNameOf(object), FormItemKindOf(item), FormTargetKind(FormItemFlagsOf(item)), target.targetClass,
                                target.showName, target.setClass, CString(), target.checkText, body.deleteTargets,
                                rows.acceptClassRows, rows.acceptRows, rows.passClassRows, rows.passRows,
-                               item.m_strText2, nullptr, body.controlId, m_strOnCommandBlock, m_strOnCommand222Block,
+                               FormItemRuleOf(item), nullptr, body.controlId, m_strOnCommandBlock, m_strOnCommand222Block,
                                m_strOnCommandGridBlock, m_strGridTableBlock, body.keyControlBlock, body.autoKeyBlock,
                                body.filterBlock, body.extensionPageBlock, body.controlFunctions, body.buttonUsedBy,
                                body.runStatements, listKind ? 1 : 0, body.selectSetName, body.selectNameId,

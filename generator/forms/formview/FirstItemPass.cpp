@@ -25,11 +25,11 @@ const CString kFirstItemPassAllOnes('1', 51);
 void CCodeGenerator::RunFormViewFirstItemPass(FormViewBody& body)
 {
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
-        if (item->m_nNumber1 != body.formId)
+        if (FormItemFormOf(*item) != body.formId)
             continue;
         AddFormViewSupportIncludes(body, *item);
         AddFormItemGroupRows(*item, body.groupKeys);
-        if (AddFormViewCommandRows(body, *item) && item->m_strText1 == "Directory Tree") {
+        if (AddFormViewCommandRows(body, *item) && FormItemKindOf(*item) == "Directory Tree") {
             // A tree reports each fault of its definition; an entry of its list without ":"
             // ends the list.
             AddFormTreeDefinitionRow(*item, FALSE, body.includeLines, body.treeDefinitions);
@@ -42,7 +42,7 @@ void CCodeGenerator::RunFormViewFirstItemPass(FormViewBody& body)
 
 void CCodeGenerator::AddFormViewSupportIncludes(FormViewBody& body, const CGenMatterRecord& item)
 {
-    const CString& kind = item.m_strText1;
+    const CString& kind = FormItemKindOf(item);
     if (kind == "Edit Window") {
         body.editWindowMark = "1";
         if (body.headerIncludes.Find("#include \"_coloreditwnd.h\"") < 0)
@@ -66,11 +66,11 @@ BOOL CCodeGenerator::AddFormViewCommandRows(FormViewBody& body, const CGenMatter
     const CGenMatterRecord* object = CommandRowObject(item);
     if (!object)
         return FALSE;
-    const CString& kind = item.m_strText1;
+    const CString& kind = FormItemKindOf(item);
     const CString objectId = IntToText((int)ObjectIdOf(*object));
     const CString head = kFirstItemPassAllOnes + "; " + body.identifier + "; " + kind + "; " + ObjectNameOf(*object) + "; " +
                          objectId + "; " + ObjectClassNameOf(*object) + "; ";
-    const BOOL noResetInput = item.m_strText7 != "TRUE" && item.m_strText8 != "TRUE" && (item.m_nNumber9 & 0x2) &&
+    const BOOL noResetInput = FormItemHidingConditionOf(item) != "TRUE" && FormItemDisableConditionOf(item) != "TRUE" && (FormItemFlagsOf(item) & 0x2) &&
                               IsValueItemKind(kind);
     CString pictureKind, pictureId;
     ReadCommandRowPicture(body.formId, item, body.headerIncludes, pictureKind, pictureId);
@@ -81,7 +81,7 @@ BOOL CCodeGenerator::AddFormViewCommandRows(FormViewBody& body, const CGenMatter
     // The grid row gives the item's size from its detail row.
     long wide = 0, high = 0;
     for (CGenMatterRecord* size : RecordsOf(m_pFormItemDetailList))
-        if (size->m_nNumber1 == item.m_nNumber1 && size->m_nNumber2 == FormItemIdOf(item)) {
+        if (size->m_nNumber1 == FormItemFormOf(item) && size->m_nNumber2 == FormItemIdOf(item)) {
             wide = size->m_nNumber4;
             high = size->m_nNumber5;
             break;

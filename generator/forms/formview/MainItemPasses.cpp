@@ -79,7 +79,7 @@ void CCodeGenerator::RunFormViewMainItemPasses(FormViewBody& body)
 {
     body.deleteTargets = FormDeleteTargetList(body.formId);
     const BOOL walked = WalkFormItemsInResetOrder(body.formId, body.resetEntries, [&](CGenMatterRecord& item) {
-        WriteFormViewItem(body, item, item.m_nNumber7 > -1 && IsValueItemKind(FormItemKindOf(item)));
+        WriteFormViewItem(body, item, FormItemTargetFormOf(item) > -1 && IsValueItemKind(FormItemKindOf(item)));
     });
     if (!walked)
         return;
@@ -99,7 +99,7 @@ void CCodeGenerator::WriteFormViewItem(FormViewBody& body, CGenMatterRecord& ite
     // which no reset value can call: the box's exchange shows the decimals, and whatever the
     // format wraps stays the reset value.
     const int decimals = TakeDecimalFormat(item);
-    if (!item.m_strText6.IsEmpty())
+    if (!FormItemResetExpressionOf(item).IsEmpty())
         AddFormViewResetRows(body, item);
     if (const CGenMatterRecord* own = FindObjectRecord(FormItemIdOf(item)))
         body.AddFieldDecimals(own->m_strText1, own->m_nNumber1, decimals);
@@ -211,7 +211,7 @@ CString CCodeGenerator::FormViewValueRowTail(const CGenMatterRecord& item, const
                    DataTypeNameOf(dataType) + ";  " + DataTypeInitialValueOf(dataType) + ";" + (link ? MemberLinkClassNameOf(*link) : CString()) +
                    ";  " + (link ? MemberLinkInstanceNameOf(*link) : CString()) + ";  ";
     const CString shownName = ShownNameRowField(ObjectFormShowNameOf(object));
-    const long equalTo = item.m_nNumber4;
+    const long equalTo = FormItemEqualToOf(item);
     if (equalTo <= -1)
         return tail + ";\r\n  ;" + shownName;
     // An Equal-To id that names no object still closes its row, with an empty name.
@@ -237,16 +237,16 @@ void CCodeGenerator::AddFormControlFunctionRow(long formId, const CString& ident
                           "Please chech it, other wise this designed model can not be translated to be a software.",
                       MB_OK);
 
-    const long flags = item.m_nNumber9;
+    const long flags = FormItemFlagsOf(item);
     const BOOL changeable = (flags & 0x2) != 0;
-    const BOOL shownAndEnabled = item.m_strText7 != "TRUE" && item.m_strText8 != "TRUE";
+    const BOOL shownAndEnabled = FormItemHidingConditionOf(item) != "TRUE" && FormItemDisableConditionOf(item) != "TRUE";
     CString listVariable;
     if ((kind.Left(8) == "ComboBox" || kind.Left(7) == "ListBox") && (flags & 0x100)) {
         listVariable = MainItemPassesVariableOf(object);
     } else if (kind.Left(10) == "Grid Table" && link) {
         for (CGenMatterRecord* other : RecordsOf(m_pFormItemList))
-            if (FormItemFormOf(*other) == formId && other->m_nNumber6 == MemberLinkContainerIdOf(*link) && (other->m_nNumber9 & 0x100)) {
-                listVariable = other->m_strText10 + "_" + IntToText((int)FormItemIdOf(*other));
+            if (FormItemFormOf(*other) == formId && FormItemContainerOf(*other) == MemberLinkContainerIdOf(*link) && (FormItemFlagsOf(*other) & 0x100)) {
+                listVariable = FormItemNameOf(*other) + "_" + IntToText((int)FormItemIdOf(*other));
                 break;
             }
     }
@@ -268,7 +268,7 @@ void CCodeGenerator::AddFormViewConstantRows(FormViewBody& body, const CGenMatte
 {
     const CString& kind = FormItemKindOf(item);
     const CString objectId = IntToText((int)ObjectIdOf(object));
-    if ((item.m_nNumber9 & 0x200) && IsListOrEditKind(kind)) {
+    if ((FormItemFlagsOf(item) & 0x200) && IsListOrEditKind(kind)) {
         AddFormNameListRows(item, object, body.constants, body.constantNames);
         return;
     }
@@ -276,7 +276,7 @@ void CCodeGenerator::AddFormViewConstantRows(FormViewBody& body, const CGenMatte
         buttonAttribute.IsEmpty())
         return;
     const BOOL table = FormItemOwnedByTable(item);
-    const BOOL tableKey = table && item.m_nNumber4 == FormItemIdOf(item) &&
+    const BOOL tableKey = table && FormItemEqualToOf(item) == FormItemIdOf(item) &&
                           (kind.Left(8) == "ComboBox" || kind.Left(7) == "EditBox");
     if (!tableKey && (table || !IsListOrEditKind(kind)))
         return;
@@ -347,7 +347,7 @@ void CCodeGenerator::AddFormViewListSources(FormViewBody& body, const CGenMatter
                 }
             }
     }
-    const BOOL equalToItself = item.m_nNumber4 == FormItemIdOf(item) && (kind.Left(8) == "ComboBox" || kind.Left(7) == "EditBox");
+    const BOOL equalToItself = FormItemEqualToOf(item) == FormItemIdOf(item) && (kind.Left(8) == "ComboBox" || kind.Left(7) == "EditBox");
     const BOOL listOutsideTable = !FormItemOwnedByTable(item) && IsValueItemKind(kind);
     if (body.buttonAttribute.IsEmpty() && !tableName.IsEmpty() && (equalToItself || listOutsideTable)) {
         body.databaseData += "C" + tableName + "Set; " + tableIdText + "; " + columnName + "; " + columnIdText + "; " +
@@ -379,7 +379,7 @@ void CCodeGenerator::RunFormViewButtonStep(FormViewBody& body, CGenMatterRecord&
     AddFormSelectRuleRow(item, body.selectSetName, body.selectNameId, body.selectRule, body.selectRules);
     if (target.hasReturnList)
         body.targetReturnList = target.returnList;
-    if (!item.m_strText3.IsEmpty()) {
+    if (!FormItemRunTextOf(item).IsEmpty()) {
         AddFormRunStatementRows(item, body.includeLines, body.runStatements);
         if (m_bRunStopped)
             return;
@@ -405,14 +405,14 @@ void CCodeGenerator::AddFormViewItemFunction(FormViewBody& body, const CGenMatte
     // The form's base name is its view class base without the "V" of "View".
     const int lastV = body.classBase.ReverseFind('V');
     const CString baseName = lastV >= 0 ? body.classBase.Left(lastV) : body.classBase;
-    const BOOL dialogFlag = item.m_nNumber7 > -1 && IsValueItemKind(FormItemKindOf(item));
+    const BOOL dialogFlag = FormItemTargetFormOf(item) > -1 && IsValueItemKind(FormItemKindOf(item));
     PendingItemFunction function;
-    SetWebButtonPageFile(FormItemKindOf(item), item.m_nNumber7);
-    BuildFormViewClassParameters(body.formId, baseName, body.classBase, ObjectIdOf(object), item.m_nNumber13,
-                                 ObjectNameOf(object), FormItemKindOf(item), FormTargetKind(item.m_nNumber9), target.targetClass,
+    SetWebButtonPageFile(FormItemKindOf(item), FormItemTargetFormOf(item));
+    BuildFormViewClassParameters(body.formId, baseName, body.classBase, ObjectIdOf(object), FormItemGroupOf(item),
+                                 ObjectNameOf(object), FormItemKindOf(item), FormTargetKind(FormItemFlagsOf(item)), target.targetClass,
                                  target.showName, target.setClass, CString(), target.checkText, body.deleteTargets,
                                  rows.acceptClassRows, rows.acceptRows, rows.passClassRows, rows.passRows,
-                                 item.m_strText2, nullptr, body.controlId, m_strOnCommandBlock,
+                                 FormItemRuleOf(item), nullptr, body.controlId, m_strOnCommandBlock,
                                  m_strOnCommand222Block, m_strOnCommandGridBlock, m_strGridTableBlock,
                                  body.keyControlBlock, body.autoKeyBlock, body.filterBlock, body.extensionPageBlock,
                                  body.controlFunctions, body.buttonUsedBy, body.runStatements, dialogFlag ? 1 : 0,

@@ -12,11 +12,11 @@
 void CCodeGenerator::RunFormViewSecondItemPass(FormViewBody& body)
 {
     for (CGenMatterRecord* item : RecordsOf(m_pFormItemList)) {
-        if (item->m_nNumber1 != body.formId)
+        if (FormItemFormOf(*item) != body.formId)
             continue;
         NoteFormRunTargetAndEnterKey(*item, body.runTargets);
         // A login list that ends early ends only that button's rows; the pass goes on.
-        if (item->m_strText1 == "Button Login")
+        if (FormItemKindOf(*item) == "Button Login")
             AddFormViewLoginRows(body, *item);
     }
 }
@@ -24,7 +24,7 @@ void CCodeGenerator::RunFormViewSecondItemPass(FormViewBody& body)
 void CCodeGenerator::AddFormViewLoginRows(FormViewBody& body, const CGenMatterRecord& item)
 {
     // The filter lists the objects the login checks: a text, ":" and an object id each.
-    CString rest = item.m_strText2;
+    CString rest = FormItemRuleOf(item);
     rest.Trim();
     while (!rest.IsEmpty()) {
         const int semicolon = rest.Find(';');
@@ -42,7 +42,7 @@ void CCodeGenerator::AddFormViewLoginRows(FormViewBody& body, const CGenMatterRe
         const CString idText = entry.Mid(entry.Find(':') + 1);
         const long id = TextToLong(idText);
         if (const CGenMatterRecord* object = FindObjectRecord(id))
-            body.checkSameData += IntToText((int)item.m_nNumber2) + "; " + IntToText((int)item.m_nNumber7) + "; " +
+            body.checkSameData += IntToText((int)FormItemIdOf(item)) + "; " + IntToText((int)FormItemTargetFormOf(item)) + "; " +
                                   ObjectNameOf(*object) + "_" + idText + ";\r\n";
     }
 }
