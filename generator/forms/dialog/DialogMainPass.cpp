@@ -70,7 +70,7 @@ void CCodeGenerator::WriteDialogItem(DialogFormBody& body, CGenMatterRecord& ite
     const CGenMatterRecord* object = FindObjectRecord(FormItemIdOf(item));
     if (!object)
         return;
-    body.AddFieldDecimals(object->m_strText1, object->m_nNumber1, decimals);
+    body.AddFieldDecimals(ObjectNameOf(*object), ObjectIdOf(*object), decimals);
     if (kind == "Radio Button")
         body.radioGroups += radioGroup + "; " + DialogMainPassVariableOf(*object) + ";\r\n";
     const BOOL dataItem = !button && kind.Left(5) != "Label" && kind.Left(7) != "Picture" && kind != "GroupBox";

@@ -102,7 +102,7 @@ void CCodeGenerator::WriteFormViewItem(FormViewBody& body, CGenMatterRecord& ite
     if (!FormItemResetExpressionOf(item).IsEmpty())
         AddFormViewResetRows(body, item);
     if (const CGenMatterRecord* own = FindObjectRecord(FormItemIdOf(item)))
-        body.AddFieldDecimals(own->m_strText1, own->m_nNumber1, decimals);
+        body.AddFieldDecimals(ObjectNameOf(*own), ObjectIdOf(*own), decimals);
 
     const BOOL defined = !button && kind != "GroupBox" && kind.Left(5) != "Label" && kind.Left(7) != "Picture";
     CString radioGroupName;
