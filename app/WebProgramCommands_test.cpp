@@ -21,6 +21,7 @@
 #include "generator/CodeGenerator.h"
 #include "dialogs/CreateFilesDlg.h"
 #include "generator/GenModelRecord.h"
+#include "generator/MatterRecords.h"
 #include "generator/PatternRecording.h"
 #include "model/UserCalculationLibrary.h"
 #include "platform/core/Path.h"
@@ -711,7 +712,7 @@ TEST(WebProgramPreparation, AnEntryMadeFromTheSharedPreparationHoldsItsOwnPrepar
                 EXPECT_EQ(recordText(c[r]), recordText(a[r])) << name << ", list " << l << ", record " << r;
                 EXPECT_NE(c[r], a[r]);
                 if (lists[l] == &CCodeGenerator::m_pProcessIncludeList && i != 1 &&
-                    c[r]->m_strText2.Find("#include \"" + name + ".h\"") >= 0)
+                    ProcessNoteIncludeOf(*c[r]).Find("#include \"" + name + ".h\"") >= 0)
                     includeRenamed = TRUE;
             }
         }

@@ -165,11 +165,11 @@ void CCodeGenerator::RenameProjectIncludes(const CString& sharedName)
     for (CGenMatterRecord* note : RecordsOf(m_pProcessIncludeList)) {
         // The loader gives a form process ("<object id>::<name>", category "Program Form...")
         // the project's header as its first include line, in place of the model's includes.
-        CGenMatterRecord* process = processOf.Find(note->m_nNumber1);
+        CGenMatterRecord* process = processOf.Find(ProcessNoteIdOf(*note));
         if (!process || ProcessCategoryOf(*process).Left(12) != "Program Form" || ProcessNameOf(*process).Find("::") < 0)
             continue;
-        if (note->m_strText2.Left(sharedInclude.GetLength()) == sharedInclude)
-            note->m_strText2 = include + note->m_strText2.Mid(sharedInclude.GetLength());
+        if (ProcessNoteIncludeOf(*note).Left(sharedInclude.GetLength()) == sharedInclude)
+            SetProcessNoteInclude(*note, include + ProcessNoteIncludeOf(*note).Mid(sharedInclude.GetLength()));
     }
 }
 

@@ -950,6 +950,65 @@ inline void SetProcessParameters(CGenMatterRecord& process, const CString& param
     process.m_strText11 = parameters;
 }
 
+// ---- Process notes (CCodeGenerator::m_pProcessIncludeList): one record per PROCESS row ----
+// Made by the process loader beside the process's own record. A note stands as a chain's record
+// (ChainEnd.h): its number 4 is the root process, set when the processes are placed.
+
+// The process's Process_ID.
+inline long ProcessNoteIdOf(const CGenMatterRecord& note)
+{
+    return note.m_nNumber1;
+}
+inline void SetProcessNoteId(CGenMatterRecord& note, long id)
+{
+    note.m_nNumber1 = id;
+}
+
+// What calls the process (its process record's call text, as loaded).
+inline void SetProcessNoteCallText(CGenMatterRecord& note, const CString& callText)
+{
+    note.m_strText1 = callText;
+}
+
+// The include lines the process's code needs, joined by ";" (a form process's begins with the
+// project's header).
+inline const CString& ProcessNoteIncludeOf(const CGenMatterRecord& note)
+{
+    return note.m_strText2;
+}
+inline void SetProcessNoteInclude(CGenMatterRecord& note, const CString& include)
+{
+    note.m_strText2 = include;
+}
+
+// The process's net host, as the model holds it.
+inline void SetProcessNoteNetHost(CGenMatterRecord& note, const CString& netHost)
+{
+    note.m_strText3 = netHost;
+}
+
+// The process's function description, trimmed; written above its method.
+inline const CString& ProcessNoteDescriptionOf(const CGenMatterRecord& note)
+{
+    return note.m_strText4;
+}
+inline void SetProcessNoteDescription(CGenMatterRecord& note, const CString& description)
+{
+    note.m_strText4 = description;
+}
+
+// The process's planning date, as the model holds it.
+inline void SetProcessNotePlanningDate(CGenMatterRecord& note, const CString& date)
+{
+    note.m_strText5 = date;
+}
+
+// The process's name as the model holds it.
+inline void SetProcessNoteName(CGenMatterRecord& note, const CString& name)
+{
+    note.m_strText10 = name;
+}
+
 // ---- Web page users (CCodeGenerator::m_pWebPageUserList): one record per web page ----
 
 // The web page's Matter_ID.

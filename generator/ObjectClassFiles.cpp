@@ -386,8 +386,8 @@ void CCodeGenerator::WriteObjectClassFiles(long objectId, long rootId, CString o
         if (variable->m_nNumber7 == objectId)
             AddIncludePieces(m_strCppIncludes, variable->m_strText4);
     for (CGenMatterRecord* note : RecordsOf(m_pProcessIncludeList))
-        if (m_nFileRootProcessId != -1 && note->m_nNumber1 == m_nFileRootProcessId)
-            AddIncludePieces(m_strCppIncludes, note->m_strText2);
+        if (m_nFileRootProcessId != -1 && ProcessNoteIdOf(*note) == m_nFileRootProcessId)
+            AddIncludePieces(m_strCppIncludes, ProcessNoteIncludeOf(*note));
 
     // 9. The path tag of a global-state testing run: defined once, where the start state is.
     if (m_bTestingGlobalState == 1)

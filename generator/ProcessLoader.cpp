@@ -341,15 +341,16 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
         // 10.
         pProcessList->AddTail(record);
         auto* includeRecord = new CGenModelRecord;
-        includeRecord->m_nNumber1 = processId;
-        includeRecord->m_strText1 = ProcessCallTextOf(*record);
+        SetProcessNoteId(*includeRecord, processId);
+        SetProcessNoteCallText(*includeRecord, ProcessCallTextOf(*record));
         include.TrimLeft(' ');
-        includeRecord->m_strText2 = JoinIncludeLines(include);
-        includeRecord->m_strText3 = processes.m_Net_Host;
-        includeRecord->m_strText4 = processes.m_Function_Description;
-        includeRecord->m_strText4.Trim();
-        includeRecord->m_strText5 = processes.m_Planning_Date;
-        includeRecord->m_strText10 = name;
+        SetProcessNoteInclude(*includeRecord, JoinIncludeLines(include));
+        SetProcessNoteNetHost(*includeRecord, processes.m_Net_Host);
+        CString description = processes.m_Function_Description;
+        description.Trim();
+        SetProcessNoteDescription(*includeRecord, description);
+        SetProcessNotePlanningDate(*includeRecord, processes.m_Planning_Date);
+        SetProcessNoteName(*includeRecord, name);
         pProcessIncludeList->AddTail(includeRecord);
     }
     processes.Close();

@@ -5,6 +5,7 @@
 
 #include "common/ListText.h"
 #include "common/ModelTables.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/PatternRecording.h"
 #include "platform/core/ObList.h"
@@ -44,7 +45,7 @@ protected:
     CGenMatterRecord* Include(long id)
     {
         for (CGenMatterRecord* record : GeneratorFixture::Records(&m_includes))
-            if (record->m_nNumber1 == id)
+            if (ProcessNoteIdOf(*record) == id)
                 return record;
         return nullptr;
     }
@@ -80,7 +81,7 @@ TEST_F(ProcessLoaderTest, WritesTheCallCodesOfFormProcesses)
         CGenMatterRecord* process = Process(1);
         ASSERT_NE(process, nullptr);
         all += std::string("[") + category + "] T1:" + process->m_strText1.GetString() + "\n";
-        all += std::string("include:") + Include(1)->m_strText2.GetString() + "\n";
+        all += std::string("include:") + ProcessNoteIncludeOf(*Include(1)).GetString() + "\n";
         EXPECT_EQ(process->m_nNumber6, 12) << category;
         EXPECT_EQ(process->m_strText9, "Order");
         EXPECT_EQ(process->m_strText8, "") << category;

@@ -32,6 +32,14 @@ BOOL IsIntKind(const CString& type)
     return type.IsEmpty() || type == "bool" || type == "BOOL";
 }
 
+// The first record of the list whose number, read by the list's accessor, is the value.
+CGenMatterRecord* FirstWith(CObList* list, long (*key)(const CGenMatterRecord&), long value)
+{
+    for (CGenMatterRecord* record : RecordsOf(list))
+        if (key(*record) == value)
+            return record;
+    return nullptr;
+}
 CGenMatterRecord* FirstWith(CObList* list, long CGenMatterRecord::*field, long value)
 {
     for (CGenMatterRecord* record : RecordsOf(list))
@@ -125,9 +133,9 @@ void CCodeGenerator::WriteProcessMethod(long classObjectId, long processId, CStr
     // 1. The head.
     F += "\n//================ Process Specification =================//\r\n";
     F += "//Workflow Process ID: " + id + "  from 'AFunctionDefineInCppFileForOneSubMatter'.\r\n";
-    if (CGenMatterRecord* note = FirstWith(m_pProcessIncludeList, &CGenMatterRecord::m_nNumber1, processId))
-        if (!note->m_strText4.IsEmpty())
-            F += "/*\r\n" + note->m_strText4 + "\r\n" + "*/\r\n";
+    if (CGenMatterRecord* note = FirstWith(m_pProcessIncludeList, ProcessNoteIdOf, processId))
+        if (!ProcessNoteDescriptionOf(*note).IsEmpty())
+            F += "/*\r\n" + ProcessNoteDescriptionOf(*note) + "\r\n" + "*/\r\n";
     F += "//========================================================//\r\n";
     F += IsIntKind(returnType) ? CString("int  ") : returnType + "  ";
     F += K + "::" + (callText.Find(':') >= 0 ? TextBeforeColon(callText) : callText) + "(";
