@@ -1009,6 +1009,113 @@ inline void SetProcessNoteName(CGenMatterRecord& note, const CString& name)
     note.m_strText10 = name;
 }
 
+// ---- Process-object links (CCodeGenerator::m_pProcessObjectList): one record per PROCESS_MATTER
+// row ----
+// Made by the process loader in table order, with the links its repair adds after them; the
+// object walk and the process phases fill in what they learn of the process and the object.
+
+// The process (the row's Process_ID).
+inline long ProcessLinkProcessOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber1;
+}
+inline void SetProcessLinkProcess(CGenMatterRecord& link, long processId)
+{
+    link.m_nNumber1 = processId;
+}
+
+// The object (the row's Matter_ID), -1 for a process linked to none.
+inline long ProcessLinkObjectOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber2;
+}
+inline void SetProcessLinkObject(CGenMatterRecord& link, long objectId)
+{
+    link.m_nNumber2 = objectId;
+}
+
+// 1 unless a process calling this one is linked to the same object (0): only such a top process
+// of a web form starts the form's workflow.
+inline long ProcessLinkIsTopOnObject(const CGenMatterRecord& link)
+{
+    return link.m_nNumber3;
+}
+inline void SetProcessLinkIsTopOnObject(CGenMatterRecord& link, long isTop)
+{
+    link.m_nNumber3 = isTop;
+}
+
+// The kind of the object's form: 0 a form, 1 a dialog, 2 a web form, -1 none.
+inline long ProcessLinkFormKindOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber4;
+}
+inline void SetProcessLinkFormKind(CGenMatterRecord& link, long kind)
+{
+    link.m_nNumber4 = kind;
+}
+
+// The begin state of a web form's top process (entered without a previous process and leading to
+// a first one), -1 for none.
+inline long ProcessLinkBeginStateOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber5;
+}
+inline void SetProcessLinkBeginState(CGenMatterRecord& link, long stateTag)
+{
+    link.m_nNumber5 = stateTag;
+}
+
+// The call text of the process.
+inline const CString& ProcessLinkCallTextOf(const CGenMatterRecord& link)
+{
+    return link.m_strText1;
+}
+inline void SetProcessLinkCallText(CGenMatterRecord& link, const CString& callText)
+{
+    link.m_strText1 = callText;
+}
+
+// The programming name of the object.
+inline const CString& ProcessLinkObjectNameOf(const CGenMatterRecord& link)
+{
+    return link.m_strText2;
+}
+inline void SetProcessLinkObjectName(CGenMatterRecord& link, const CString& name)
+{
+    link.m_strText2 = name;
+}
+
+// The web form of a web form's top process: "<object name>_<object id>_WebForm".
+inline const CString& ProcessLinkWebFormNameOf(const CGenMatterRecord& link)
+{
+    return link.m_strText3;
+}
+inline void SetProcessLinkWebFormName(CGenMatterRecord& link, const CString& name)
+{
+    link.m_strText3 = name;
+}
+
+// The name of the begin state, as the model holds it.
+inline const CString& ProcessLinkBeginStateNameOf(const CGenMatterRecord& link)
+{
+    return link.m_strText5;
+}
+inline void SetProcessLinkBeginStateName(CGenMatterRecord& link, const CString& name)
+{
+    link.m_strText5 = name;
+}
+
+// The category of the process.
+inline const CString& ProcessLinkCategoryOf(const CGenMatterRecord& link)
+{
+    return link.m_strText6;
+}
+inline void SetProcessLinkCategory(CGenMatterRecord& link, const CString& category)
+{
+    link.m_strText6 = category;
+}
+
 // ---- Web page users (CCodeGenerator::m_pWebPageUserList): one record per web page ----
 
 // The web page's Matter_ID.

@@ -204,7 +204,7 @@ void CCodeGenerator::IndexClassFileRecords()
     for (CGenMatterRecord* link : RecordsOf(m_pBaseLinkList))
         m_lookups.basesOf[link->m_nNumber3].push_back(link);
     for (CGenMatterRecord* link : RecordsOf(m_pProcessObjectList))
-        m_lookups.processLinksOf[link->m_nNumber2].push_back(link);
+        m_lookups.processLinksOf[ProcessLinkObjectOf(*link)].push_back(link);
     if (m_writingRun.active)
         for (CGenMatterRecord* type : RecordsOf(m_pDataTypeList))
             if (!DataTypeClassNameOf(*type).IsEmpty())
@@ -335,8 +335,8 @@ void CCodeGenerator::WriteObjectClassFiles(long objectId, long rootId, CString o
     m_nFileObjectId = objectId;
     m_nFileRootProcessId = -1;
     for (CGenMatterRecord* link : RecordsOf(m_pProcessObjectList))
-        if (link->m_nNumber2 == rootId) {
-            m_nFileRootProcessId = link->m_nNumber1;
+        if (ProcessLinkObjectOf(*link) == rootId) {
+            m_nFileRootProcessId = ProcessLinkProcessOf(*link);
             break;
         }
     ++fileCount;

@@ -210,9 +210,9 @@ void CCodeGenerator::BuildClassDefinition(CString className, long objectId, CStr
     CString written = ";";
     const std::vector<CGenMatterRecord*> links = LinksOf(m_lookups.processLinksOf, objectId);
     for (CGenMatterRecord* link : links) {
-        if (link->m_nNumber1 <= 0)
+        if (ProcessLinkProcessOf(*link) <= 0)
             continue;
-        long id = link->m_nNumber1;
+        long id = ProcessLinkProcessOf(*link);
         CString idText = IntToText(id);
         auto found = m_lookups.processById.find(id);
         CGenMatterRecord* process = found == m_lookups.processById.end() ? nullptr : found->second;

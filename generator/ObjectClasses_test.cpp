@@ -7,6 +7,7 @@
 
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "platform/core/ObList.h"
 #include "platform/core/Path.h"
@@ -115,8 +116,8 @@ public:
     void Link(long process, long object)
     {
         CGenMatterRecord* r = Add(g->m_pProcessObjectList);
-        r->m_nNumber1 = process;
-        r->m_nNumber2 = object;
+        SetProcessLinkProcess(*r, process);
+        SetProcessLinkObject(*r, object);
     }
     // The class of a process: the object whose class holds it.
     CGenMatterRecord* Placement(long process, long object, LPCTSTR classObjectName = "", long hasBoxes = 0)

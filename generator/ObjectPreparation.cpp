@@ -233,7 +233,7 @@ void CCodeGenerator::WalkObjects()
     if (m_pProcessObjectList)
         for (POSITION pos = m_pProcessObjectList->GetHeadPosition(); pos;) {
             auto* link = static_cast<CGenMatterRecord*>(m_pProcessObjectList->GetNext(pos));
-            linksOfObject[link->m_nNumber2].push_back(link);
+            linksOfObject[ProcessLinkObjectOf(*link)].push_back(link);
         }
     CObjectWalkRowSet matters(theModelDatabase.m_pDatabase);
     matters.Open();
@@ -269,9 +269,9 @@ void CCodeGenerator::WalkObjects()
             if (linkName.IsEmpty())
                 MakeObjectProgrammingName(name, linkName);
             for (CGenMatterRecord* link : links->second) {
-                SetObjectOwner(*record, link->m_nNumber1);
-                link->m_strText2 = linkName;
-                link->m_nNumber4 = FormKind(dataType);
+                SetObjectOwner(*record, ProcessLinkProcessOf(*link));
+                SetProcessLinkObjectName(*link, linkName);
+                SetProcessLinkFormKind(*link, FormKind(dataType));
             }
         }
 

@@ -9,6 +9,7 @@
 #include "common/Globals.h"
 #include "common/TextConversions.h"
 #include "generator/CodeGenerator.h"
+#include "generator/MatterRecords.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
 #include "testing/OrvoTest.h"
@@ -352,8 +353,8 @@ TEST_F(ObjectPreparationTest, TheSmallModelGivesItsRecordsFieldByField)
     EXPECT_EQ(table->m_strText3, "::SqlQuoteName(\"User_Name\") + \" = '\" + theCnv.Quote_String(User_Name_21) +  \"'\"");
     EXPECT_EQ(table->m_strText4, "::SqlQuoteName(\"User_Name\") + \" = '\" + theCnv.Quote_String(*User_Name) +  \"'\"");
     CGenMatterRecord* link = RecordsOf(generator->m_pProcessObjectList)[0];
-    EXPECT_EQ(link->m_strText2, "Order");
-    EXPECT_EQ(link->m_nNumber4, -1);
+    EXPECT_EQ(ProcessLinkObjectNameOf(*link), "Order");
+    EXPECT_EQ(ProcessLinkFormKindOf(*link), -1);
 }
 
 TEST_F(ObjectPreparationTest, KeyFiltersJoinTheKeysAndATableWithoutKeyIsReported)

@@ -369,11 +369,11 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
 
     for (const auto& [processId, objectId] : links) {
         auto* link = new CGenModelRecord;
-        link->m_nNumber1 = processId;
-        link->m_nNumber2 = objectId;
-        link->m_nNumber3 = 1;
-        link->m_nNumber4 = -1;
-        link->m_nNumber5 = -1;
+        SetProcessLinkProcess(*link, processId);
+        SetProcessLinkObject(*link, objectId);
+        SetProcessLinkIsTopOnObject(*link, 1);
+        SetProcessLinkFormKind(*link, -1);
+        SetProcessLinkBeginState(*link, -1);
         pProcessObjectList->AddTail(link);
     }
 }

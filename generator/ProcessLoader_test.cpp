@@ -243,10 +243,10 @@ TEST_F(ProcessLoaderTest, LinksProcessesWithoutAnObjectToTheirAncestorsObject)
     EXPECT_EQ(m_model.Model().CountRows("PROCESS_MATTER", ""), 3);
     std::vector<CGenMatterRecord*> links = GeneratorFixture::Records(&m_objectLinks);
     ASSERT_EQ(links.size(), 3u);
-    EXPECT_EQ(links[0]->m_nNumber1, 1);
-    EXPECT_EQ(links[0]->m_nNumber2, 7);
-    EXPECT_EQ(links[0]->m_nNumber3, 1);
-    EXPECT_EQ(links[0]->m_nNumber4, -1);
+    EXPECT_EQ(ProcessLinkProcessOf(*links[0]), 1);
+    EXPECT_EQ(ProcessLinkObjectOf(*links[0]), 7);
+    EXPECT_EQ(ProcessLinkIsTopOnObject(*links[0]), 1);
+    EXPECT_EQ(ProcessLinkFormKindOf(*links[0]), -1);
     // A second load finds every link and adds none.
     Load();
     EXPECT_EQ(m_model.Model().CountRows("PROCESS_MATTER", ""), 3);

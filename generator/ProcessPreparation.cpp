@@ -80,15 +80,15 @@ void CCodeGenerator::BuildSubProcessPairs()
         }
         long parentObject = -1;
         if (CGenMatterRecord* link = linkOf.Find(parentId)) {
-            link->m_strText1 = parentName;
-            link->m_strText6 = parentCategory;
-            parentObject = link->m_nNumber2;
+            SetProcessLinkCallText(*link, parentName);
+            SetProcessLinkCategory(*link, parentCategory);
+            parentObject = ProcessLinkObjectOf(*link);
         }
         if (CGenMatterRecord* link = linkOf.Find(childId)) {
-            link->m_strText1 = childName;
-            link->m_strText6 = childCategory;
-            if (link->m_nNumber2 == parentObject)
-                link->m_nNumber3 = 0;
+            SetProcessLinkCallText(*link, childName);
+            SetProcessLinkCategory(*link, childCategory);
+            if (ProcessLinkObjectOf(*link) == parentObject)
+                SetProcessLinkIsTopOnObject(*link, 0);
         }
         if (!parent || !child)
             continue;
@@ -108,33 +108,34 @@ void CCodeGenerator::CompleteProcessObjectLinks()
     CFirstRecordIndex processOf(RecordsOf(m_pProcessList));
     CRecordView links = RecordsOf(m_pProcessObjectList);
     for (CGenMatterRecord* link : links) {
-        if (link->m_strText1.IsEmpty())
-            if (CGenMatterRecord* process = processOf.Find(link->m_nNumber1))
-                link->m_strText1 = ProcessCallTextOf(*process);
-        if (link->m_nNumber3 != 1 || link->m_nNumber4 != 2)
+        if (ProcessLinkCallTextOf(*link).IsEmpty())
+            if (CGenMatterRecord* process = processOf.Find(ProcessLinkProcessOf(*link)))
+                SetProcessLinkCallText(*link, ProcessCallTextOf(*process));
+        if (ProcessLinkIsTopOnObject(*link) != 1 || ProcessLinkFormKindOf(*link) != 2)
             continue;
-        link->m_strText3 = link->m_strText2 + "_" + IntToText(link->m_nNumber2) + "_WebForm";
+        SetProcessLinkWebFormName(*link,
+                                  ProcessLinkObjectNameOf(*link) + "_" + IntToText(ProcessLinkObjectOf(*link)) + "_WebForm");
         // The begin state: entered without a previous process and leading to a first process.
         CWorkflowLinkSet stateLinks(theModelDatabase.m_pDatabase);
-        stateLinks.m_strFilter = "WorkflowProcess_ID = " + IntToText(link->m_nNumber1);
+        stateLinks.m_strFilter = "WorkflowProcess_ID = " + IntToText(ProcessLinkProcessOf(*link));
         stateLinks.Open();
         for (; !stateLinks.IsEOF(); stateLinks.MoveNext()) {
             if (stateLinks.m_WorkflowState_Tag > -1 && stateLinks.m_PreviousProcessTag < 0 &&
                 stateLinks.m_NextProcessTag > -1) {
-                link->m_nNumber5 = stateLinks.m_WorkflowState_Tag;
+                SetProcessLinkBeginState(*link, stateLinks.m_WorkflowState_Tag);
                 break;
             }
         }
         stateLinks.Close();
     }
     for (CGenMatterRecord* link : links) {
-        if (link->m_nNumber5 <= -1)
+        if (ProcessLinkBeginStateOf(*link) <= -1)
             continue;
         CWorkflowStateSet states(theModelDatabase.m_pDatabase);
-        states.m_strFilter = "Tag = " + IntToText(link->m_nNumber5);
+        states.m_strFilter = "Tag = " + IntToText(ProcessLinkBeginStateOf(*link));
         states.Open();
         if (!states.IsBOF() && !states.IsEOF())
-            link->m_strText5 = states.m_Workflow_State_Name;
+            SetProcessLinkBeginStateName(*link, states.m_Workflow_State_Name);
         states.Close();
     }
 }
@@ -153,7 +154,7 @@ void CCodeGenerator::PlaceProcesses()
         objectsById[ObjectIdOf(*object)].push_back(object);
     std::set<std::pair<long, long>> linked;
     for (CGenMatterRecord* link : links)
-        linked.emplace(link->m_nNumber1, link->m_nNumber2);
+        linked.emplace(ProcessLinkProcessOf(*link), ProcessLinkObjectOf(*link));
 
     for (CGenMatterRecord* process : RecordsOf(m_pProcessList)) {
         auto* r = new CGenMatterRecord;
@@ -173,9 +174,9 @@ void CCodeGenerator::PlaceProcesses()
             if (CGenMatterRecord* link = firstLink.Find(current)) {
                 if (level == 0) {
                     if (r->m_nNumber10 == -1)
-                        r->m_nNumber10 = link->m_nNumber2;
-                    ownObject = link->m_nNumber2;
-                    auto owners = objectsById.find(link->m_nNumber2);
+                        r->m_nNumber10 = ProcessLinkObjectOf(*link);
+                    ownObject = ProcessLinkObjectOf(*link);
+                    auto owners = objectsById.find(ProcessLinkObjectOf(*link));
                     if (owners != objectsById.end())
                         for (CGenMatterRecord* object : owners->second) {
                             r->m_strText2 = ObjectNameOf(*object);
@@ -185,7 +186,7 @@ void CCodeGenerator::PlaceProcesses()
                             r->m_nNumber8 = ObjectIdOf(*object);
                             SetObjectOwnerName(*object, r->m_strText1);
                         }
-                } else if (CGenMatterRecord* caller = firstObject.Find(link->m_nNumber2)) {
+                } else if (CGenMatterRecord* caller = firstObject.Find(ProcessLinkObjectOf(*link))) {
                     if (ownObject == ObjectIdOf(*caller))
                         r->m_strText2.Empty();
                     r->m_nNumber3 = ObjectIdOf(*caller);
@@ -308,7 +309,7 @@ void CCodeGenerator::LoadProcessVariables()
             ReportError("Wrong! the varible: " + variables.m_Variable_ShowName +
                         " is not defined in any process. Please check Process_Variable Set.");
         CGenMatterRecord* link = linkOf.Find(record->m_nNumber4);
-        record->m_nNumber7 = link ? link->m_nNumber2 : -1;
+        record->m_nNumber7 = link ? ProcessLinkObjectOf(*link) : -1;
         if (record->m_nNumber7 <= 0)
             ReportError("Wrong! the root process (ID= " + IntToText(record->m_nNumber4) +
                         " ) must belong to a root object.");

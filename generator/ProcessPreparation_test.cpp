@@ -5,6 +5,7 @@
 
 #include "common/TextConversions.h"
 #include "generator/CodeGenerator.h"
+#include "generator/MatterRecords.h"
 #include "testing/OrvoTest.h"
 #include "testing/SystemGeneratorFixture.h"
 #include "testing/SystemModelRows.h"
@@ -23,6 +24,14 @@ protected:
         for (CGenMatterRecord* record : RecordsOf(list))
             if (record->m_nNumber1 == id)
                 return record;
+        return nullptr;
+    }
+    // The first link of the process.
+    static CGenMatterRecord* FindLink(CObList* links, long processId)
+    {
+        for (CGenMatterRecord* link : RecordsOf(links))
+            if (ProcessLinkProcessOf(*link) == processId)
+                return link;
         return nullptr;
     }
     // Two processes on one object: Main (1) calls Calc (8).
@@ -102,19 +111,20 @@ TEST_F(ProcessPreparationTest, ProcessesArePlacedOnTheirObjectsAndCallers)
     }
     // No pair for the missing process 99, but the caller's link is named.
     EXPECT_EQ(RecordsOf(generator->m_pSubProcessPairList).size(), 3u);
-    CGenMatterRecord* runLink = Find(generator->m_pProcessObjectList, 1);
-    EXPECT_EQ(runLink->m_strText1, "Run");
-    EXPECT_EQ(runLink->m_strText6, "Program Process");
-    EXPECT_EQ(Find(generator->m_pProcessObjectList, 4)->m_nNumber3, 0) << "a sub-process of its own object";
-    EXPECT_EQ(Find(generator->m_pProcessObjectList, 2)->m_nNumber3, 1);
+    CGenMatterRecord* runLink = FindLink(generator->m_pProcessObjectList, 1);
+    EXPECT_EQ(ProcessLinkCallTextOf(*runLink), "Run");
+    EXPECT_EQ(ProcessLinkCategoryOf(*runLink), "Program Process");
+    EXPECT_EQ(ProcessLinkIsTopOnObject(*FindLink(generator->m_pProcessObjectList, 4)), 0)
+        << "a sub-process of its own object";
+    EXPECT_EQ(ProcessLinkIsTopOnObject(*FindLink(generator->m_pProcessObjectList, 2)), 1);
     CGenMatterRecord* pair = RecordsOf(generator->m_pSubProcessPairList)[1];
     EXPECT_EQ(pair->m_strText3, "Desk");
     EXPECT_EQ(pair->m_strText8, "Shop");
     // The web form process with its begin state.
-    CGenMatterRecord* webLink = Find(generator->m_pProcessObjectList, 5);
-    EXPECT_EQ(webLink->m_strText3, "Page_30_WebForm");
-    EXPECT_EQ(webLink->m_nNumber5, 500);
-    EXPECT_EQ(webLink->m_strText5, "Start");
+    CGenMatterRecord* webLink = FindLink(generator->m_pProcessObjectList, 5);
+    EXPECT_EQ(ProcessLinkWebFormNameOf(*webLink), "Page_30_WebForm");
+    EXPECT_EQ(ProcessLinkBeginStateOf(*webLink), 500);
+    EXPECT_EQ(ProcessLinkBeginStateNameOf(*webLink), "Start");
     // The start process.
     EXPECT_EQ(generator->m_strStartProcessName, "Tally");
     EXPECT_EQ(generator->m_strStartProcessClass, "Shop");
@@ -131,10 +141,10 @@ TEST_F(ProcessPreparationTest, AWebFormProcessWithoutBeginStateKeepsNone)
     m_model.AddStateLink(700, 5, 500, 600);
     ExecuteModelSql("UPDATE WORKFLOW_PROCESS_LINK_BY_STATE SET PreviousProcessTag = 601");
     auto generator = m_model.Prepare();
-    CGenMatterRecord* link = Find(generator->m_pProcessObjectList, 5);
-    EXPECT_EQ(link->m_strText3, "Page_30_WebForm");
-    EXPECT_EQ(link->m_nNumber5, -1);
-    EXPECT_EQ(link->m_strText5, "");
+    CGenMatterRecord* link = FindLink(generator->m_pProcessObjectList, 5);
+    EXPECT_EQ(ProcessLinkWebFormNameOf(*link), "Page_30_WebForm");
+    EXPECT_EQ(ProcessLinkBeginStateOf(*link), -1);
+    EXPECT_EQ(ProcessLinkBeginStateNameOf(*link), "");
 }
 
 TEST_F(ProcessPreparationTest, ACycleOfSubProcessesEndsWithOneError)

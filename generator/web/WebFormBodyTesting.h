@@ -9,6 +9,7 @@
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
 #include "model/GenMatterRecord.h"
+#include "generator/MatterRecords.h"
 #include "generator/PatternRecording.h"
 #include "generator/forms/FormWriterTesting.h"
 #include "testing/Golden.h"
@@ -170,8 +171,8 @@ protected:
     void ProcessLink(long process, long object)
     {
         auto* link = new CGenMatterRecord;
-        link->m_nNumber1 = process;
-        link->m_nNumber2 = object;
+        SetProcessLinkProcess(*link, process);
+        SetProcessLinkObject(*link, object);
         G().m_pProcessObjectList->AddTail(link);
     }
     static void SetTransfer(long form, long cols, long rows, long useDatabase = 1)

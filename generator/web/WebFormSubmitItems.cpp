@@ -57,13 +57,13 @@ BOOL CCodeGenerator::AddWebFormSubmitRows(WebFormBody& body)
 {
     const CString formText = IntToText((int)body.formId);
     for (CGenMatterRecord* link : RecordsOf(m_pProcessObjectList)) {
-        if (link->m_nNumber2 != body.formId)
+        if (ProcessLinkObjectOf(*link) != body.formId)
             continue;
         // 1. A submit process of the form (the word exactly in one of its three spellings).
         CString programmingName, category, informal;
         {
             CProcessSet process(theModelDatabase.m_pDatabase);
-            process.m_strFilter = "Process_ID = " + IntToText((int)link->m_nNumber1);
+            process.m_strFilter = "Process_ID = " + IntToText((int)ProcessLinkProcessOf(*link));
             process.Open();
             if (!process.IsEOF()) {
                 category = process.m_Process_Category;
