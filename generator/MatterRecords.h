@@ -1116,6 +1116,173 @@ inline void SetProcessLinkCategory(CGenMatterRecord& link, const CString& catego
     link.m_strText6 = category;
 }
 
+// ---- Process classes (CCodeGenerator::m_pProcessPlacementList): one record per process ----
+// Made when the processes are placed: the class a process is a method of (its own object's, else
+// its calling object's) and where it is called from. A process class stands as a chain's record
+// (ChainEnd.h) when the root processes are resolved.
+
+// The process's Process_ID.
+inline long ProcessClassIdOf(const CGenMatterRecord& process)
+{
+    return process.m_nNumber1;
+}
+inline void SetProcessClassId(CGenMatterRecord& process, long id)
+{
+    process.m_nNumber1 = id;
+}
+
+// The entry process: the process the calling object belongs to, climbed up through the callers
+// linked to that object as well; -1 for a process of no calling object.
+inline long ProcessClassEntryOf(const CGenMatterRecord& process)
+{
+    return process.m_nNumber2;
+}
+inline void SetProcessClassEntry(CGenMatterRecord& process, long entryId)
+{
+    process.m_nNumber2 = entryId;
+}
+
+// The calling object: the object of the nearest calling process that has one, -1 for none.
+inline long ProcessClassCallingObjectOf(const CGenMatterRecord& process)
+{
+    return process.m_nNumber3;
+}
+inline void SetProcessClassCallingObject(CGenMatterRecord& process, long objectId)
+{
+    process.m_nNumber3 = objectId;
+}
+
+// The root process: the end of the process's chain of calling processes; -1 until resolved.
+inline long ProcessClassRootIdOf(const CGenMatterRecord& process)
+{
+    return process.m_nNumber4;
+}
+inline void SetProcessClassRootId(CGenMatterRecord& process, long rootId)
+{
+    process.m_nNumber4 = rootId;
+}
+
+// 1 when the process is a workflow that has boxes (calls of sub-processes), else 0.
+inline long ProcessClassHasBoxes(const CGenMatterRecord& process)
+{
+    return process.m_nNumber5;
+}
+inline void SetProcessClassHasBoxes(CGenMatterRecord& process, long hasBoxes)
+{
+    process.m_nNumber5 = hasBoxes;
+}
+
+// The root object of the process's own object, whose files hold the class; -1 for none.
+inline long ProcessClassRootObjectOf(const CGenMatterRecord& process)
+{
+    return process.m_nNumber6;
+}
+inline void SetProcessClassRootObject(CGenMatterRecord& process, long objectId)
+{
+    process.m_nNumber6 = objectId;
+}
+
+// The class object: the process's own object (its first process-object link's), -1 for none.
+inline long ProcessClassObjectIdOf(const CGenMatterRecord& process)
+{
+    return process.m_nNumber8;
+}
+inline void SetProcessClassObjectId(CGenMatterRecord& process, long objectId)
+{
+    process.m_nNumber8 = objectId;
+}
+
+// The object of the process's own first link, -1 for none.
+inline long ProcessClassFirstObjectOf(const CGenMatterRecord& process)
+{
+    return process.m_nNumber10;
+}
+inline void SetProcessClassFirstObject(CGenMatterRecord& process, long objectId)
+{
+    process.m_nNumber10 = objectId;
+}
+
+// What calls the process (its process record's call text).
+inline const CString& ProcessClassCallTextOf(const CGenMatterRecord& process)
+{
+    return process.m_strText1;
+}
+inline void SetProcessClassCallText(CGenMatterRecord& process, const CString& callText)
+{
+    process.m_strText1 = callText;
+}
+
+// The class object's programming name; empty where the class object is the calling object too.
+inline const CString& ProcessClassObjectNameOf(const CGenMatterRecord& process)
+{
+    return process.m_strText2;
+}
+inline void SetProcessClassObjectName(CGenMatterRecord& process, const CString& name)
+{
+    process.m_strText2 = name;
+}
+
+// The calling object's programming name.
+inline const CString& ProcessClassCallingObjectNameOf(const CGenMatterRecord& process)
+{
+    return process.m_strText3;
+}
+inline void SetProcessClassCallingObjectName(CGenMatterRecord& process, const CString& name)
+{
+    process.m_strText3 = name;
+}
+
+// The name of the class the process is a method of: the class object's, else the calling
+// object's.
+inline const CString& ProcessClassNameOf(const CGenMatterRecord& process)
+{
+    return process.m_strText4;
+}
+inline void SetProcessClassName(CGenMatterRecord& process, const CString& className)
+{
+    process.m_strText4 = className;
+}
+
+// The name of that class's instance in the generated code.
+inline const CString& ProcessClassInstanceNameOf(const CGenMatterRecord& process)
+{
+    return process.m_strText5;
+}
+inline void SetProcessClassInstanceName(CGenMatterRecord& process, const CString& instanceName)
+{
+    process.m_strText5 = instanceName;
+}
+
+// The process's access.
+inline const CString& ProcessClassAccessOf(const CGenMatterRecord& process)
+{
+    return process.m_strText7;
+}
+inline void SetProcessClassAccess(CGenMatterRecord& process, const CString& access)
+{
+    process.m_strText7 = access;
+}
+
+// The process's category.
+inline const CString& ProcessClassCategoryOf(const CGenMatterRecord& process)
+{
+    return process.m_strText8;
+}
+inline void SetProcessClassCategory(CGenMatterRecord& process, const CString& category)
+{
+    process.m_strText8 = category;
+}
+
+// The process's name as the model holds it.
+inline const CString& ProcessClassProcessNameOf(const CGenMatterRecord& process)
+{
+    return process.m_strText10;
+}
+inline void SetProcessClassProcessName(CGenMatterRecord& process, const CString& name)
+{
+    process.m_strText10 = name;
+}
+
 // ---- Web page users (CCodeGenerator::m_pWebPageUserList): one record per web page ----
 
 // The web page's Matter_ID.

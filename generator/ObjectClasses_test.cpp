@@ -124,14 +124,14 @@ public:
     {
         CGenMatterRecord* o = g->FindObjectRecord(object);
         CGenMatterRecord* r = Add(g->m_pProcessPlacementList);
-        r->m_nNumber1 = process;
-        r->m_nNumber5 = hasBoxes;
-        r->m_nNumber6 = o ? o->m_nNumber4 : -1;
-        r->m_nNumber8 = object;
-        r->m_strText2 = classObjectName;
+        SetProcessClassId(*r, process);
+        SetProcessClassHasBoxes(*r, hasBoxes);
+        SetProcessClassRootObject(*r, o ? o->m_nNumber4 : -1);
+        SetProcessClassObjectId(*r, object);
+        SetProcessClassObjectName(*r, classObjectName);
         if (o) {
-            r->m_strText4 = o->m_strText4;
-            r->m_strText5 = "O" + o->m_strText1 + "__" + IntToText(object);
+            SetProcessClassName(*r, o->m_strText4);
+            SetProcessClassInstanceName(*r, "O" + o->m_strText1 + "__" + IntToText(object));
         }
         return r;
     }

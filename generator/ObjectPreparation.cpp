@@ -851,22 +851,23 @@ void CCodeGenerator::CheckCodeNames()
 
     // A process is a method of the class of the object it is placed in.
     for (CGenMatterRecord* placement : RecordsOf(m_pProcessPlacementList)) {
-        const CString& name = placement->m_strText10;
-        const CString& category = placement->m_strText8;
+        const CString& name = ProcessClassProcessNameOf(*placement);
+        const CString& category = ProcessClassCategoryOf(*placement);
         if (IsProcessNameFree(category, name) || name.Find("::") >= 0)
             continue;
         CCodeNameElement e;
-        e.id = placement->m_nNumber1;
+        e.id = ProcessClassIdOf(*placement);
         e.name = name;
-        e.programmingName = placement->m_strText1;
+        e.programmingName = ProcessClassCallTextOf(*placement);
         e.isProcess = TRUE;
         e.declared = BecomesProcessMethod(category);
-        const long ownerId = placement->m_nNumber8 >= 0 ? placement->m_nNumber8 : placement->m_nNumber3;
+        const long ownerId = ProcessClassObjectIdOf(*placement) >= 0 ? ProcessClassObjectIdOf(*placement)
+                                                                     : ProcessClassCallingObjectOf(*placement);
         if (const CGenMatterRecord* owner = objects.Find(ownerId)) {
             e.ownerId = ObjectIdOf(*owner);
             e.ownerName = ObjectShowNameOf(*owner);
             e.ownerDataType = ObjectDataTypeOf(*owner);
-            e.ownerClassName = placement->m_strText4;
+            e.ownerClassName = ProcessClassNameOf(*placement);
         }
         const CString refusal = JudgeCodeNameInPlaces({e}, declared);
         if (!refusal.IsEmpty())

@@ -58,8 +58,8 @@ long CCodeGenerator::FindParentProcess(long processId)
 
 CString CCodeGenerator::GetProcessClassName(long processId)
 {
-    CGenMatterRecord* r = FirstWith(m_pProcessPlacementList, &CGenMatterRecord::m_nNumber1, processId);
-    return r ? r->m_strText4 : CString();
+    CGenMatterRecord* r = FirstWith(m_pProcessPlacementList, ProcessClassIdOf, processId);
+    return r ? ProcessClassNameOf(*r) : CString();
 }
 
 void CCodeGenerator::FindWorkflowBox(long boxTag, long& calledId, CString& callText, CString& calledName,
@@ -464,10 +464,10 @@ void CCodeGenerator::WriteWorkflowCase(const CString& caseState, const CString& 
     BOOL skipped = G.IsEmpty() || G == "_" || G == "__";
     if (!skipped) {
         B += "            CString sTemps[] = " + braceList + ";\r\n";
-        CGenMatterRecord* calledClass = FirstWith(m_pProcessPlacementList, &CGenMatterRecord::m_nNumber1, calledId);
-        long calledClassObjectId = calledClass ? calledClass->m_nNumber8 : -1;
-        CString calledClassName = calledClass ? calledClass->m_strText4 : CString();
-        CString calledObjectName = calledClass ? calledClass->m_strText5 : CString();
+        CGenMatterRecord* calledClass = FirstWith(m_pProcessPlacementList, ProcessClassIdOf, calledId);
+        long calledClassObjectId = calledClass ? ProcessClassObjectIdOf(*calledClass) : -1;
+        CString calledClassName = calledClass ? ProcessClassNameOf(*calledClass) : CString();
+        CString calledObjectName = calledClass ? ProcessClassInstanceNameOf(*calledClass) : CString();
         CString parameters;
         for (CGenMatterRecord* b : RecordsOf(m_pProcessCallList))
             if (b->m_nNumber2 == boxTag && !b->m_strText7.IsEmpty()) {
@@ -487,8 +487,8 @@ void CCodeGenerator::WriteWorkflowCase(const CString& caseState, const CString& 
             body += parameters + "sState)";
         } else {
             CString include;
-            if (calledClass && calledClass->m_nNumber6 != -1)
-                if (CGenMatterRecord* root = FindObjectRecord(calledClass->m_nNumber6))
+            if (calledClass && ProcessClassRootObjectOf(*calledClass) != -1)
+                if (CGenMatterRecord* root = FindObjectRecord(ProcessClassRootObjectOf(*calledClass)))
                     include = "#include \"" + ObjectNameOf(*root) + ".h\"";
             WriteSubProcessMemberCall(include, calledClassName, calledObjectName, callText, parameters);
         }
@@ -560,8 +560,8 @@ void CCodeGenerator::WriteSingleOutState(int count, const CString& name)
 void CCodeGenerator::WriteOutputStateTransitions(long processId, long calledId, long boxTag)
 {
     CString& B = CurrentClass().m_strMethodBody;
-    CGenMatterRecord* calledClass = FirstWith(m_pProcessPlacementList, &CGenMatterRecord::m_nNumber1, calledId);
-    const BOOL calledWorkflow = !calledClass || calledClass->m_nNumber5 != 0;
+    CGenMatterRecord* calledClass = FirstWith(m_pProcessPlacementList, ProcessClassIdOf, calledId);
+    const BOOL calledWorkflow = !calledClass || ProcessClassHasBoxes(*calledClass) != 0;
     std::vector<CGenMatterRecord*> outLinks;
     for (CGenMatterRecord* link : RecordsOf(m_pWorkflowLinkList))
         if (link->m_nNumber1 == processId && link->m_nNumber3 == boxTag)

@@ -158,13 +158,18 @@ void CCodeGenerator::PlaceProcesses()
 
     for (CGenMatterRecord* process : RecordsOf(m_pProcessList)) {
         auto* r = new CGenMatterRecord;
-        r->m_nNumber1 = ProcessIdOf(*process);
-        r->m_strText1 = ProcessCallTextOf(*process);
-        r->m_strText7 = ProcessAccessOf(*process);
-        r->m_strText8 = ProcessCategoryOf(*process);
-        r->m_strText10 = ProcessNameOf(*process);
-        r->m_nNumber2 = r->m_nNumber3 = r->m_nNumber4 = r->m_nNumber6 = r->m_nNumber8 = r->m_nNumber10 = -1;
-        r->m_nNumber5 = 0;
+        SetProcessClassId(*r, ProcessIdOf(*process));
+        SetProcessClassCallText(*r, ProcessCallTextOf(*process));
+        SetProcessClassAccess(*r, ProcessAccessOf(*process));
+        SetProcessClassCategory(*r, ProcessCategoryOf(*process));
+        SetProcessClassProcessName(*r, ProcessNameOf(*process));
+        SetProcessClassEntry(*r, -1);
+        SetProcessClassCallingObject(*r, -1);
+        SetProcessClassRootId(*r, -1);
+        SetProcessClassRootObject(*r, -1);
+        SetProcessClassObjectId(*r, -1);
+        SetProcessClassFirstObject(*r, -1);
+        SetProcessClassHasBoxes(*r, 0);
         long ownObject = -1;
         long current = ProcessIdOf(*process);
         int level = 0;
@@ -173,24 +178,24 @@ void CCodeGenerator::PlaceProcesses()
         for (;;) {
             if (CGenMatterRecord* link = firstLink.Find(current)) {
                 if (level == 0) {
-                    if (r->m_nNumber10 == -1)
-                        r->m_nNumber10 = ProcessLinkObjectOf(*link);
+                    if (ProcessClassFirstObjectOf(*r) == -1)
+                        SetProcessClassFirstObject(*r, ProcessLinkObjectOf(*link));
                     ownObject = ProcessLinkObjectOf(*link);
                     auto owners = objectsById.find(ProcessLinkObjectOf(*link));
                     if (owners != objectsById.end())
                         for (CGenMatterRecord* object : owners->second) {
-                            r->m_strText2 = ObjectNameOf(*object);
-                            r->m_nNumber6 = ObjectRootIdOf(*object);
-                            r->m_strText4 = ObjectClassNameOf(*object);
-                            r->m_strText5 = ObjectInstanceNameOf(*object);
-                            r->m_nNumber8 = ObjectIdOf(*object);
-                            SetObjectOwnerName(*object, r->m_strText1);
+                            SetProcessClassObjectName(*r, ObjectNameOf(*object));
+                            SetProcessClassRootObject(*r, ObjectRootIdOf(*object));
+                            SetProcessClassName(*r, ObjectClassNameOf(*object));
+                            SetProcessClassInstanceName(*r, ObjectInstanceNameOf(*object));
+                            SetProcessClassObjectId(*r, ObjectIdOf(*object));
+                            SetObjectOwnerName(*object, ProcessClassCallTextOf(*r));
                         }
                 } else if (CGenMatterRecord* caller = firstObject.Find(ProcessLinkObjectOf(*link))) {
                     if (ownObject == ObjectIdOf(*caller))
-                        r->m_strText2.Empty();
-                    r->m_nNumber3 = ObjectIdOf(*caller);
-                    r->m_strText3 = ObjectNameOf(*caller);
+                        SetProcessClassObjectName(*r, CString());
+                    SetProcessClassCallingObject(*r, ObjectIdOf(*caller));
+                    SetProcessClassCallingObjectName(*r, ObjectNameOf(*caller));
                     // The entry process: up through the calling object's own processes.
                     long entry = ObjectOwnerOf(*caller);
                     std::vector<long> entered{entry};
@@ -206,11 +211,11 @@ void CCodeGenerator::PlaceProcesses()
                             break;
                         }
                     }
-                    r->m_nNumber2 = entry;
-                    if (r->m_strText4.IsEmpty())
-                        r->m_strText4 = ObjectClassNameOf(*caller);
-                    if (r->m_strText5.IsEmpty())
-                        r->m_strText5 = ObjectInstanceNameOf(*caller);
+                    SetProcessClassEntry(*r, entry);
+                    if (ProcessClassNameOf(*r).IsEmpty())
+                        SetProcessClassName(*r, ObjectClassNameOf(*caller));
+                    if (ProcessClassInstanceNameOf(*r).IsEmpty())
+                        SetProcessClassInstanceName(*r, ObjectInstanceNameOf(*caller));
                     break;
                 }
             }
@@ -226,8 +231,8 @@ void CCodeGenerator::PlaceProcesses()
             }
         }
         if (ProcessIdOf(*process) == m_lStartProcessId) {
-            m_strStartProcessName = r->m_strText1;
-            m_strStartProcessClass = r->m_strText4;
+            m_strStartProcessName = ProcessClassCallTextOf(*r);
+            m_strStartProcessClass = ProcessClassNameOf(*r);
             CGenMatterRecord* own = firstObject.Find(ownObject);
             m_nStartRootObjectId = own ? ObjectRootIdOf(*own) : -1;
             if (CGenMatterRecord* root = firstObject.Find(m_nStartRootObjectId))
@@ -239,12 +244,11 @@ void CCodeGenerator::PlaceProcesses()
     CFirstRecordIndex placementOf(RecordsOf(m_pProcessPlacementList));
     for (CGenMatterRecord* pair : pairs)
         if (CGenMatterRecord* r = placementOf.Find(pair->m_nNumber2)) {
-            pair->m_strText3 = r->m_strText3;
-            pair->m_strText4 = r->m_strText4;
-            pair->m_strText5 = r->m_strText5;
-            pair->m_strText6 = r->m_strText6;
-            pair->m_strText7 = r->m_strText7;
-            pair->m_strText8 = r->m_strText2;
+            pair->m_strText3 = ProcessClassCallingObjectNameOf(*r);
+            pair->m_strText4 = ProcessClassNameOf(*r);
+            pair->m_strText5 = ProcessClassInstanceNameOf(*r);
+            pair->m_strText7 = ProcessClassAccessOf(*r);
+            pair->m_strText8 = ProcessClassObjectNameOf(*r);
         }
 }
 
@@ -304,7 +308,7 @@ void CCodeGenerator::LoadProcessVariables()
         record->m_strText5 = variables.m_Net_Host;
         record->m_strText11 = variables.m_Variable_ShowName;
         CGenMatterRecord* placement = placementOf.Find(variables.m_Process_ID);
-        record->m_nNumber4 = placement ? placement->m_nNumber4 : -1;
+        record->m_nNumber4 = placement ? ProcessClassRootIdOf(*placement) : -1;
         if (record->m_nNumber4 <= 0)
             ReportError("Wrong! the varible: " + variables.m_Variable_ShowName +
                         " is not defined in any process. Please check Process_Variable Set.");
@@ -357,7 +361,7 @@ void CCodeGenerator::LoadProcessCalls()
     CFirstRecordIndex processOf(RecordsOf(m_pProcessList));
     std::unordered_map<long, std::vector<CGenMatterRecord*>> placementsById;
     for (CGenMatterRecord* r : RecordsOf(m_pProcessPlacementList))
-        placementsById[r->m_nNumber1].push_back(r);
+        placementsById[ProcessClassIdOf(*r)].push_back(r);
     CWorkflowSubProcessSet calls(theModelDatabase.m_pDatabase);
     calls.Open();
     for (; !calls.IsEOF(); calls.MoveNext()) {
@@ -407,19 +411,18 @@ void CCodeGenerator::LoadProcessCalls()
         auto called = placementsById.find(c->m_nNumber3);
         if (called != placementsById.end())
             for (CGenMatterRecord* r : called->second) {
-                e->m_strText3 = r->m_strText8;
-                c->m_strText2 = r->m_strText1;
-                c->m_strText3 = r->m_strText3;
-                c->m_strText4 = r->m_strText4;
-                c->m_strText5 = r->m_strText5;
-                c->m_strText6 = r->m_strText6;
-                c->m_strText8 = r->m_strText2;
-                c->m_strText10 = r->m_strText8;
+                e->m_strText3 = ProcessClassCategoryOf(*r);
+                c->m_strText2 = ProcessClassCallTextOf(*r);
+                c->m_strText3 = ProcessClassCallingObjectNameOf(*r);
+                c->m_strText4 = ProcessClassNameOf(*r);
+                c->m_strText5 = ProcessClassInstanceNameOf(*r);
+                c->m_strText8 = ProcessClassObjectNameOf(*r);
+                c->m_strText10 = ProcessClassCategoryOf(*r);
             }
         auto calling = placementsById.find(c->m_nNumber1);
         if (calling != placementsById.end())
             for (CGenMatterRecord* r : calling->second)
-                r->m_nNumber5 = 1;
+                SetProcessClassHasBoxes(*r, 1);
         m_pProcessCallList->AddTail(c);
         m_pProcessCallEndList->AddTail(e);
     }

@@ -19,19 +19,12 @@ class ProcessPreparationTest : public OrvoTest
 protected:
     void SetUp() override { m_model.EmptyAllTables(); }
 
-    static CGenMatterRecord* Find(CObList* list, long id)
+    // The first record of the list whose process, read by the list's accessor, is the id.
+    static CGenMatterRecord* Find(CObList* list, long (*processOf)(const CGenMatterRecord&), long id)
     {
         for (CGenMatterRecord* record : RecordsOf(list))
-            if (record->m_nNumber1 == id)
+            if (processOf(*record) == id)
                 return record;
-        return nullptr;
-    }
-    // The first link of the process.
-    static CGenMatterRecord* FindLink(CObList* links, long processId)
-    {
-        for (CGenMatterRecord* link : RecordsOf(links))
-            if (ProcessLinkProcessOf(*link) == processId)
-                return link;
         return nullptr;
     }
     // Two processes on one object: Main (1) calls Calc (8).
@@ -80,14 +73,14 @@ TEST_F(ProcessPreparationTest, ProcessesArePlacedOnTheirObjectsAndCallers)
 
     struct Row {
         long process;
-        long ownObject;   // number 8
-        long callingObj;  // number 3
-        long entry;       // number 2
-        long root;        // number 4
-        const char* text2;
-        const char* text3;
-        const char* text4;
-        const char* text5;
+        long ownObject;
+        long callingObj;
+        long entry;
+        long root;
+        const char* objectName;
+        const char* callingName;
+        const char* className;
+        const char* instanceName;
     } rows[] = {
         {1, 10, -1, -1, 1, "Shop", "", "Shop", "OShop__10"},
         {2, 20, 10, 1, 1, "Desk", "Shop", "CDesk__20", "ODesk__20"},
@@ -97,31 +90,32 @@ TEST_F(ProcessPreparationTest, ProcessesArePlacedOnTheirObjectsAndCallers)
         {6, -1, -1, -1, 6, "", "", "", ""},
     };
     for (const Row& row : rows) {
-        CGenMatterRecord* r = Find(generator->m_pProcessPlacementList, row.process);
+        CGenMatterRecord* r = Find(generator->m_pProcessPlacementList, ProcessClassIdOf, row.process);
         ASSERT_NE(r, nullptr) << row.process;
-        EXPECT_EQ(r->m_nNumber8, row.ownObject) << row.process;
-        EXPECT_EQ(r->m_nNumber3, row.callingObj) << row.process;
-        EXPECT_EQ(r->m_nNumber2, row.entry) << row.process;
-        EXPECT_EQ(r->m_nNumber4, row.root) << row.process;
-        EXPECT_EQ(r->m_strText2, row.text2) << row.process;
-        EXPECT_EQ(r->m_strText3, row.text3) << row.process;
-        EXPECT_EQ(r->m_strText4, row.text4) << row.process;
-        EXPECT_EQ(r->m_strText5, row.text5) << row.process;
-        EXPECT_EQ(Find(generator->m_pProcessList, row.process)->m_nNumber4, row.root) << row.process;
+        EXPECT_EQ(ProcessClassObjectIdOf(*r), row.ownObject) << row.process;
+        EXPECT_EQ(ProcessClassCallingObjectOf(*r), row.callingObj) << row.process;
+        EXPECT_EQ(ProcessClassEntryOf(*r), row.entry) << row.process;
+        EXPECT_EQ(ProcessClassRootIdOf(*r), row.root) << row.process;
+        EXPECT_EQ(ProcessClassObjectNameOf(*r), row.objectName) << row.process;
+        EXPECT_EQ(ProcessClassCallingObjectNameOf(*r), row.callingName) << row.process;
+        EXPECT_EQ(ProcessClassNameOf(*r), row.className) << row.process;
+        EXPECT_EQ(ProcessClassInstanceNameOf(*r), row.instanceName) << row.process;
+        EXPECT_EQ(ProcessRootIdOf(*Find(generator->m_pProcessList, ProcessIdOf, row.process)), row.root)
+            << row.process;
     }
     // No pair for the missing process 99, but the caller's link is named.
     EXPECT_EQ(RecordsOf(generator->m_pSubProcessPairList).size(), 3u);
-    CGenMatterRecord* runLink = FindLink(generator->m_pProcessObjectList, 1);
+    CGenMatterRecord* runLink = Find(generator->m_pProcessObjectList, ProcessLinkProcessOf, 1);
     EXPECT_EQ(ProcessLinkCallTextOf(*runLink), "Run");
     EXPECT_EQ(ProcessLinkCategoryOf(*runLink), "Program Process");
-    EXPECT_EQ(ProcessLinkIsTopOnObject(*FindLink(generator->m_pProcessObjectList, 4)), 0)
+    EXPECT_EQ(ProcessLinkIsTopOnObject(*Find(generator->m_pProcessObjectList, ProcessLinkProcessOf, 4)), 0)
         << "a sub-process of its own object";
-    EXPECT_EQ(ProcessLinkIsTopOnObject(*FindLink(generator->m_pProcessObjectList, 2)), 1);
+    EXPECT_EQ(ProcessLinkIsTopOnObject(*Find(generator->m_pProcessObjectList, ProcessLinkProcessOf, 2)), 1);
     CGenMatterRecord* pair = RecordsOf(generator->m_pSubProcessPairList)[1];
     EXPECT_EQ(pair->m_strText3, "Desk");
     EXPECT_EQ(pair->m_strText8, "Shop");
     // The web form process with its begin state.
-    CGenMatterRecord* webLink = FindLink(generator->m_pProcessObjectList, 5);
+    CGenMatterRecord* webLink = Find(generator->m_pProcessObjectList, ProcessLinkProcessOf, 5);
     EXPECT_EQ(ProcessLinkWebFormNameOf(*webLink), "Page_30_WebForm");
     EXPECT_EQ(ProcessLinkBeginStateOf(*webLink), 500);
     EXPECT_EQ(ProcessLinkBeginStateNameOf(*webLink), "Start");
@@ -141,7 +135,7 @@ TEST_F(ProcessPreparationTest, AWebFormProcessWithoutBeginStateKeepsNone)
     m_model.AddStateLink(700, 5, 500, 600);
     ExecuteModelSql("UPDATE WORKFLOW_PROCESS_LINK_BY_STATE SET PreviousProcessTag = 601");
     auto generator = m_model.Prepare();
-    CGenMatterRecord* link = FindLink(generator->m_pProcessObjectList, 5);
+    CGenMatterRecord* link = Find(generator->m_pProcessObjectList, ProcessLinkProcessOf, 5);
     EXPECT_EQ(ProcessLinkWebFormNameOf(*link), "Page_30_WebForm");
     EXPECT_EQ(ProcessLinkBeginStateOf(*link), -1);
     EXPECT_EQ(ProcessLinkBeginStateNameOf(*link), "");
@@ -245,10 +239,10 @@ TEST_F(ProcessPreparationTest, CallsAndWorkflowLinksCarryTheirConditions)
     EXPECT_EQ(calls[0]->m_strText2, "Calc");
     EXPECT_EQ(calls[0]->m_strText9, "x; y,z,");
     EXPECT_EQ(RecordsOf(generator->m_pProcessCallEndList)[0]->m_nNumber5, 0);
-    EXPECT_EQ(Find(generator->m_pProcessPlacementList, 1)->m_nNumber5, 1);
-    EXPECT_EQ(Find(generator->m_pProcessList, 1)->m_nNumber5, 1);
-    EXPECT_EQ(Find(generator->m_pProcessList, 1)->m_nNumber2, 1);
-    EXPECT_EQ(Find(generator->m_pProcessList, 8)->m_nNumber5, 0);
+    EXPECT_EQ(ProcessClassHasBoxes(*Find(generator->m_pProcessPlacementList, ProcessClassIdOf, 1)), 1);
+    EXPECT_EQ(ProcessHasBoxes(*Find(generator->m_pProcessList, ProcessIdOf, 1)), 1);
+    EXPECT_EQ(ProcessHasLinks(*Find(generator->m_pProcessList, ProcessIdOf, 1)), 1);
+    EXPECT_EQ(ProcessHasBoxes(*Find(generator->m_pProcessList, ProcessIdOf, 8)), 0);
 
     CRecordView links = RecordsOf(generator->m_pWorkflowLinkList);
     ASSERT_EQ(links.size(), 2u);

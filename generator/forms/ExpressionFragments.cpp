@@ -24,7 +24,7 @@ void CCodeGenerator::CollectProcessReferences(CString text, CString* processBloc
     text.TrimLeft();
     if (text.IsEmpty())
         return;
-    // Placement records: number 1 the process, 8 the object whose class holds it; text 4 the class.
+    // The process classes: the process, the object whose class holds it and the class.
     CRecordView processes = RecordsOf(processList);
     for (int at; (at = text.Find("::")) >= 0;) {
         CString prefix = text.Left(at);
@@ -49,17 +49,17 @@ void CCodeGenerator::CollectProcessReferences(CString text, CString* processBloc
         }
         CGenMatterRecord* placed = nullptr;
         for (CGenMatterRecord* record : processes)
-            if (record->m_nNumber1 == id) {
+            if (ProcessClassIdOf(*record) == id) {
                 placed = record;
                 break;
             }
         if (!placed)
             continue;
-        *processBlock += name + "; " + idText + "; " + programmingName + "; " + placed->m_strText4 + ";\r\n ";
-        if (placed->m_nNumber8 <= -1)
+        *processBlock += name + "; " + idText + "; " + programmingName + "; " + ProcessClassNameOf(*placed) + ";\r\n ";
+        if (ProcessClassObjectIdOf(*placed) <= -1)
             continue;
         for (CGenMatterRecord* object : RecordsOf(objectList))
-            if (ObjectIdOf(*object) == placed->m_nNumber8) {
+            if (ObjectIdOf(*object) == ProcessClassObjectIdOf(*placed)) {
                 const CString line = "#include \"" + ObjectNameOf(*object) + ".h\"";
                 if (includeText->Find(line) < 0)
                     *includeText += line + "\r\n";

@@ -21,9 +21,9 @@ protected:
         Object(12, "Order", "Object");
         for (long process : {1, 2}) {
             auto* record = new CGenMatterRecord;
-            record->m_nNumber1 = process;
-            record->m_nNumber8 = process == 1 ? 12 : -1;
-            record->m_strText4 = process == 1 ? "Order" : "";
+            SetProcessClassId(*record, process);
+            SetProcessClassObjectId(*record, process == 1 ? 12 : -1);
+            SetProcessClassName(*record, process == 1 ? "Order" : "");
             m_placements.AddTail(record);
         }
     }

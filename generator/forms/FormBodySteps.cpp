@@ -1057,18 +1057,18 @@ void CCodeGenerator::AddFormRunStatementRow(const CGenMatterRecord& item, CStrin
         if (id == -1)
             return;
         for (CGenMatterRecord* process : RecordsOf(m_pProcessPlacementList))
-            if (process->m_nNumber1 == id) {
-                className = process->m_strText4;
-                callName = process->m_strText1;
-                shownName = process->m_strText10;
+            if (ProcessClassIdOf(*process) == id) {
+                className = ProcessClassNameOf(*process);
+                callName = ProcessClassCallTextOf(*process);
+                shownName = ProcessClassProcessNameOf(*process);
                 // A program command is its own code: its ";" (and the line end of a command on
                 // an object) would cut the row, so the code is written trimmed, ";" as "\;".
-                if (process->m_strText8 == "Program Command") {
+                if (ProcessClassCategoryOf(*process) == "Program Command") {
                     callName.Trim();
                     callName.Replace(";", "\\;");
                     shownName.Replace(";", "\\;");
                 }
-                if (const CGenMatterRecord* root = FindObjectRecord(process->m_nNumber6))
+                if (const CGenMatterRecord* root = FindObjectRecord(ProcessClassRootObjectOf(*process)))
                     AddIncludeLine(includeLines, IncludeLineOf(ObjectNameOf(*root) + ".h"));
                 break;
             }
@@ -1249,10 +1249,10 @@ CString CCodeGenerator::FormCallArgumentText(const CString& idText, const CStrin
     long classObjectId = -1;
     CString className, objectName, unused;
     for (CGenMatterRecord* process : RecordsOf(m_pProcessPlacementList))
-        if (process->m_nNumber1 == id) {
-            classObjectId = process->m_nNumber8;
-            className = process->m_strText4;
-            objectName = process->m_strText5;
+        if (ProcessClassIdOf(*process) == id) {
+            classObjectId = ProcessClassObjectIdOf(*process);
+            className = ProcessClassNameOf(*process);
+            objectName = ProcessClassInstanceNameOf(*process);
             break;
         }
     ConvertTypeVariableList(-1, classObjectId, className, objectName, values, &unused);

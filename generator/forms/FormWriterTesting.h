@@ -5,6 +5,7 @@
 
 #include "generator/CodeGenerator.h"
 #include "model/GenMatterRecord.h"
+#include "generator/MatterRecords.h"
 #include "platform/core/ObList.h"
 #include "testing/SystemEnglishTest.h"
 #include "testing/SystemGeneratorFixture.h"

@@ -271,10 +271,10 @@ TEST_F(WebFormBodyTest, ListsOfConstantsFormsAndProcesses)
     Object(5, "Order", "Web Form")->m_strText9 = "Order page";
     Typed(132, "Colour");
     auto* process = new CGenMatterRecord;
-    process->m_nNumber1 = 1;
-    process->m_strText1 = "Sell";
-    process->m_strText4 = "COrder";
-    process->m_strText10 = "Sell";
+    SetProcessClassId(*process, 1);
+    SetProcessClassCallText(*process, "Sell");
+    SetProcessClassName(*process, "COrder");
+    SetProcessClassProcessName(*process, "Sell");
     if (!G().m_pProcessPlacementList)
         G().m_pProcessPlacementList = new CObList(10);
     G().m_pProcessPlacementList->AddTail(process);

@@ -1072,11 +1072,11 @@ TEST_F(DialogFormBodyTest, TheRunRowsOfAButton)
     auto* users = static_cast<CGenMatterRecord*>(G().m_pFormTransferList->GetTail());
     users->m_strText3 = "Sales;Desk";
     auto* process = new CGenMatterRecord;
-    process->m_nNumber1 = 7;
-    process->m_nNumber6 = 12;
-    process->m_strText1 = "Approve";
-    process->m_strText4 = "COrder";
-    process->m_strText10 = "Approve it";
+    SetProcessClassId(*process, 7);
+    SetProcessClassRootObject(*process, 12);
+    SetProcessClassCallText(*process, "Approve");
+    SetProcessClassName(*process, "COrder");
+    SetProcessClassProcessName(*process, "Approve it");
     G().m_pProcessPlacementList->AddTail(process);
     auto* step = new CGenMatterRecord;
     step->m_nNumber3 = 7;

@@ -145,16 +145,16 @@ public:
         item->m_strText3 = runText;
         return item;
     }
-    // A process placement record: id, call text, class, name and the object at its root.
+    // A process class record: id, call text, class, name and the object at its root.
     void Process(long id, LPCTSTR call, LPCTSTR className, LPCTSTR name, long root = -1, long classObject = -1)
     {
         auto* process = new CGenMatterRecord;
-        process->m_nNumber1 = id;
-        process->m_nNumber6 = root;
-        process->m_nNumber8 = classObject;
-        process->m_strText1 = call;
-        process->m_strText4 = className;
-        process->m_strText10 = name;
+        SetProcessClassId(*process, id);
+        SetProcessClassRootObject(*process, root);
+        SetProcessClassObjectId(*process, classObject);
+        SetProcessClassCallText(*process, call);
+        SetProcessClassName(*process, className);
+        SetProcessClassProcessName(*process, name);
         G().m_pProcessPlacementList->AddTail(process);
     }
     // A Form_And_Transfer record: form, return list, users.
@@ -938,8 +938,8 @@ TEST_F(FormViewPassesTest, TheRowsOfRunStatements)
     Process(9, "On_Item_55();\r\n", "", "55::Item");
     for (POSITION pos = G().m_pProcessPlacementList->GetHeadPosition(); pos;) {
         auto* process = static_cast<CGenMatterRecord*>(G().m_pProcessPlacementList->GetNext(pos));
-        if (process->m_nNumber1 == 8 || process->m_nNumber1 == 9)
-            process->m_strText8 = "Program Command";
+        if (ProcessClassIdOf(*process) == 8 || ProcessClassIdOf(*process) == 9)
+            SetProcessClassCategory(*process, "Program Command");
     }
     Transfer(40, "", "Sales;Desk");
     auto* actors = new CGenMatterRecord;
