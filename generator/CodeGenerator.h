@@ -18,7 +18,6 @@
 //   class sources: class name T1, initial value T2
 //   base links:    base object N2, derived object N3, access T1, base class T2, include mark T4
 //   tables:        save filter over the class members T4
-//   workflow states: tag N1, workflow process id N2, programming name T1, condition T2
 //   workflow links: workflow process id N1, state tag N2, previous box tag N3, next box tag N4,
 //                  state code name T2, next begin state T4, previous end states T5,
 //                  state programming name T7, state show name T8

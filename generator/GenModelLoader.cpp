@@ -226,14 +226,14 @@ void CGenModelLoader::LoadWorkflowStates(CString& startStateName, long& startPro
         MakeProgrammingName(states.m_Workflow_State_Name, programmingName);
         CString tag = IntToText(states.m_Tag);
         auto* record = new CGenModelRecord;
-        record->m_nNumber1 = states.m_Tag;
-        record->m_nNumber2 = states.m_WorkflowProcess_ID;
-        record->m_strText1 = programmingName;
-        record->m_strText2 = states.m_Condition;
-        record->m_strText3 = programmingName + "_" + tag;
-        record->m_strText8 = states.m_Workflow_StateShow_Name;
+        SetWorkflowStateTag(*record, states.m_Tag);
+        SetWorkflowStateProcess(*record, states.m_WorkflowProcess_ID);
+        SetWorkflowStateName(*record, programmingName);
+        SetWorkflowStateCondition(*record, states.m_Condition);
+        SetWorkflowStateCodeName(*record, programmingName + "_" + tag);
+        SetWorkflowStateShowName(*record, states.m_Workflow_StateShow_Name);
 
-        if (record->m_strText1.IsEmpty()) {
+        if (WorkflowStateNameOf(*record).IsEmpty()) {
             CWorkflowLinkSet links(theModelDatabase.m_pDatabase);
             links.m_strFilter = "WorkflowState_Tag = " + tag;
             links.Open();
@@ -254,22 +254,22 @@ void CGenModelLoader::LoadWorkflowStates(CString& startStateName, long& startPro
                 processes.m_strFilter = "Process_ID = " + IntToText(steps.m_Sub_Process_ID);
                 processes.Open();
                 if (!processes.IsEOF())
-                    record->m_strText1 = "To_" + processes.m_Programming_Name;
+                    SetWorkflowStateName(*record, "To_" + processes.m_Programming_Name);
                 processes.Close();
             }
             steps.Close();
             links.Close();
             states.Edit();
-            states.m_Programming_State_Name = record->m_strText1;
+            states.m_Programming_State_Name = WorkflowStateNameOf(*record);
             if (states.m_Workflow_State_Name.IsEmpty())
-                states.m_Workflow_State_Name = record->m_strText1;
+                states.m_Workflow_State_Name = WorkflowStateNameOf(*record);
             states.Update();
             ReportGenerationNote("Note! A state name is empty in 'Workflow State Set' (Tag =" + tag + ")\n" +
                                  "in the workflow (ID =" + IntToText(workflowId) + ").");
         }
-        if (record->m_nNumber1 == startTag) {
-            startStateName = record->m_strText3;
-            startProcessId = record->m_nNumber2;
+        if (WorkflowStateTagOf(*record) == startTag) {
+            startStateName = WorkflowStateCodeNameOf(*record);
+            startProcessId = WorkflowStateProcessOf(*record);
         }
         pStateList->AddTail(record);
     }

@@ -1283,6 +1283,69 @@ inline void SetProcessClassProcessName(CGenMatterRecord& process, const CString&
     process.m_strText10 = name;
 }
 
+// ---- Workflow states (CCodeGenerator::m_pStateList): one record per WORKFLOW_STATE row ----
+// Made by the state loader, which names a state of no name after the process it leads to.
+
+// The state's Tag.
+inline long WorkflowStateTagOf(const CGenMatterRecord& state)
+{
+    return state.m_nNumber1;
+}
+inline void SetWorkflowStateTag(CGenMatterRecord& state, long tag)
+{
+    state.m_nNumber1 = tag;
+}
+
+// The workflow (process) the state belongs to.
+inline long WorkflowStateProcessOf(const CGenMatterRecord& state)
+{
+    return state.m_nNumber2;
+}
+inline void SetWorkflowStateProcess(CGenMatterRecord& state, long processId)
+{
+    state.m_nNumber2 = processId;
+}
+
+// The state's programming name.
+inline const CString& WorkflowStateNameOf(const CGenMatterRecord& state)
+{
+    return state.m_strText1;
+}
+inline void SetWorkflowStateName(CGenMatterRecord& state, const CString& name)
+{
+    state.m_strText1 = name;
+}
+
+// The condition the state holds under, as generated code; empty for none.
+inline const CString& WorkflowStateConditionOf(const CGenMatterRecord& state)
+{
+    return state.m_strText2;
+}
+inline void SetWorkflowStateCondition(CGenMatterRecord& state, const CString& condition)
+{
+    state.m_strText2 = condition;
+}
+
+// The state's name in the generated code: "<programming name>_<tag>".
+inline const CString& WorkflowStateCodeNameOf(const CGenMatterRecord& state)
+{
+    return state.m_strText3;
+}
+inline void SetWorkflowStateCodeName(CGenMatterRecord& state, const CString& codeName)
+{
+    state.m_strText3 = codeName;
+}
+
+// The name the state is shown by.
+inline const CString& WorkflowStateShowNameOf(const CGenMatterRecord& state)
+{
+    return state.m_strText8;
+}
+inline void SetWorkflowStateShowName(CGenMatterRecord& state, const CString& showName)
+{
+    state.m_strText8 = showName;
+}
+
 // ---- Web page users (CCodeGenerator::m_pWebPageUserList): one record per web page ----
 
 // The web page's Matter_ID.

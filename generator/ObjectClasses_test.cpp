@@ -148,10 +148,10 @@ public:
     void State(long tag, long workflow, LPCTSTR name, LPCTSTR condition = "")
     {
         CGenMatterRecord* r = Add(g->m_pStateList);
-        r->m_nNumber1 = tag;
-        r->m_nNumber2 = workflow;
-        r->m_strText1 = name;
-        r->m_strText2 = condition;
+        SetWorkflowStateTag(*r, tag);
+        SetWorkflowStateProcess(*r, workflow);
+        SetWorkflowStateName(*r, name);
+        SetWorkflowStateCondition(*r, condition);
     }
     // A state link of a workflow: into state (code name given), from box prev, on to box next.
     void StateLink(long workflow, long state, long prev, long next, LPCTSTR codeName, LPCTSTR beginState = "",

@@ -101,10 +101,10 @@ void CCodeGenerator::ListNextStates(long processId, long boxTag, CString& braceL
     for (CGenMatterRecord* link : RecordsOf(m_pWorkflowLinkList)) {
         if (link->m_nNumber1 != processId || link->m_nNumber3 != boxTag)
             continue;
-        CGenMatterRecord* state = FirstWith(m_pStateList, &CGenMatterRecord::m_nNumber1, link->m_nNumber2);
+        CGenMatterRecord* state = FirstWith(m_pStateList, WorkflowStateTagOf, link->m_nNumber2);
         if (!state)
             continue;
-        CString name = state->m_strText1 + "_" + IntToText(state->m_nNumber1);
+        CString name = WorkflowStateNameOf(*state) + "_" + IntToText(WorkflowStateTagOf(*state));
         braceList += (count == 0 ? "\"" : ", \"") + TextBeforeColon(name) + "\"";
         lastName = name;
         ++count;
@@ -634,7 +634,8 @@ void CCodeGenerator::WriteOutputStateTransitions(long processId, long calledId, 
     for (const CGenMatterRecord* link : outLinks) {
         CGenMatterRecord* state = nullptr;
         for (CGenMatterRecord* s : RecordsOf(m_pStateList))
-            if (s->m_nNumber2 == processId && s->m_nNumber1 == link->m_nNumber2 && !s->m_strText2.IsEmpty()) {
+            if (WorkflowStateProcessOf(*s) == processId && WorkflowStateTagOf(*s) == link->m_nNumber2 &&
+                !WorkflowStateConditionOf(*s).IsEmpty()) {
                 state = s;
                 break;
             }
@@ -642,7 +643,7 @@ void CCodeGenerator::WriteOutputStateTransitions(long processId, long calledId, 
             continue;
         B += "\r\n";
         B += "                //-- Output State More Precise Treatment By One Compulsory Condition\r\n";
-        B += (wrote ? "            else if (" : "            if (") + state->m_strText2 + ")\r\n";
+        B += (wrote ? "            else if (" : "            if (") + WorkflowStateConditionOf(*state) + ")\r\n";
         B += "            {\r\n";
         B += "                sState = \"" + TextBeforeColon(link->m_strText2) + "\";\r\n";
         B += "            }\r\n";

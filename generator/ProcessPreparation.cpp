@@ -483,17 +483,17 @@ void CCodeGenerator::LoadWorkflowLinks()
             }
         }
         for (CGenMatterRecord* s : states) {
-            if (s->m_nNumber1 == w->m_nNumber2) {
-                w->m_strText2 = s->m_strText3;
-                w->m_strText7 = s->m_strText1;
-                w->m_strText8 = s->m_strText8;
+            if (WorkflowStateTagOf(*s) == w->m_nNumber2) {
+                w->m_strText2 = WorkflowStateCodeNameOf(*s);
+                w->m_strText7 = WorkflowStateNameOf(*s);
+                w->m_strText8 = WorkflowStateShowNameOf(*s);
             }
-            if (w->m_nNumber5 > 0 && w->m_nNumber5 == s->m_nNumber1)
-                w->m_strText4 = s->m_strText3;
-            CString tagText = IntToText(s->m_nNumber1);
+            if (w->m_nNumber5 > 0 && w->m_nNumber5 == WorkflowStateTagOf(*s))
+                w->m_strText4 = WorkflowStateCodeNameOf(*s);
+            CString tagText = IntToText(WorkflowStateTagOf(*s));
             if (w->m_strText1.Find("," + tagText + ",") >= 0) {
-                w->m_strText3 += ";" + s->m_strText1;
-                w->m_strText5 += ";" + s->m_strText1 + "_" + tagText;
+                w->m_strText3 += ";" + WorkflowStateNameOf(*s);
+                w->m_strText5 += ";" + WorkflowStateNameOf(*s) + "_" + tagText;
             }
         }
         if (w->m_strText2.IsEmpty()) {
