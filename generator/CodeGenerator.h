@@ -18,9 +18,6 @@
 //   class sources: class name T1, initial value T2
 //   base links:    base object N2, derived object N3, access T1, base class T2, include mark T4
 //   tables:        save filter over the class members T4
-//   workflow links: workflow process id N1, state tag N2, previous box tag N3, next box tag N4,
-//                  state code name T2, next begin state T4, previous end states T5,
-//                  state programming name T7, state show name T8
 //   workflow boxes: tag N2, sub-process id N3, call text T2, parameter values T7,
 //                  class object name T8, category T10
 //   box links:     tag N2, sub-process id N3, link to end states T8

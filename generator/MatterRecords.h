@@ -1346,6 +1346,132 @@ inline void SetWorkflowStateShowName(CGenMatterRecord& state, const CString& sho
     state.m_strText8 = showName;
 }
 
+// ---- Workflow links (CCodeGenerator::m_pWorkflowLinkList): one record per
+// WORKFLOW_PROCESS_LINK_BY_STATE row that leads into a state still in the model ----
+// A state of a workflow between the box it comes out of and the box it leads to, with what the
+// workflow states and the previous box's end conditions say of it.
+
+// The workflow (process) the link belongs to.
+inline long WorkflowLinkProcessOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber1;
+}
+inline void SetWorkflowLinkProcess(CGenMatterRecord& link, long processId)
+{
+    link.m_nNumber1 = processId;
+}
+
+// The state the link leads through (its tag).
+inline long WorkflowLinkStateOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber2;
+}
+inline void SetWorkflowLinkState(CGenMatterRecord& link, long stateTag)
+{
+    link.m_nNumber2 = stateTag;
+}
+
+// The box the state comes out of (its tag), -1 for none.
+inline long WorkflowLinkPreviousBoxOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber3;
+}
+inline void SetWorkflowLinkPreviousBox(CGenMatterRecord& link, long boxTag)
+{
+    link.m_nNumber3 = boxTag;
+}
+
+// The box the state leads to (its tag), -1 for none.
+inline long WorkflowLinkNextBoxOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber4;
+}
+inline void SetWorkflowLinkNextBox(CGenMatterRecord& link, long boxTag)
+{
+    link.m_nNumber4 = boxTag;
+}
+
+// The state the next box begins with (its tag).
+inline long WorkflowLinkNextBeginStateOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber5;
+}
+inline void SetWorkflowLinkNextBeginState(CGenMatterRecord& link, long stateTag)
+{
+    link.m_nNumber5 = stateTag;
+}
+
+// The tags of the previous box's end states, as the model holds them (",12,13,").
+inline const CString& WorkflowLinkPreviousEndTagsOf(const CGenMatterRecord& link)
+{
+    return link.m_strText1;
+}
+inline void SetWorkflowLinkPreviousEndTags(CGenMatterRecord& link, const CString& tags)
+{
+    link.m_strText1 = tags;
+}
+
+// The code name of the state ("<programming name>_<tag>").
+inline const CString& WorkflowLinkStateCodeNameOf(const CGenMatterRecord& link)
+{
+    return link.m_strText2;
+}
+inline void SetWorkflowLinkStateCodeName(CGenMatterRecord& link, const CString& codeName)
+{
+    link.m_strText2 = codeName;
+}
+
+// What leads into the state, each after a ";": the previous box's end conditions that name the
+// state, then the previous end states by programming name.
+inline const CString& WorkflowLinkPreviousEndNamesOf(const CGenMatterRecord& link)
+{
+    return link.m_strText3;
+}
+inline void SetWorkflowLinkPreviousEndNames(CGenMatterRecord& link, const CString& ends)
+{
+    link.m_strText3 = ends;
+}
+
+// The code name of the state the next box begins with.
+inline const CString& WorkflowLinkNextBeginStateNameOf(const CGenMatterRecord& link)
+{
+    return link.m_strText4;
+}
+inline void SetWorkflowLinkNextBeginStateName(CGenMatterRecord& link, const CString& codeName)
+{
+    link.m_strText4 = codeName;
+}
+
+// The same, the previous end states by code name: what the state loop tests the state against.
+inline const CString& WorkflowLinkPreviousEndsOf(const CGenMatterRecord& link)
+{
+    return link.m_strText5;
+}
+inline void SetWorkflowLinkPreviousEnds(CGenMatterRecord& link, const CString& ends)
+{
+    link.m_strText5 = ends;
+}
+
+// The state's programming name.
+inline const CString& WorkflowLinkStateNameOf(const CGenMatterRecord& link)
+{
+    return link.m_strText7;
+}
+inline void SetWorkflowLinkStateName(CGenMatterRecord& link, const CString& name)
+{
+    link.m_strText7 = name;
+}
+
+// The name the state is shown by.
+inline const CString& WorkflowLinkStateShowNameOf(const CGenMatterRecord& link)
+{
+    return link.m_strText8;
+}
+inline void SetWorkflowLinkStateShowName(CGenMatterRecord& link, const CString& showName)
+{
+    link.m_strText8 = showName;
+}
+
 // ---- Web page users (CCodeGenerator::m_pWebPageUserList): one record per web page ----
 
 // The web page's Matter_ID.

@@ -158,15 +158,15 @@ public:
                    LPCTSTR prevEnds = "", LPCTSTR progName = "", LPCTSTR showName = "")
     {
         CGenMatterRecord* r = Add(g->m_pWorkflowLinkList);
-        r->m_nNumber1 = workflow;
-        r->m_nNumber2 = state;
-        r->m_nNumber3 = prev;
-        r->m_nNumber4 = next;
-        r->m_strText2 = codeName;
-        r->m_strText4 = beginState;
-        r->m_strText5 = prevEnds;
-        r->m_strText7 = progName;
-        r->m_strText8 = showName;
+        SetWorkflowLinkProcess(*r, workflow);
+        SetWorkflowLinkState(*r, state);
+        SetWorkflowLinkPreviousBox(*r, prev);
+        SetWorkflowLinkNextBox(*r, next);
+        SetWorkflowLinkStateCodeName(*r, codeName);
+        SetWorkflowLinkNextBeginStateName(*r, beginState);
+        SetWorkflowLinkPreviousEnds(*r, prevEnds);
+        SetWorkflowLinkStateName(*r, progName);
+        SetWorkflowLinkStateShowName(*r, showName);
     }
     // A box of a workflow calling a process, with its end-state record.
     void Box(long workflow, long tag, long called, LPCTSTR callText, LPCTSTR category, LPCTSTR values = "",

@@ -86,11 +86,12 @@ void CCodeGenerator::GetStateCaseNames(long stateTag, CString& entryState, CStri
 {
     entryState.Empty();
     caseState.Empty();
-    CGenMatterRecord* link = FirstWith(m_pWorkflowLinkList, &CGenMatterRecord::m_nNumber2, stateTag);
+    CGenMatterRecord* link = FirstWith(m_pWorkflowLinkList, WorkflowLinkStateOf, stateTag);
     if (!link)
         return;
-    entryState = link->m_strText2;
-    caseState = link->m_strText4.IsEmpty() ? m_strUniqueBeginState : link->m_strText4;
+    entryState = WorkflowLinkStateCodeNameOf(*link);
+    caseState = WorkflowLinkNextBeginStateNameOf(*link).IsEmpty() ? m_strUniqueBeginState
+                                                                  : WorkflowLinkNextBeginStateNameOf(*link);
 }
 
 void CCodeGenerator::ListNextStates(long processId, long boxTag, CString& braceList, CString& lastName, int& count)
@@ -99,9 +100,9 @@ void CCodeGenerator::ListNextStates(long processId, long boxTag, CString& braceL
     lastName.Empty();
     count = 0;
     for (CGenMatterRecord* link : RecordsOf(m_pWorkflowLinkList)) {
-        if (link->m_nNumber1 != processId || link->m_nNumber3 != boxTag)
+        if (WorkflowLinkProcessOf(*link) != processId || WorkflowLinkPreviousBoxOf(*link) != boxTag)
             continue;
-        CGenMatterRecord* state = FirstWith(m_pStateList, WorkflowStateTagOf, link->m_nNumber2);
+        CGenMatterRecord* state = FirstWith(m_pStateList, WorkflowStateTagOf, WorkflowLinkStateOf(*link));
         if (!state)
             continue;
         CString name = WorkflowStateNameOf(*state) + "_" + IntToText(WorkflowStateTagOf(*state));
@@ -278,25 +279,26 @@ void CCodeGenerator::WriteWorkflowCases(long classObjectId, long processId, int*
     for (CGenMatterRecord* link : RecordsOf(m_pWorkflowLinkList)) {
         if (m_bRunStopped)
             return;
-        if (link->m_nNumber1 != processId || link->m_nNumber4 <= 0)
+        if (WorkflowLinkProcessOf(*link) != processId || WorkflowLinkNextBoxOf(*link) <= 0)
             continue;
-        CString tag = IntToText(link->m_nNumber2);
+        CString tag = IntToText(WorkflowLinkStateOf(*link));
         if (handled.Find(";" + tag + ";") >= 0)
             continue;
         handled += tag + ";";
         long calledId = -1;
         CString callText, calledName, classObjectName, calledReturnType;
-        FindWorkflowBox(link->m_nNumber4, calledId, callText, calledName, classObjectName, calledReturnType);
+        FindWorkflowBox(WorkflowLinkNextBoxOf(*link), calledId, callText, calledName, classObjectName,
+                        calledReturnType);
         BOOL sameClass = GetProcessClassName(processId) == GetProcessClassName(FindParentProcess(calledId));
         CString braceList, lastName;
         int count = 0;
-        ListNextStates(processId, link->m_nNumber4, braceList, lastName, count);
+        ListNextStates(processId, WorkflowLinkNextBoxOf(*link), braceList, lastName, count);
         CString entryState, caseState;
-        GetStateCaseNames(link->m_nNumber2, entryState, caseState);
+        GetStateCaseNames(WorkflowLinkStateOf(*link), entryState, caseState);
         if (!caseState.IsEmpty())
             WriteWorkflowCase(caseState, entryState, sameClass, classObjectName, count, lastName, processId, calledId,
-                              link->m_nNumber4, callText, calledName, calledReturnType, braceList, caseCount,
-                              classObjectId);
+                              WorkflowLinkNextBoxOf(*link), callText, calledName, calledReturnType, braceList,
+                              caseCount, classObjectId);
     }
 }
 
@@ -338,7 +340,7 @@ void CCodeGenerator::WriteWorkflowCase(const CString& caseState, const CString& 
 
     std::vector<CGenMatterRecord*> outLinks;
     for (CGenMatterRecord* link : RecordsOf(m_pWorkflowLinkList))
-        if (link->m_nNumber1 == processId && link->m_nNumber3 == boxTag)
+        if (WorkflowLinkProcessOf(*link) == processId && WorkflowLinkPreviousBoxOf(*link) == boxTag)
             outLinks.push_back(link);
 
     // 5. A logic statement.
@@ -348,8 +350,8 @@ void CCodeGenerator::WriteWorkflowCase(const CString& caseState, const CString& 
         for (CGenMatterRecord* link : outLinks) {
             if (classified >= 2)
                 break;
-            CString P = TextBeforeColon(link->m_strText7);
-            const CString& S = link->m_strText8;
+            CString P = TextBeforeColon(WorkflowLinkStateNameOf(*link));
+            const CString& S = WorkflowLinkStateShowNameOf(*link);
             if (IsOneOf(P, kYesWords) || StartsWithOneOfLetters(S, "yYtToO")) {
                 yes = S;
                 ++classified;
@@ -368,7 +370,7 @@ void CCodeGenerator::WriteWorkflowCase(const CString& caseState, const CString& 
     }
 
     // 6. The first out-state and the box's kind.
-    CString next = outLinks.empty() ? CString() : TextBeforeColon(outLinks.front()->m_strText2);
+    CString next = outLinks.empty() ? CString() : TextBeforeColon(WorkflowLinkStateCodeNameOf(*outLinks.front()));
     long boxProcessId = box ? box->m_nNumber3 : 1;
     const BOOL programKind = BeginsWith(kind, "Program");
 
@@ -383,9 +385,9 @@ void CCodeGenerator::WriteWorkflowCase(const CString& caseState, const CString& 
         for (CGenMatterRecord* link : outLinks) {
             if (counter >= 2)
                 break;
-            const CString& Q = link->m_strText2;
-            CString P = TextBeforeColon(link->m_strText7);
-            const CString& S = link->m_strText8;
+            const CString& Q = WorkflowLinkStateCodeNameOf(*link);
+            CString P = TextBeforeColon(WorkflowLinkStateNameOf(*link));
+            const CString& S = WorkflowLinkStateShowNameOf(*link);
             if (IsOneOf(S, kYesWords) || IsOneOf(P, kYesWords)) {
                 if (Y.IsEmpty()) {
                     Y = Q;
@@ -564,11 +566,11 @@ void CCodeGenerator::WriteOutputStateTransitions(long processId, long calledId, 
     const BOOL calledWorkflow = !calledClass || ProcessClassHasBoxes(*calledClass) != 0;
     std::vector<CGenMatterRecord*> outLinks;
     for (CGenMatterRecord* link : RecordsOf(m_pWorkflowLinkList))
-        if (link->m_nNumber1 == processId && link->m_nNumber3 == boxTag)
+        if (WorkflowLinkProcessOf(*link) == processId && WorkflowLinkPreviousBoxOf(*link) == boxTag)
             outLinks.push_back(link);
 
     auto resultTest = [](const CGenMatterRecord* link) {
-        CString W = TextBeforeColon(link->m_strText2);
+        CString W = TextBeforeColon(WorkflowLinkStateCodeNameOf(*link));
         W.MakeUpper();
         int underscore = W.Find('_');
         if (underscore >= 0)
@@ -590,7 +592,7 @@ void CCodeGenerator::WriteOutputStateTransitions(long processId, long calledId, 
         } else {
             B += "            else if (";
         }
-        const CString& E = link->m_strText5;
+        const CString& E = WorkflowLinkPreviousEndsOf(*link);
         if (E.Find(';') >= 0) {
             std::vector<CString> items;
             int start = E.Find(';') + 1;
@@ -617,7 +619,7 @@ void CCodeGenerator::WriteOutputStateTransitions(long processId, long calledId, 
         } else {
             B += resultTest(link);
         }
-        CString state = TextBeforeColon(link->m_strText2);
+        CString state = TextBeforeColon(WorkflowLinkStateCodeNameOf(*link));
         B += "                sState = \"" + state + "\";\r\n";
         if (i == 0)
             defaultState = state;
@@ -634,7 +636,7 @@ void CCodeGenerator::WriteOutputStateTransitions(long processId, long calledId, 
     for (const CGenMatterRecord* link : outLinks) {
         CGenMatterRecord* state = nullptr;
         for (CGenMatterRecord* s : RecordsOf(m_pStateList))
-            if (WorkflowStateProcessOf(*s) == processId && WorkflowStateTagOf(*s) == link->m_nNumber2 &&
+            if (WorkflowStateProcessOf(*s) == processId && WorkflowStateTagOf(*s) == WorkflowLinkStateOf(*link) &&
                 !WorkflowStateConditionOf(*s).IsEmpty()) {
                 state = s;
                 break;
@@ -645,7 +647,7 @@ void CCodeGenerator::WriteOutputStateTransitions(long processId, long calledId, 
         B += "                //-- Output State More Precise Treatment By One Compulsory Condition\r\n";
         B += (wrote ? "            else if (" : "            if (") + WorkflowStateConditionOf(*state) + ")\r\n";
         B += "            {\r\n";
-        B += "                sState = \"" + TextBeforeColon(link->m_strText2) + "\";\r\n";
+        B += "                sState = \"" + TextBeforeColon(WorkflowLinkStateCodeNameOf(*link)) + "\";\r\n";
         B += "            }\r\n";
         wrote = TRUE;
     }

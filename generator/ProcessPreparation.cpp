@@ -445,14 +445,15 @@ void CCodeGenerator::LoadWorkflowLinks()
     links.Open();
     for (; !links.IsEOF(); links.MoveNext()) {
         auto* w = new CGenMatterRecord;
-        w->m_nNumber1 = links.m_WorkflowProcess_ID;
-        w->m_nNumber2 = links.m_WorkflowState_Tag;
-        w->m_nNumber3 = links.m_PreviousProcessTag;
-        w->m_nNumber4 = links.m_NextProcessTag;
-        w->m_nNumber5 = links.m_NextProcessBeginState_Tag;
-        w->m_strText1 = links.m_PreviousProcessEndState_Tags;
+        SetWorkflowLinkProcess(*w, links.m_WorkflowProcess_ID);
+        SetWorkflowLinkState(*w, links.m_WorkflowState_Tag);
+        SetWorkflowLinkPreviousBox(*w, links.m_PreviousProcessTag);
+        SetWorkflowLinkNextBox(*w, links.m_NextProcessTag);
+        SetWorkflowLinkNextBeginState(*w, links.m_NextProcessBeginState_Tag);
+        SetWorkflowLinkPreviousEndTags(*w, links.m_PreviousProcessEndState_Tags);
         // The end conditions of the previous call that lead into this state.
-        CGenMatterRecord* e = w->m_nNumber3 != -1 ? endOfCall.Find(w->m_nNumber3) : nullptr;
+        CGenMatterRecord* e =
+            WorkflowLinkPreviousBoxOf(*w) != -1 ? endOfCall.Find(WorkflowLinkPreviousBoxOf(*w)) : nullptr;
         if (e && e->m_nNumber5 == 0) {
             CString conditions = e->m_strText2, targets = e->m_strText8;
             for (BOOL more = TRUE; more;) {
@@ -474,29 +475,30 @@ void CCodeGenerator::LoadWorkflowLinks()
                     target = target.Mid(colon + 1);
                 target.Trim();
                 long tag = 0;
-                if (TryTextToLong(target, tag) && tag == w->m_nNumber2) {
+                if (TryTextToLong(target, tag) && tag == WorkflowLinkStateOf(*w)) {
                     CString text = RemoveBlanks(condition);
                     text.Trim();
-                    w->m_strText3 += ";" + text;
-                    w->m_strText5 += ";" + text;
+                    SetWorkflowLinkPreviousEndNames(*w, WorkflowLinkPreviousEndNamesOf(*w) + ";" + text);
+                    SetWorkflowLinkPreviousEnds(*w, WorkflowLinkPreviousEndsOf(*w) + ";" + text);
                 }
             }
         }
         for (CGenMatterRecord* s : states) {
-            if (WorkflowStateTagOf(*s) == w->m_nNumber2) {
-                w->m_strText2 = WorkflowStateCodeNameOf(*s);
-                w->m_strText7 = WorkflowStateNameOf(*s);
-                w->m_strText8 = WorkflowStateShowNameOf(*s);
+            if (WorkflowStateTagOf(*s) == WorkflowLinkStateOf(*w)) {
+                SetWorkflowLinkStateCodeName(*w, WorkflowStateCodeNameOf(*s));
+                SetWorkflowLinkStateName(*w, WorkflowStateNameOf(*s));
+                SetWorkflowLinkStateShowName(*w, WorkflowStateShowNameOf(*s));
             }
-            if (w->m_nNumber5 > 0 && w->m_nNumber5 == WorkflowStateTagOf(*s))
-                w->m_strText4 = WorkflowStateCodeNameOf(*s);
+            if (WorkflowLinkNextBeginStateOf(*w) > 0 && WorkflowLinkNextBeginStateOf(*w) == WorkflowStateTagOf(*s))
+                SetWorkflowLinkNextBeginStateName(*w, WorkflowStateCodeNameOf(*s));
             CString tagText = IntToText(WorkflowStateTagOf(*s));
-            if (w->m_strText1.Find("," + tagText + ",") >= 0) {
-                w->m_strText3 += ";" + WorkflowStateNameOf(*s);
-                w->m_strText5 += ";" + WorkflowStateNameOf(*s) + "_" + tagText;
+            if (WorkflowLinkPreviousEndTagsOf(*w).Find("," + tagText + ",") >= 0) {
+                SetWorkflowLinkPreviousEndNames(*w, WorkflowLinkPreviousEndNamesOf(*w) + ";" + WorkflowStateNameOf(*s));
+                SetWorkflowLinkPreviousEnds(*w, WorkflowLinkPreviousEndsOf(*w) + ";" + WorkflowStateNameOf(*s) + "_" +
+                                                    tagText);
             }
         }
-        if (w->m_strText2.IsEmpty()) {
+        if (WorkflowLinkStateCodeNameOf(*w).IsEmpty()) {
             // A link into a state that is gone leaves the model.
             links.Delete();
             delete w;
@@ -514,7 +516,7 @@ void CCodeGenerator::SetProcessFlags()
     for (CGenMatterRecord* c : RecordsOf(m_pProcessCallList))
         calling.insert(c->m_nNumber1);
     for (CGenMatterRecord* w : RecordsOf(m_pWorkflowLinkList))
-        linking.insert(w->m_nNumber1);
+        linking.insert(WorkflowLinkProcessOf(*w));
     for (CGenMatterRecord* p : RecordsOf(m_pProcessList)) {
         if (calling.count(ProcessIdOf(*p)))
             SetProcessHasBoxes(*p, 1);

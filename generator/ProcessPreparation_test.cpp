@@ -246,10 +246,10 @@ TEST_F(ProcessPreparationTest, CallsAndWorkflowLinksCarryTheirConditions)
 
     CRecordView links = RecordsOf(generator->m_pWorkflowLinkList);
     ASSERT_EQ(links.size(), 2u);
-    EXPECT_EQ(links[0]->m_strText3, ";a>1;Over");
-    EXPECT_EQ(links[0]->m_strText5, ";a>1;Over_14");
-    EXPECT_EQ(links[0]->m_strText2, "Done_12");
-    EXPECT_EQ(links[1]->m_strText3, ";b<2;c==3;Over");
+    EXPECT_EQ(WorkflowLinkPreviousEndNamesOf(*links[0]), ";a>1;Over");
+    EXPECT_EQ(WorkflowLinkPreviousEndsOf(*links[0]), ";a>1;Over_14");
+    EXPECT_EQ(WorkflowLinkStateCodeNameOf(*links[0]), "Done_12");
+    EXPECT_EQ(WorkflowLinkPreviousEndNamesOf(*links[1]), ";b<2;c==3;Over");
     EXPECT_EQ(m_model.Model().CountRows("WORKFLOW_PROCESS_LINK_BY_STATE", "Tag = 402"), 0);
     EXPECT_EQ(m_model.Model().CountRows("WORKFLOW_PROCESS_LINK_BY_STATE"), 2);
 }
