@@ -1472,6 +1472,110 @@ inline void SetWorkflowLinkStateShowName(CGenMatterRecord& link, const CString& 
     link.m_strText8 = showName;
 }
 
+// ---- Workflow boxes (CCodeGenerator::m_pProcessCallList): one record per WORKFLOW_PROCESS row ----
+// A box of a workflow: the call of a sub-process, with what the process classes say of the
+// called process. Its box link (the box links' list) holds the same box's conditions.
+
+// The workflow (process) the box stands in.
+inline long WorkflowBoxProcessOf(const CGenMatterRecord& box)
+{
+    return box.m_nNumber1;
+}
+inline void SetWorkflowBoxProcess(CGenMatterRecord& box, long processId)
+{
+    box.m_nNumber1 = processId;
+}
+
+// The box's Tag.
+inline long WorkflowBoxTagOf(const CGenMatterRecord& box)
+{
+    return box.m_nNumber2;
+}
+inline void SetWorkflowBoxTag(CGenMatterRecord& box, long tag)
+{
+    box.m_nNumber2 = tag;
+}
+
+// The process the box calls (the row's Sub_Process_ID).
+inline long WorkflowBoxCalledOf(const CGenMatterRecord& box)
+{
+    return box.m_nNumber3;
+}
+inline void SetWorkflowBoxCalled(CGenMatterRecord& box, long processId)
+{
+    box.m_nNumber3 = processId;
+}
+
+// 1 when the box runs concurrently, else 0.
+inline void SetWorkflowBoxConcurrent(CGenMatterRecord& box, long concurrent)
+{
+    box.m_nNumber4 = concurrent;
+}
+
+// What calls the called process (its class's call text).
+inline const CString& WorkflowBoxCallTextOf(const CGenMatterRecord& box)
+{
+    return box.m_strText2;
+}
+inline void SetWorkflowBoxCallText(CGenMatterRecord& box, const CString& callText)
+{
+    box.m_strText2 = callText;
+}
+
+// The called process's calling object, class and instance names (its class's).
+inline void SetWorkflowBoxCallingObjectName(CGenMatterRecord& box, const CString& name)
+{
+    box.m_strText3 = name;
+}
+inline void SetWorkflowBoxClassName(CGenMatterRecord& box, const CString& className)
+{
+    box.m_strText4 = className;
+}
+inline void SetWorkflowBoxInstanceName(CGenMatterRecord& box, const CString& instanceName)
+{
+    box.m_strText5 = instanceName;
+}
+
+// The values the box hands to the called process's parameters, ";" between them.
+inline const CString& WorkflowBoxParameterValuesOf(const CGenMatterRecord& box)
+{
+    return box.m_strText7;
+}
+inline void SetWorkflowBoxParameterValues(CGenMatterRecord& box, const CString& values)
+{
+    box.m_strText7 = values;
+}
+
+// The called process's class object name (its class's).
+inline const CString& WorkflowBoxClassObjectNameOf(const CGenMatterRecord& box)
+{
+    return box.m_strText8;
+}
+inline void SetWorkflowBoxClassObjectName(CGenMatterRecord& box, const CString& name)
+{
+    box.m_strText8 = name;
+}
+
+// The variables the call may use and those it returns values in, each list followed by ",".
+inline const CString& WorkflowBoxVariablesOf(const CGenMatterRecord& box)
+{
+    return box.m_strText9;
+}
+inline void SetWorkflowBoxVariables(CGenMatterRecord& box, const CString& variables)
+{
+    box.m_strText9 = variables;
+}
+
+// The called process's category.
+inline const CString& WorkflowBoxCategoryOf(const CGenMatterRecord& box)
+{
+    return box.m_strText10;
+}
+inline void SetWorkflowBoxCategory(CGenMatterRecord& box, const CString& category)
+{
+    box.m_strText10 = category;
+}
+
 // ---- Web page users (CCodeGenerator::m_pWebPageUserList): one record per web page ----
 
 // The web page's Matter_ID.

@@ -173,13 +173,13 @@ public:
              LPCTSTR classObjectName = "")
     {
         CGenMatterRecord* r = Add(g->m_pProcessCallList);
-        r->m_nNumber1 = workflow;
-        r->m_nNumber2 = tag;
-        r->m_nNumber3 = called;
-        r->m_strText2 = callText;
-        r->m_strText7 = values;
-        r->m_strText8 = classObjectName;
-        r->m_strText10 = category;
+        SetWorkflowBoxProcess(*r, workflow);
+        SetWorkflowBoxTag(*r, tag);
+        SetWorkflowBoxCalled(*r, called);
+        SetWorkflowBoxCallText(*r, callText);
+        SetWorkflowBoxParameterValues(*r, values);
+        SetWorkflowBoxClassObjectName(*r, classObjectName);
+        SetWorkflowBoxCategory(*r, category);
         CGenMatterRecord* e = Add(g->m_pProcessCallEndList);
         e->m_nNumber1 = workflow;
         e->m_nNumber2 = tag;

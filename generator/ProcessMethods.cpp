@@ -70,13 +70,13 @@ void CCodeGenerator::FindWorkflowBox(long boxTag, long& calledId, CString& callT
     calledName.Empty();
     classObjectName.Empty();
     calledReturnType.Empty();
-    CGenMatterRecord* box = FirstWith(m_pProcessCallList, &CGenMatterRecord::m_nNumber2, boxTag);
+    CGenMatterRecord* box = FirstWith(m_pProcessCallList, WorkflowBoxTagOf, boxTag);
     if (!box)
         return;
-    calledId = box->m_nNumber3;
-    callText = box->m_strText2;
-    classObjectName = box->m_strText8;
-    if (CGenMatterRecord* process = FirstWith(m_pProcessList, &CGenMatterRecord::m_nNumber1, calledId)) {
+    calledId = WorkflowBoxCalledOf(*box);
+    callText = WorkflowBoxCallTextOf(*box);
+    classObjectName = WorkflowBoxClassObjectNameOf(*box);
+    if (CGenMatterRecord* process = FirstWith(m_pProcessList, ProcessIdOf, calledId)) {
         calledName = ProcessNameOf(*process);
         calledReturnType = ProcessReturnTypeOf(*process);
     }
@@ -327,8 +327,8 @@ void CCodeGenerator::WriteWorkflowCase(const CString& caseState, const CString& 
     }
 
     // 3. and 4. The kind and the case's opening.
-    CGenMatterRecord* box = FirstWith(m_pProcessCallList, &CGenMatterRecord::m_nNumber2, boxTag);
-    CString kind = box ? box->m_strText10 : CString();
+    CGenMatterRecord* box = FirstWith(m_pProcessCallList, WorkflowBoxTagOf, boxTag);
+    CString kind = box ? WorkflowBoxCategoryOf(*box) : CString();
     if (kind != "Program Command" && kind != "Program Coding")
         B += ")//Name: " + calledName + "//ID:" + calledIdText + "\r\n";
     else
@@ -371,7 +371,7 @@ void CCodeGenerator::WriteWorkflowCase(const CString& caseState, const CString& 
 
     // 6. The first out-state and the box's kind.
     CString next = outLinks.empty() ? CString() : TextBeforeColon(WorkflowLinkStateCodeNameOf(*outLinks.front()));
-    long boxProcessId = box ? box->m_nNumber3 : 1;
+    long boxProcessId = box ? WorkflowBoxCalledOf(*box) : 1;
     const BOOL programKind = BeginsWith(kind, "Program");
 
     // 7. A boolean call.
@@ -472,9 +472,9 @@ void CCodeGenerator::WriteWorkflowCase(const CString& caseState, const CString& 
         CString calledObjectName = calledClass ? ProcessClassInstanceNameOf(*calledClass) : CString();
         CString parameters;
         for (CGenMatterRecord* b : RecordsOf(m_pProcessCallList))
-            if (b->m_nNumber2 == boxTag && !b->m_strText7.IsEmpty()) {
+            if (WorkflowBoxTagOf(*b) == boxTag && !WorkflowBoxParameterValuesOf(*b).IsEmpty()) {
                 ConvertTypeVariableList(classObjectId, calledClassObjectId, calledClassName, calledObjectName,
-                                        b->m_strText7, &parameters);
+                                        WorkflowBoxParameterValuesOf(*b), &parameters);
                 break;
             }
         if (m_bRunStopped)

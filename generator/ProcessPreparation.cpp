@@ -366,13 +366,13 @@ void CCodeGenerator::LoadProcessCalls()
     calls.Open();
     for (; !calls.IsEOF(); calls.MoveNext()) {
         auto* c = new CGenMatterRecord;
-        c->m_nNumber1 = calls.m_WorkflowProcess_ID;
-        c->m_nNumber2 = calls.m_Tag;
-        c->m_nNumber3 = calls.m_Sub_Process_ID;
-        c->m_nNumber4 = calls.m_Concurrent ? 1 : 0;
-        c->m_strText7 = calls.m_Function_Parameter_Values;
+        SetWorkflowBoxProcess(*c, calls.m_WorkflowProcess_ID);
+        SetWorkflowBoxTag(*c, calls.m_Tag);
+        SetWorkflowBoxCalled(*c, calls.m_Sub_Process_ID);
+        SetWorkflowBoxConcurrent(*c, calls.m_Concurrent ? 1 : 0);
+        SetWorkflowBoxParameterValues(*c, calls.m_Function_Parameter_Values);
         if (const CGenMatterRecord* process = processOf.Find(calls.m_Sub_Process_ID))
-            CheckCallDimensions(process, c->m_nNumber2, calls.m_Function_Parameter_Values);
+            CheckCallDimensions(process, WorkflowBoxTagOf(*c), calls.m_Function_Parameter_Values);
         for (CString* list : {&calls.m_Function_May_Use_Variables, &calls.m_Function_Return_Value_Variables}) {
             int bracket = list->Find(')');
             if (bracket >= 0)
@@ -380,14 +380,14 @@ void CCodeGenerator::LoadProcessCalls()
             list->Trim();
         }
         if (!calls.m_Function_May_Use_Variables.IsEmpty())
-            c->m_strText9 = calls.m_Function_May_Use_Variables + ",";
+            SetWorkflowBoxVariables(*c, calls.m_Function_May_Use_Variables + ",");
         if (!calls.m_Function_Return_Value_Variables.IsEmpty())
-            c->m_strText9 += calls.m_Function_Return_Value_Variables + ",";
+            SetWorkflowBoxVariables(*c, WorkflowBoxVariablesOf(*c) + calls.m_Function_Return_Value_Variables + ",");
 
         auto* e = new CGenMatterRecord;
-        e->m_nNumber1 = c->m_nNumber1;
-        e->m_nNumber2 = c->m_nNumber2;
-        e->m_nNumber3 = c->m_nNumber3;
+        e->m_nNumber1 = WorkflowBoxProcessOf(*c);
+        e->m_nNumber2 = WorkflowBoxTagOf(*c);
+        e->m_nNumber3 = WorkflowBoxCalledOf(*c);
         e->m_nNumber5 = 0;
         e->m_strText2 = calls.m_End_Conditions;
         e->m_strText5 = calls.m_Entrance_Condition;
@@ -408,18 +408,18 @@ void CCodeGenerator::LoadProcessCalls()
             }
         }
         e->m_strText8 = calls.m_Link_To_End_States;
-        auto called = placementsById.find(c->m_nNumber3);
+        auto called = placementsById.find(WorkflowBoxCalledOf(*c));
         if (called != placementsById.end())
             for (CGenMatterRecord* r : called->second) {
                 e->m_strText3 = ProcessClassCategoryOf(*r);
-                c->m_strText2 = ProcessClassCallTextOf(*r);
-                c->m_strText3 = ProcessClassCallingObjectNameOf(*r);
-                c->m_strText4 = ProcessClassNameOf(*r);
-                c->m_strText5 = ProcessClassInstanceNameOf(*r);
-                c->m_strText8 = ProcessClassObjectNameOf(*r);
-                c->m_strText10 = ProcessClassCategoryOf(*r);
+                SetWorkflowBoxCallText(*c, ProcessClassCallTextOf(*r));
+                SetWorkflowBoxCallingObjectName(*c, ProcessClassCallingObjectNameOf(*r));
+                SetWorkflowBoxClassName(*c, ProcessClassNameOf(*r));
+                SetWorkflowBoxInstanceName(*c, ProcessClassInstanceNameOf(*r));
+                SetWorkflowBoxClassObjectName(*c, ProcessClassObjectNameOf(*r));
+                SetWorkflowBoxCategory(*c, ProcessClassCategoryOf(*r));
             }
-        auto calling = placementsById.find(c->m_nNumber1);
+        auto calling = placementsById.find(WorkflowBoxProcessOf(*c));
         if (calling != placementsById.end())
             for (CGenMatterRecord* r : calling->second)
                 SetProcessClassHasBoxes(*r, 1);
@@ -429,7 +429,7 @@ void CCodeGenerator::LoadProcessCalls()
     calls.Close();
     std::unordered_set<long> callers;
     for (CGenMatterRecord* c : RecordsOf(m_pProcessCallList))
-        callers.insert(c->m_nNumber1);
+        callers.insert(WorkflowBoxProcessOf(*c));
     for (CGenMatterRecord* e : RecordsOf(m_pProcessCallEndList))
         if (callers.count(e->m_nNumber3))
             e->m_nNumber5 = 1;
@@ -514,7 +514,7 @@ void CCodeGenerator::SetProcessFlags()
 {
     std::unordered_set<long> calling, linking;
     for (CGenMatterRecord* c : RecordsOf(m_pProcessCallList))
-        calling.insert(c->m_nNumber1);
+        calling.insert(WorkflowBoxProcessOf(*c));
     for (CGenMatterRecord* w : RecordsOf(m_pWorkflowLinkList))
         linking.insert(WorkflowLinkProcessOf(*w));
     for (CGenMatterRecord* p : RecordsOf(m_pProcessList)) {

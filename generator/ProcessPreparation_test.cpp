@@ -236,8 +236,8 @@ TEST_F(ProcessPreparationTest, CallsAndWorkflowLinksCarryTheirConditions)
 
     CRecordView calls = RecordsOf(generator->m_pProcessCallList);
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0]->m_strText2, "Calc");
-    EXPECT_EQ(calls[0]->m_strText9, "x; y,z,");
+    EXPECT_EQ(WorkflowBoxCallTextOf(*calls[0]), "Calc");
+    EXPECT_EQ(WorkflowBoxVariablesOf(*calls[0]), "x; y,z,");
     EXPECT_EQ(RecordsOf(generator->m_pProcessCallEndList)[0]->m_nNumber5, 0);
     EXPECT_EQ(ProcessClassHasBoxes(*Find(generator->m_pProcessPlacementList, ProcessClassIdOf, 1)), 1);
     EXPECT_EQ(ProcessHasBoxes(*Find(generator->m_pProcessList, ProcessIdOf, 1)), 1);

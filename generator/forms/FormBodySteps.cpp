@@ -1238,13 +1238,13 @@ CString CCodeGenerator::FormCallArgumentText(const CString& idText, const CStrin
     const long id = TextToLong(idText);
     const CGenMatterRecord* box = nullptr;
     for (CGenMatterRecord* call : RecordsOf(m_pProcessCallList))
-        if (call->m_nNumber3 == id && !call->m_strText7.IsEmpty()) {
+        if (WorkflowBoxCalledOf(*call) == id && !WorkflowBoxParameterValuesOf(*call).IsEmpty()) {
             box = call;
             break;
         }
     if (!box)
         return CString();
-    CString values = arguments.IsEmpty() ? box->m_strText7 : arguments;
+    CString values = arguments.IsEmpty() ? WorkflowBoxParameterValuesOf(*box) : arguments;
     // The list is only checked here: one it cannot reduce ends the run.
     long classObjectId = -1;
     CString className, objectName, unused;

@@ -1079,8 +1079,8 @@ TEST_F(DialogFormBodyTest, TheRunRowsOfAButton)
     SetProcessClassProcessName(*process, "Approve it");
     G().m_pProcessPlacementList->AddTail(process);
     auto* step = new CGenMatterRecord;
-    step->m_nNumber3 = 7;
-    step->m_strText7 = "a; b";
+    SetWorkflowBoxCalled(*step, 7);
+    SetWorkflowBoxParameterValues(*step, "a; b");
     G().m_pProcessCallList->AddTail(step);
     for (long id : {7, 150}) {
         auto* actors = new CGenMatterRecord;

@@ -1004,8 +1004,8 @@ TEST_F(FormViewPassesTest, TheArgumentsOfAProcessCall)
     Process(7, "Approve", "COrder", "Approve it");
     EXPECT_EQ(ArgumentText("7", "x"), "");
     auto* box = new CGenMatterRecord;
-    box->m_nNumber3 = 7;
-    box->m_strText7 = "a, b";
+    SetWorkflowBoxCalled(*box, 7);
+    SetWorkflowBoxParameterValues(*box, "a, b");
     G().m_pProcessCallList->AddTail(box);
     EXPECT_EQ(ArgumentText("7", ""), "a, b,");
     EXPECT_EQ(ArgumentText("7", "c"), "c,");
