@@ -1576,6 +1576,106 @@ inline void SetWorkflowBoxCategory(CGenMatterRecord& box, const CString& categor
     box.m_strText10 = category;
 }
 
+// ---- Box links (CCodeGenerator::m_pProcessCallEndList): one record per WORKFLOW_PROCESS row ----
+// The conditions of a workflow box, beside its record in the workflow boxes' list: how the call
+// is entered and left, and the end states its end conditions lead to.
+
+// The workflow (process) the box stands in.
+inline void SetBoxLinkProcess(CGenMatterRecord& box, long processId)
+{
+    box.m_nNumber1 = processId;
+}
+
+// The box's Tag.
+inline long BoxLinkTagOf(const CGenMatterRecord& box)
+{
+    return box.m_nNumber2;
+}
+inline void SetBoxLinkTag(CGenMatterRecord& box, long tag)
+{
+    box.m_nNumber2 = tag;
+}
+// The tag's slot, for the indexes that look boxes up by their tag.
+inline constexpr long CGenMatterRecord::*kBoxLinkTagSlot = &CGenMatterRecord::m_nNumber2;
+
+// The process the box calls (the row's Sub_Process_ID).
+inline long BoxLinkCalledOf(const CGenMatterRecord& box)
+{
+    return box.m_nNumber3;
+}
+inline void SetBoxLinkCalled(CGenMatterRecord& box, long processId)
+{
+    box.m_nNumber3 = processId;
+}
+
+// 1 when the called process is a workflow with boxes of its own, else 0: its end states, not the
+// box's end conditions, tell where the workflow goes on.
+inline long BoxLinkCalledHasBoxes(const CGenMatterRecord& box)
+{
+    return box.m_nNumber5;
+}
+inline void SetBoxLinkCalledHasBoxes(CGenMatterRecord& box, long hasBoxes)
+{
+    box.m_nNumber5 = hasBoxes;
+}
+
+// The box's end conditions, ";" between them, as the model holds them.
+inline const CString& BoxLinkEndConditionsOf(const CGenMatterRecord& box)
+{
+    return box.m_strText2;
+}
+inline void SetBoxLinkEndConditions(CGenMatterRecord& box, const CString& conditions)
+{
+    box.m_strText2 = conditions;
+}
+
+// The called process's category (its class's).
+inline void SetBoxLinkCalledCategory(CGenMatterRecord& box, const CString& category)
+{
+    box.m_strText3 = category;
+}
+
+// The variables the global state test of the box monitors (only the box that starts the test).
+inline const CString& BoxLinkMonitoringVariablesOf(const CGenMatterRecord& box)
+{
+    return box.m_strText4;
+}
+inline void SetBoxLinkMonitoringVariables(CGenMatterRecord& box, const CString& variables)
+{
+    box.m_strText4 = variables;
+}
+
+// The box's entrance and exit conditions, as the model holds them.
+inline void SetBoxLinkEntranceCondition(CGenMatterRecord& box, const CString& condition)
+{
+    box.m_strText5 = condition;
+}
+inline void SetBoxLinkExitCondition(CGenMatterRecord& box, const CString& condition)
+{
+    box.m_strText6 = condition;
+}
+
+// The formal specification of the global state test (only the box that starts the test); the
+// first such box's with its variable section.
+inline const CString& BoxLinkFormalSpecOf(const CGenMatterRecord& box)
+{
+    return box.m_strText7;
+}
+inline void SetBoxLinkFormalSpec(CGenMatterRecord& box, const CString& spec)
+{
+    box.m_strText7 = spec;
+}
+
+// The end states the end conditions lead to, in their order ("Done:12; Late:13").
+inline const CString& BoxLinkEndStatesOf(const CGenMatterRecord& box)
+{
+    return box.m_strText8;
+}
+inline void SetBoxLinkEndStates(CGenMatterRecord& box, const CString& endStates)
+{
+    box.m_strText8 = endStates;
+}
+
 // ---- Web page users (CCodeGenerator::m_pWebPageUserList): one record per web page ----
 
 // The web page's Matter_ID.

@@ -181,9 +181,9 @@ public:
         SetWorkflowBoxClassObjectName(*r, classObjectName);
         SetWorkflowBoxCategory(*r, category);
         CGenMatterRecord* e = Add(g->m_pProcessCallEndList);
-        e->m_nNumber1 = workflow;
-        e->m_nNumber2 = tag;
-        e->m_nNumber3 = called;
+        SetBoxLinkProcess(*e, workflow);
+        SetBoxLinkTag(*e, tag);
+        SetBoxLinkCalled(*e, called);
     }
     void Variable(long process, LPCTSTR className, LPCTSTR name, long local, long root, long rootObject,
                   LPCTSTR initial = "", LPCTSTR sourceFile = "")

@@ -227,8 +227,8 @@ void CCodeGenerator::WriteProcessMethod(long classObjectId, long processId, CStr
         }
     }
     CString boxTag = "-1";
-    if (CGenMatterRecord* box = FirstWith(m_pProcessCallEndList, &CGenMatterRecord::m_nNumber3, processId))
-        boxTag = IntToText(box->m_nNumber2);
+    if (CGenMatterRecord* box = FirstWith(m_pProcessCallEndList, BoxLinkCalledOf, processId))
+        boxTag = IntToText(BoxLinkTagOf(*box));
     const CString testing = "    GlobalStateTesting(\"" + id + "\"," + boxTag + ");////The left number is the current process ID\r\n";
     if (m_bTestingGlobalState == 1)
         B += testing;
@@ -426,8 +426,8 @@ void CCodeGenerator::WriteWorkflowCase(const CString& caseState, const CString& 
         return;
     }
 
-    CGenMatterRecord* boxLink = FirstWith(m_pProcessCallEndList, &CGenMatterRecord::m_nNumber2, boxTag);
-    const BOOL linksToEnds = boxLink && !boxLink->m_strText8.IsEmpty();
+    CGenMatterRecord* boxLink = FirstWith(m_pProcessCallEndList, BoxLinkTagOf, boxTag);
+    const BOOL linksToEnds = boxLink && !BoxLinkEndStatesOf(*boxLink).IsEmpty();
 
     // 8. and 11. A program call: a command, coding, form or dialog.
     if (programKind || (!C.IsEmpty() && IsCommandEndSymbol(C[C.GetLength() - 1]))) {

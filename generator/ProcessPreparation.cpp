@@ -385,21 +385,21 @@ void CCodeGenerator::LoadProcessCalls()
             SetWorkflowBoxVariables(*c, WorkflowBoxVariablesOf(*c) + calls.m_Function_Return_Value_Variables + ",");
 
         auto* e = new CGenMatterRecord;
-        e->m_nNumber1 = WorkflowBoxProcessOf(*c);
-        e->m_nNumber2 = WorkflowBoxTagOf(*c);
-        e->m_nNumber3 = WorkflowBoxCalledOf(*c);
-        e->m_nNumber5 = 0;
-        e->m_strText2 = calls.m_End_Conditions;
-        e->m_strText5 = calls.m_Entrance_Condition;
-        e->m_strText6 = calls.m_Exit_Condition;
+        SetBoxLinkProcess(*e, WorkflowBoxProcessOf(*c));
+        SetBoxLinkTag(*e, WorkflowBoxTagOf(*c));
+        SetBoxLinkCalled(*e, WorkflowBoxCalledOf(*c));
+        SetBoxLinkCalledHasBoxes(*e, 0);
+        SetBoxLinkEndConditions(*e, calls.m_End_Conditions);
+        SetBoxLinkEntranceCondition(*e, calls.m_Entrance_Condition);
+        SetBoxLinkExitCondition(*e, calls.m_Exit_Condition);
         if (calls.m_Tag == m_lGlobalStateTestTag) {
-            e->m_strText4 = calls.m_Function_Monitoring_Variables;
-            e->m_strText7 = calls.m_Formal_Spec;
+            SetBoxLinkMonitoringVariables(*e, calls.m_Function_Monitoring_Variables);
+            SetBoxLinkFormalSpec(*e, calls.m_Formal_Spec);
             if (m_strGlobalTestSpec.IsEmpty() && !calls.m_Function_Monitoring_Variables.IsEmpty() &&
                 !calls.m_Formal_Spec.IsEmpty()) {
                 m_strGlobalTestSpec = calls.m_Formal_Spec;
                 BuildGlobalVariableSection(&m_strGlobalTestSpec, calls.m_Function_Monitoring_Variables);
-                e->m_strText7 = m_strGlobalTestSpec;
+                SetBoxLinkFormalSpec(*e, m_strGlobalTestSpec);
                 long count = 0;
                 for (int at = calls.m_Formal_Spec.Find("Until_State("); at >= 0;
                      at = calls.m_Formal_Spec.Find("Until_State(", at + 12))
@@ -407,11 +407,11 @@ void CCodeGenerator::LoadProcessCalls()
                 m_strUntilStateCount = IntToText(count);
             }
         }
-        e->m_strText8 = calls.m_Link_To_End_States;
+        SetBoxLinkEndStates(*e, calls.m_Link_To_End_States);
         auto called = placementsById.find(WorkflowBoxCalledOf(*c));
         if (called != placementsById.end())
             for (CGenMatterRecord* r : called->second) {
-                e->m_strText3 = ProcessClassCategoryOf(*r);
+                SetBoxLinkCalledCategory(*e, ProcessClassCategoryOf(*r));
                 SetWorkflowBoxCallText(*c, ProcessClassCallTextOf(*r));
                 SetWorkflowBoxCallingObjectName(*c, ProcessClassCallingObjectNameOf(*r));
                 SetWorkflowBoxClassName(*c, ProcessClassNameOf(*r));
@@ -431,14 +431,14 @@ void CCodeGenerator::LoadProcessCalls()
     for (CGenMatterRecord* c : RecordsOf(m_pProcessCallList))
         callers.insert(WorkflowBoxProcessOf(*c));
     for (CGenMatterRecord* e : RecordsOf(m_pProcessCallEndList))
-        if (callers.count(e->m_nNumber3))
-            e->m_nNumber5 = 1;
+        if (callers.count(BoxLinkCalledOf(*e)))
+            SetBoxLinkCalledHasBoxes(*e, 1);
 }
 
 void CCodeGenerator::LoadWorkflowLinks()
 {
     m_pWorkflowLinkList = new CObList(10);
-    CFirstRecordIndex endOfCall(RecordsOf(m_pProcessCallEndList), &CGenMatterRecord::m_nNumber2);
+    CFirstRecordIndex endOfCall(RecordsOf(m_pProcessCallEndList), kBoxLinkTagSlot);
     CRecordView states = RecordsOf(m_pStateList);
     CRepairTransaction repair;
     CWorkflowLinkSet links(theModelDatabase.m_pDatabase);
@@ -454,8 +454,8 @@ void CCodeGenerator::LoadWorkflowLinks()
         // The end conditions of the previous call that lead into this state.
         CGenMatterRecord* e =
             WorkflowLinkPreviousBoxOf(*w) != -1 ? endOfCall.Find(WorkflowLinkPreviousBoxOf(*w)) : nullptr;
-        if (e && e->m_nNumber5 == 0) {
-            CString conditions = e->m_strText2, targets = e->m_strText8;
+        if (e && BoxLinkCalledHasBoxes(*e) == 0) {
+            CString conditions = BoxLinkEndConditionsOf(*e), targets = BoxLinkEndStatesOf(*e);
             for (BOOL more = TRUE; more;) {
                 CString condition = conditions;
                 int at = conditions.Find(';');

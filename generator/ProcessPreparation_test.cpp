@@ -238,7 +238,7 @@ TEST_F(ProcessPreparationTest, CallsAndWorkflowLinksCarryTheirConditions)
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(WorkflowBoxCallTextOf(*calls[0]), "Calc");
     EXPECT_EQ(WorkflowBoxVariablesOf(*calls[0]), "x; y,z,");
-    EXPECT_EQ(RecordsOf(generator->m_pProcessCallEndList)[0]->m_nNumber5, 0);
+    EXPECT_EQ(BoxLinkCalledHasBoxes(*RecordsOf(generator->m_pProcessCallEndList)[0]), 0);
     EXPECT_EQ(ProcessClassHasBoxes(*Find(generator->m_pProcessPlacementList, ProcessClassIdOf, 1)), 1);
     EXPECT_EQ(ProcessHasBoxes(*Find(generator->m_pProcessList, ProcessIdOf, 1)), 1);
     EXPECT_EQ(ProcessHasLinks(*Find(generator->m_pProcessList, ProcessIdOf, 1)), 1);
@@ -267,8 +267,8 @@ TEST_F(ProcessPreparationTest, OnlyTheFirstGlobalTestCallGivesTheSpecification)
     EXPECT_EQ(generator->m_strUntilStateCount, "3");
     CRecordView ends = RecordsOf(generator->m_pProcessCallEndList);
     ASSERT_EQ(ends.size(), 2u);
-    EXPECT_EQ(ends[1]->m_strText7, "Until_State(9,9)");
-    EXPECT_EQ(ends[1]->m_strText4, "x");
+    EXPECT_EQ(BoxLinkFormalSpecOf(*ends[1]), "Until_State(9,9)");
+    EXPECT_EQ(BoxLinkMonitoringVariablesOf(*ends[1]), "x");
 }
 
 } // namespace
