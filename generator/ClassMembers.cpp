@@ -198,11 +198,12 @@ void CCodeGenerator::DeclareSubProcessMethods(long classObjectId, long processId
     if (processId <= 0 || m_bRunStopped)
         return;
     for (CGenMatterRecord* link : RecordsOf(m_pSubProcessPairList)) {
-        if (link->m_nNumber1 != processId || link->m_nNumber2 <= 0 || !link->m_strText8.IsEmpty())
+        if (SubProcessLinkParentOf(*link) != processId || SubProcessLinkChildOf(*link) <= 0 ||
+            !SubProcessLinkClassObjectNameOf(*link).IsEmpty())
             continue;
-        long child = link->m_nNumber2;
+        long child = SubProcessLinkChildOf(*link);
         CString key = ";" + IntToText(child) + ";";
-        m_strProcessAccess = link->m_strText7;
+        m_strProcessAccess = SubProcessLinkAccessOf(*link);
         auto found = m_lookups.processById.find(child);
         CGenMatterRecord* process = found == m_lookups.processById.end() ? nullptr : found->second;
         CString returnType = process ? ProcessReturnTypeOf(*process) : CString();
@@ -210,7 +211,7 @@ void CCodeGenerator::DeclareSubProcessMethods(long classObjectId, long processId
         if (category == "Program Command" || category == "Program Coding" || BeginsWith(category, "Program Form") ||
             BeginsWith(category, "Program Dialog") || seen->Find(key) >= 0)
             continue;
-        DeclareProcessMethod(classObjectId, child, link->m_strText2, returnType, className);
+        DeclareProcessMethod(classObjectId, child, SubProcessLinkCallTextOf(*link), returnType, className);
         *seen += IntToText(child) + ";";
         CClassTexts& c = CurrentClass();
         c.m_strClassFunctions += "\r\n" + c.m_strMethodBody;

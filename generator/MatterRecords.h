@@ -1676,6 +1676,92 @@ inline void SetBoxLinkEndStates(CGenMatterRecord& box, const CString& endStates)
     box.m_strText8 = endStates;
 }
 
+// ---- Sub-process links (CCodeGenerator::m_pSubProcessPairList): one record per
+// PROCESS_SUB_PROCESS pair of two processes the model holds ----
+// A process and one process it calls, with what the process classes say of the called one. The
+// links are the links of the processes' chains of callers (ChainEnd.h).
+
+// The calling process (the pair's Process_ID).
+inline long SubProcessLinkParentOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber1;
+}
+inline void SetSubProcessLinkParent(CGenMatterRecord& link, long processId)
+{
+    link.m_nNumber1 = processId;
+}
+
+// The called process (the pair's Sub_ID).
+inline long SubProcessLinkChildOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber2;
+}
+inline void SetSubProcessLinkChild(CGenMatterRecord& link, long processId)
+{
+    link.m_nNumber2 = processId;
+}
+// The called process's slot, for the indexes that look links up by the process they call.
+inline constexpr long CGenMatterRecord::*kSubProcessLinkChildSlot = &CGenMatterRecord::m_nNumber2;
+
+// The root process of the caller's chain, kept by the chain walk once found; -1 before.
+inline void SetSubProcessLinkRootId(CGenMatterRecord& link, long rootId)
+{
+    link.m_nNumber4 = rootId;
+}
+
+// What calls the calling process and the called one (their processes' call texts).
+inline void SetSubProcessLinkParentCallText(CGenMatterRecord& link, const CString& callText)
+{
+    link.m_strText1 = callText;
+}
+inline const CString& SubProcessLinkCallTextOf(const CGenMatterRecord& link)
+{
+    return link.m_strText2;
+}
+inline void SetSubProcessLinkCallText(CGenMatterRecord& link, const CString& callText)
+{
+    link.m_strText2 = callText;
+}
+
+// The called process's calling object, class and instance names (its class's).
+inline const CString& SubProcessLinkCallingObjectNameOf(const CGenMatterRecord& link)
+{
+    return link.m_strText3;
+}
+inline void SetSubProcessLinkCallingObjectName(CGenMatterRecord& link, const CString& name)
+{
+    link.m_strText3 = name;
+}
+inline void SetSubProcessLinkClassName(CGenMatterRecord& link, const CString& className)
+{
+    link.m_strText4 = className;
+}
+inline void SetSubProcessLinkInstanceName(CGenMatterRecord& link, const CString& instanceName)
+{
+    link.m_strText5 = instanceName;
+}
+
+// The called process's access.
+inline const CString& SubProcessLinkAccessOf(const CGenMatterRecord& link)
+{
+    return link.m_strText7;
+}
+inline void SetSubProcessLinkAccess(CGenMatterRecord& link, const CString& access)
+{
+    link.m_strText7 = access;
+}
+
+// The called process's class object name (its class's); empty where the called process is a
+// method of the caller's class.
+inline const CString& SubProcessLinkClassObjectNameOf(const CGenMatterRecord& link)
+{
+    return link.m_strText8;
+}
+inline void SetSubProcessLinkClassObjectName(CGenMatterRecord& link, const CString& name)
+{
+    link.m_strText8 = name;
+}
+
 // ---- Web page users (CCodeGenerator::m_pWebPageUserList): one record per web page ----
 
 // The web page's Matter_ID.

@@ -139,11 +139,11 @@ public:
                     LPCTSTR classObjectName = "")
     {
         CGenMatterRecord* r = Add(g->m_pSubProcessPairList);
-        r->m_nNumber1 = parent;
-        r->m_nNumber2 = child;
-        r->m_strText2 = callText;
-        r->m_strText7 = access;
-        r->m_strText8 = classObjectName;
+        SetSubProcessLinkParent(*r, parent);
+        SetSubProcessLinkChild(*r, child);
+        SetSubProcessLinkCallText(*r, callText);
+        SetSubProcessLinkAccess(*r, access);
+        SetSubProcessLinkClassObjectName(*r, classObjectName);
     }
     void State(long tag, long workflow, LPCTSTR name, LPCTSTR condition = "")
     {

@@ -40,20 +40,13 @@ CGenMatterRecord* FirstWith(CObList* list, long (*key)(const CGenMatterRecord&),
             return record;
     return nullptr;
 }
-CGenMatterRecord* FirstWith(CObList* list, long CGenMatterRecord::*field, long value)
-{
-    for (CGenMatterRecord* record : RecordsOf(list))
-        if (record->*field == value)
-            return record;
-    return nullptr;
-}
 
 } // namespace
 
 long CCodeGenerator::FindParentProcess(long processId)
 {
-    CGenMatterRecord* link = FirstWith(m_pSubProcessPairList, &CGenMatterRecord::m_nNumber2, processId);
-    return link ? link->m_nNumber1 : -1;
+    CGenMatterRecord* link = FirstWith(m_pSubProcessPairList, SubProcessLinkChildOf, processId);
+    return link ? SubProcessLinkParentOf(*link) : -1;
 }
 
 CString CCodeGenerator::GetProcessClassName(long processId)

@@ -93,11 +93,11 @@ void CCodeGenerator::BuildSubProcessPairs()
         if (!parent || !child)
             continue;
         auto* pair = new CGenMatterRecord;
-        pair->m_nNumber1 = parentId;
-        pair->m_nNumber2 = childId;
-        pair->m_nNumber4 = -1;
-        pair->m_strText1 = parentName;
-        pair->m_strText2 = childName;
+        SetSubProcessLinkParent(*pair, parentId);
+        SetSubProcessLinkChild(*pair, childId);
+        SetSubProcessLinkRootId(*pair, -1);
+        SetSubProcessLinkParentCallText(*pair, parentName);
+        SetSubProcessLinkCallText(*pair, childName);
         m_pSubProcessPairList->AddTail(pair);
     }
     pairs.Close();
@@ -148,7 +148,7 @@ void CCodeGenerator::PlaceProcesses()
     CRecordView links = RecordsOf(m_pProcessObjectList);
     CFirstRecordIndex firstLink(links);
     CFirstRecordIndex firstObject(objects);
-    CFirstRecordIndex callerPair(pairs, &CGenMatterRecord::m_nNumber2);
+    CFirstRecordIndex callerPair(pairs, kSubProcessLinkChildSlot);
     std::unordered_map<long, std::vector<CGenMatterRecord*>> objectsById;
     for (CGenMatterRecord* object : objects)
         objectsById[ObjectIdOf(*object)].push_back(object);
@@ -204,7 +204,7 @@ void CCodeGenerator::PlaceProcesses()
                         CGenMatterRecord* pair = callerPair.Find(entry);
                         if (!pair)
                             break;
-                        entry = pair->m_nNumber1;
+                        entry = SubProcessLinkParentOf(*pair);
                         entered.push_back(entry);
                         if (!enteredMet.insert(entry).second) {
                             ReportCycle(std::vector<long>(std::find(entered.begin(), entered.end(), entry), entered.end()));
@@ -222,7 +222,7 @@ void CCodeGenerator::PlaceProcesses()
             CGenMatterRecord* pair = callerPair.Find(current);
             if (!pair)
                 break;
-            current = pair->m_nNumber1;
+            current = SubProcessLinkParentOf(*pair);
             level = 1;
             climbed.push_back(current);
             if (!met.insert(current).second) {
@@ -243,12 +243,12 @@ void CCodeGenerator::PlaceProcesses()
 
     CFirstRecordIndex placementOf(RecordsOf(m_pProcessPlacementList));
     for (CGenMatterRecord* pair : pairs)
-        if (CGenMatterRecord* r = placementOf.Find(pair->m_nNumber2)) {
-            pair->m_strText3 = ProcessClassCallingObjectNameOf(*r);
-            pair->m_strText4 = ProcessClassNameOf(*r);
-            pair->m_strText5 = ProcessClassInstanceNameOf(*r);
-            pair->m_strText7 = ProcessClassAccessOf(*r);
-            pair->m_strText8 = ProcessClassObjectNameOf(*r);
+        if (CGenMatterRecord* r = placementOf.Find(SubProcessLinkChildOf(*pair))) {
+            SetSubProcessLinkCallingObjectName(*pair, ProcessClassCallingObjectNameOf(*r));
+            SetSubProcessLinkClassName(*pair, ProcessClassNameOf(*r));
+            SetSubProcessLinkInstanceName(*pair, ProcessClassInstanceNameOf(*r));
+            SetSubProcessLinkAccess(*pair, ProcessClassAccessOf(*r));
+            SetSubProcessLinkClassObjectName(*pair, ProcessClassObjectNameOf(*r));
         }
 }
 

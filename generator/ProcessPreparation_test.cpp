@@ -112,8 +112,8 @@ TEST_F(ProcessPreparationTest, ProcessesArePlacedOnTheirObjectsAndCallers)
         << "a sub-process of its own object";
     EXPECT_EQ(ProcessLinkIsTopOnObject(*Find(generator->m_pProcessObjectList, ProcessLinkProcessOf, 2)), 1);
     CGenMatterRecord* pair = RecordsOf(generator->m_pSubProcessPairList)[1];
-    EXPECT_EQ(pair->m_strText3, "Desk");
-    EXPECT_EQ(pair->m_strText8, "Shop");
+    EXPECT_EQ(SubProcessLinkCallingObjectNameOf(*pair), "Desk");
+    EXPECT_EQ(SubProcessLinkClassObjectNameOf(*pair), "Shop");
     // The web form process with its begin state.
     CGenMatterRecord* webLink = Find(generator->m_pProcessObjectList, ProcessLinkProcessOf, 5);
     EXPECT_EQ(ProcessLinkWebFormNameOf(*webLink), "Page_30_WebForm");
