@@ -18,9 +18,6 @@
 //   class sources: class name T1, initial value T2
 //   base links:    base object N2, derived object N3, access T1, base class T2, include mark T4
 //   tables:        save filter over the class members T4
-//   process variables: process id N2, class object id N3, root process id N4, local N5,
-//                  constant N6, root object N7, class name T1, programming name T2,
-//                  initial value T3, source-file text T4
 //   system names:  list name T2, item T3
 
 #include "generator/ObjectRecords.h"

@@ -38,14 +38,14 @@ CGenMatterRecord* FindRecord(CObList* pList, long id)
     return nullptr;
 }
 
-// The first process variable record whose class name (text 1) is the class.
+// The first process variable record of the class.
 CGenMatterRecord* FindVariableOfClass(CObList* pVariableList, const CString& className)
 {
     if (!pVariableList)
         return nullptr;
     for (POSITION pos = pVariableList->GetHeadPosition(); pos;) {
         CGenMatterRecord* record = RecordAt(pVariableList, pos);
-        if (record->m_strText1 == className)
+        if (ProcessVariableClassNameOf(*record) == className)
             return record;
     }
     return nullptr;
@@ -55,8 +55,8 @@ CGenMatterRecord* FindVariableOfClass(CObList* pVariableList, const CString& cla
 void TakeBaseVariable(CGenMatterRecord* link, CObList* pVariableList)
 {
     if (CGenMatterRecord* variable = FindVariableOfClass(pVariableList, link->m_strText2)) {
-        link->m_strText3 = variable->m_strText2;
-        link->m_strText4 = variable->m_strText3;
+        link->m_strText3 = ProcessVariableNameOf(*variable);
+        link->m_strText4 = ProcessVariableInitialValueOf(*variable);
     }
 }
 

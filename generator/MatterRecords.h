@@ -1762,6 +1762,128 @@ inline void SetSubProcessLinkClassObjectName(CGenMatterRecord& link, const CStri
     link.m_strText8 = name;
 }
 
+// ---- Process variables (CCodeGenerator::m_pProcessVariableList): one record per
+// PROCESS_VARIABLE_DEFINITION row ----
+// A variable of a process, with the root process and root object whose files declare it.
+
+// The variable's Tag.
+inline void SetProcessVariableTag(CGenMatterRecord& variable, long tag)
+{
+    variable.m_nNumber1 = tag;
+}
+
+// The process the variable is defined in.
+inline long ProcessVariableProcessOf(const CGenMatterRecord& variable)
+{
+    return variable.m_nNumber2;
+}
+inline void SetProcessVariableProcess(CGenMatterRecord& variable, long processId)
+{
+    variable.m_nNumber2 = processId;
+}
+
+// The object whose class the variable's class is (the row's Class_ObjectID); 0 or less for a
+// variable of a class of its own.
+inline long ProcessVariableClassObjectOf(const CGenMatterRecord& variable)
+{
+    return variable.m_nNumber3;
+}
+inline void SetProcessVariableClassObject(CGenMatterRecord& variable, long objectId)
+{
+    variable.m_nNumber3 = objectId;
+}
+
+// The root process of the variable's process, -1 for a process that is not placed.
+inline long ProcessVariableRootProcessOf(const CGenMatterRecord& variable)
+{
+    return variable.m_nNumber4;
+}
+inline void SetProcessVariableRootProcess(CGenMatterRecord& variable, long processId)
+{
+    variable.m_nNumber4 = processId;
+}
+
+// 1 when the variable is local to its process's method, else 0 (a global of the root's files).
+inline long ProcessVariableIsLocal(const CGenMatterRecord& variable)
+{
+    return variable.m_nNumber5;
+}
+inline void SetProcessVariableIsLocal(CGenMatterRecord& variable, long isLocal)
+{
+    variable.m_nNumber5 = isLocal;
+}
+
+// 1 when the variable is a defined constant, else 0.
+inline long ProcessVariableIsConstant(const CGenMatterRecord& variable)
+{
+    return variable.m_nNumber6;
+}
+inline void SetProcessVariableIsConstant(CGenMatterRecord& variable, long isConstant)
+{
+    variable.m_nNumber6 = isConstant;
+}
+
+// The root object: the object of the root process's link, whose files declare the variable; -1
+// for none.
+inline long ProcessVariableRootObjectOf(const CGenMatterRecord& variable)
+{
+    return variable.m_nNumber7;
+}
+inline void SetProcessVariableRootObject(CGenMatterRecord& variable, long objectId)
+{
+    variable.m_nNumber7 = objectId;
+}
+
+// The variable's class ("CString", "CTime*", ...), "Cstring" and "Ctime" read as the class.
+inline const CString& ProcessVariableClassNameOf(const CGenMatterRecord& variable)
+{
+    return variable.m_strText1;
+}
+inline void SetProcessVariableClassName(CGenMatterRecord& variable, const CString& className)
+{
+    variable.m_strText1 = className;
+}
+
+// The variable's programming name.
+inline const CString& ProcessVariableNameOf(const CGenMatterRecord& variable)
+{
+    return variable.m_strText2;
+}
+inline void SetProcessVariableName(CGenMatterRecord& variable, const CString& name)
+{
+    variable.m_strText2 = name;
+}
+
+// The variable's initial value, as generated code.
+inline const CString& ProcessVariableInitialValueOf(const CGenMatterRecord& variable)
+{
+    return variable.m_strText3;
+}
+inline void SetProcessVariableInitialValue(CGenMatterRecord& variable, const CString& value)
+{
+    variable.m_strText3 = value;
+}
+
+// The include lines the variable's class needs (the row's Source_File).
+inline const CString& ProcessVariableSourceFileOf(const CGenMatterRecord& variable)
+{
+    return variable.m_strText4;
+}
+inline void SetProcessVariableSourceFile(CGenMatterRecord& variable, const CString& sourceFile)
+{
+    variable.m_strText4 = sourceFile;
+}
+
+// The variable's net host and the name it is shown by, as the model holds them.
+inline void SetProcessVariableNetHost(CGenMatterRecord& variable, const CString& netHost)
+{
+    variable.m_strText5 = netHost;
+}
+inline void SetProcessVariableShowName(CGenMatterRecord& variable, const CString& showName)
+{
+    variable.m_strText11 = showName;
+}
+
 // ---- Web page users (CCodeGenerator::m_pWebPageUserList): one record per web page ----
 
 // The web page's Matter_ID.

@@ -383,8 +383,8 @@ void CCodeGenerator::WriteObjectClassFiles(long objectId, long rootId, CString o
     // 7. and 8. The include lines of the tree's process variables and of the root's first process.
     CRecordView variables = RecordsOf(m_pProcessVariableList);
     for (CGenMatterRecord* variable : variables)
-        if (variable->m_nNumber7 == objectId)
-            AddIncludePieces(m_strCppIncludes, variable->m_strText4);
+        if (ProcessVariableRootObjectOf(*variable) == objectId)
+            AddIncludePieces(m_strCppIncludes, ProcessVariableSourceFileOf(*variable));
     for (CGenMatterRecord* note : RecordsOf(m_pProcessIncludeList))
         if (m_nFileRootProcessId != -1 && ProcessNoteIdOf(*note) == m_nFileRootProcessId)
             AddIncludePieces(m_strCppIncludes, ProcessNoteIncludeOf(*note));
@@ -397,12 +397,14 @@ void CCodeGenerator::WriteObjectClassFiles(long objectId, long rootId, CString o
 
     // 10. The tree's global process variables, each name once.
     for (CGenMatterRecord* variable : variables) {
-        if (variable->m_nNumber7 != objectId || variable->m_nNumber5 == 1 || variable->m_nNumber6 == 1)
+        if (ProcessVariableRootObjectOf(*variable) != objectId || ProcessVariableIsLocal(*variable) == 1 ||
+            ProcessVariableIsConstant(*variable) == 1)
             continue;
-        if (Contains(m_strDefinedGlobalNames, variable->m_strText2))
+        if (Contains(m_strDefinedGlobalNames, ProcessVariableNameOf(*variable)))
             continue;
-        m_strDefinedGlobalNames.push_back(variable->m_strText2);
-        m_strGlobalVariableSection += variable->m_strText1 + "  " + variable->m_strText2 + ";\r\n";
+        m_strDefinedGlobalNames.push_back(ProcessVariableNameOf(*variable));
+        m_strGlobalVariableSection +=
+            ProcessVariableClassNameOf(*variable) + "  " + ProcessVariableNameOf(*variable) + ";\r\n";
     }
 
     // 11. The classes.

@@ -189,15 +189,15 @@ public:
                   LPCTSTR initial = "", LPCTSTR sourceFile = "")
     {
         CGenMatterRecord* r = Add(g->m_pProcessVariableList);
-        r->m_nNumber2 = process;
-        r->m_nNumber3 = -1;
-        r->m_nNumber4 = root;
-        r->m_nNumber5 = local;
-        r->m_nNumber7 = rootObject;
-        r->m_strText1 = className;
-        r->m_strText2 = name;
-        r->m_strText3 = initial;
-        r->m_strText4 = sourceFile;
+        SetProcessVariableProcess(*r, process);
+        SetProcessVariableClassObject(*r, -1);
+        SetProcessVariableRootProcess(*r, root);
+        SetProcessVariableIsLocal(*r, local);
+        SetProcessVariableRootObject(*r, rootObject);
+        SetProcessVariableClassName(*r, className);
+        SetProcessVariableName(*r, name);
+        SetProcessVariableInitialValue(*r, initial);
+        SetProcessVariableSourceFile(*r, sourceFile);
     }
 
     // A class index of its own for the texts a test writes directly.

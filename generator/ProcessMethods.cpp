@@ -188,23 +188,26 @@ void CCodeGenerator::WriteProcessMethod(long classObjectId, long processId, CStr
     if (m_bDebugTrace == 1)
         F += "    MatchDebugProcessID(\"" + id + "\");\r\n";
     for (CGenMatterRecord* variable : RecordsOf(m_pProcessVariableList)) {
-        if (variable->m_nNumber2 != processId || variable->m_nNumber5 != 1)
+        if (ProcessVariableProcessOf(*variable) != processId || ProcessVariableIsLocal(*variable) != 1)
             continue;
-        if (variable->m_nNumber3 > 0) {
-            F += "     C" + IntToText(variable->m_nNumber3) + "_" + variable->m_strText1 + " " + variable->m_strText2 +
-                 " = " + variable->m_strText3 + ";\r\n";
+        if (ProcessVariableClassObjectOf(*variable) > 0) {
+            F += "     C" + IntToText(ProcessVariableClassObjectOf(*variable)) + "_" +
+                 ProcessVariableClassNameOf(*variable) + " " + ProcessVariableNameOf(*variable) + " = " +
+                 ProcessVariableInitialValueOf(*variable) + ";\r\n";
             continue;
         }
-        F += "    " + variable->m_strText1 + " " + variable->m_strText2 + " = ";
-        int star = variable->m_strText1.Find('*');
+        F += "    " + ProcessVariableClassNameOf(*variable) + " " + ProcessVariableNameOf(*variable) + " = ";
+        int star = ProcessVariableClassNameOf(*variable).Find('*');
         if (star < 0) {
-            F += variable->m_strText3 + ";\r\n";
+            F += ProcessVariableInitialValueOf(*variable) + ";\r\n";
             continue;
         }
-        CString base = variable->m_strText1.Left(star);
+        CString base = ProcessVariableClassNameOf(*variable).Left(star);
         base.Trim();
         base.Replace("Ctime", "CTime");
-        variable->m_strText1.Replace("Ctime", "CTime");
+        CString className = ProcessVariableClassNameOf(*variable);
+        className.Replace("Ctime", "CTime");
+        SetProcessVariableClassName(*variable, className);
         // The type's initial value from the loaded data types (the model's rows, read once).
         CGenMatterRecord* type = nullptr;
         for (CGenMatterRecord* t : RecordsOf(m_pDataTypeList))
@@ -214,9 +217,9 @@ void CCodeGenerator::WriteProcessMethod(long classObjectId, long processId, CStr
             }
         if (type) {
             F += "new " + base + ";\r\n";
-            F += "    *" + variable->m_strText2 + " = " + DataTypeInitialValueOf(*type) + ";\r\n";
+            F += "    *" + ProcessVariableNameOf(*variable) + " = " + DataTypeInitialValueOf(*type) + ";\r\n";
         } else {
-            F += variable->m_strText3 + ";\r\n";
+            F += ProcessVariableInitialValueOf(*variable) + ";\r\n";
         }
     }
     CString boxTag = "-1";

@@ -290,32 +290,33 @@ void CCodeGenerator::LoadProcessVariables()
     variables.Open();
     for (; !variables.IsEOF(); variables.MoveNext()) {
         auto* record = new CGenMatterRecord;
-        record->m_nNumber1 = variables.m_Tag;
-        record->m_nNumber2 = variables.m_Process_ID;
-        record->m_nNumber3 = variables.m_Class_ObjectID;
-        record->m_nNumber5 = variables.m_Is_Local_Variable ? 1 : 0;
-        record->m_nNumber6 = variables.m_Is_Defined_Constant ? 1 : 0;
+        SetProcessVariableTag(*record, variables.m_Tag);
+        SetProcessVariableProcess(*record, variables.m_Process_ID);
+        SetProcessVariableClassObject(*record, variables.m_Class_ObjectID);
+        SetProcessVariableIsLocal(*record, variables.m_Is_Local_Variable ? 1 : 0);
+        SetProcessVariableIsConstant(*record, variables.m_Is_Defined_Constant ? 1 : 0);
         CString className = variables.m_Class_Name;
         if (className.Find("Ctime") >= 0)
             className.Replace("Ctime", "CTime");
         else if (className.Find("Cstring") >= 0)
             className.Replace("Cstring", "CString");
-        record->m_strText1 = className;
-        record->m_strText2 = variables.m_Variable_Programming_Name;
-        MakeProgrammingName(variables.m_Variable_Name, record->m_strText2);
-        record->m_strText3 = variables.m_Initial_Value;
-        record->m_strText4 = variables.m_Source_File;
-        record->m_strText5 = variables.m_Net_Host;
-        record->m_strText11 = variables.m_Variable_ShowName;
+        SetProcessVariableClassName(*record, className);
+        CString programmingName = variables.m_Variable_Programming_Name;
+        MakeProgrammingName(variables.m_Variable_Name, programmingName);
+        SetProcessVariableName(*record, programmingName);
+        SetProcessVariableInitialValue(*record, variables.m_Initial_Value);
+        SetProcessVariableSourceFile(*record, variables.m_Source_File);
+        SetProcessVariableNetHost(*record, variables.m_Net_Host);
+        SetProcessVariableShowName(*record, variables.m_Variable_ShowName);
         CGenMatterRecord* placement = placementOf.Find(variables.m_Process_ID);
-        record->m_nNumber4 = placement ? ProcessClassRootIdOf(*placement) : -1;
-        if (record->m_nNumber4 <= 0)
+        SetProcessVariableRootProcess(*record, placement ? ProcessClassRootIdOf(*placement) : -1);
+        if (ProcessVariableRootProcessOf(*record) <= 0)
             ReportError("Wrong! the varible: " + variables.m_Variable_ShowName +
                         " is not defined in any process. Please check Process_Variable Set.");
-        CGenMatterRecord* link = linkOf.Find(record->m_nNumber4);
-        record->m_nNumber7 = link ? ProcessLinkObjectOf(*link) : -1;
-        if (record->m_nNumber7 <= 0)
-            ReportError("Wrong! the root process (ID= " + IntToText(record->m_nNumber4) +
+        CGenMatterRecord* link = linkOf.Find(ProcessVariableRootProcessOf(*record));
+        SetProcessVariableRootObject(*record, link ? ProcessLinkObjectOf(*link) : -1);
+        if (ProcessVariableRootObjectOf(*record) <= 0)
+            ReportError("Wrong! the root process (ID= " + IntToText(ProcessVariableRootProcessOf(*record)) +
                         " ) must belong to a root object.");
         m_pProcessVariableList->AddTail(record);
     }

@@ -203,12 +203,12 @@ TEST_F(ProcessPreparationTest, VariablesTakeTheirRootProcessAndObject)
     auto generator = m_model.Prepare();
     CRecordView variables = RecordsOf(generator->m_pProcessVariableList);
     ASSERT_EQ(variables.size(), 2u);
-    EXPECT_EQ(variables[0]->m_strText1, "CString");
-    EXPECT_EQ(variables[0]->m_strText2, "Grand_Total");
-    EXPECT_EQ(variables[0]->m_nNumber4, 1);
-    EXPECT_EQ(variables[0]->m_nNumber7, 10);
-    EXPECT_EQ(variables[1]->m_nNumber4, -1);
-    EXPECT_EQ(variables[1]->m_nNumber7, -1);
+    EXPECT_EQ(ProcessVariableClassNameOf(*variables[0]), "CString");
+    EXPECT_EQ(ProcessVariableNameOf(*variables[0]), "Grand_Total");
+    EXPECT_EQ(ProcessVariableRootProcessOf(*variables[0]), 1);
+    EXPECT_EQ(ProcessVariableRootObjectOf(*variables[0]), 10);
+    EXPECT_EQ(ProcessVariableRootProcessOf(*variables[1]), -1);
+    EXPECT_EQ(ProcessVariableRootObjectOf(*variables[1]), -1);
     EXPECT_EQ(m_model.BoxTexts(),
               (std::vector<CString>{"Wrong! the varible: Lost is not defined in any process. Please check "
                                     "Process_Variable Set.",

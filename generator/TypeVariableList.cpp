@@ -120,11 +120,13 @@ void CCodeGenerator::ConvertParameterItem(long writingClassObjectId, CString* pI
         item.Trim();
         *b = item;
         for (CGenMatterRecord* variable : RecordsOf(m_pProcessVariableList)) {
-            if (variable->m_strText2 != item)
+            if (ProcessVariableNameOf(*variable) != item)
                 continue;
-            if (variable->m_nNumber5 == 0 && variable->m_nNumber4 != m_nFileRootProcessId &&
+            if (ProcessVariableIsLocal(*variable) == 0 &&
+                ProcessVariableRootProcessOf(*variable) != m_nFileRootProcessId &&
                 TypeVariableListAddOnce(m_strExternVariables, item))
-                *section += "extern " + variable->m_strText1 + " " + variable->m_strText2 + ";\r\n";
+                *section += "extern " + ProcessVariableClassNameOf(*variable) + " " + ProcessVariableNameOf(*variable) +
+                            ";\r\n";
             break;
         }
         *c = P + item + S;
