@@ -1,9 +1,11 @@
 #pragma once
 // The records of the generator's lists read by name. Each list's records are CGenMatterRecords
 // whose numbered slots mean what that list gives them; the accessors below name the slots of the
-// form item, object, member link, data type, process and web page user lists, so that a slot's
-// meaning is written down once and every reader and writer of those lists goes through them. The
-// slots of the other lists are described in CodeGenerator.h.
+// form item, object, member link, data type and process lists, of the lists of the process and
+// workflow phases (process notes, process-object links, process classes, workflow states, links,
+// boxes and box links, sub-process links, process variables) and of the web page user list, so
+// that a slot's meaning is written down once and every reader and writer of those lists goes
+// through them. The slots of the other lists are described in CodeGenerator.h.
 
 #include "model/GenMatterRecord.h"
 
