@@ -8,11 +8,9 @@
 // folder and writes every file of the project (GenerationRun.cpp).
 //
 // What the slots of the record lists hold (CGenMatterRecord: texts T1 to T13, numbers N1 to N13),
-// list by list. The objects, the member links, the form items, the data types, the processes and
-// the web page users are read and written by name through generator/MatterRecords.h; the other
-// lists:
-//   actors:        name T1;  actor links: id N1, member id N2, member name T2,
-//                  description T4 (email is always empty)
+// list by list. The objects, the member links, the form items, the data types, the processes, the
+// web page users, the actors and the actor links are read and written by name through
+// generator/MatterRecords.h; the other lists:
 //   form transfers: form id N1, used by names T3, description T4, form show name T6,
 //                  form data type T7
 //   class sources: class name T1, initial value T2

@@ -78,11 +78,11 @@ void CGenModelLoader::LoadActors(CString& administratorRef, CObList* pActorList,
     actors.Open();
     for (; !actors.IsEOF(); actors.MoveNext()) {
         auto* record = new CGenModelRecord;
-        record->m_nNumber1 = actors.m_Actor_ID;
-        record->m_nNumber2 = 1;
-        record->m_strText1 = actors.m_Name;
-        record->m_strText2 = actors.m_Programming_Actor_Name;
-        record->m_strText4 = actors.m_Description;
+        SetActorId(*record, actors.m_Actor_ID);
+        SetActorTopLevel(*record, 1);
+        SetActorName(*record, actors.m_Name);
+        SetActorProgrammingName(*record, actors.m_Programming_Actor_Name);
+        SetActorDescription(*record, actors.m_Description);
         pActorList->AddTail(record);
         CString lowerName = actors.m_Name;
         lowerName.MakeLower();
@@ -95,20 +95,20 @@ void CGenModelLoader::LoadActors(CString& administratorRef, CObList* pActorList,
     links.Open();
     for (; !links.IsEOF(); links.MoveNext()) {
         auto* link = new CGenModelRecord;
-        link->m_nNumber1 = links.m_Actor_ID;
-        link->m_nNumber2 = links.m_SubActor_ID;
+        SetActorLinkActor(*link, links.m_Actor_ID);
+        SetActorLinkSubActor(*link, links.m_SubActor_ID);
         // An actor that is its own sub-actor answers both look-ups and so gives both hits.
         int hits = 0;
         for (POSITION pos = pActorList->GetHeadPosition(); pos && hits < 2;) {
             CGenMatterRecord* actor = RecordAt(pActorList, pos);
-            if (actor->m_nNumber1 == link->m_nNumber1) {
-                link->m_strText1 = actor->m_strText1;
+            if (ActorIdOf(*actor) == ActorLinkActorOf(*link)) {
+                SetActorLinkActorName(*link, ActorNameOf(*actor));
                 ++hits;
             }
-            if (actor->m_nNumber1 == link->m_nNumber2) {
-                link->m_strText2 = actor->m_strText1;
-                link->m_strText4 = actor->m_strText4;
-                actor->m_nNumber2 = 0;
+            if (ActorIdOf(*actor) == ActorLinkSubActorOf(*link)) {
+                SetActorLinkSubActorName(*link, ActorNameOf(*actor));
+                SetActorLinkDescription(*link, ActorDescriptionOf(*actor));
+                SetActorTopLevel(*actor, 0);
                 ++hits;
             }
         }
@@ -120,13 +120,13 @@ void CGenModelLoader::LoadActors(CString& administratorRef, CObList* pActorList,
     // before the sub-actor links.
     for (POSITION pos = pActorList->GetHeadPosition(); pos;) {
         CGenMatterRecord* actor = RecordAt(pActorList, pos);
-        if (actor->m_nNumber2 != 1)
+        if (ActorIsTopLevel(*actor) != 1)
             continue;
         auto* link = new CGenModelRecord;
-        link->m_nNumber1 = -1;
-        link->m_nNumber2 = actor->m_nNumber1;
-        link->m_strText2 = actor->m_strText1;
-        link->m_strText4 = actor->m_strText4;
+        SetActorLinkActor(*link, -1);
+        SetActorLinkSubActor(*link, ActorIdOf(*actor));
+        SetActorLinkSubActorName(*link, ActorNameOf(*actor));
+        SetActorLinkDescription(*link, ActorDescriptionOf(*actor));
         pActorLinkList->AddHead(link);
     }
 }
@@ -151,8 +151,8 @@ void CGenModelLoader::LoadProcessActors(CObList* pProcessActorList, CObList* pAc
         record->m_nNumber1 = processActors.m_Process_ID;
         record->m_nNumber2 = processActors.m_Actor_ID;
         if (CGenMatterRecord* actor = FindRecord(pActorList, processActors.m_Actor_ID)) {
-            record->m_strText1 = actor->m_strText1;
-            record->m_strText2 = actor->m_strText2;
+            record->m_strText1 = ActorNameOf(*actor);
+            record->m_strText2 = ActorProgrammingNameOf(*actor);
         }
         pProcessActorList->AddTail(record);
         added.push_back(record);

@@ -3,6 +3,7 @@
 
 #include "generator/GenModelLoader.h"
 
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "common/ListText.h"
 #include "platform/core/ObList.h"
@@ -57,25 +58,25 @@ TEST_F(GenModelLoaderTest, LoadsActorsWithTheirLinks)
     EXPECT_EQ(administrator, "ADMINISTRATOR:5");
     std::vector<CGenMatterRecord*> a = actors.Records();
     ASSERT_EQ(a.size(), 4u);
-    EXPECT_EQ(a[0]->m_strText2, "Admin");
-    EXPECT_EQ(a[0]->m_strText4, "About Administrator");
+    EXPECT_EQ(ActorProgrammingNameOf(*a[0]), "Admin");
+    EXPECT_EQ(ActorDescriptionOf(*a[0]), "About Administrator");
     // Sub-actors are no longer top-level; an actor of its own is its own sub-actor.
-    EXPECT_EQ(a[0]->m_nNumber2, 1);
-    EXPECT_EQ(a[1]->m_nNumber2, 0);
-    EXPECT_EQ(a[2]->m_nNumber2, 1);
-    EXPECT_EQ(a[3]->m_nNumber2, 0);
+    EXPECT_EQ(ActorIsTopLevel(*a[0]), 1);
+    EXPECT_EQ(ActorIsTopLevel(*a[1]), 0);
+    EXPECT_EQ(ActorIsTopLevel(*a[2]), 1);
+    EXPECT_EQ(ActorIsTopLevel(*a[3]), 0);
     std::vector<CGenMatterRecord*> l = links.Records();
     ASSERT_EQ(l.size(), 4u);
     // The top-level links stand first, in reverse actor order.
-    EXPECT_EQ(l[0]->m_nNumber1, -1);
-    EXPECT_EQ(l[0]->m_nNumber2, 5);
-    EXPECT_EQ(l[0]->m_strText2, "ADMINISTRATOR");
-    EXPECT_EQ(l[1]->m_nNumber2, 3);
-    EXPECT_EQ(l[2]->m_strText1, "Administrator");
-    EXPECT_EQ(l[2]->m_strText2, "Clerk");
-    EXPECT_EQ(l[2]->m_strText4, "About Clerk");
-    EXPECT_EQ(l[3]->m_strText1, "Self");
-    EXPECT_EQ(l[3]->m_strText2, "Self");
+    EXPECT_EQ(ActorLinkActorOf(*l[0]), -1);
+    EXPECT_EQ(ActorLinkSubActorOf(*l[0]), 5);
+    EXPECT_EQ(ActorLinkSubActorNameOf(*l[0]), "ADMINISTRATOR");
+    EXPECT_EQ(ActorLinkSubActorOf(*l[1]), 3);
+    EXPECT_EQ(ActorLinkActorNameOf(*l[2]), "Administrator");
+    EXPECT_EQ(ActorLinkSubActorNameOf(*l[2]), "Clerk");
+    EXPECT_EQ(ActorLinkDescriptionOf(*l[2]), "About Clerk");
+    EXPECT_EQ(ActorLinkActorNameOf(*l[3]), "Self");
+    EXPECT_EQ(ActorLinkSubActorNameOf(*l[3]), "Self");
 }
 
 TEST_F(GenModelLoaderTest, GivesEveryProcessActorTheActorListOfItsProcess)

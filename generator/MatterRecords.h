@@ -1,9 +1,9 @@
 #pragma once
 // The records of the generator's lists read by name. Each list's records are CGenMatterRecords
-// whose numbered slots mean what that list gives them; the accessors below name the slots of the
-// form item, object, member link, data type, process and web page user lists, so that a slot's
-// meaning is written down once and every reader and writer of those lists goes through them. The
-// slots of the other lists are described in CodeGenerator.h.
+// whose numbered slots mean what that list gives them; the accessors below name the slots list by
+// list, one section each, so that a slot's meaning is written down once and every reader and
+// writer of a list goes through them. The slots of the lists without a section here are described
+// in CodeGenerator.h.
 
 #include "model/GenMatterRecord.h"
 
@@ -976,4 +976,110 @@ inline const CString& WebPageUserUsedByOf(const CGenMatterRecord& page)
 inline void SetWebPageUserUsedBy(CGenMatterRecord& page, const CString& usedBy)
 {
     page.m_strText2 = usedBy;
+}
+
+// ---- Actors (CCodeGenerator::m_pActorList): one record per ACTOR row ----
+
+// The actor's Actor_ID.
+inline long ActorIdOf(const CGenMatterRecord& actor)
+{
+    return actor.m_nNumber1;
+}
+inline void SetActorId(CGenMatterRecord& actor, long id)
+{
+    actor.m_nNumber1 = id;
+}
+
+// 1 while no actor link names the actor as a sub-actor (it stands at the top), else 0.
+inline long ActorIsTopLevel(const CGenMatterRecord& actor)
+{
+    return actor.m_nNumber2;
+}
+inline void SetActorTopLevel(CGenMatterRecord& actor, long topLevel)
+{
+    actor.m_nNumber2 = topLevel;
+}
+
+// The actor's name ("Administrator", ...).
+inline const CString& ActorNameOf(const CGenMatterRecord& actor)
+{
+    return actor.m_strText1;
+}
+inline void SetActorName(CGenMatterRecord& actor, const CString& name)
+{
+    actor.m_strText1 = name;
+}
+
+// The actor's programming name.
+inline const CString& ActorProgrammingNameOf(const CGenMatterRecord& actor)
+{
+    return actor.m_strText2;
+}
+inline void SetActorProgrammingName(CGenMatterRecord& actor, const CString& name)
+{
+    actor.m_strText2 = name;
+}
+
+// The actor's description.
+inline const CString& ActorDescriptionOf(const CGenMatterRecord& actor)
+{
+    return actor.m_strText4;
+}
+inline void SetActorDescription(CGenMatterRecord& actor, const CString& description)
+{
+    actor.m_strText4 = description;
+}
+
+// ---- Actor links (CCodeGenerator::m_pActorLinkList): one record per ACTOR_SUBACTOR row ----
+// Led by one link from no actor (-1) to each top-level actor, so that the hierarchy written to
+// the generated database has its roots. Their email is always empty.
+
+// The actor above, -1 for the link to a top-level actor.
+inline long ActorLinkActorOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber1;
+}
+inline void SetActorLinkActor(CGenMatterRecord& link, long actorId)
+{
+    link.m_nNumber1 = actorId;
+}
+
+// The sub-actor.
+inline long ActorLinkSubActorOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber2;
+}
+inline void SetActorLinkSubActor(CGenMatterRecord& link, long actorId)
+{
+    link.m_nNumber2 = actorId;
+}
+
+// The name of the actor above, empty for a link to a top-level actor.
+inline const CString& ActorLinkActorNameOf(const CGenMatterRecord& link)
+{
+    return link.m_strText1;
+}
+inline void SetActorLinkActorName(CGenMatterRecord& link, const CString& name)
+{
+    link.m_strText1 = name;
+}
+
+// The sub-actor's name.
+inline const CString& ActorLinkSubActorNameOf(const CGenMatterRecord& link)
+{
+    return link.m_strText2;
+}
+inline void SetActorLinkSubActorName(CGenMatterRecord& link, const CString& name)
+{
+    link.m_strText2 = name;
+}
+
+// The sub-actor's description.
+inline const CString& ActorLinkDescriptionOf(const CGenMatterRecord& link)
+{
+    return link.m_strText4;
+}
+inline void SetActorLinkDescription(CGenMatterRecord& link, const CString& description)
+{
+    link.m_strText4 = description;
 }
