@@ -1083,3 +1083,85 @@ inline void SetActorLinkDescription(CGenMatterRecord& link, const CString& descr
 {
     link.m_strText4 = description;
 }
+
+// ---- Form transfers (CCodeGenerator::m_pFormTransferList): one record per Form_And_Transfer row ----
+// What a form hands back to its caller and who may use it, with the form's own names.
+
+// The form (the row's FormingMatter_ID).
+inline long FormTransferFormOf(const CGenMatterRecord& transfer)
+{
+    return transfer.m_nNumber1;
+}
+inline void SetFormTransferForm(CGenMatterRecord& transfer, long formId)
+{
+    transfer.m_nNumber1 = formId;
+}
+
+// The table the form stores into; the model's rows give none (0), and the form item pass's own
+// finding of a form's table takes its place.
+inline long FormTransferTableOf(const CGenMatterRecord& transfer)
+{
+    return transfer.m_nNumber3;
+}
+
+// The objects the form returns, each once, as "name:id" entries joined by ";".
+inline const CString& FormTransferReturnListOf(const CGenMatterRecord& transfer)
+{
+    return transfer.m_strText1;
+}
+inline void SetFormTransferReturnList(CGenMatterRecord& transfer, const CString& returnList)
+{
+    transfer.m_strText1 = returnList;
+}
+
+// The form's reset program, as the model holds it.
+inline void SetFormTransferResetProgram(CGenMatterRecord& transfer, const CString& program)
+{
+    transfer.m_strText2 = program;
+}
+
+// The actors the form is used by, their ids expanded.
+inline const CString& FormTransferUsedByOf(const CGenMatterRecord& transfer)
+{
+    return transfer.m_strText3;
+}
+inline void SetFormTransferUsedBy(CGenMatterRecord& transfer, const CString& usedBy)
+{
+    transfer.m_strText3 = usedBy;
+}
+
+// The form's description.
+inline const CString& FormTransferDescriptionOf(const CGenMatterRecord& transfer)
+{
+    return transfer.m_strText4;
+}
+inline void SetFormTransferDescription(CGenMatterRecord& transfer, const CString& description)
+{
+    transfer.m_strText4 = description;
+}
+
+// The condition under which the form is unable, as the model holds it.
+inline void SetFormTransferUnableCondition(CGenMatterRecord& transfer, const CString& condition)
+{
+    transfer.m_strText5 = condition;
+}
+
+// The form's show name.
+inline const CString& FormTransferShowNameOf(const CGenMatterRecord& transfer)
+{
+    return transfer.m_strText6;
+}
+inline void SetFormTransferShowName(CGenMatterRecord& transfer, const CString& showName)
+{
+    transfer.m_strText6 = showName;
+}
+
+// The form's data type ("Form", "Dialog On Menu", ...).
+inline const CString& FormTransferDataTypeOf(const CGenMatterRecord& transfer)
+{
+    return transfer.m_strText7;
+}
+inline void SetFormTransferDataType(CGenMatterRecord& transfer, const CString& dataType)
+{
+    transfer.m_strText7 = dataType;
+}

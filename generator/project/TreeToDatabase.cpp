@@ -156,11 +156,11 @@ BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString adminis
                                     ") VALUES ";
         std::vector<CString> rows;
         for (CGenMatterRecord* form : RecordsOf(m_pFormTransfers)) {
-            if (form->m_strText6 == "Web Form")
+            if (FormTransferShowNameOf(*form) == "Web Form")
                 continue;
-            rows.push_back("(" + TreeToDatabaseQuoted(IntToText(form->m_nNumber1)) + "," + TreeToDatabaseQuoted(form->m_strText6) + "," +
-                           TreeToDatabaseQuoted(form->m_strText7) + "," + TreeToDatabaseQuoted(form->m_strText3) + "," + TreeToDatabaseQuoted(CString()) + "," +
-                           TreeToDatabaseQuoted(form->m_strText4) + ",'1.0'" + ",'1.0'" + ")");
+            rows.push_back("(" + TreeToDatabaseQuoted(IntToText(FormTransferFormOf(*form))) + "," + TreeToDatabaseQuoted(FormTransferShowNameOf(*form)) + "," +
+                           TreeToDatabaseQuoted(FormTransferDataTypeOf(*form)) + "," + TreeToDatabaseQuoted(FormTransferUsedByOf(*form)) + "," + TreeToDatabaseQuoted(CString()) + "," +
+                           TreeToDatabaseQuoted(FormTransferDescriptionOf(*form)) + ",'1.0'" + ",'1.0'" + ")");
         }
         m_strContext = "Error3! the set _FormFile_UsedBy_ActorSet's record did not be inserted.";
         InsertRows(formColumns, rows);
