@@ -283,13 +283,13 @@ void CGenModelLoader::LoadClassSources(CObList* pDataTypeList, CObList* pClassSo
     sources.Open();
     for (; !sources.IsEOF(); sources.MoveNext()) {
         auto* record = new CGenModelRecord;
-        record->m_nNumber1 = sources.m_Inheritable ? 1 : 0;
-        record->m_strText1 = sources.m_Class_Name;
-        record->m_strText2 = sources.m_Data_Initial_Value;
+        SetClassSourceInheritable(*record, sources.m_Inheritable ? 1 : 0);
+        SetClassSourceClassName(*record, sources.m_Class_Name);
+        SetClassSourceInitialValue(*record, sources.m_Data_Initial_Value);
         CString include = sources.m_Include_Source;
         include.TrimRight(' ');
-        record->m_strText3 = JoinIncludeLines(include);
-        record->m_strText4 = sources.m_Net_Host;
+        SetClassSourceInclude(*record, JoinIncludeLines(include));
+        SetClassSourceNetHost(*record, sources.m_Net_Host);
         pClassSourceList->AddTail(record);
     }
     sources.Close();
@@ -300,9 +300,9 @@ void CGenModelLoader::LoadClassSources(CObList* pDataTypeList, CObList* pClassSo
         CGenMatterRecord* type = RecordAt(pDataTypeList, pos);
         for (POSITION sourcePos = pClassSourceList->GetHeadPosition(); sourcePos;) {
             CGenMatterRecord* source = RecordAt(pClassSourceList, sourcePos);
-            if (source->m_strText1 == DataTypeClassNameOf(*type)) {
-                SetDataTypeInclude(*type, source->m_strText3);
-                SetDataTypeSqlCode(*type, source->m_strText4);
+            if (ClassSourceClassNameOf(*source) == DataTypeClassNameOf(*type)) {
+                SetDataTypeInclude(*type, ClassSourceIncludeOf(*source));
+                SetDataTypeSqlCode(*type, ClassSourceNetHostOf(*source));
                 break;
             }
         }

@@ -208,9 +208,9 @@ TEST_F(GenModelLoaderTest, JoinsIncludeLinesAndHandsClassSourcesToDataTypes)
 
     std::vector<CGenMatterRecord*> s = sources.Records();
     ASSERT_EQ(s.size(), 2u);
-    EXPECT_EQ(s[0]->m_strText3, "#include \"a.h\";#include \"b.h\"");
-    EXPECT_EQ(s[0]->m_nNumber1, 1);
-    EXPECT_EQ(s[1]->m_strText3, "#include \"a.h\";#x");
+    EXPECT_EQ(ClassSourceIncludeOf(*s[0]), "#include \"a.h\";#include \"b.h\"");
+    EXPECT_EQ(ClassSourceInheritable(*s[0]), 1);
+    EXPECT_EQ(ClassSourceIncludeOf(*s[1]), "#include \"a.h\";#x");
     std::vector<CGenMatterRecord*> t = types.Records();
     EXPECT_EQ(t[0]->m_strText5, "#include \"a.h\";#include \"b.h\"");
     EXPECT_EQ(t[0]->m_strText6, "host");

@@ -1165,3 +1165,55 @@ inline void SetFormTransferDataType(CGenMatterRecord& transfer, const CString& d
 {
     transfer.m_strText7 = dataType;
 }
+
+// ---- Class sources (CCodeGenerator::m_pClassSourceList): one record per Class_Source row ----
+
+// 1 when the class may be inherited from, else 0.
+inline long ClassSourceInheritable(const CGenMatterRecord& source)
+{
+    return source.m_nNumber1;
+}
+inline void SetClassSourceInheritable(CGenMatterRecord& source, long inheritable)
+{
+    source.m_nNumber1 = inheritable;
+}
+
+// The class's name.
+inline const CString& ClassSourceClassNameOf(const CGenMatterRecord& source)
+{
+    return source.m_strText1;
+}
+inline void SetClassSourceClassName(CGenMatterRecord& source, const CString& className)
+{
+    source.m_strText1 = className;
+}
+
+// The initial value of a variable of the class.
+inline const CString& ClassSourceInitialValueOf(const CGenMatterRecord& source)
+{
+    return source.m_strText2;
+}
+inline void SetClassSourceInitialValue(CGenMatterRecord& source, const CString& value)
+{
+    source.m_strText2 = value;
+}
+
+// The include lines a user of the class needs, joined by ";".
+inline const CString& ClassSourceIncludeOf(const CGenMatterRecord& source)
+{
+    return source.m_strText3;
+}
+inline void SetClassSourceInclude(CGenMatterRecord& source, const CString& include)
+{
+    source.m_strText3 = include;
+}
+
+// The net host of the class's source.
+inline const CString& ClassSourceNetHostOf(const CGenMatterRecord& source)
+{
+    return source.m_strText4;
+}
+inline void SetClassSourceNetHost(CGenMatterRecord& source, const CString& netHost)
+{
+    source.m_strText4 = netHost;
+}

@@ -335,8 +335,8 @@ void CCodeGenerator::BuildTableClass(long objectId, const CString& objectName,
         CString itemClass = item ? ObjectClassNameOf(*item) : CString();
         CString initial = "NULL";
         for (CGenMatterRecord* source : sources)
-            if (source->m_strText1 == itemClass) {
-                initial = source->m_strText2;
+            if (ClassSourceClassNameOf(*source) == itemClass) {
+                initial = ClassSourceInitialValueOf(*source);
                 break;
             }
         text += itemName + ";  " + itemClass + ";\r\n" + initial + ";\r\n";
