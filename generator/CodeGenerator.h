@@ -9,9 +9,8 @@
 //
 // What the slots of the record lists hold (CGenMatterRecord: texts T1 to T13, numbers N1 to N13),
 // list by list. The objects, the member links, the form items, the data types, the processes, the
-// web page users, the actors and actor links, the form transfers and the class sources are read
-// and written by name through generator/MatterRecords.h; the other lists:
-//   base links:    base object N2, derived object N3, access T1, base class T2, include mark T4
+// web page users, the actors and actor links, the form transfers, the class sources and the base
+// links are read and written by name through generator/MatterRecords.h; the other lists:
 //   process notes: id N1, root process N4 (as a chain's record, ChainEnd.h), include text T2,
 //                  description T4
 //   process-object links: process N1, object N2;  tables: save filter over the class members T4

@@ -54,9 +54,9 @@ CGenMatterRecord* FindVariableOfClass(CObList* pVariableList, const CString& cla
 // Takes the programming name and the initial value of the first variable of the base class.
 void TakeBaseVariable(CGenMatterRecord* link, CObList* pVariableList)
 {
-    if (CGenMatterRecord* variable = FindVariableOfClass(pVariableList, link->m_strText2)) {
-        link->m_strText3 = variable->m_strText2;
-        link->m_strText4 = variable->m_strText3;
+    if (CGenMatterRecord* variable = FindVariableOfClass(pVariableList, BaseLinkBaseClassOf(*link))) {
+        SetBaseLinkBaseVariable(*link, variable->m_strText2);
+        SetBaseLinkBaseVariableValue(*link, variable->m_strText3);
     }
 }
 
@@ -338,23 +338,23 @@ void CGenModelLoader::LoadInheritance(CObList* pObjectList, CObList* pProcessVar
     for (; !bases.IsEOF(); bases.MoveNext()) {
         auto* link = new CGenModelRecord;
         if (bases.m_Rela_ID < 0) {
-            link->m_nNumber1 = publicId;
-            link->m_strText1 = "public";
+            SetBaseLinkAccessId(*link, publicId);
+            SetBaseLinkAccess(*link, "public");
         } else {
-            link->m_nNumber1 = bases.m_Rela_ID;
+            SetBaseLinkAccessId(*link, bases.m_Rela_ID);
             if (CGenMatterRecord* type = FindRecord(pInheritTypeList, bases.m_Rela_ID))
-                link->m_strText1 = type->m_strText1;
+                SetBaseLinkAccess(*link, type->m_strText1);
         }
         if (bases.m_FromMatter_ID < 0) {
-            link->m_nNumber2 = -1;
-            link->m_strText2 = "CObject";
+            SetBaseLinkBaseObject(*link, -1);
+            SetBaseLinkBaseClass(*link, "CObject");
         } else {
-            link->m_nNumber2 = bases.m_FromMatter_ID;
+            SetBaseLinkBaseObject(*link, bases.m_FromMatter_ID);
             if (CGenMatterRecord* object = FindRecord(pObjectList, bases.m_FromMatter_ID))
-                link->m_strText2 = ObjectClassNameOf(*object);
+                SetBaseLinkBaseClass(*link, ObjectClassNameOf(*object));
         }
-        link->m_nNumber3 = bases.m_ToMatter_ID;
-        link->m_nNumber4 = bases.m_Direction;
+        SetBaseLinkDerivedObject(*link, bases.m_ToMatter_ID);
+        SetBaseLinkDirection(*link, bases.m_Direction);
         TakeBaseVariable(link, pProcessVariableList);
         pBaseLinkList->AddTail(link);
     }
@@ -374,12 +374,12 @@ void CGenModelLoader::LoadInheritance(CObList* pObjectList, CObList* pProcessVar
         else
             continue;
         auto* link = new CGenModelRecord;
-        link->m_nNumber1 = publicId;
-        link->m_strText1 = "public";
-        link->m_nNumber2 = -1;
-        link->m_strText2 = base;
-        link->m_nNumber3 = ObjectIdOf(*object);
-        link->m_nNumber4 = 1;
+        SetBaseLinkAccessId(*link, publicId);
+        SetBaseLinkAccess(*link, "public");
+        SetBaseLinkBaseObject(*link, -1);
+        SetBaseLinkBaseClass(*link, base);
+        SetBaseLinkDerivedObject(*link, ObjectIdOf(*object));
+        SetBaseLinkDirection(*link, 1);
         TakeBaseVariable(link, pProcessVariableList);
         pBaseLinkList->AddTail(link);
     }

@@ -258,14 +258,14 @@ TEST_F(GenModelLoaderTest, LinksBaseClassesAndTheImplicitBasesOfTablesAndLists)
                                  {1, "public", -1, "CObject", 20, 1, "", ""},
                                  {1, "public", -1, "CObList", 21, 1, "m_list", ""}};
     for (size_t i = 0; i < l.size(); ++i) {
-        EXPECT_EQ(l[i]->m_nNumber1, expected[i].access) << i;
-        EXPECT_EQ(l[i]->m_strText1, expected[i].accessName) << i;
-        EXPECT_EQ(l[i]->m_nNumber2, expected[i].base) << i;
-        EXPECT_EQ(l[i]->m_strText2, expected[i].baseName) << i;
-        EXPECT_EQ(l[i]->m_nNumber3, expected[i].derived) << i;
-        EXPECT_EQ(l[i]->m_nNumber4, expected[i].direction) << i;
-        EXPECT_EQ(l[i]->m_strText3, expected[i].variable) << i;
-        EXPECT_EQ(l[i]->m_strText4, expected[i].initial) << i;
+        EXPECT_EQ(BaseLinkAccessIdOf(*l[i]), expected[i].access) << i;
+        EXPECT_EQ(BaseLinkAccessOf(*l[i]), expected[i].accessName) << i;
+        EXPECT_EQ(BaseLinkBaseObjectOf(*l[i]), expected[i].base) << i;
+        EXPECT_EQ(BaseLinkBaseClassOf(*l[i]), expected[i].baseName) << i;
+        EXPECT_EQ(BaseLinkDerivedObjectOf(*l[i]), expected[i].derived) << i;
+        EXPECT_EQ(BaseLinkDirectionOf(*l[i]), expected[i].direction) << i;
+        EXPECT_EQ(BaseLinkBaseVariableOf(*l[i]), expected[i].variable) << i;
+        EXPECT_EQ(BaseLinkBaseVariableValueOf(*l[i]), expected[i].initial) << i;
     }
 }
 

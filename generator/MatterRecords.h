@@ -1217,3 +1217,89 @@ inline void SetClassSourceNetHost(CGenMatterRecord& source, const CString& netHo
 {
     source.m_strText4 = netHost;
 }
+
+// ---- Base links (CCodeGenerator::m_pBaseLinkList): one record per INHERIT_MATTER row ----
+// Followed by one link to the library's base for each database table object (CObject) and
+// object list (CObList), which have no row of their own.
+
+// The inherit type (the access) of the link: its Rela_ID, the "public" row's where the row gives
+// none.
+inline long BaseLinkAccessIdOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber1;
+}
+inline void SetBaseLinkAccessId(CGenMatterRecord& link, long accessId)
+{
+    link.m_nNumber1 = accessId;
+}
+
+// The base object, -1 for a base of the library.
+inline long BaseLinkBaseObjectOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber2;
+}
+inline void SetBaseLinkBaseObject(CGenMatterRecord& link, long objectId)
+{
+    link.m_nNumber2 = objectId;
+}
+
+// The object that derives from the base.
+inline long BaseLinkDerivedObjectOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber3;
+}
+inline void SetBaseLinkDerivedObject(CGenMatterRecord& link, long objectId)
+{
+    link.m_nNumber3 = objectId;
+}
+
+// The row's direction, 1 for a library base.
+inline long BaseLinkDirectionOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber4;
+}
+inline void SetBaseLinkDirection(CGenMatterRecord& link, long direction)
+{
+    link.m_nNumber4 = direction;
+}
+
+// The access the class derives by ("public", ...).
+inline const CString& BaseLinkAccessOf(const CGenMatterRecord& link)
+{
+    return link.m_strText1;
+}
+inline void SetBaseLinkAccess(CGenMatterRecord& link, const CString& access)
+{
+    link.m_strText1 = access;
+}
+
+// The base's class name: the base object's, else the library's base ("CObject", "CObList").
+inline const CString& BaseLinkBaseClassOf(const CGenMatterRecord& link)
+{
+    return link.m_strText2;
+}
+inline void SetBaseLinkBaseClass(CGenMatterRecord& link, const CString& className)
+{
+    link.m_strText2 = className;
+}
+
+// The programming name of the first process variable of the base class, where it has one.
+inline const CString& BaseLinkBaseVariableOf(const CGenMatterRecord& link)
+{
+    return link.m_strText3;
+}
+inline void SetBaseLinkBaseVariable(CGenMatterRecord& link, const CString& name)
+{
+    link.m_strText3 = name;
+}
+
+// The initial value of that variable; a first base whose variable has one gets its header
+// included.
+inline const CString& BaseLinkBaseVariableValueOf(const CGenMatterRecord& link)
+{
+    return link.m_strText4;
+}
+inline void SetBaseLinkBaseVariableValue(CGenMatterRecord& link, const CString& value)
+{
+    link.m_strText4 = value;
+}
