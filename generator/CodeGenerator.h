@@ -9,8 +9,9 @@
 //
 // What the slots of the record lists hold (CGenMatterRecord: texts T1 to T13, numbers N1 to N13),
 // list by list. The objects, the member links, the form items, the data types, the processes, the
-// web page users, the actors and actor links, the form transfers, the class sources and the base
-// links are read and written by name through generator/MatterRecords.h; the other lists:
+// web page users, the actors and actor links, the form transfers, the class sources, the base
+// links and the system names are read and written by name through generator/MatterRecords.h; the
+// other lists:
 //   process notes: id N1, root process N4 (as a chain's record, ChainEnd.h), include text T2,
 //                  description T4
 //   process-object links: process N1, object N2;  tables: save filter over the class members T4
@@ -28,7 +29,6 @@
 //   process variables: process id N2, class object id N3, root process id N4, local N5,
 //                  constant N6, root object N7, class name T1, programming name T2,
 //                  initial value T3, source-file text T4
-//   system names:  list name T2, item T3
 
 #include "generator/ObjectRecords.h"
 #include "platform/core/StringArray.h"

@@ -390,9 +390,9 @@ void CGenModelLoader::LoadDefinedNames(CString& uniqueBeginState, CObList* pUser
     auto take = [&uniqueBeginState](CObList* pList, const CString& className, const CString& listName,
                                     const CString& itemName) {
         auto* record = new CGenModelRecord;
-        record->m_strText1 = className;
-        record->m_strText2 = listName;
-        record->m_strText3 = itemName;
+        SetDefinedNameClass(*record, className);
+        SetDefinedNameList(*record, listName);
+        SetDefinedNameItem(*record, itemName);
         pList->AddTail(record);
         if (listName == "Workflow Unique Begin State")
             uniqueBeginState = itemName;

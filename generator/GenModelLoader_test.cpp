@@ -286,9 +286,9 @@ TEST_F(GenModelLoaderTest, TheLastUniqueBeginStateWinsAndSystemNamesComeLast)
     m_loader.LoadDefinedNames(beginState, &user.list, &system.list);
     EXPECT_EQ(beginState, "Sys");
     ASSERT_EQ(user.Records().size(), 2u);
-    EXPECT_EQ(user.Records()[0]->m_strText1, "C");
-    EXPECT_EQ(user.Records()[0]->m_strText2, "Workflow Unique Begin State");
-    EXPECT_EQ(user.Records()[0]->m_strText3, "First");
+    EXPECT_EQ(DefinedNameClassOf(*user.Records()[0]), "C");
+    EXPECT_EQ(DefinedNameListOf(*user.Records()[0]), "Workflow Unique Begin State");
+    EXPECT_EQ(DefinedNameItemOf(*user.Records()[0]), "First");
     EXPECT_EQ(system.Records().size(), 1u);
 
     ExecuteModelSql("DELETE FROM System_Defined_Name");

@@ -1303,3 +1303,36 @@ inline void SetBaseLinkBaseVariableValue(CGenMatterRecord& link, const CString& 
 {
     link.m_strText4 = value;
 }
+
+// ---- System names (CCodeGenerator::m_pSystemNameList): one record per System_Defined_Name row ----
+// The user names (m_pUserNameList), one per User_Name_List_Definition row, are made alike.
+
+// The class the name belongs to.
+inline const CString& DefinedNameClassOf(const CGenMatterRecord& name)
+{
+    return name.m_strText1;
+}
+inline void SetDefinedNameClass(CGenMatterRecord& name, const CString& className)
+{
+    name.m_strText1 = className;
+}
+
+// The list the name is an item of ("Process Parameter Name", ...).
+inline const CString& DefinedNameListOf(const CGenMatterRecord& name)
+{
+    return name.m_strText2;
+}
+inline void SetDefinedNameList(CGenMatterRecord& name, const CString& listName)
+{
+    name.m_strText2 = listName;
+}
+
+// The name itself, the list's item.
+inline const CString& DefinedNameItemOf(const CGenMatterRecord& name)
+{
+    return name.m_strText3;
+}
+inline void SetDefinedNameItem(CGenMatterRecord& name, const CString& itemName)
+{
+    name.m_strText3 = itemName;
+}
