@@ -131,10 +131,10 @@ TEST_F(GenModelLoaderTest, GivesDataTypesTheInitialValueOfTheirClass)
     std::vector<CGenMatterRecord*> t = types.Records();
     ASSERT_EQ(t.size(), std::size(cases) + 1);
     for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(t[i]->m_strText3, cases[i].expected) << cases[i].type;
-        EXPECT_EQ(t[i]->m_strText6, "Long");
+        EXPECT_EQ(DataTypeInitialValueOf(*t[i]), cases[i].expected) << cases[i].type;
+        EXPECT_EQ(DataTypeSqlCodeOf(*t[i]), "Long");
     }
-    EXPECT_EQ(t.back()->m_strText6, "Text(255) NULL");
+    EXPECT_EQ(DataTypeSqlCodeOf(*t.back()), "Text(255) NULL");
     EXPECT_TRUE(m_model.BoxTexts().empty());
 
     AddDataTypeRow("", "long");
@@ -212,9 +212,9 @@ TEST_F(GenModelLoaderTest, JoinsIncludeLinesAndHandsClassSourcesToDataTypes)
     EXPECT_EQ(ClassSourceInheritable(*s[0]), 1);
     EXPECT_EQ(ClassSourceIncludeOf(*s[1]), "#include \"a.h\";#x");
     std::vector<CGenMatterRecord*> t = types.Records();
-    EXPECT_EQ(t[0]->m_strText5, "#include \"a.h\";#include \"b.h\"");
-    EXPECT_EQ(t[0]->m_strText6, "host");
-    EXPECT_EQ(t[1]->m_strText5, "");
+    EXPECT_EQ(DataTypeIncludeOf(*t[0]), "#include \"a.h\";#include \"b.h\"");
+    EXPECT_EQ(DataTypeSqlCodeOf(*t[0]), "host");
+    EXPECT_EQ(DataTypeIncludeOf(*t[1]), "");
 }
 
 TEST_F(GenModelLoaderTest, LinksBaseClassesAndTheImplicitBasesOfTablesAndLists)
@@ -225,10 +225,10 @@ TEST_F(GenModelLoaderTest, LinksBaseClassesAndTheImplicitBasesOfTablesAndLists)
     ExecuteModelSql("INSERT INTO INHERIT_MATTER (Rela_ID, FromMatter_ID, ToMatter_ID, Direction) VALUES (2, 7, 8, 1)");
     RecordList objects, variables, types, links;
     CGenMatterRecord* base = objects.Add(7);
-    base->m_strText4 = "CBase__7";
-    base->m_strText7 = "Object";
-    objects.Add(20)->m_strText7 = "Database Table Matter";
-    objects.Add(21)->m_strText7 = "Object List";
+    SetObjectClassName(*base, "CBase__7");
+    SetObjectDataType(*base, "Object");
+    SetObjectDataType(*objects.Add(20), "Database Table Matter");
+    SetObjectDataType(*objects.Add(21), "Object List");
     CGenMatterRecord* variable = variables.Add(1);
     variable->m_strText1 = "CBase__7";
     variable->m_strText2 = "m_base";

@@ -579,6 +579,10 @@ inline void SetMemberLinkKeyFlags(CGenMatterRecord& link, long flags)
 }
 
 // The table the member is a column of: the container, where it is a database table.
+inline long MemberLinkTableIdOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber10;
+}
 inline void SetMemberLinkTableId(CGenMatterRecord& link, long tableId)
 {
     link.m_nNumber10 = tableId;
@@ -953,6 +957,10 @@ inline void SetProcessParameters(CGenMatterRecord& process, const CString& param
 // ---- Web page users (CCodeGenerator::m_pWebPageUserList): one record per web page ----
 
 // The web page's Matter_ID.
+inline long WebPageUserPageOf(const CGenMatterRecord& page)
+{
+    return page.m_nNumber1;
+}
 inline void SetWebPageUserPage(CGenMatterRecord& page, long pageId)
 {
     page.m_nNumber1 = pageId;

@@ -9,6 +9,7 @@
 #include "common/Globals.h"
 #include "common/TextConversions.h"
 #include "generator/CodeGenerator.h"
+#include "generator/MatterRecords.h"
 #include "resource.h"
 #include "testing/DialogScript.h"
 #include "testing/OrvoTest.h"
@@ -313,39 +314,39 @@ TEST_F(ObjectPreparationTest, TheSmallModelGivesItsRecordsFieldByField)
 
     CGenMatterRecord* order = Find(generator->m_pObjectList, 12);
     ASSERT_NE(order, nullptr);
-    EXPECT_EQ(order->m_nNumber2, 2) << "the last of its processes";
-    EXPECT_EQ(order->m_nNumber4, 12);
-    EXPECT_EQ(order->m_nNumber5, 10);
-    EXPECT_EQ(order->m_nNumber6, 0);
-    EXPECT_EQ(order->m_strText1, "Order");
-    EXPECT_EQ(order->m_strText4, "Order") << "a top object's class is its name";
-    EXPECT_EQ(order->m_strText5, "OOrder__12");
-    EXPECT_EQ(order->m_strText7, "Folder") << "an object with a process";
-    EXPECT_EQ(order->m_strText8, "global") << "a static top object";
+    EXPECT_EQ(ObjectOwnerOf(*order), 2) << "the last of its processes";
+    EXPECT_EQ(ObjectRootIdOf(*order), 12);
+    EXPECT_EQ(ObjectXOf(*order), 10);
+    EXPECT_EQ(ObjectYOf(*order), 0);
+    EXPECT_EQ(ObjectNameOf(*order), "Order");
+    EXPECT_EQ(ObjectClassNameOf(*order), "Order") << "a top object's class is its name";
+    EXPECT_EQ(ObjectInstanceNameOf(*order), "OOrder__12");
+    EXPECT_EQ(ObjectDataTypeOf(*order), "Folder") << "an object with a process";
+    EXPECT_EQ(ObjectStorageOf(*order), "global") << "a static top object";
 
     CGenMatterRecord* form = Find(generator->m_pObjectList, 30);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->m_strText1, "Order_Form");
-    EXPECT_EQ(form->m_strText4, "COrder_Form__30");
-    EXPECT_EQ(form->m_nNumber4, 12);
-    EXPECT_EQ(form->m_nNumber10, 12);
-    EXPECT_EQ(form->m_strText12, "Order");
-    EXPECT_EQ(form->m_strText8, "static") << "a global member object";
-    EXPECT_EQ(form->m_strText11, "The \"order\" form") << "the designer's text, as typed";
-    EXPECT_EQ(form->m_strText9, "Order Form");
+    EXPECT_EQ(ObjectNameOf(*form), "Order_Form");
+    EXPECT_EQ(ObjectClassNameOf(*form), "COrder_Form__30");
+    EXPECT_EQ(ObjectRootIdOf(*form), 12);
+    EXPECT_EQ(ObjectContainerIdOf(*form), 12);
+    EXPECT_EQ(ObjectContainerNameOf(*form), "Order");
+    EXPECT_EQ(ObjectStorageOf(*form), "static") << "a global member object";
+    EXPECT_EQ(ObjectFormShowNameOf(*form), "The \"order\" form") << "the designer's text, as typed";
+    EXPECT_EQ(ObjectShowNameOf(*form), "Order Form");
 
     CGenMatterRecord* member = Find(generator->m_pMemberList, 20, 21);
     ASSERT_NE(member, nullptr);
-    EXPECT_EQ(member->m_strText1, "Staff");
-    EXPECT_EQ(member->m_strText2, "User_Name");
-    EXPECT_EQ(member->m_nNumber7, 1);
-    EXPECT_EQ(member->m_nNumber10, 20);
-    EXPECT_EQ(member->m_nNumber9, 1);
-    EXPECT_EQ(member->m_strText5, "Staff");
-    EXPECT_EQ(member->m_strText11, "Database Table");
+    EXPECT_EQ(MemberLinkContainerNameOf(*member), "Staff");
+    EXPECT_EQ(MemberLinkMemberNameOf(*member), "User_Name");
+    EXPECT_EQ(MemberLinkContainerIsTable(*member), 1);
+    EXPECT_EQ(MemberLinkTableIdOf(*member), 20);
+    EXPECT_EQ(MemberLinkKeyFlagsOf(*member), 1);
+    EXPECT_EQ(MemberLinkClassNameOf(*member), "Staff");
+    EXPECT_EQ(MemberLinkContainerTypeOf(*member), "Database Table");
     CGenMatterRecord* key = Find(generator->m_pObjectList, 21);
-    EXPECT_EQ(key->m_nNumber7, 1) << "a column of a table";
-    EXPECT_EQ(key->m_strText4, "CString");
+    EXPECT_EQ(ObjectInTable(*key), 1) << "a column of a table";
+    EXPECT_EQ(ObjectClassNameOf(*key), "CString");
 
     ASSERT_EQ(RecordsOf(generator->m_pTableList).size(), 1u);
     CGenMatterRecord* table = RecordsOf(generator->m_pTableList)[0];
