@@ -129,8 +129,8 @@ void CCodeGenerator::DeclareProcessMethod(long classObjectId, long processId, CS
         if (open >= 0) {
             CString name = "_Var";
             for (CGenMatterRecord* row : RecordsOf(m_pSystemNameList))
-                if (row->m_strText2 == "Process Parameter Name") {
-                    name = row->m_strText3;
+                if (DefinedNameListOf(*row) == "Process Parameter Name") {
+                    name = DefinedNameItemOf(*row);
                     break;
                 }
             P = P.Mid(open + 1);

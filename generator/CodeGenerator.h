@@ -10,16 +10,11 @@
 // What the slots of the record lists hold (CGenMatterRecord: texts T1 to T13, numbers N1 to N13),
 // list by list. The objects, the member links, the form items, the data types, the processes, the
 // lists of the process and workflow phases (process notes, process-object links, process classes,
-// workflow states, links, boxes and box links, sub-process links, process variables) and the web
-// page users are read and written by name through generator/MatterRecords.h; the other lists:
-//   actors:        name T1;  actor links: id N1, member id N2, member name T2,
-//                  description T4 (email is always empty)
-//   form transfers: form id N1, used by names T3, description T4, form show name T6,
-//                  form data type T7
-//   class sources: class name T1, initial value T2
-//   base links:    base object N2, derived object N3, access T1, base class T2, include mark T4
+// workflow states, links, boxes and box links, sub-process links, process variables), the web
+// page users, the actors and actor links, the form transfers, the class sources, the base links
+// and the system names are read and written by name through generator/MatterRecords.h; the other
+// lists:
 //   tables:        save filter over the class members T4
-//   system names:  list name T2, item T3
 
 #include "generator/ObjectRecords.h"
 #include "platform/core/StringArray.h"

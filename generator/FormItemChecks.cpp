@@ -196,8 +196,8 @@ void CCodeGenerator::HideUnlinkedButtons()
             if (known == formTables.end()) {
                 long table = -1;
                 for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList))
-                    if (transfer->m_nNumber1 == FormItemFormOf(*item)) {
-                        table = transfer->m_nNumber3;
+                    if (FormTransferFormOf(*transfer) == FormItemFormOf(*item)) {
+                        table = FormTransferTableOf(*transfer);
                         break;
                     }
                 auto items = m_formItemTables.find(FormItemFormOf(*item));
@@ -233,7 +233,7 @@ void CCodeGenerator::MarkDisplayAllButtons()
     for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList)) {
         CGenMatterRecord* button = nullptr;
         for (CGenMatterRecord* item : items)
-            if (FormItemFormOf(*item) == transfer->m_nNumber1 && FormItemKindOf(*item) == "Button Display All") {
+            if (FormItemFormOf(*item) == FormTransferFormOf(*transfer) && FormItemKindOf(*item) == "Button Display All") {
                 button = item;
                 break;
             }
@@ -242,7 +242,7 @@ void CCodeGenerator::MarkDisplayAllButtons()
         SetFormItemSpecial(*button, CString());
         CString list, marks;
         BOOL bKept = FALSE, bOwnSeen = FALSE;
-        CString rest = transfer->m_strText1;
+        CString rest = FormTransferReturnListOf(*transfer);
         while (!rest.IsEmpty()) {
             int semicolon = rest.Find(';');
             CString entry = semicolon >= 0 ? rest.Left(semicolon) : rest;
@@ -276,7 +276,7 @@ void CCodeGenerator::MarkDisplayAllButtons()
                     marks += "; !" + entry;
                 }
             }
-        transfer->m_strText1 = list;
+        SetFormTransferReturnList(*transfer, list);
         SetFormItemSpecial(*button, marks);
     }
 }

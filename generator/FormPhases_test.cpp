@@ -7,6 +7,7 @@
 #include "dialogs/SelectOneDlg.h"
 #include "common/Globals.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "testing/DialogScript.h"
 #include "testing/OrvoTest.h"
@@ -52,7 +53,7 @@ protected:
     static CGenMatterRecord* Item(CCodeGenerator& generator, long id)
     {
         for (CGenMatterRecord* item : Fixture::Records(generator.m_pFormItemList))
-            if (item->m_nNumber2 == id)
+            if (FormItemIdOf(*item) == id)
                 return item;
         ADD_FAILURE() << "no item " << id;
         static CGenMatterRecord none;
@@ -93,13 +94,13 @@ TEST_F(FormItemPassTest, FormTransfersListEachReturnedObjectOnceAndReportTheDupl
 
     auto transfers = Fixture::Records(generator->m_pFormTransferList);
     ASSERT_EQ(transfers.size(), 3u);
-    EXPECT_EQ(transfers[0]->m_nNumber1, 30);
-    EXPECT_EQ(transfers[0]->m_strText1, "Qty:4;Price:3");
-    EXPECT_EQ(transfers[0]->m_strText6, "Order Form");
-    EXPECT_EQ(transfers[0]->m_strText7, "Form On Menu");
-    EXPECT_EQ(transfers[1]->m_strText1, "");
+    EXPECT_EQ(FormTransferFormOf(*transfers[0]), 30);
+    EXPECT_EQ(FormTransferReturnListOf(*transfers[0]), "Qty:4;Price:3");
+    EXPECT_EQ(FormTransferShowNameOf(*transfers[0]), "Order Form");
+    EXPECT_EQ(FormTransferDataTypeOf(*transfers[0]), "Form On Menu");
+    EXPECT_EQ(FormTransferReturnListOf(*transfers[1]), "");
     // Every one of 201 return variables is kept.
-    EXPECT_EQ(transfers[2]->m_strText1.Replace(";", ";"), 200);
+    EXPECT_EQ(CString(FormTransferReturnListOf(*transfers[2])).Replace(";", ";"), 200);
     const CString notANumber = "Error! In the form (ID= 30)\nthe 'Return Variable' 'x' has no number as its id.";
     EXPECT_EQ(m_model.BoxTexts(), (std::vector<CString>{notANumber, kDuplicateError}));
     EXPECT_EQ(generator->m_bDataError, 1);
@@ -172,22 +173,22 @@ TEST_F(FormItemPassTest, ItemRecordsCarryTheRowsNumbersAndFlags)
     });
 
     for (const FlagCase& test : cases)
-        EXPECT_EQ(Item(*generator, test.item)->m_nNumber9, test.wantFlags) << test.item;
-    EXPECT_EQ(Item(*generator, 49)->m_nNumber9 & 0x2, 0);
+        EXPECT_EQ(FormItemFlagsOf(*Item(*generator, test.item)), test.wantFlags) << test.item;
+    EXPECT_EQ(FormItemFlagsOf(*Item(*generator, 49)) & 0x2, 0);
     EXPECT_EQ(m_model.Model().CountRows("FORM_SUBMATTER", "SubMatter_ID = 49 AND Allow_Change_Value = 0"), 1);
     EXPECT_EQ(m_model.Model().CountRows("FORM_SUBMATTER", "SubMatter_ID = 50 AND Allow_Change_Value = 0"), 0);
-    EXPECT_EQ(Item(*generator, 52)->m_nNumber4, 52);
-    EXPECT_EQ(Item(*generator, 53)->m_nNumber4, -1);
-    EXPECT_EQ(Item(*generator, 53)->m_strText2, "");
+    EXPECT_EQ(FormItemEqualToOf(*Item(*generator, 52)), 52);
+    EXPECT_EQ(FormItemEqualToOf(*Item(*generator, 53)), -1);
+    EXPECT_EQ(FormItemRuleOf(*Item(*generator, 53)), "");
     CGenMatterRecord* edit = Item(*generator, 54);
-    EXPECT_EQ(edit->m_nNumber1, 30);
-    EXPECT_EQ(edit->m_nNumber3, 1);
-    EXPECT_EQ(edit->m_nNumber6, -1);
-    EXPECT_EQ(edit->m_nNumber8, 7);
-    EXPECT_EQ(edit->m_nNumber10, 9);
-    EXPECT_EQ(edit->m_nNumber11, 90);
-    EXPECT_EQ(edit->m_nNumber12, 2);
-    EXPECT_EQ(edit->m_strText1, "EditBox");
+    EXPECT_EQ(FormItemFormOf(*edit), 30);
+    EXPECT_EQ(FormItemLineCountOf(*edit), 1);
+    EXPECT_EQ(FormItemContainerOf(*edit), -1);
+    EXPECT_EQ(FormItemLeftOf(*edit), 7);
+    EXPECT_EQ(FormItemRightOf(*edit), 9);
+    EXPECT_EQ(FormItemWebElementOf(*edit), 90);
+    EXPECT_EQ(FormItemPageOf(*edit), 2);
+    EXPECT_EQ(FormItemKindOf(*edit), "EditBox");
     // Web items stand in reverse row order, form items in row order.
     auto webItems = Fixture::Records(generator->m_pFormItemDetailList);
     ASSERT_EQ(webItems.size(), 14u);
@@ -195,13 +196,13 @@ TEST_F(FormItemPassTest, ItemRecordsCarryTheRowsNumbersAndFlags)
     EXPECT_EQ(webItems[1]->m_nNumber3, 90);
     EXPECT_EQ(webItems[1]->m_nNumber4, 11);
     EXPECT_EQ(webItems[1]->m_nNumber5, 12);
-    EXPECT_EQ(Fixture::Records(generator->m_pFormItemList).back()->m_nNumber2, 55);
+    EXPECT_EQ(FormItemIdOf(*Fixture::Records(generator->m_pFormItemList).back()), 55);
 
     // A run for one submit form makes records of its items only.
     auto single = Run([](CCodeGenerator& g) { Fixture::AddObjectRecord(g, 55, "Item", "", "long"); }, 31);
     auto items = Fixture::Records(single->m_pFormItemList);
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0]->m_nNumber2, 55);
+    EXPECT_EQ(FormItemIdOf(*items[0]), 55);
 }
 
 TEST_F(FormItemPassTest, ValueTextsFollowTheItemKind)
@@ -274,11 +275,11 @@ TEST_F(FormItemPassTest, ValueTextsFollowTheItemKind)
     });
 
     for (const ValueCase& test : cases)
-        EXPECT_EQ(Item(*generator, test.item)->m_strText2, test.want) << test.item;
-    EXPECT_EQ(Item(*generator, 49)->m_strText2, "Unit Price:3");
-    EXPECT_EQ(Item(*generator, 50)->m_strText2, "");
+        EXPECT_EQ(FormItemRuleOf(*Item(*generator, test.item)), test.want) << test.item;
+    EXPECT_EQ(FormItemRuleOf(*Item(*generator, 49)), "Unit Price:3");
+    EXPECT_EQ(FormItemRuleOf(*Item(*generator, 50)), "");
     for (const EqualCase& test : equals)
-        EXPECT_EQ(Item(*generator, test.item)->m_strText2, test.want) << test.type;
+        EXPECT_EQ(FormItemRuleOf(*Item(*generator, test.item)), test.want) << test.type;
     const CString loginError = "Error  ! the 'Button Login' (id=46) must be appointed two items to check as a user "
                                "name and a password.\nYou should define them for the 'Button Login' in a form (id=30).";
     auto boxes = m_model.BoxTexts();
@@ -327,7 +328,7 @@ TEST_F(FormItemPassTest, RunTextsTakeTheCurrentNames)
         Fixture::AddObjectRecord(g, 3, "Price");
         Fixture::AddObjectRecord(g, 41, "Run");
     });
-    EXPECT_EQ(Item(*generator, 41)->m_strText3, "Price:3;Price:3");
+    EXPECT_EQ(FormItemRunTextOf(*Item(*generator, 41)), "Price:3;Price:3");
 }
 
 TEST_F(FormItemPassTest, ResetExpressionsKeepTheValueOfAnAssignmentToTheItem)
@@ -376,7 +377,7 @@ TEST_F(FormItemPassTest, ResetExpressionsKeepTheValueOfAnAssignmentToTheItem)
     });
 
     for (const ResetCase& test : cases)
-        EXPECT_EQ(Item(*generator, test.item)->m_strText6, test.want) << test.item;
+        EXPECT_EQ(FormItemResetExpressionOf(*Item(*generator, test.item)), test.want) << test.item;
     const CString doubled = "Caution! See the definition of the item 'Cost' in form (ID=30).\n"
                             "It has a reset value expression 'Round(Round(Price:3))'.\n"
                             "Please design the two same function symbols in one resetting data box.";
@@ -384,11 +385,11 @@ TEST_F(FormItemPassTest, ResetExpressionsKeepTheValueOfAnAssignmentToTheItem)
     EXPECT_EQ(generator->m_bDataError, 1);
     EXPECT_EQ(m_model.LogText().Find("Round(Round"), -1);
     CGenMatterRecord* grid = Item(*generator, 25);
-    EXPECT_EQ(grid->m_strText1, "ListBox");
-    EXPECT_EQ(grid->m_strText6, "_DECIMAL_FORMAT_S_(Grid:25,2)");
-    EXPECT_EQ(grid->m_strText4, "Database Table");
-    EXPECT_EQ(grid->m_nNumber6, 20);
-    EXPECT_EQ(grid->m_strText10, "Grid");
+    EXPECT_EQ(FormItemKindOf(*grid), "ListBox");
+    EXPECT_EQ(FormItemResetExpressionOf(*grid), "_DECIMAL_FORMAT_S_(Grid:25,2)");
+    EXPECT_EQ(FormItemOwnerTypeOf(*grid), "Database Table");
+    EXPECT_EQ(FormItemContainerOf(*grid), 20);
+    EXPECT_EQ(FormItemNameOf(*grid), "Grid");
 }
 
 TEST_F(FormItemPassTest, ConditionsBecomeGeneratedCodeWithItemVariables)
@@ -423,9 +424,9 @@ TEST_F(FormItemPassTest, ConditionsBecomeGeneratedCodeWithItemVariables)
     });
 
     for (const ConditionCase& test : cases)
-        EXPECT_EQ(Item(*generator, test.item)->m_strText7, test.want) << test.item;
-    EXPECT_EQ(Item(*generator, 41)->m_strText8, "Price_3==1");
-    EXPECT_EQ(Item(*generator, 42)->m_strText8, "FALSE");
+        EXPECT_EQ(FormItemHidingConditionOf(*Item(*generator, test.item)), test.want) << test.item;
+    EXPECT_EQ(FormItemDisableConditionOf(*Item(*generator, 41)), "Price_3==1");
+    EXPECT_EQ(FormItemDisableConditionOf(*Item(*generator, 42)), "FALSE");
     const CString deleted = "Error! In the Hiding-Condition of item (id= 45 ) on form ( id= 30 ) \r\n"
                             "some id (= 99 ) did not exist its object,  Please chech it first before continue to code.\n";
     EXPECT_EQ(m_model.BoxTexts(), std::vector<CString>{deleted});
@@ -521,7 +522,7 @@ TEST_F(FormItemPassTest, MoveButtonsTakeTheListItemsOfTheirFormsGroups)
             Fixture::AddObjectRecord(g, button.item, "Mover");
     });
     for (const auto& button : buttons)
-        EXPECT_EQ(Item(*generator, button.item)->m_strText9, button.want) << button.item;
+        EXPECT_EQ(FormItemSpecialOf(*Item(*generator, button.item)), button.want) << button.item;
     // The model keeps the list as the designer wrote it.
     EXPECT_EQ(m_model.Model().CountRows("FORM_SUBMATTER", "SubMatter_ID = 41 AND Form_Special = ':3;;'"), 1);
 }
@@ -545,10 +546,10 @@ TEST_F(FormItemPassTest, FiltersOfOneFormAndTableAreJoined)
         }
     });
     const CString joined = "x > 1\r\n\t\t\t\t\t\t\t+ \" AND \" + y < 2";
-    EXPECT_EQ(Item(*generator, 21)->m_strText2, joined);
-    EXPECT_EQ(Item(*generator, 22)->m_strText2, joined);
-    EXPECT_EQ(Item(*generator, 24)->m_strText2, joined);
-    EXPECT_EQ(Item(*generator, 23)->m_strText2, "z = 3");
+    EXPECT_EQ(FormItemRuleOf(*Item(*generator, 21)), joined);
+    EXPECT_EQ(FormItemRuleOf(*Item(*generator, 22)), joined);
+    EXPECT_EQ(FormItemRuleOf(*Item(*generator, 24)), joined);
+    EXPECT_EQ(FormItemRuleOf(*Item(*generator, 23)), "z = 3");
 }
 
 bool HasBox(const std::vector<CString>& boxes, const CString& text)
@@ -635,7 +636,7 @@ TEST_F(FormItemPassTest, ButtonChecksReportWhatAButtonLacks)
     for (auto [item, hidden] : {std::pair{41, "TRUE"}, std::pair{42, "FALSE"}, std::pair{47, "FALSE"},
                                 std::pair{48, "TRUE"}, std::pair{58, "TRUE"}, std::pair{59, "TRUE"},
                                 std::pair{161, "FALSE"}})
-        EXPECT_EQ(Item(*generator, item)->m_strText7, hidden) << item;
+        EXPECT_EQ(FormItemHidingConditionOf(*Item(*generator, item)), hidden) << item;
     EXPECT_EQ(generator->m_nDeleteButtonCount, 51);
     ASSERT_EQ(generator->m_nDeleteButtonItemIds.size(), 51u);
     EXPECT_EQ(generator->m_nDeleteButtonItemIds[50], 150);
@@ -664,7 +665,7 @@ TEST_F(FormItemPassTest, SelectRulesReachTheFieldsOfTheButtonsTable)
         Fixture::AddMemberRecord(g, 9, 13);
         Fixture::AddMemberRecord(g, 9, 41);
     });
-    CString rule = Item(*generator, 41)->m_strText2;
+    CString rule = FormItemRuleOf(*Item(*generator, 41));
     EXPECT_GE(rule.Find("pCOrdersSet->m_Amount"), 0) << rule;
     EXPECT_GE(rule.Find("Name_12"), 0) << rule;
     EXPECT_GE(rule.Find("theCnv.String_To_DateTime(Born_13)"), 0) << rule;
@@ -700,7 +701,7 @@ TEST_F(FormItemPassTest, LoginButtonsGetTheTableOfTheirFormsItems)
         Fixture::AddMemberRecord(g, 63, 64);
     });
 
-    EXPECT_EQ(Item(*generator, 51)->m_nNumber7, 60);
+    EXPECT_EQ(FormItemTargetFormOf(*Item(*generator, 51)), 60);
     EXPECT_EQ(m_model.Model().CountRows("FORM_SUBMATTER", "SubMatter_ID = 51 AND Run_A_Dialog_Form = 60"), 1);
     EXPECT_EQ(m_model.Model().CountRows("FORM_SUBMATTER", "SubMatter_ID = 53 AND Run_A_Dialog_Form = 60"), 1);
     auto missing = [](long id) {
@@ -728,11 +729,11 @@ TEST_F(FormItemPassTest, TheDisplayAllButtonMarksItsPlaceInTheReturnedData)
     });
     auto transfers = Fixture::Records(generator->m_pFormTransferList);
     ASSERT_EQ(transfers.size(), 2u);
-    EXPECT_EQ(transfers[0]->m_strText1, "Xpos:5;Btn:7");
-    EXPECT_EQ(Item(*generator, 7)->m_strText9, "; !Btn:7");
+    EXPECT_EQ(FormTransferReturnListOf(*transfers[0]), "Xpos:5;Btn:7");
+    EXPECT_EQ(FormItemSpecialOf(*Item(*generator, 7)), "; !Btn:7");
     // A button missing from the list is added at its end.
-    EXPECT_EQ(transfers[1]->m_strText1, "Xpos:5;All:8");
-    EXPECT_EQ(Item(*generator, 8)->m_strText9, "; !All:8");
+    EXPECT_EQ(FormTransferReturnListOf(*transfers[1]), "Xpos:5;All:8");
+    EXPECT_EQ(FormItemSpecialOf(*Item(*generator, 8)), "; !All:8");
 }
 
 // ---- Submit targets, web page users and table key conditions ----
@@ -822,11 +823,11 @@ TEST_F(FormItemPassTest, WebPagesKeepTheirLastNamedUsers)
     auto generator = Run([](CCodeGenerator&) {});
     auto pages = Fixture::Records(generator->m_pWebPageUserList);
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(pages[0]->m_nNumber1, 81);
-    EXPECT_EQ(pages[0]->m_strText1, "");
-    EXPECT_EQ(pages[0]->m_strText2, "Clerk");
-    EXPECT_EQ(pages[1]->m_nNumber1, 80);
-    EXPECT_EQ(pages[1]->m_strText1, "Shop Page");
+    EXPECT_EQ(WebPageUserPageOf(*pages[0]), 81);
+    EXPECT_EQ(WebPageUserShowNameOf(*pages[0]), "");
+    EXPECT_EQ(WebPageUserUsedByOf(*pages[0]), "Clerk");
+    EXPECT_EQ(WebPageUserPageOf(*pages[1]), 80);
+    EXPECT_EQ(WebPageUserShowNameOf(*pages[1]), "Shop Page");
 }
 
 TEST_F(FormItemPassTest, KeyedTablesGiveTheirMembersTheKeyCondition)
@@ -848,9 +849,9 @@ TEST_F(FormItemPassTest, KeyedTablesGiveTheirMembersTheKeyCondition)
     auto members = Fixture::Records(generator->m_pMemberList);
     ASSERT_EQ(members.size(), 5u);
     for (int i : {0, 1, 2})
-        EXPECT_EQ(members[i]->m_strText12, "_nTotal_Of_COrdersSet > 1 && OrderNo_21 > 0 && Customer_22!=\"\"");
-    EXPECT_EQ(members[3]->m_strText12, "");
-    EXPECT_EQ(members[4]->m_strText12, "_nTotal_Of_CBatchSet > 1 && BatchNo_28 > 0");
+        EXPECT_EQ(MemberLinkKeyConditionOf(*members[i]), "_nTotal_Of_COrdersSet > 1 && OrderNo_21 > 0 && Customer_22!=\"\"");
+    EXPECT_EQ(MemberLinkKeyConditionOf(*members[3]), "");
+    EXPECT_EQ(MemberLinkKeyConditionOf(*members[4]), "_nTotal_Of_CBatchSet > 1 && BatchNo_28 > 0");
 }
 
 } // namespace

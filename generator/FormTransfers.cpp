@@ -51,10 +51,11 @@ void CCodeGenerator::ReadFormTransfers()
     transfers.Open();
     for (; !transfers.IsEOF(); transfers.MoveNext()) {
         auto* record = new CGenMatterRecord;
-        record->m_nNumber1 = transfers.m_FormingMatter_ID;
+        SetFormTransferForm(*record, transfers.m_FormingMatter_ID);
         m_pFormTransferList->AddTail(record);
         CString formIdText = IntToText((int)transfers.m_FormingMatter_ID);
 
+        CString returnList;
         std::unordered_set<long> returnIds;
         BOOL bDuplicate = FALSE;
         long duplicateId = 0;
@@ -88,25 +89,26 @@ void CCodeGenerator::ReadFormTransfers()
                 continue;
             }
             if (CGenMatterRecord* object = FindObject(id)) {
-                if (!record->m_strText1.IsEmpty())
-                    record->m_strText1 += ";";
-                record->m_strText1 += ObjectNameOf(*object) + ":" + IntToText((int)id);
+                if (!returnList.IsEmpty())
+                    returnList += ";";
+                returnList += ObjectNameOf(*object) + ":" + IntToText((int)id);
             }
         }
+        SetFormTransferReturnList(*record, returnList);
 
-        record->m_strText2 = transfers.m_Reset_Program;
-        record->m_strText5 = transfers.m_Condition_Of_Unable;
+        SetFormTransferResetProgram(*record, transfers.m_Reset_Program);
+        SetFormTransferUnableCondition(*record, transfers.m_Condition_Of_Unable);
         CString usedBy = transfers.m_Used_By;
         usedBy.TrimLeft();
-        record->m_strText3 = theModelService.ExpandActorIds(0, usedBy);
-        record->m_strText4 = transfers.m_Discription;
+        SetFormTransferUsedBy(*record, theModelService.ExpandActorIds(0, usedBy));
+        SetFormTransferDescription(*record, transfers.m_Discription);
 
         CMatterSet form(theModelDatabase.m_pDatabase);
         form.m_strFilter = "Matter_ID = " + formIdText;
         form.Open();
         if (!form.IsEOF()) {
-            record->m_strText6 = form.m_FormShow_Name;
-            record->m_strText7 = form.m_Data_Type;
+            SetFormTransferShowName(*record, form.m_FormShow_Name);
+            SetFormTransferDataType(*record, form.m_Data_Type);
         }
         form.Close();
 

@@ -54,9 +54,9 @@ CGenMatterRecord* FindVariableOfClass(CObList* pVariableList, const CString& cla
 // Takes the programming name and the initial value of the first variable of the base class.
 void TakeBaseVariable(CGenMatterRecord* link, CObList* pVariableList)
 {
-    if (CGenMatterRecord* variable = FindVariableOfClass(pVariableList, link->m_strText2)) {
-        link->m_strText3 = ProcessVariableNameOf(*variable);
-        link->m_strText4 = ProcessVariableInitialValueOf(*variable);
+    if (CGenMatterRecord* variable = FindVariableOfClass(pVariableList, BaseLinkBaseClassOf(*link))) {
+        SetBaseLinkBaseVariable(*link, ProcessVariableNameOf(*variable));
+        SetBaseLinkBaseVariableValue(*link, ProcessVariableInitialValueOf(*variable));
     }
 }
 
@@ -78,11 +78,11 @@ void CGenModelLoader::LoadActors(CString& administratorRef, CObList* pActorList,
     actors.Open();
     for (; !actors.IsEOF(); actors.MoveNext()) {
         auto* record = new CGenModelRecord;
-        record->m_nNumber1 = actors.m_Actor_ID;
-        record->m_nNumber2 = 1;
-        record->m_strText1 = actors.m_Name;
-        record->m_strText2 = actors.m_Programming_Actor_Name;
-        record->m_strText4 = actors.m_Description;
+        SetActorId(*record, actors.m_Actor_ID);
+        SetActorTopLevel(*record, 1);
+        SetActorName(*record, actors.m_Name);
+        SetActorProgrammingName(*record, actors.m_Programming_Actor_Name);
+        SetActorDescription(*record, actors.m_Description);
         pActorList->AddTail(record);
         CString lowerName = actors.m_Name;
         lowerName.MakeLower();
@@ -95,20 +95,20 @@ void CGenModelLoader::LoadActors(CString& administratorRef, CObList* pActorList,
     links.Open();
     for (; !links.IsEOF(); links.MoveNext()) {
         auto* link = new CGenModelRecord;
-        link->m_nNumber1 = links.m_Actor_ID;
-        link->m_nNumber2 = links.m_SubActor_ID;
+        SetActorLinkActor(*link, links.m_Actor_ID);
+        SetActorLinkSubActor(*link, links.m_SubActor_ID);
         // An actor that is its own sub-actor answers both look-ups and so gives both hits.
         int hits = 0;
         for (POSITION pos = pActorList->GetHeadPosition(); pos && hits < 2;) {
             CGenMatterRecord* actor = RecordAt(pActorList, pos);
-            if (actor->m_nNumber1 == link->m_nNumber1) {
-                link->m_strText1 = actor->m_strText1;
+            if (ActorIdOf(*actor) == ActorLinkActorOf(*link)) {
+                SetActorLinkActorName(*link, ActorNameOf(*actor));
                 ++hits;
             }
-            if (actor->m_nNumber1 == link->m_nNumber2) {
-                link->m_strText2 = actor->m_strText1;
-                link->m_strText4 = actor->m_strText4;
-                actor->m_nNumber2 = 0;
+            if (ActorIdOf(*actor) == ActorLinkSubActorOf(*link)) {
+                SetActorLinkSubActorName(*link, ActorNameOf(*actor));
+                SetActorLinkDescription(*link, ActorDescriptionOf(*actor));
+                SetActorTopLevel(*actor, 0);
                 ++hits;
             }
         }
@@ -120,13 +120,13 @@ void CGenModelLoader::LoadActors(CString& administratorRef, CObList* pActorList,
     // before the sub-actor links.
     for (POSITION pos = pActorList->GetHeadPosition(); pos;) {
         CGenMatterRecord* actor = RecordAt(pActorList, pos);
-        if (actor->m_nNumber2 != 1)
+        if (ActorIsTopLevel(*actor) != 1)
             continue;
         auto* link = new CGenModelRecord;
-        link->m_nNumber1 = -1;
-        link->m_nNumber2 = actor->m_nNumber1;
-        link->m_strText2 = actor->m_strText1;
-        link->m_strText4 = actor->m_strText4;
+        SetActorLinkActor(*link, -1);
+        SetActorLinkSubActor(*link, ActorIdOf(*actor));
+        SetActorLinkSubActorName(*link, ActorNameOf(*actor));
+        SetActorLinkDescription(*link, ActorDescriptionOf(*actor));
         pActorLinkList->AddHead(link);
     }
 }
@@ -151,8 +151,8 @@ void CGenModelLoader::LoadProcessActors(CObList* pProcessActorList, CObList* pAc
         record->m_nNumber1 = processActors.m_Process_ID;
         record->m_nNumber2 = processActors.m_Actor_ID;
         if (CGenMatterRecord* actor = FindRecord(pActorList, processActors.m_Actor_ID)) {
-            record->m_strText1 = actor->m_strText1;
-            record->m_strText2 = actor->m_strText2;
+            record->m_strText1 = ActorNameOf(*actor);
+            record->m_strText2 = ActorProgrammingNameOf(*actor);
         }
         pProcessActorList->AddTail(record);
         added.push_back(record);
@@ -283,13 +283,13 @@ void CGenModelLoader::LoadClassSources(CObList* pDataTypeList, CObList* pClassSo
     sources.Open();
     for (; !sources.IsEOF(); sources.MoveNext()) {
         auto* record = new CGenModelRecord;
-        record->m_nNumber1 = sources.m_Inheritable ? 1 : 0;
-        record->m_strText1 = sources.m_Class_Name;
-        record->m_strText2 = sources.m_Data_Initial_Value;
+        SetClassSourceInheritable(*record, sources.m_Inheritable ? 1 : 0);
+        SetClassSourceClassName(*record, sources.m_Class_Name);
+        SetClassSourceInitialValue(*record, sources.m_Data_Initial_Value);
         CString include = sources.m_Include_Source;
         include.TrimRight(' ');
-        record->m_strText3 = JoinIncludeLines(include);
-        record->m_strText4 = sources.m_Net_Host;
+        SetClassSourceInclude(*record, JoinIncludeLines(include));
+        SetClassSourceNetHost(*record, sources.m_Net_Host);
         pClassSourceList->AddTail(record);
     }
     sources.Close();
@@ -300,9 +300,9 @@ void CGenModelLoader::LoadClassSources(CObList* pDataTypeList, CObList* pClassSo
         CGenMatterRecord* type = RecordAt(pDataTypeList, pos);
         for (POSITION sourcePos = pClassSourceList->GetHeadPosition(); sourcePos;) {
             CGenMatterRecord* source = RecordAt(pClassSourceList, sourcePos);
-            if (source->m_strText1 == DataTypeClassNameOf(*type)) {
-                SetDataTypeInclude(*type, source->m_strText3);
-                SetDataTypeSqlCode(*type, source->m_strText4);
+            if (ClassSourceClassNameOf(*source) == DataTypeClassNameOf(*type)) {
+                SetDataTypeInclude(*type, ClassSourceIncludeOf(*source));
+                SetDataTypeSqlCode(*type, ClassSourceNetHostOf(*source));
                 break;
             }
         }
@@ -338,23 +338,23 @@ void CGenModelLoader::LoadInheritance(CObList* pObjectList, CObList* pProcessVar
     for (; !bases.IsEOF(); bases.MoveNext()) {
         auto* link = new CGenModelRecord;
         if (bases.m_Rela_ID < 0) {
-            link->m_nNumber1 = publicId;
-            link->m_strText1 = "public";
+            SetBaseLinkAccessId(*link, publicId);
+            SetBaseLinkAccess(*link, "public");
         } else {
-            link->m_nNumber1 = bases.m_Rela_ID;
+            SetBaseLinkAccessId(*link, bases.m_Rela_ID);
             if (CGenMatterRecord* type = FindRecord(pInheritTypeList, bases.m_Rela_ID))
-                link->m_strText1 = type->m_strText1;
+                SetBaseLinkAccess(*link, type->m_strText1);
         }
         if (bases.m_FromMatter_ID < 0) {
-            link->m_nNumber2 = -1;
-            link->m_strText2 = "CObject";
+            SetBaseLinkBaseObject(*link, -1);
+            SetBaseLinkBaseClass(*link, "CObject");
         } else {
-            link->m_nNumber2 = bases.m_FromMatter_ID;
+            SetBaseLinkBaseObject(*link, bases.m_FromMatter_ID);
             if (CGenMatterRecord* object = FindRecord(pObjectList, bases.m_FromMatter_ID))
-                link->m_strText2 = ObjectClassNameOf(*object);
+                SetBaseLinkBaseClass(*link, ObjectClassNameOf(*object));
         }
-        link->m_nNumber3 = bases.m_ToMatter_ID;
-        link->m_nNumber4 = bases.m_Direction;
+        SetBaseLinkDerivedObject(*link, bases.m_ToMatter_ID);
+        SetBaseLinkDirection(*link, bases.m_Direction);
         TakeBaseVariable(link, pProcessVariableList);
         pBaseLinkList->AddTail(link);
     }
@@ -374,12 +374,12 @@ void CGenModelLoader::LoadInheritance(CObList* pObjectList, CObList* pProcessVar
         else
             continue;
         auto* link = new CGenModelRecord;
-        link->m_nNumber1 = publicId;
-        link->m_strText1 = "public";
-        link->m_nNumber2 = -1;
-        link->m_strText2 = base;
-        link->m_nNumber3 = ObjectIdOf(*object);
-        link->m_nNumber4 = 1;
+        SetBaseLinkAccessId(*link, publicId);
+        SetBaseLinkAccess(*link, "public");
+        SetBaseLinkBaseObject(*link, -1);
+        SetBaseLinkBaseClass(*link, base);
+        SetBaseLinkDerivedObject(*link, ObjectIdOf(*object));
+        SetBaseLinkDirection(*link, 1);
         TakeBaseVariable(link, pProcessVariableList);
         pBaseLinkList->AddTail(link);
     }
@@ -390,9 +390,9 @@ void CGenModelLoader::LoadDefinedNames(CString& uniqueBeginState, CObList* pUser
     auto take = [&uniqueBeginState](CObList* pList, const CString& className, const CString& listName,
                                     const CString& itemName) {
         auto* record = new CGenModelRecord;
-        record->m_strText1 = className;
-        record->m_strText2 = listName;
-        record->m_strText3 = itemName;
+        SetDefinedNameClass(*record, className);
+        SetDefinedNameList(*record, listName);
+        SetDefinedNameItem(*record, itemName);
         pList->AddTail(record);
         if (listName == "Workflow Unique Begin State")
             uniqueBeginState = itemName;

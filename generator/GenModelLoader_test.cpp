@@ -3,6 +3,7 @@
 
 #include "generator/GenModelLoader.h"
 
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "common/ListText.h"
 #include "platform/core/ObList.h"
@@ -57,25 +58,25 @@ TEST_F(GenModelLoaderTest, LoadsActorsWithTheirLinks)
     EXPECT_EQ(administrator, "ADMINISTRATOR:5");
     std::vector<CGenMatterRecord*> a = actors.Records();
     ASSERT_EQ(a.size(), 4u);
-    EXPECT_EQ(a[0]->m_strText2, "Admin");
-    EXPECT_EQ(a[0]->m_strText4, "About Administrator");
+    EXPECT_EQ(ActorProgrammingNameOf(*a[0]), "Admin");
+    EXPECT_EQ(ActorDescriptionOf(*a[0]), "About Administrator");
     // Sub-actors are no longer top-level; an actor of its own is its own sub-actor.
-    EXPECT_EQ(a[0]->m_nNumber2, 1);
-    EXPECT_EQ(a[1]->m_nNumber2, 0);
-    EXPECT_EQ(a[2]->m_nNumber2, 1);
-    EXPECT_EQ(a[3]->m_nNumber2, 0);
+    EXPECT_EQ(ActorIsTopLevel(*a[0]), 1);
+    EXPECT_EQ(ActorIsTopLevel(*a[1]), 0);
+    EXPECT_EQ(ActorIsTopLevel(*a[2]), 1);
+    EXPECT_EQ(ActorIsTopLevel(*a[3]), 0);
     std::vector<CGenMatterRecord*> l = links.Records();
     ASSERT_EQ(l.size(), 4u);
     // The top-level links stand first, in reverse actor order.
-    EXPECT_EQ(l[0]->m_nNumber1, -1);
-    EXPECT_EQ(l[0]->m_nNumber2, 5);
-    EXPECT_EQ(l[0]->m_strText2, "ADMINISTRATOR");
-    EXPECT_EQ(l[1]->m_nNumber2, 3);
-    EXPECT_EQ(l[2]->m_strText1, "Administrator");
-    EXPECT_EQ(l[2]->m_strText2, "Clerk");
-    EXPECT_EQ(l[2]->m_strText4, "About Clerk");
-    EXPECT_EQ(l[3]->m_strText1, "Self");
-    EXPECT_EQ(l[3]->m_strText2, "Self");
+    EXPECT_EQ(ActorLinkActorOf(*l[0]), -1);
+    EXPECT_EQ(ActorLinkSubActorOf(*l[0]), 5);
+    EXPECT_EQ(ActorLinkSubActorNameOf(*l[0]), "ADMINISTRATOR");
+    EXPECT_EQ(ActorLinkSubActorOf(*l[1]), 3);
+    EXPECT_EQ(ActorLinkActorNameOf(*l[2]), "Administrator");
+    EXPECT_EQ(ActorLinkSubActorNameOf(*l[2]), "Clerk");
+    EXPECT_EQ(ActorLinkDescriptionOf(*l[2]), "About Clerk");
+    EXPECT_EQ(ActorLinkActorNameOf(*l[3]), "Self");
+    EXPECT_EQ(ActorLinkSubActorNameOf(*l[3]), "Self");
 }
 
 TEST_F(GenModelLoaderTest, GivesEveryProcessActorTheActorListOfItsProcess)
@@ -130,10 +131,10 @@ TEST_F(GenModelLoaderTest, GivesDataTypesTheInitialValueOfTheirClass)
     std::vector<CGenMatterRecord*> t = types.Records();
     ASSERT_EQ(t.size(), std::size(cases) + 1);
     for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(t[i]->m_strText3, cases[i].expected) << cases[i].type;
-        EXPECT_EQ(t[i]->m_strText6, "Long");
+        EXPECT_EQ(DataTypeInitialValueOf(*t[i]), cases[i].expected) << cases[i].type;
+        EXPECT_EQ(DataTypeSqlCodeOf(*t[i]), "Long");
     }
-    EXPECT_EQ(t.back()->m_strText6, "Text(255) NULL");
+    EXPECT_EQ(DataTypeSqlCodeOf(*t.back()), "Text(255) NULL");
     EXPECT_TRUE(m_model.BoxTexts().empty());
 
     AddDataTypeRow("", "long");
@@ -207,13 +208,13 @@ TEST_F(GenModelLoaderTest, JoinsIncludeLinesAndHandsClassSourcesToDataTypes)
 
     std::vector<CGenMatterRecord*> s = sources.Records();
     ASSERT_EQ(s.size(), 2u);
-    EXPECT_EQ(s[0]->m_strText3, "#include \"a.h\";#include \"b.h\"");
-    EXPECT_EQ(s[0]->m_nNumber1, 1);
-    EXPECT_EQ(s[1]->m_strText3, "#include \"a.h\";#x");
+    EXPECT_EQ(ClassSourceIncludeOf(*s[0]), "#include \"a.h\";#include \"b.h\"");
+    EXPECT_EQ(ClassSourceInheritable(*s[0]), 1);
+    EXPECT_EQ(ClassSourceIncludeOf(*s[1]), "#include \"a.h\";#x");
     std::vector<CGenMatterRecord*> t = types.Records();
-    EXPECT_EQ(t[0]->m_strText5, "#include \"a.h\";#include \"b.h\"");
-    EXPECT_EQ(t[0]->m_strText6, "host");
-    EXPECT_EQ(t[1]->m_strText5, "");
+    EXPECT_EQ(DataTypeIncludeOf(*t[0]), "#include \"a.h\";#include \"b.h\"");
+    EXPECT_EQ(DataTypeSqlCodeOf(*t[0]), "host");
+    EXPECT_EQ(DataTypeIncludeOf(*t[1]), "");
 }
 
 TEST_F(GenModelLoaderTest, LinksBaseClassesAndTheImplicitBasesOfTablesAndLists)
@@ -224,10 +225,10 @@ TEST_F(GenModelLoaderTest, LinksBaseClassesAndTheImplicitBasesOfTablesAndLists)
     ExecuteModelSql("INSERT INTO INHERIT_MATTER (Rela_ID, FromMatter_ID, ToMatter_ID, Direction) VALUES (2, 7, 8, 1)");
     RecordList objects, variables, types, links;
     CGenMatterRecord* base = objects.Add(7);
-    base->m_strText4 = "CBase__7";
-    base->m_strText7 = "Object";
-    objects.Add(20)->m_strText7 = "Database Table Matter";
-    objects.Add(21)->m_strText7 = "Object List";
+    SetObjectClassName(*base, "CBase__7");
+    SetObjectDataType(*base, "Object");
+    SetObjectDataType(*objects.Add(20), "Database Table Matter");
+    SetObjectDataType(*objects.Add(21), "Object List");
     CGenMatterRecord* variable = variables.Add(1);
     variable->m_strText1 = "CBase__7";
     variable->m_strText2 = "m_base";
@@ -257,14 +258,14 @@ TEST_F(GenModelLoaderTest, LinksBaseClassesAndTheImplicitBasesOfTablesAndLists)
                                  {1, "public", -1, "CObject", 20, 1, "", ""},
                                  {1, "public", -1, "CObList", 21, 1, "m_list", ""}};
     for (size_t i = 0; i < l.size(); ++i) {
-        EXPECT_EQ(l[i]->m_nNumber1, expected[i].access) << i;
-        EXPECT_EQ(l[i]->m_strText1, expected[i].accessName) << i;
-        EXPECT_EQ(l[i]->m_nNumber2, expected[i].base) << i;
-        EXPECT_EQ(l[i]->m_strText2, expected[i].baseName) << i;
-        EXPECT_EQ(l[i]->m_nNumber3, expected[i].derived) << i;
-        EXPECT_EQ(l[i]->m_nNumber4, expected[i].direction) << i;
-        EXPECT_EQ(l[i]->m_strText3, expected[i].variable) << i;
-        EXPECT_EQ(l[i]->m_strText4, expected[i].initial) << i;
+        EXPECT_EQ(BaseLinkAccessIdOf(*l[i]), expected[i].access) << i;
+        EXPECT_EQ(BaseLinkAccessOf(*l[i]), expected[i].accessName) << i;
+        EXPECT_EQ(BaseLinkBaseObjectOf(*l[i]), expected[i].base) << i;
+        EXPECT_EQ(BaseLinkBaseClassOf(*l[i]), expected[i].baseName) << i;
+        EXPECT_EQ(BaseLinkDerivedObjectOf(*l[i]), expected[i].derived) << i;
+        EXPECT_EQ(BaseLinkDirectionOf(*l[i]), expected[i].direction) << i;
+        EXPECT_EQ(BaseLinkBaseVariableOf(*l[i]), expected[i].variable) << i;
+        EXPECT_EQ(BaseLinkBaseVariableValueOf(*l[i]), expected[i].initial) << i;
     }
 }
 
@@ -285,9 +286,9 @@ TEST_F(GenModelLoaderTest, TheLastUniqueBeginStateWinsAndSystemNamesComeLast)
     m_loader.LoadDefinedNames(beginState, &user.list, &system.list);
     EXPECT_EQ(beginState, "Sys");
     ASSERT_EQ(user.Records().size(), 2u);
-    EXPECT_EQ(user.Records()[0]->m_strText1, "C");
-    EXPECT_EQ(user.Records()[0]->m_strText2, "Workflow Unique Begin State");
-    EXPECT_EQ(user.Records()[0]->m_strText3, "First");
+    EXPECT_EQ(DefinedNameClassOf(*user.Records()[0]), "C");
+    EXPECT_EQ(DefinedNameListOf(*user.Records()[0]), "Workflow Unique Begin State");
+    EXPECT_EQ(DefinedNameItemOf(*user.Records()[0]), "First");
     EXPECT_EQ(system.Records().size(), 1u);
 
     ExecuteModelSql("DELETE FROM System_Defined_Name");

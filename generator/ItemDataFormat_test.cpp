@@ -3,6 +3,7 @@
 #include "generator/ItemDataFormat.h"
 
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 
 #include <gtest/gtest.h>
@@ -68,14 +69,14 @@ void FormatItem(const FormatCase& test, CGenMatterRecord& item)
 {
     CGenMatterRecord object;
     CString name = test.object;
-    object.m_strText1 = name;
-    object.m_nNumber1 = name == "Price" ? 17 : name == "Born" ? 9 : 5;
-    object.m_strText4 = name == "Price" ? "double" : name == "Born" ? "CTime" : "long";
-    item.m_strText1 = test.kind;
-    item.m_strText6 = test.expression;
-    item.m_strText10 = name.IsEmpty() ? CString("Code") : name;
-    item.m_nNumber2 = object.m_nNumber1;
-    item.m_nNumber9 = kStart;
+    SetObjectName(object, name);
+    SetObjectId(object, name == "Price" ? 17 : name == "Born" ? 9 : 5);
+    SetObjectClassName(object, name == "Price" ? "double" : name == "Born" ? "CTime" : "long");
+    SetFormItemKind(item, test.kind);
+    SetFormItemResetExpression(item, test.expression);
+    SetFormItemName(item, name.IsEmpty() ? CString("Code") : name);
+    SetFormItemId(item, ObjectIdOf(object));
+    SetFormItemFlags(item, kStart);
     ApplyItemDataFormat(item, name.IsEmpty() ? nullptr : &object);
 }
 
@@ -84,10 +85,10 @@ TEST(ItemDataFormat, ReducesEachKindAndFormatsItsValue)
     for (const FormatCase& test : kCases) {
         CGenMatterRecord item;
         FormatItem(test, item);
-        EXPECT_EQ(item.m_strText1, test.wantKind) << test.kind << " " << test.object;
-        EXPECT_EQ(item.m_strText6, test.wantExpression) << test.kind << " " << test.object;
-        EXPECT_EQ(item.m_nNumber9, test.wantFlags) << test.kind << " " << test.object;
-        EXPECT_EQ(item.m_strText12, test.wantMask) << test.kind << " " << test.object;
+        EXPECT_EQ(FormItemKindOf(item), test.wantKind) << test.kind << " " << test.object;
+        EXPECT_EQ(FormItemResetExpressionOf(item), test.wantExpression) << test.kind << " " << test.object;
+        EXPECT_EQ(FormItemFlagsOf(item), test.wantFlags) << test.kind << " " << test.object;
+        EXPECT_EQ(FormItemDateMaskOf(item), test.wantMask) << test.kind << " " << test.object;
     }
 }
 
@@ -101,9 +102,9 @@ TEST(ItemDataFormat, TheDecimalsComeOffAgainWithWhatTheFormatWrapped)
         FormatItem(test, item);
         const CString kind = test.kind;
         const int asked = kind.Right(2) == "_2" ? 2 : kind.Right(2) == "_4" ? 4 : -1;
-        const CString own = item.m_strText10 + ":" + IntToText((int)item.m_nNumber2);
+        const CString own = FormItemNameOf(item) + ":" + IntToText((int)FormItemIdOf(item));
         EXPECT_EQ(TakeDecimalFormat(item), asked) << test.kind;
-        EXPECT_EQ(item.m_strText6, asked < 0 ? CString(test.wantExpression)
+        EXPECT_EQ(FormItemResetExpressionOf(item), asked < 0 ? CString(test.wantExpression)
                                    : CString(test.expression) == own ? CString() : CString(test.expression))
             << test.kind;
     }

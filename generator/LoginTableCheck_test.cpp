@@ -4,6 +4,7 @@
 
 #include "common/ListText.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "platform/core/ObList.h"
 #include "testing/MessageBoxScript.h"
@@ -40,19 +41,19 @@ protected:
     {
         AddObject(id, name, dataType, 1);
         auto* link = new CGenMatterRecord;
-        link->m_nNumber1 = table;
-        link->m_nNumber2 = id;
-        link->m_strText2 = name;
-        link->m_nNumber5 = kindFlags;
+        SetMemberLinkContainerId(*link, table);
+        SetMemberLinkMemberId(*link, id);
+        SetMemberLinkMemberName(*link, name);
+        SetMemberLinkFlags(*link, kindFlags);
         m_links.AddTail(link);
     }
     void AddObject(long id, LPCTSTR name, LPCTSTR dataType, long columnMark)
     {
         auto* object = new CGenMatterRecord;
-        object->m_nNumber1 = id;
-        object->m_strText1 = name;
-        object->m_strText7 = dataType;
-        object->m_nNumber7 = columnMark;
+        SetObjectId(*object, id);
+        SetObjectName(*object, name);
+        SetObjectDataType(*object, dataType);
+        SetObjectInTable(*object, columnMark);
         m_objects.AddTail(object);
     }
     void Check()

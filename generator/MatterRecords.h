@@ -1,11 +1,9 @@
 #pragma once
 // The records of the generator's lists read by name. Each list's records are CGenMatterRecords
-// whose numbered slots mean what that list gives them; the accessors below name the slots of the
-// form item, object, member link, data type and process lists, of the lists of the process and
-// workflow phases (process notes, process-object links, process classes, workflow states, links,
-// boxes and box links, sub-process links, process variables) and of the web page user list, so
-// that a slot's meaning is written down once and every reader and writer of those lists goes
-// through them. The slots of the other lists are described in CodeGenerator.h.
+// whose numbered slots mean what that list gives them; the accessors below name the slots list by
+// list, one section each, so that a slot's meaning is written down once and every reader and
+// writer of a list goes through them. The slots of the lists without a section here are described
+// in CodeGenerator.h.
 
 #include "model/GenMatterRecord.h"
 
@@ -581,6 +579,10 @@ inline void SetMemberLinkKeyFlags(CGenMatterRecord& link, long flags)
 }
 
 // The table the member is a column of: the container, where it is a database table.
+inline long MemberLinkTableIdOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber10;
+}
 inline void SetMemberLinkTableId(CGenMatterRecord& link, long tableId)
 {
     link.m_nNumber10 = tableId;
@@ -1889,6 +1891,10 @@ inline void SetProcessVariableShowName(CGenMatterRecord& variable, const CString
 // ---- Web page users (CCodeGenerator::m_pWebPageUserList): one record per web page ----
 
 // The web page's Matter_ID.
+inline long WebPageUserPageOf(const CGenMatterRecord& page)
+{
+    return page.m_nNumber1;
+}
 inline void SetWebPageUserPage(CGenMatterRecord& page, long pageId)
 {
     page.m_nNumber1 = pageId;
@@ -1912,4 +1918,363 @@ inline const CString& WebPageUserUsedByOf(const CGenMatterRecord& page)
 inline void SetWebPageUserUsedBy(CGenMatterRecord& page, const CString& usedBy)
 {
     page.m_strText2 = usedBy;
+}
+
+// ---- Actors (CCodeGenerator::m_pActorList): one record per ACTOR row ----
+
+// The actor's Actor_ID.
+inline long ActorIdOf(const CGenMatterRecord& actor)
+{
+    return actor.m_nNumber1;
+}
+inline void SetActorId(CGenMatterRecord& actor, long id)
+{
+    actor.m_nNumber1 = id;
+}
+
+// 1 while no actor link names the actor as a sub-actor (it stands at the top), else 0.
+inline long ActorIsTopLevel(const CGenMatterRecord& actor)
+{
+    return actor.m_nNumber2;
+}
+inline void SetActorTopLevel(CGenMatterRecord& actor, long topLevel)
+{
+    actor.m_nNumber2 = topLevel;
+}
+
+// The actor's name ("Administrator", ...).
+inline const CString& ActorNameOf(const CGenMatterRecord& actor)
+{
+    return actor.m_strText1;
+}
+inline void SetActorName(CGenMatterRecord& actor, const CString& name)
+{
+    actor.m_strText1 = name;
+}
+
+// The actor's programming name.
+inline const CString& ActorProgrammingNameOf(const CGenMatterRecord& actor)
+{
+    return actor.m_strText2;
+}
+inline void SetActorProgrammingName(CGenMatterRecord& actor, const CString& name)
+{
+    actor.m_strText2 = name;
+}
+
+// The actor's description.
+inline const CString& ActorDescriptionOf(const CGenMatterRecord& actor)
+{
+    return actor.m_strText4;
+}
+inline void SetActorDescription(CGenMatterRecord& actor, const CString& description)
+{
+    actor.m_strText4 = description;
+}
+
+// ---- Actor links (CCodeGenerator::m_pActorLinkList): one record per ACTOR_SUBACTOR row ----
+// Led by one link from no actor (-1) to each top-level actor, so that the hierarchy written to
+// the generated database has its roots. Their email is always empty.
+
+// The actor above, -1 for the link to a top-level actor.
+inline long ActorLinkActorOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber1;
+}
+inline void SetActorLinkActor(CGenMatterRecord& link, long actorId)
+{
+    link.m_nNumber1 = actorId;
+}
+
+// The sub-actor.
+inline long ActorLinkSubActorOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber2;
+}
+inline void SetActorLinkSubActor(CGenMatterRecord& link, long actorId)
+{
+    link.m_nNumber2 = actorId;
+}
+
+// The name of the actor above, empty for a link to a top-level actor.
+inline const CString& ActorLinkActorNameOf(const CGenMatterRecord& link)
+{
+    return link.m_strText1;
+}
+inline void SetActorLinkActorName(CGenMatterRecord& link, const CString& name)
+{
+    link.m_strText1 = name;
+}
+
+// The sub-actor's name.
+inline const CString& ActorLinkSubActorNameOf(const CGenMatterRecord& link)
+{
+    return link.m_strText2;
+}
+inline void SetActorLinkSubActorName(CGenMatterRecord& link, const CString& name)
+{
+    link.m_strText2 = name;
+}
+
+// The sub-actor's description.
+inline const CString& ActorLinkDescriptionOf(const CGenMatterRecord& link)
+{
+    return link.m_strText4;
+}
+inline void SetActorLinkDescription(CGenMatterRecord& link, const CString& description)
+{
+    link.m_strText4 = description;
+}
+
+// ---- Form transfers (CCodeGenerator::m_pFormTransferList): one record per Form_And_Transfer row ----
+// What a form hands back to its caller and who may use it, with the form's own names.
+
+// The form (the row's FormingMatter_ID).
+inline long FormTransferFormOf(const CGenMatterRecord& transfer)
+{
+    return transfer.m_nNumber1;
+}
+inline void SetFormTransferForm(CGenMatterRecord& transfer, long formId)
+{
+    transfer.m_nNumber1 = formId;
+}
+
+// The table the form stores into; the model's rows give none (0), and the form item pass's own
+// finding of a form's table takes its place.
+inline long FormTransferTableOf(const CGenMatterRecord& transfer)
+{
+    return transfer.m_nNumber3;
+}
+
+// The objects the form returns, each once, as "name:id" entries joined by ";".
+inline const CString& FormTransferReturnListOf(const CGenMatterRecord& transfer)
+{
+    return transfer.m_strText1;
+}
+inline void SetFormTransferReturnList(CGenMatterRecord& transfer, const CString& returnList)
+{
+    transfer.m_strText1 = returnList;
+}
+
+// The form's reset program, as the model holds it.
+inline void SetFormTransferResetProgram(CGenMatterRecord& transfer, const CString& program)
+{
+    transfer.m_strText2 = program;
+}
+
+// The actors the form is used by, their ids expanded.
+inline const CString& FormTransferUsedByOf(const CGenMatterRecord& transfer)
+{
+    return transfer.m_strText3;
+}
+inline void SetFormTransferUsedBy(CGenMatterRecord& transfer, const CString& usedBy)
+{
+    transfer.m_strText3 = usedBy;
+}
+
+// The form's description.
+inline const CString& FormTransferDescriptionOf(const CGenMatterRecord& transfer)
+{
+    return transfer.m_strText4;
+}
+inline void SetFormTransferDescription(CGenMatterRecord& transfer, const CString& description)
+{
+    transfer.m_strText4 = description;
+}
+
+// The condition under which the form is unable, as the model holds it.
+inline void SetFormTransferUnableCondition(CGenMatterRecord& transfer, const CString& condition)
+{
+    transfer.m_strText5 = condition;
+}
+
+// The form's show name.
+inline const CString& FormTransferShowNameOf(const CGenMatterRecord& transfer)
+{
+    return transfer.m_strText6;
+}
+inline void SetFormTransferShowName(CGenMatterRecord& transfer, const CString& showName)
+{
+    transfer.m_strText6 = showName;
+}
+
+// The form's data type ("Form", "Dialog On Menu", ...).
+inline const CString& FormTransferDataTypeOf(const CGenMatterRecord& transfer)
+{
+    return transfer.m_strText7;
+}
+inline void SetFormTransferDataType(CGenMatterRecord& transfer, const CString& dataType)
+{
+    transfer.m_strText7 = dataType;
+}
+
+// ---- Class sources (CCodeGenerator::m_pClassSourceList): one record per Class_Source row ----
+
+// 1 when the class may be inherited from, else 0.
+inline long ClassSourceInheritable(const CGenMatterRecord& source)
+{
+    return source.m_nNumber1;
+}
+inline void SetClassSourceInheritable(CGenMatterRecord& source, long inheritable)
+{
+    source.m_nNumber1 = inheritable;
+}
+
+// The class's name.
+inline const CString& ClassSourceClassNameOf(const CGenMatterRecord& source)
+{
+    return source.m_strText1;
+}
+inline void SetClassSourceClassName(CGenMatterRecord& source, const CString& className)
+{
+    source.m_strText1 = className;
+}
+
+// The initial value of a variable of the class.
+inline const CString& ClassSourceInitialValueOf(const CGenMatterRecord& source)
+{
+    return source.m_strText2;
+}
+inline void SetClassSourceInitialValue(CGenMatterRecord& source, const CString& value)
+{
+    source.m_strText2 = value;
+}
+
+// The include lines a user of the class needs, joined by ";".
+inline const CString& ClassSourceIncludeOf(const CGenMatterRecord& source)
+{
+    return source.m_strText3;
+}
+inline void SetClassSourceInclude(CGenMatterRecord& source, const CString& include)
+{
+    source.m_strText3 = include;
+}
+
+// The net host of the class's source.
+inline const CString& ClassSourceNetHostOf(const CGenMatterRecord& source)
+{
+    return source.m_strText4;
+}
+inline void SetClassSourceNetHost(CGenMatterRecord& source, const CString& netHost)
+{
+    source.m_strText4 = netHost;
+}
+
+// ---- Base links (CCodeGenerator::m_pBaseLinkList): one record per INHERIT_MATTER row ----
+// Followed by one link to the library's base for each database table object (CObject) and
+// object list (CObList), which have no row of their own.
+
+// The inherit type (the access) of the link: its Rela_ID, the "public" row's where the row gives
+// none.
+inline long BaseLinkAccessIdOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber1;
+}
+inline void SetBaseLinkAccessId(CGenMatterRecord& link, long accessId)
+{
+    link.m_nNumber1 = accessId;
+}
+
+// The base object, -1 for a base of the library.
+inline long BaseLinkBaseObjectOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber2;
+}
+inline void SetBaseLinkBaseObject(CGenMatterRecord& link, long objectId)
+{
+    link.m_nNumber2 = objectId;
+}
+
+// The object that derives from the base.
+inline long BaseLinkDerivedObjectOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber3;
+}
+inline void SetBaseLinkDerivedObject(CGenMatterRecord& link, long objectId)
+{
+    link.m_nNumber3 = objectId;
+}
+
+// The row's direction, 1 for a library base.
+inline long BaseLinkDirectionOf(const CGenMatterRecord& link)
+{
+    return link.m_nNumber4;
+}
+inline void SetBaseLinkDirection(CGenMatterRecord& link, long direction)
+{
+    link.m_nNumber4 = direction;
+}
+
+// The access the class derives by ("public", ...).
+inline const CString& BaseLinkAccessOf(const CGenMatterRecord& link)
+{
+    return link.m_strText1;
+}
+inline void SetBaseLinkAccess(CGenMatterRecord& link, const CString& access)
+{
+    link.m_strText1 = access;
+}
+
+// The base's class name: the base object's, else the library's base ("CObject", "CObList").
+inline const CString& BaseLinkBaseClassOf(const CGenMatterRecord& link)
+{
+    return link.m_strText2;
+}
+inline void SetBaseLinkBaseClass(CGenMatterRecord& link, const CString& className)
+{
+    link.m_strText2 = className;
+}
+
+// The programming name of the first process variable of the base class, where it has one.
+inline const CString& BaseLinkBaseVariableOf(const CGenMatterRecord& link)
+{
+    return link.m_strText3;
+}
+inline void SetBaseLinkBaseVariable(CGenMatterRecord& link, const CString& name)
+{
+    link.m_strText3 = name;
+}
+
+// The initial value of that variable; a first base whose variable has one gets its header
+// included.
+inline const CString& BaseLinkBaseVariableValueOf(const CGenMatterRecord& link)
+{
+    return link.m_strText4;
+}
+inline void SetBaseLinkBaseVariableValue(CGenMatterRecord& link, const CString& value)
+{
+    link.m_strText4 = value;
+}
+
+// ---- System names (CCodeGenerator::m_pSystemNameList): one record per System_Defined_Name row ----
+// The user names (m_pUserNameList), one per User_Name_List_Definition row, are made alike.
+
+// The class the name belongs to.
+inline const CString& DefinedNameClassOf(const CGenMatterRecord& name)
+{
+    return name.m_strText1;
+}
+inline void SetDefinedNameClass(CGenMatterRecord& name, const CString& className)
+{
+    name.m_strText1 = className;
+}
+
+// The list the name is an item of ("Process Parameter Name", ...).
+inline const CString& DefinedNameListOf(const CGenMatterRecord& name)
+{
+    return name.m_strText2;
+}
+inline void SetDefinedNameList(CGenMatterRecord& name, const CString& listName)
+{
+    name.m_strText2 = listName;
+}
+
+// The name itself, the list's item.
+inline const CString& DefinedNameItemOf(const CGenMatterRecord& name)
+{
+    return name.m_strText3;
+}
+inline void SetDefinedNameItem(CGenMatterRecord& name, const CString& itemName)
+{
+    name.m_strText3 = itemName;
 }

@@ -202,7 +202,7 @@ void CCodeGenerator::IndexClassFileRecords()
     for (CGenMatterRecord* link : RecordsOf(m_pMemberList))
         m_lookups.itemsOf[MemberLinkContainerIdOf(*link)].push_back(link);
     for (CGenMatterRecord* link : RecordsOf(m_pBaseLinkList))
-        m_lookups.basesOf[link->m_nNumber3].push_back(link);
+        m_lookups.basesOf[BaseLinkDerivedObjectOf(*link)].push_back(link);
     for (CGenMatterRecord* link : RecordsOf(m_pProcessObjectList))
         m_lookups.processLinksOf[ProcessLinkObjectOf(*link)].push_back(link);
     if (m_writingRun.active)

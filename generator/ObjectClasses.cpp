@@ -90,8 +90,8 @@ void CCodeGenerator::BuildObjectClasses(int& classIndex, long rootId)
             if (MemberLinkMemberIdOf(*link) > 0 && !hasClass.count(MemberLinkMemberIdOf(*link)))
                 return MemberLinkMemberIdOf(*link);
         for (CGenMatterRecord* link : LinksOf(m_lookups.basesOf, ObjectIdOf(*object)))
-            if (link->m_nNumber2 > 0 && !hasClass.count(link->m_nNumber2))
-                return link->m_nNumber2;
+            if (BaseLinkBaseObjectOf(*link) > 0 && !hasClass.count(BaseLinkBaseObjectOf(*link)))
+                return BaseLinkBaseObjectOf(*link);
         return 0L;
     };
 
@@ -150,9 +150,9 @@ void CCodeGenerator::BuildBaseClassList(long objectId)
     CClassTexts& c = CurrentClass();
     BOOL first = TRUE;
     for (CGenMatterRecord* link : LinksOf(m_lookups.basesOf, objectId)) {
-        c.m_strClassBases += (first ? " : " : ", ") + link->m_strText1 + " " + link->m_strText2;
-        if (first && !link->m_strText4.IsEmpty())
-            m_strHIncludeSection += "#include \"" + link->m_strText2 + ".h\"\r\n";
+        c.m_strClassBases += (first ? " : " : ", ") + BaseLinkAccessOf(*link) + " " + BaseLinkBaseClassOf(*link);
+        if (first && !BaseLinkBaseVariableValueOf(*link).IsEmpty())
+            m_strHIncludeSection += "#include \"" + BaseLinkBaseClassOf(*link) + ".h\"\r\n";
         first = FALSE;
     }
 }
@@ -335,8 +335,8 @@ void CCodeGenerator::BuildTableClass(long objectId, const CString& objectName,
         CString itemClass = item ? ObjectClassNameOf(*item) : CString();
         CString initial = "NULL";
         for (CGenMatterRecord* source : sources)
-            if (source->m_strText1 == itemClass) {
-                initial = source->m_strText2;
+            if (ClassSourceClassNameOf(*source) == itemClass) {
+                initial = ClassSourceInitialValueOf(*source);
                 break;
             }
         text += itemName + ";  " + itemClass + ";\r\n" + initial + ";\r\n";

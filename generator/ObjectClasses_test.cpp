@@ -58,13 +58,13 @@ public:
                              LPCTSTR storage = "")
     {
         CGenMatterRecord* r = Add(g->m_pObjectList);
-        r->m_nNumber1 = id;
-        r->m_nNumber4 = root;
-        r->m_strText1 = name;
-        r->m_strText4 = id == root ? CString(name) : "C" + CString(name) + "__" + IntToText(id);
-        r->m_strText6 = access;
-        r->m_strText7 = dataType;
-        r->m_strText8 = storage;
+        SetObjectId(*r, id);
+        SetObjectRootId(*r, root);
+        SetObjectName(*r, name);
+        SetObjectClassName(*r, id == root ? CString(name) : "C" + CString(name) + "__" + IntToText(id));
+        SetObjectAccess(*r, access);
+        SetObjectDataType(*r, dataType);
+        SetObjectStorage(*r, storage);
         return r;
     }
     // An item link; kind 1 a label, 2 a button.
@@ -73,44 +73,44 @@ public:
         CGenMatterRecord* owning = g->FindObjectRecord(owner);
         CGenMatterRecord* member = g->FindObjectRecord(item);
         CGenMatterRecord* r = Add(g->m_pMemberList);
-        r->m_nNumber1 = owner;
-        r->m_nNumber2 = item;
-        r->m_nNumber5 = kind;
-        r->m_strText2 = member ? member->m_strText1 : CString();
-        r->m_strText4 = itemAccess;
+        SetMemberLinkContainerId(*r, owner);
+        SetMemberLinkMemberId(*r, item);
+        SetMemberLinkFlags(*r, kind);
+        SetMemberLinkMemberName(*r, member ? ObjectNameOf(*member) : CString());
+        SetMemberLinkMemberAccess(*r, itemAccess);
         if (owning) {
-            r->m_strText1 = owning->m_strText1;
-            r->m_strText3 = owning->m_strText6;
-            r->m_strText5 = owning->m_strText4;
-            r->m_strText6 = "O" + owning->m_strText1 + "__" + IntToText(owner);
-            r->m_strText7 = owning->m_strText8;
-            r->m_nNumber7 = owning->m_strText7.Left(14) == "Database Table" ? 1 : 0;
+            SetMemberLinkContainerName(*r, ObjectNameOf(*owning));
+            SetMemberLinkContainerAccess(*r, ObjectAccessOf(*owning));
+            SetMemberLinkClassName(*r, ObjectClassNameOf(*owning));
+            SetMemberLinkInstanceName(*r, "O" + ObjectNameOf(*owning) + "__" + IntToText(owner));
+            SetMemberLinkContainerStorage(*r, ObjectStorageOf(*owning));
+            SetMemberLinkContainerIsTable(*r, ObjectDataTypeOf(*owning).Left(14) == "Database Table" ? 1 : 0);
             if (member)
-                member->m_nNumber7 = r->m_nNumber7;
+                SetObjectInTable(*member, MemberLinkContainerIsTable(*r));
         }
         return r;
     }
     void DataType(LPCTSTR name, LPCTSTR className, LPCTSTR initial, LPCTSTR message = "")
     {
         CGenMatterRecord* r = Add(g->m_pDataTypeList);
-        r->m_strText1 = name;
-        r->m_strText2 = className;
-        r->m_strText3 = initial;
-        r->m_strText5 = message;
+        SetDataTypeName(*r, name);
+        SetDataTypeClassName(*r, className);
+        SetDataTypeInitialValue(*r, initial);
+        SetDataTypeInclude(*r, message);
     }
     CGenMatterRecord* Process(long id, LPCTSTR callText, LPCTSTR category, LPCTSTR returnType = "",
                               long hasLinks = 0, LPCTSTR code = "", LPCTSTR method = "")
     {
         CGenMatterRecord* r = Add(g->m_pProcessList);
-        r->m_nNumber1 = id;
-        r->m_nNumber2 = hasLinks;
-        r->m_strText1 = callText;
-        r->m_strText2 = "public";
-        r->m_strText3 = method;
-        r->m_strText4 = returnType;
-        r->m_strText7 = category;
-        r->m_strText8 = code;
-        r->m_strText10 = CString(callText) + " name";
+        SetProcessId(*r, id);
+        SetProcessHasLinks(*r, hasLinks);
+        SetProcessCallText(*r, callText);
+        SetProcessAccess(*r, "public");
+        SetProcessMethodFunction(*r, method);
+        SetProcessReturnType(*r, returnType);
+        SetProcessCategory(*r, category);
+        SetProcessCode(*r, code);
+        SetProcessName(*r, CString(callText) + " name");
         return r;
     }
     void Link(long process, long object)
@@ -126,12 +126,12 @@ public:
         CGenMatterRecord* r = Add(g->m_pProcessPlacementList);
         SetProcessClassId(*r, process);
         SetProcessClassHasBoxes(*r, hasBoxes);
-        SetProcessClassRootObject(*r, o ? o->m_nNumber4 : -1);
+        SetProcessClassRootObject(*r, o ? ObjectRootIdOf(*o) : -1);
         SetProcessClassObjectId(*r, object);
         SetProcessClassObjectName(*r, classObjectName);
         if (o) {
-            SetProcessClassName(*r, o->m_strText4);
-            SetProcessClassInstanceName(*r, "O" + o->m_strText1 + "__" + IntToText(object));
+            SetProcessClassName(*r, ObjectClassNameOf(*o));
+            SetProcessClassInstanceName(*r, "O" + ObjectNameOf(*o) + "__" + IntToText(object));
         }
         return r;
     }
@@ -220,9 +220,9 @@ public:
     {
         CString callText, returnType;
         for (CGenMatterRecord* r : GeneratorFixture::Records(g->m_pProcessList))
-            if (r->m_nNumber1 == process) {
-                callText = r->m_strText1;
-                returnType = r->m_strText4;
+            if (ProcessIdOf(*r) == process) {
+                callText = ProcessCallTextOf(*r);
+                returnType = ProcessReturnTypeOf(*r);
                 break;
             }
         g->DeclareProcessMethod(classObject, process, callText, returnType, className);
@@ -247,8 +247,8 @@ void AddOrdersTree(ObjectClassesTest& t, CCodeGenerator& g)
     t.Object(1, "Orders", "Database", 1, "public", "global");
     t.Object(7, "Line", "Database Table", 1);
     // The preparation gives an object of a user data type the type's class.
-    t.Object(8, "Qty", "Long Number", 1)->m_strText4 = "long";
-    t.Object(9, "Line_ID", "Database Auto Key Long", 1)->m_strText4 = "long";
+    SetObjectClassName(*t.Object(8, "Qty", "Long Number", 1), "long");
+    SetObjectClassName(*t.Object(9, "Line_ID", "Database Auto Key Long", 1), "long");
     t.Object(5, "Item", "Form", 1);
     t.Object(10, "Caption", "Label", 1);
     t.Object(11, "OK_Button", "Button Save", 1);
@@ -265,10 +265,10 @@ void AddOrdersTree(ObjectClassesTest& t, CCodeGenerator& g)
     t.Item(7, 8);
     t.Item(7, 9);
     CGenMatterRecord* base = ObjectClassesTest::Add(g.m_pBaseLinkList);
-    base->m_nNumber2 = -1;
-    base->m_nNumber3 = 7;
-    base->m_strText1 = "public";
-    base->m_strText2 = "CObject";
+    SetBaseLinkBaseObject(*base, -1);
+    SetBaseLinkDerivedObject(*base, 7);
+    SetBaseLinkAccess(*base, "public");
+    SetBaseLinkBaseClass(*base, "CObject");
     CGenMatterRecord* table = ObjectClassesTest::Add(g.m_pTableList);
     table->m_nNumber1 = 7;
     table->m_strText4 = "\"[Line_ID] = \" + theCnv.Long_To_String(*Line_ID)";
@@ -569,10 +569,10 @@ TEST_F(ObjectClassesTest, ObjectsThatNeverGetAClassAreReportedOnce)
     Item(2, 3);
     Item(3, 2);
     CGenMatterRecord* base = Add(g->m_pBaseLinkList);
-    base->m_nNumber2 = 5;
-    base->m_nNumber3 = 4;
-    base->m_strText1 = "public";
-    base->m_strText2 = "D";
+    SetBaseLinkBaseObject(*base, 5);
+    SetBaseLinkDerivedObject(*base, 4);
+    SetBaseLinkAccess(*base, "public");
+    SetBaseLinkBaseClass(*base, "D");
     // A process linked but not defined, and one without a category: reported, still written.
     Link(70, 1);
     Process(71, "Empty_Kind", "");

@@ -109,7 +109,7 @@ void CCodeGenerator::ListNextStates(long processId, long boxTag, CString& braceL
 BOOL CCodeGenerator::IsCommandEndSymbol(char c)
 {
     for (CGenMatterRecord* row : RecordsOf(m_pSystemNameList))
-        if (row->m_strText2 == "Program Command End Symbol" && row->m_strText3 == CString(c, 1))
+        if (DefinedNameListOf(*row) == "Program Command End Symbol" && DefinedNameItemOf(*row) == CString(c, 1))
             return TRUE;
     return FALSE;
 }

@@ -74,8 +74,8 @@ long CCodeGenerator::BuildButtonValueRows(BOOL bFinalTime, long formId, CString*
 {
     CString returnList;
     for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList))
-        if (transfer->m_nNumber1 == formId) {
-            returnList = transfer->m_strText1;
+        if (FormTransferFormOf(*transfer) == formId) {
+            returnList = FormTransferReturnListOf(*transfer);
             returnList.TrimRight();
             break;
         }

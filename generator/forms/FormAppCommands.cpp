@@ -9,6 +9,7 @@
 #include "common/TextConversions.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
+#include "generator/MatterRecords.h"
 
 #include <cmath>
 
@@ -107,8 +108,8 @@ CString CCodeGenerator::FormFunctionRow(long formId, const CString& commandName,
 
     CString usedBy;
     for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList))
-        if (transfer->m_nNumber1 == formId) {
-            usedBy = transfer->m_strText3;
+        if (FormTransferFormOf(*transfer) == formId) {
+            usedBy = FormTransferUsedByOf(*transfer);
             usedBy.Replace(";", "$");
             break;
         }

@@ -2,6 +2,7 @@
 // button value transfers and control rows.
 
 #include "generator/forms/FormWriterTesting.h"
+#include "generator/MatterRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,17 @@ protected:
     void AddParts()
     {
         CGenMatterRecord* part = Object(1, "Part", "Database Table");
-        part->m_strText4 = "CPart__1";
-        part->m_strText5 = "OPart__1";
-        part->m_nNumber4 = 1;
+        SetObjectClassName(*part, "CPart__1");
+        SetObjectInstanceName(*part, "OPart__1");
+        SetObjectRootId(*part, 1);
         CGenMatterRecord* stock = Object(2, "Stock", "Database Table");
-        stock->m_strText4 = "CStock__2";
-        stock->m_strText5 = "OStock__2";
-        stock->m_nNumber4 = 2;
+        SetObjectClassName(*stock, "CStock__2");
+        SetObjectInstanceName(*stock, "OStock__2");
+        SetObjectRootId(*stock, 2);
         CGenMatterRecord* plain = Object(5, "Plain", "Object");
-        plain->m_strText4 = "CPlain__5";
-        plain->m_strText5 = "OPlain__5";
-        plain->m_nNumber4 = 5;
+        SetObjectClassName(*plain, "CPlain__5");
+        SetObjectInstanceName(*plain, "OPlain__5");
+        SetObjectRootId(*plain, 5);
         Object(11, "Qty", "long", "long");
         Object(12, "Due", "Date", "CTime");
         Object(13, "Note", "Text", "CString");
@@ -35,7 +36,7 @@ protected:
         Member(1, 12);
         Member(1, 13);
         Member(2, 21);
-        Member(5, 50)->m_strText8 = "Static";
+        SetMemberLinkMemberStorage(*Member(5, 50), "Static");
     }
 };
 
@@ -47,11 +48,11 @@ TEST_F(FormBlocksTest, GridColumnsFollowTheirLeftEdgesAndAWideItemOpensItsOwnGri
             column = -1;
     auto grid = [&](long item, LPCTSTR name, long left, long right, long align) {
         CGenMatterRecord* record = Item(91, item, "Grid Table", 1, name);
-        record->m_strText4 = "Database Table";
-        record->m_strText11 = CString("  ") + name + " ";
-        record->m_nNumber8 = left;
-        record->m_nNumber10 = right;
-        record->m_nNumber5 = align;
+        SetFormItemOwnerType(*record, "Database Table");
+        SetFormItemShowName(*record, CString("  ") + name + " ");
+        SetFormItemLeft(*record, left);
+        SetFormItemRight(*record, right);
+        SetFormItemAlign(*record, align);
     };
     grid(12, "Due", 300, 350, 1);
     grid(11, "Qty", 100, 180, 0);
@@ -100,8 +101,8 @@ TEST_F(FormBlocksTest, ListRowsOfTheTablesAndTheNonTableItems)
 {
     AddParts();
     auto* money = new CGenMatterRecord;
-    money->m_strText1 = "long";
-    money->m_strText3 = "0";
+    SetDataTypeName(*money, "long");
+    SetDataTypeInitialValue(*money, "0");
     G().m_pDataTypeList->AddTail(money);
     long tableCount = 1;
     long tableIds[10] = {2};
@@ -118,7 +119,7 @@ TEST_F(FormBlocksTest, ListRowsOfTheTablesAndTheNonTableItems)
     // Within a writing run the table's links come from the run's index, with the same rows.
     G().m_writingRun = CCodeGenerator::CWritingRunCache();
     for (CGenMatterRecord* object : RecordsOf(G().m_pObjectList))
-        G().m_writingRun.objectsOfId[object->m_nNumber1].push_back(object);
+        G().m_writingRun.objectsOfId[ObjectIdOf(*object)].push_back(object);
     G().m_writingRun.active = TRUE;
     CString runParent, runList, runSet, runInclude;
     G().BuildListObjectItemRows(91, "Parts_91", 0, {}, &tableCount, tableIds, &runParent, &runList, &runInclude);
@@ -151,8 +152,8 @@ TEST_F(FormBlocksTest, AMemberWithoutAnInitialValueIsReportedAndItsRowCompleted)
     long tableIds[10] = {2};
     CString include, set;
     for (CGenMatterRecord* object : GeneratorFixture::Records(G().m_pObjectList))
-        if (object->m_nNumber1 == 21)
-            object->m_strText7 = "Money";
+        if (ObjectIdOf(*object) == 21)
+            SetObjectDataType(*object, "Money");
     G().BuildListItemInitialValues(91, "Parts_91", &tableCount, tableIds, &set, &include);
     EXPECT_EQ(set, "CStockSet; Count; 21; CStock__2; OStock__2; ; long;\r\n");
     const CString message = "Wrong ! The Data Type ' Money '  Has No Defined Initial Value !!!";
@@ -164,14 +165,14 @@ TEST_F(FormBlocksTest, TableBlocksKeyConditionsFiltersAndTheClosedRow)
 {
     AddParts();
     for (CGenMatterRecord* link : GeneratorFixture::Records(G().m_pMemberList)) {
-        if (link->m_nNumber2 == 11) {
-            link->m_strText12 = "_nTotal_Of_CPartSet > 1 && Part_4 > 0 && Part_5 > 0";
-            link->m_nNumber9 = 0x40;
+        if (MemberLinkMemberIdOf(*link) == 11) {
+            SetMemberLinkKeyCondition(*link, "_nTotal_Of_CPartSet > 1 && Part_4 > 0 && Part_5 > 0");
+            SetMemberLinkKeyFlags(*link, 0x40);
         }
-        if (link->m_nNumber2 == 12)
-            link->m_strText12 = "Due_12 > 0";
-        if (link->m_nNumber2 == 21)
-            link->m_strText12 = "Count_21 > 0";
+        if (MemberLinkMemberIdOf(*link) == 12)
+            SetMemberLinkKeyCondition(*link, "Due_12 > 0");
+        if (MemberLinkMemberIdOf(*link) == 21)
+            SetMemberLinkKeyCondition(*link, "Count_21 > 0");
     }
     for (CGenMatterRecord* table : GeneratorFixture::Records(G().m_pTableList))
         if (table->m_nNumber1 == 1) {
@@ -193,12 +194,12 @@ TEST_F(FormBlocksTest, TableBlocksKeyConditionsFiltersAndTheClosedRow)
     GeneratorFixture::SetFormItemColumn(91, 11, "Database_TableID", "1");
     Row(91, 21, "ComboBox");
     GeneratorFixture::SetFormItemColumn(91, 21, "Database_TableID", "0");
-    Item(91, 40, "Button Save", 1)->m_strText2 = "TRUE";
-    Item(91, 11, "ListBox", 1, "Qty")->m_strText2 = "Qty_11 > 2";
-    Item(91, 12, "EditBox", 1, "Due")->m_strText2 = "Due_12 > 0";
-    Item(91, 13, "EditBox", 1, "Note")->m_nNumber12 = 1;
+    SetFormItemRule(*Item(91, 40, "Button Save", 1), "TRUE");
+    SetFormItemRule(*Item(91, 11, "ListBox", 1, "Qty"), "Qty_11 > 2");
+    SetFormItemRule(*Item(91, 12, "EditBox", 1, "Due"), "Due_12 > 0");
+    SetFormItemPage(*Item(91, 13, "EditBox", 1, "Note"), 1);
     CGenMatterRecord* waiting = Item(91, 21, "EditBox", 2, "Count");
-    waiting->m_nNumber4 = 21;
+    SetFormItemEqualTo(*waiting, 21);
     Item(91, 50, "EditBox", 5, "Memo");
 
     long tableIds[10] = {1, 2};
@@ -248,7 +249,7 @@ TEST_F(FormBlocksTest, ControlRowsByItemKind)
         SCOPED_TRACE(c.kind);
         Reset();
         AddParts();
-        Item(91, 11, c.kind, 1, "Qty")->m_strText4 = c.ownerDataType;
+        SetFormItemOwnerType(*Item(91, 11, c.kind, 1, "Qty"), c.ownerDataType);
         long tableIds[10] = {1};
         CString block = "B";
         EXPECT_TRUE(G().BuildFormViewControlMemberDeclarations(91, 1, tableIds, &block, nullptr));
@@ -267,7 +268,7 @@ TEST_F(FormBlocksTest, ControlRowsRepeatForATableTwiceAndAMemberShownTwice)
     for (POSITION pos = G().m_pObjectList->GetHeadPosition(); pos;) {
         POSITION at = pos;
         auto* object = static_cast<CGenMatterRecord*>(G().m_pObjectList->GetNext(pos));
-        if (object->m_nNumber1 == 22) {
+        if (ObjectIdOf(*object) == 22) {
             G().m_pObjectList->RemoveAt(at);
             delete object;
         }
@@ -304,8 +305,8 @@ protected:
         Object(201, "R", "", target);
         Object(202, "V", "", source);
         auto* transfer = new CGenMatterRecord;
-        transfer->m_nNumber1 = 92;
-        transfer->m_strText1 = returns;
+        SetFormTransferForm(*transfer, 92);
+        SetFormTransferReturnList(*transfer, returns);
         G().m_pFormTransferList->AddTail(transfer);
     }
     CString Error(const char* target, const char* name, const char* id, const char* source, const char* value)
@@ -335,7 +336,7 @@ TEST_F(ButtonValueTest, ConversionsBySourceAndTargetType)
         SCOPED_TRACE(CString(c.target) + " <- " + c.value);
         Reset();
         AddTransfer(c.target, c.source);
-        Item(92, 300, "Button Save")->m_strText2 = c.value;
+        SetFormItemRule(*Item(92, 300, "Button Save"), c.value);
         CString block;
         EXPECT_EQ(G().BuildSavingTimeValueRows(92, &block), 1);
         CString value = CString(c.value) == "V:202" ? "V_202" : c.value;
@@ -355,8 +356,8 @@ TEST_F(ButtonValueTest, ConversionsBySourceAndTargetType)
 TEST_F(ButtonValueTest, ATimeFromANumberEndsTheRoutineWithItsRowsKept)
 {
     AddTransfer("long", "long", "Qty:11; Due:12; R:201;");
-    Item(92, 300, "Button OK")->m_strText2 = "5; V:202; 7";
-    Item(92, 301, "Button Save")->m_strText2 = "6";
+    SetFormItemRule(*Item(92, 300, "Button OK"), "5; V:202; 7");
+    SetFormItemRule(*Item(92, 301, "Button Save"), "6");
     CString block;
     G().BuildSavingTimeValueRows(92, &block);
     // Qty takes its value; a number cannot become the time Due: the routine ends there.
@@ -369,12 +370,12 @@ TEST_F(ButtonValueTest, PairsAsTheListsSplitTablesAndBothBlocksOfAnOkButton)
 {
     AddTransfer("long", "CString", "Qty:11; R:201; Count:21;");
     CGenMatterRecord* ok = Item(92, 300, "Button OK");
-    ok->m_strText2 = "5; V:202";
-    ok->m_strText9 = "7";
-    Item(92, 301, "Button Close")->m_strText2 = "9";
+    SetFormItemRule(*ok, "5; V:202");
+    SetFormItemSpecial(*ok, "7");
+    SetFormItemRule(*Item(92, 301, "Button Close"), "9");
     CGenMatterRecord* close = Item(92, 302, "Button Close");
-    close->m_strText9 = "8; 9";
-    Item(92, 303, "Button Move")->m_strText9 = "1";
+    SetFormItemSpecial(*close, "8; 9");
+    SetFormItemSpecial(*Item(92, 303, "Button Move"), "1");
     CString saving, final;
     G().BuildFinalTimeValueRows(92, &final);
     G().BuildSavingTimeValueRows(92, &saving);
@@ -387,7 +388,7 @@ TEST_F(ButtonValueTest, PairsAsTheListsSplitTablesAndBothBlocksOfAnOkButton)
     EXPECT_TRUE(m_model.BoxTexts().empty());
     // A form without a transfer record writes no rows.
     CString other;
-    Item(93, 310, "Button OK")->m_strText2 = "5";
+    SetFormItemRule(*Item(93, 310, "Button OK"), "5");
     G().BuildSavingTimeValueRows(93, &other);
     EXPECT_TRUE(other.IsEmpty());
 }

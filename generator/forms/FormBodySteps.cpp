@@ -96,9 +96,9 @@ void CCodeGenerator::ReadFormReturnVariables(long formId, CString& refreshed, st
 {
     if (m_pFormTransferList)
         for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList))
-            if (transfer->m_nNumber1 == formId && !transfer->m_strText1.IsEmpty()) {
-                refreshed = theModelService.RefreshIdListNames(transfer->m_strText1);
-                ReadFormReturnVariableList(transfer->m_strText1, variables);
+            if (FormTransferFormOf(*transfer) == formId && !FormTransferReturnListOf(*transfer).IsEmpty()) {
+                refreshed = theModelService.RefreshIdListNames(FormTransferReturnListOf(*transfer));
+                ReadFormReturnVariableList(FormTransferReturnListOf(*transfer), variables);
                 return;
             }
 }
@@ -956,8 +956,8 @@ void CCodeGenerator::ResolveFormItemTarget(long formId, const std::vector<long>&
             AddIncludeLine(includeLines, IncludeLineOf(targetName + "Doc.h"));
         }
         for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList))
-            if (transfer->m_nNumber1 == targetId && !transfer->m_strText1.IsEmpty()) {
-                target.returnList = theModelService.RefreshIdListNames(transfer->m_strText1);
+            if (FormTransferFormOf(*transfer) == targetId && !FormTransferReturnListOf(*transfer).IsEmpty()) {
+                target.returnList = theModelService.RefreshIdListNames(FormTransferReturnListOf(*transfer));
                 target.hasReturnList = TRUE;
                 break;
             }
@@ -1128,8 +1128,8 @@ void CCodeGenerator::AddFormRunStatementRow(const CGenMatterRecord& item, CStrin
     CString users;
     if (kind.Left(4) == "Form" || kind.Left(6) == "Dialog") {
         for (CGenMatterRecord* transfer : RecordsOf(m_pFormTransferList))
-            if (transfer->m_nNumber1 == id) {
-                users = transfer->m_strText3;
+            if (FormTransferFormOf(*transfer) == id) {
+                users = FormTransferUsedByOf(*transfer);
                 break;
             }
     } else {

@@ -6,6 +6,7 @@
 
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/PatternRecording.h"
 #include "testing/Golden.h"
@@ -45,8 +46,8 @@ protected:
         m_model.ClearBoxes();
         // Those who may use the dialog.
         auto* transfer = new CGenMatterRecord;
-        transfer->m_nNumber1 = 35;
-        transfer->m_strText3 = "Administrator;Clerk";
+        SetFormTransferForm(*transfer, 35);
+        SetFormTransferUsedBy(*transfer, "Administrator;Clerk");
         G().m_pFormTransferList->AddTail(transfer);
     }
 
@@ -111,22 +112,22 @@ TEST_F(FormFileSetTest, TheFormViewsFiveParameterTexts)
     // One set, so that any change to a row of the order form shows as one difference. The
     // quantity gets its data type, and a button opens the pick dialog waiting for it.
     auto* type = new CGenMatterRecord;
-    type->m_strText1 = "long";
-    type->m_strText2 = "long";
-    type->m_strText3 = "0";
+    SetDataTypeName(*type, "long");
+    SetDataTypeClassName(*type, "long");
+    SetDataTypeInitialValue(*type, "0");
     G().m_pDataTypeList->AddTail(type);
     GeneratorFixture::AddObjectRecord(G(), 36, "Pick", "Button Open", "BOOL");
     auto* button = new CGenMatterRecord;
-    button->m_nNumber1 = 30;
-    button->m_nNumber2 = 36;
-    button->m_nNumber4 = -1;
-    button->m_nNumber6 = -1;
-    button->m_nNumber7 = 35;
-    button->m_nNumber9 = 0x2800;
-    button->m_nNumber13 = 36;
-    button->m_strText1 = "Button Open";
-    button->m_strText3 = "..Pick_Dialog:35(Quantity:31)";
-    button->m_strText10 = "Pick";
+    SetFormItemForm(*button, 30);
+    SetFormItemId(*button, 36);
+    SetFormItemEqualTo(*button, -1);
+    SetFormItemContainer(*button, -1);
+    SetFormItemTargetForm(*button, 35);
+    SetFormItemFlags(*button, 0x2800);
+    SetFormItemGroup(*button, 36);
+    SetFormItemKind(*button, "Button Open");
+    SetFormItemRunText(*button, "..Pick_Dialog:35(Quantity:31)");
+    SetFormItemName(*button, "Pick");
     G().m_pFormItemList->AddTail(button);
     PatternRecording recording;
     EXPECT_EQ(WriteView("Order_Form_30"), 1);

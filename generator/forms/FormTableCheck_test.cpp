@@ -5,6 +5,7 @@
 
 #include "model/ModelService.h"
 #include "testing/SavedValue.h"
+#include "generator/MatterRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +50,8 @@ protected:
         Member(4, 41);
         Member(5, 50);
         for (CGenMatterRecord* link : GeneratorFixture::Records(G().m_pMemberList))
-            if (link->m_nNumber2 == 12 || link->m_nNumber2 == 22)
-                link->m_nNumber9 = 0x40;
+            if (MemberLinkMemberIdOf(*link) == 12 || MemberLinkMemberIdOf(*link) == 22)
+                SetMemberLinkKeyFlags(*link, 0x40);
     }
 
     long Check(CCodeGenerator::FormTables& tables)

@@ -4,6 +4,7 @@
 // FORM_SUBMATTER rows where a writer reads them.
 
 #include "generator/CodeGenerator.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/MatterRecords.h"
 #include "platform/core/ObList.h"
@@ -68,9 +69,9 @@ protected:
         if (link) {
             // The container's class and object names, as the object phases copy them.
             if (CGenMatterRecord* container = G().FindObjectRecord(owner)) {
-                link->m_strText5 = container->m_strText4;
-                link->m_strText6 = container->m_strText5;
-                link->m_strText11 = container->m_strText7;
+                SetMemberLinkClassName(*link, ObjectClassNameOf(*container));
+                SetMemberLinkInstanceName(*link, ObjectInstanceNameOf(*container));
+                SetMemberLinkContainerType(*link, ObjectDataTypeOf(*container));
             }
         }
         return link;
@@ -80,12 +81,12 @@ protected:
     CGenMatterRecord* Item(long form, long item, LPCTSTR kind, long owner = -1, LPCTSTR name = "")
     {
         auto* record = new CGenMatterRecord;
-        record->m_nNumber1 = form;
-        record->m_nNumber2 = item;
-        record->m_nNumber4 = -1;
-        record->m_nNumber6 = owner;
-        record->m_strText1 = kind;
-        record->m_strText10 = name;
+        SetFormItemForm(*record, form);
+        SetFormItemId(*record, item);
+        SetFormItemEqualTo(*record, -1);
+        SetFormItemContainer(*record, owner);
+        SetFormItemKind(*record, kind);
+        SetFormItemName(*record, name);
         G().m_pFormItemList->AddTail(record);
         return record;
     }

@@ -7,6 +7,7 @@
 #include "generator/CodeGenerator.h"
 
 #include "common/OrvoApp.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/project/ResourceDefines.h"
 #include "platform/ui/Dialog.h"
@@ -109,8 +110,8 @@ protected:
         AddForm(kEmptyForm, "Empty", 300, -300);
         // The amount has a text-change function.
         for (CGenMatterRecord* item : Fixture::Records(m_generator->m_pFormItemList))
-            if (item->m_nNumber2 == 12)
-                item->m_nNumber9 |= 0x2000;
+            if (FormItemIdOf(*item) == 12)
+                SetFormItemFlags(*item, FormItemFlagsOf(*item) | 0x2000);
         m_generator->m_bDataError = 0;
         m_model.ClearBoxes();
         m_generator->m_resourceParameterSink = [this](const CString& pattern, const CString& text) {
@@ -131,17 +132,17 @@ protected:
     void AddForm(long id, LPCTSTR name, long width, long height)
     {
         CGenMatterRecord* form = Fixture::AddObjectRecord(*m_generator, id, name, "Form", "", name);
-        form->m_nNumber5 = width;
-        form->m_nNumber6 = height;
+        SetObjectX(*form, width);
+        SetObjectY(*form, height);
     }
 
     void AddItem(const ItemRow& item, long form)
     {
         CGenMatterRecord* record =
             Fixture::AddObjectRecord(*m_generator, item.id, item.name, item.itemType, "", item.name);
-        record->m_nNumber2 = form;
-        record->m_strText2 = form == kOrderForm ? "Order" : "Ask";
-        record->m_strText11 = CString(item.name) + " shown";
+        SetObjectOwner(*record, form);
+        SetObjectOwnerName(*record, form == kOrderForm ? "Order" : "Ask");
+        SetObjectFormShowName(*record, CString(item.name) + " shown");
     }
 
     // The grid list of the form about to be written: one grid per list of column ids.

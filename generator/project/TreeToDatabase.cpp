@@ -107,8 +107,8 @@ BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString adminis
     for (CGenMatterRecord* type : RecordsOf(m_pDataTypes))
         m_typeByClass.emplace(DataTypeClassNameOf(*type).Str(), type);
     for (CGenMatterRecord* actor : RecordsOf(m_pActors))
-        if (actor->m_strText1 == "Administrator" || actor->m_strText1 == "administrator" ||
-            actor->m_strText1 == "ADMINISTRATOR")
+        if (ActorNameOf(*actor) == "Administrator" || ActorNameOf(*actor) == "administrator" ||
+            ActorNameOf(*actor) == "ADMINISTRATOR")
             m_bHasAdministrator = TRUE;
     const CString dbFolder = outputFolder + "\\db";
     try {
@@ -136,8 +136,8 @@ BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString adminis
             for (CGenMatterRecord* actor : RecordsOf(m_pActorLinks))
                 Execute("INSERT INTO " + SqlQuoteName(name) + "(" +
                         QuotedNames({"Actor ID", "SubActor ID", "SubActor Name", "EMail Address", "Description"}) + ") " +
-                        "VALUES (" + IntToText(actor->m_nNumber1) + "," + IntToText(actor->m_nNumber2) + "," +
-                        TreeToDatabaseQuoted(actor->m_strText2) + "," + TreeToDatabaseQuoted(CString()) + "," + TreeToDatabaseQuoted(actor->m_strText4) + ")");
+                        "VALUES (" + IntToText(ActorLinkActorOf(*actor)) + "," + IntToText(ActorLinkSubActorOf(*actor)) + "," +
+                        TreeToDatabaseQuoted(ActorLinkSubActorNameOf(*actor)) + "," + TreeToDatabaseQuoted(CString()) + "," + TreeToDatabaseQuoted(ActorLinkDescriptionOf(*actor)) + ")");
         }
         // 4. The table of the forms and their users.
         m_strContext = "Error2! the set _FormFile_UsedBy_Actor did not be built.";
@@ -156,11 +156,11 @@ BOOL CTree_To_Database::ImportModelFromTxt(CString outputFolder, CString adminis
                                     ") VALUES ";
         std::vector<CString> rows;
         for (CGenMatterRecord* form : RecordsOf(m_pFormTransfers)) {
-            if (form->m_strText6 == "Web Form")
+            if (FormTransferShowNameOf(*form) == "Web Form")
                 continue;
-            rows.push_back("(" + TreeToDatabaseQuoted(IntToText(form->m_nNumber1)) + "," + TreeToDatabaseQuoted(form->m_strText6) + "," +
-                           TreeToDatabaseQuoted(form->m_strText7) + "," + TreeToDatabaseQuoted(form->m_strText3) + "," + TreeToDatabaseQuoted(CString()) + "," +
-                           TreeToDatabaseQuoted(form->m_strText4) + ",'1.0'" + ",'1.0'" + ")");
+            rows.push_back("(" + TreeToDatabaseQuoted(IntToText(FormTransferFormOf(*form))) + "," + TreeToDatabaseQuoted(FormTransferShowNameOf(*form)) + "," +
+                           TreeToDatabaseQuoted(FormTransferDataTypeOf(*form)) + "," + TreeToDatabaseQuoted(FormTransferUsedByOf(*form)) + "," + TreeToDatabaseQuoted(CString()) + "," +
+                           TreeToDatabaseQuoted(FormTransferDescriptionOf(*form)) + ",'1.0'" + ",'1.0'" + ")");
         }
         m_strContext = "Error3! the set _FormFile_UsedBy_ActorSet's record did not be inserted.";
         InsertRows(formColumns, rows);

@@ -8,6 +8,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/MatterRecords.h"
 #include "generator/PatternRecording.h"
@@ -140,7 +141,7 @@ protected:
     {
         m_model.AddObject(id, name, dataType, name);
         CGenMatterRecord* object = Object(id, name, dataType, className);
-        object->m_strText11 = CString(name) + " Shown";
+        SetObjectFormShowName(*object, CString(name) + " Shown");
         return object;
     }
     // An item of the form 5 with its FORM_SUBMATTER row.
@@ -148,10 +149,10 @@ protected:
     {
         Row(form, id, kind);
         CGenMatterRecord* item = Item(form, id, kind);
-        item->m_nNumber7 = -1;
-        item->m_nNumber13 = id;
+        SetFormItemTargetForm(*item, -1);
+        SetFormItemGroup(*item, id);
         if (const CGenMatterRecord* object = G().FindObjectRecord(id))
-            item->m_strText10 = object->m_strText1;
+            SetFormItemName(*item, ObjectNameOf(*object));
         // Its web element record, as the preparation makes one beside every item.
         auto* web = new CGenMatterRecord;
         web->m_nNumber1 = form;
@@ -164,8 +165,8 @@ protected:
     void DataType(LPCTSTR name, LPCTSTR className)
     {
         auto* type = new CGenMatterRecord;
-        type->m_strText1 = name;
-        type->m_strText2 = className;
+        SetDataTypeName(*type, name);
+        SetDataTypeClassName(*type, className);
         G().m_pDataTypeList->AddTail(type);
     }
     void ProcessLink(long process, long object)
@@ -195,7 +196,7 @@ protected:
         for (POSITION pos = G().m_pFormItemList->GetHeadPosition(); pos;) {
             POSITION at = pos;
             auto* item = static_cast<CGenMatterRecord*>(G().m_pFormItemList->GetNext(pos));
-            if (item->m_nNumber1 == 5) {
+            if (FormItemFormOf(*item) == 5) {
                 G().m_pFormItemList->RemoveAt(at);
                 delete item;
             }

@@ -5,6 +5,7 @@
 // last the file set the run's writer makes around them.
 
 #include "generator/web/WebFormBodyTesting.h"
+#include "generator/MatterRecords.h"
 
 namespace {
 
@@ -238,9 +239,9 @@ TEST_F(WebFormBodyTest, SubmitProcessesGiveTheirRowsAndBeginStates)
     CGenMatterRecord* item = WebItem(120, "Button Submit");
     Row(5, 121, "EditBox");
     GeneratorFixture::SetFormItemColumn(5, 120, "Web_SubMatter_ID", "900");
-    item->m_strText2 = "rule";
-    item->m_strText5 = "Clerk;Boss";
-    item->m_strText8 = "Age_3 > 1 \"x\"";
+    SetFormItemRule(*item, "rule");
+    SetFormItemUsedBy(*item, "Clerk;Boss");
+    SetFormItemDisableCondition(*item, "Age_3 > 1 \"x\"");
     AddSubmitFormRow(150, 5, 900, "Order");
     m_model.AddProcess(300, "Submit Order", "Submit", "Submit_Order");
     ProcessLink(300, 5);
@@ -330,11 +331,11 @@ TEST_F(WebFormBodyTest, TheTwoSubmitErrorsEndTheFormWithoutFiles)
 TEST_F(WebFormBodyTest, WebPagesAndTransferButtonsGiveTheirRows)
 {
     m_model.AddActor(60, "Clerk");
-    Typed(150, "Orders page", "", "Web Page")->m_strText11 = "C:\\site\\WWW\\shop\\orders.htm  ";
+    SetObjectFormShowName(*Typed(150, "Orders page", "", "Web Page"), "C:\\site\\WWW\\shop\\orders.htm  ");
     ExecuteModelSql("UPDATE Matter SET FormShow_Name = 'C:\\site\\WWW\\shop\\orders.htm' WHERE Matter_ID = 150");
     SetWebSubmit(150, 8, "");
     SetWebSubmit(150, 9, "Old:60;Boss:61");
-    Typed(151, "Bare page", "", "Web Page")->m_strText11 = "bare.htm";
+    SetObjectFormShowName(*Typed(151, "Bare page", "", "Web Page"), "bare.htm");
     Object(40, "Shop", "Database Table");
     Typed(130, "Customer_Name");
     Typed(131, "Order_Customer");
@@ -389,10 +390,10 @@ TEST_F(WebFormBodyTest, TheFirstPassWritesIncludesGroupsCommandsAndPictures)
     WebItem(111, "Edit Window");
     WebItem(112, "Button Web");
     CGenMatterRecord* name = WebItem(113, "EditBox");
-    name->m_nNumber9 = 0x2;
-    name->m_nNumber4 = 113; // points at itself
-    name->m_nNumber13 = 7;
-    WebItem(114, "Button Save")->m_nNumber13 = 7;
+    SetFormItemFlags(*name, 0x2);
+    SetFormItemEqualTo(*name, 113); // points at itself
+    SetFormItemGroup(*name, 7);
+    SetFormItemGroup(*WebItem(114, "Button Save"), 7);
     WebItem(115, "Button Open");
     GeneratorFixture::SetFormItemColumn(5, 114, "Form_Picture", GeneratorFixture::SqlText("c:\\pics\\Save Icon.ICO"));
     GeneratorFixture::SetFormItemColumn(5, 115, "Form_Picture", GeneratorFixture::SqlText("logo.png"));
@@ -401,8 +402,8 @@ TEST_F(WebFormBodyTest, TheFirstPassWritesIncludesGroupsCommandsAndPictures)
     WebItem(117, "Label");
     WebItem(118, "Grid Table");
     CGenMatterRecord* hidden = WebItem(119, "EditBox");
-    hidden->m_nNumber9 = 0x2;
-    hidden->m_strText7 = "TRUE";
+    SetFormItemFlags(*hidden, 0x2);
+    SetFormItemHidingCondition(*hidden, "TRUE");
     // The name's element is wider and higher.
     auto* web = new CGenMatterRecord;
     web->m_nNumber1 = 5;
@@ -477,18 +478,18 @@ TEST_F(WebFormBodyTest, TreesAndListLocationsGiveTheirRows)
     };
     G().m_pFormTransferList->AddTail([] {
         auto* transfer = new CGenMatterRecord;
-        transfer->m_nNumber1 = 5;
-        transfer->m_strText1 = "First:130;Second:131;Third:132";
+        SetFormTransferForm(*transfer, 5);
+        SetFormTransferReturnList(*transfer, "First:130;Second:131;Third:132");
         return transfer;
     }());
     CString text;
     for (const Case& c : cases) {
         ClearItemsOfForm();
         CGenMatterRecord* tree = WebItem(140, "Directory Tree");
-        tree->m_strText9 = c.levels;
-        tree->m_strText2 = c.rule;
-        tree->m_nNumber4 = 132;
-        tree->m_nNumber7 = 40;
+        SetFormItemSpecial(*tree, c.levels);
+        SetFormItemRule(*tree, c.rule);
+        SetFormItemEqualTo(*tree, 132);
+        SetFormItemTargetForm(*tree, 40);
         m_model.ClearBoxes();
         G().m_bDataError = 0;
         auto body = MakeBody();
@@ -508,10 +509,10 @@ TEST_F(WebFormBodyTest, TreesAndListLocationsGiveTheirRows)
     Object(42, "Loose", "Group");
     Typed(133, "Other");
     Member(42, 133);
-    WebItem(141, "ListBox")->m_strText6 = "Area:130";
-    WebItem(142, "ComboBox")->m_strText6 = "Other:133";
-    Typed(143, "Grid")->m_nNumber7 = 0;
-    WebItem(143, "Grid Table")->m_strText6 = "Region:abc";
+    SetFormItemResetExpression(*WebItem(141, "ListBox"), "Area:130");
+    SetFormItemResetExpression(*WebItem(142, "ComboBox"), "Other:133");
+    SetObjectInTable(*Typed(143, "Grid"), 0);
+    SetFormItemResetExpression(*WebItem(143, "Grid Table"), "Region:abc");
     auto body = MakeBody();
     FirstPass(*body);
     text += "==== list locations" + body->listResetSources;
@@ -527,22 +528,22 @@ TEST_F(WebFormBodyTest, TheTargetPassKeepsTargetsTheEnterKeyAndSameDataRows)
     for (long id = 160; id < 171; ++id) {
         Typed(id, ("Add" + IntToText((int)id)).GetString(), "", "Button Add");
         CGenMatterRecord* add = WebItem(id, "Button Add");
-        add->m_strText9 = "list";
-        add->m_nNumber7 = id == 161 ? 60 : 40 + id; // 160 and 161 open the same form
+        SetFormItemSpecial(*add, "list");
+        SetFormItemTargetForm(*add, id == 161 ? 60 : 40 + id); // 160 and 161 open the same form
     }
-    WebItem(160, "Button Add")->m_nNumber9 = 0x10; // a second item of 160 with the Enter key
+    SetFormItemFlags(*WebItem(160, "Button Add"), 0x10); // a second item of 160 with the Enter key
     Typed(171, "Enter", "", "Button OK");
-    WebItem(171, "Button OK")->m_nNumber9 = 0x10;
+    SetFormItemFlags(*WebItem(171, "Button OK"), 0x10);
     Typed(172, "Login", "", "Button Login");
     CGenMatterRecord* login = WebItem(172, "Button Login");
-    login->m_strText2 = "Name:130; Password:131; Nobody:999; bare; Bad:q7";
-    login->m_nNumber7 = 77;
+    SetFormItemRule(*login, "Name:130; Password:131; Nobody:999; bare; Bad:q7");
+    SetFormItemTargetForm(*login, 77);
     Typed(173, "Check", "", "Button Check");
     WebItem(173, "Button Check"); // an empty rule ends the pass
     Typed(174, "Move", "", "Button Move");
     CGenMatterRecord* move = WebItem(174, "Button Move");
-    move->m_strText9 = "list";
-    move->m_nNumber7 = 99;
+    SetFormItemSpecial(*move, "list");
+    SetFormItemTargetForm(*move, 99);
 
     auto body = MakeBody();
     TargetPass(*body);
@@ -559,13 +560,13 @@ TEST_F(WebFormBodyTest, TheTargetPassKeepsTargetsTheEnterKeyAndSameDataRows)
     // A Move without list and a tree without rule open nothing; a check button without rule ends
     // the pass before the Move after it.
     ClearItemsOfForm();
-    WebItem(174, "Button Move")->m_nNumber7 = 91;
+    SetFormItemTargetForm(*WebItem(174, "Button Move"), 91);
     Typed(175, "Tree", "", "Directory Tree");
-    WebItem(175, "Directory Tree")->m_nNumber7 = 92;
+    SetFormItemTargetForm(*WebItem(175, "Directory Tree"), 92);
     WebItem(173, "Button Check");
     CGenMatterRecord* later = WebItem(174, "Button Move");
-    later->m_strText9 = "list";
-    later->m_nNumber7 = 93;
+    SetFormItemSpecial(*later, "list");
+    SetFormItemTargetForm(*later, 93);
     auto second = MakeBody();
     TargetPass(*second);
     EXPECT_TRUE(second->runTargets.empty());
@@ -605,9 +606,9 @@ TEST_F(WebFormBodyTest, ControlFunctionRowsAndButtonUserChecks)
         ClearItemsOfForm();
         ExecuteModelSql("DELETE FROM Matter WHERE Matter_ID >= 180");
         CGenMatterRecord* name = WebItem(130, "ComboBox");
-        name->m_strText4 = "Database Table Orders";
-        name->m_nNumber9 = 0x6;
-        name->m_strText5 = c.usedBy;
+        SetFormItemOwnerType(*name, "Database Table Orders");
+        SetFormItemFlags(*name, 0x6);
+        SetFormItemUsedBy(*name, c.usedBy);
         WebItem(131, "EditBox");
         long id = 180;
         for (const auto& [field, className] : c.fields) {

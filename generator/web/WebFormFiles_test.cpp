@@ -5,6 +5,7 @@
 #include "generator/CodeGenerator.h"
 
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/PatternRecording.h"
 #include "testing/Golden.h"
@@ -47,8 +48,8 @@ protected:
         G().m_nSubmitItemId = 40;
         m_model.ClearBoxes();
         auto* transfer = new CGenMatterRecord;
-        transfer->m_nNumber1 = 40;
-        transfer->m_strText3 = "Administrator;Clerk";
+        SetFormTransferForm(*transfer, 40);
+        SetFormTransferUsedBy(*transfer, "Administrator;Clerk");
         G().m_pFormTransferList->AddTail(transfer);
         G().m_strOutputFolder = m_output.Path();
     }

@@ -7,6 +7,7 @@
 
 #include "platform/core/Path.h"
 #include "testing/SystemModelRows.h"
+#include "generator/MatterRecords.h"
 
 #include <chrono>
 #include <cstdio>
@@ -49,19 +50,19 @@ TEST_F(WebFormBodyTest, EachKindOfValueItemGivesItsRowsAndTheTableMembersTheirs)
 
     // An edit box of the table, shown by a web element of the page.
     CGenMatterRecord* customer = WebItem(130, "EditBox");
-    customer->m_strText4 = "Database Table Orders";
-    customer->m_nNumber9 = 0x6;
+    SetFormItemOwnerType(*customer, "Database Table Orders");
+    SetFormItemFlags(*customer, 0x6);
     auto* element = static_cast<CGenMatterRecord*>(G().m_pFormItemDetailList->GetTail());
     element->m_nNumber3 = 7;
     element->m_strText3 = "customer_name";
-    WebItem(131, "EditBoxPassword")->m_strText7 = "TRUE";
+    SetFormItemHidingCondition(*WebItem(131, "EditBoxPassword"), "TRUE");
     // A combo box of constants, equal to the customer.
     CGenMatterRecord* colour = WebItem(132, "ComboBox");
-    colour->m_nNumber4 = 130;
+    SetFormItemEqualTo(*colour, 130);
     GeneratorFixture::SetFormItemColumn(5, 132, "Button_Attribute", GeneratorFixture::SqlText("Red; Green*; 1..10"));
     // A list filled from a column of another table, in execution mode.
     CGenMatterRecord* country = WebItem(133, "ListBox");
-    country->m_nNumber9 = 0x100;
+    SetFormItemFlags(*country, 0x100);
     GeneratorFixture::SetFormItemColumn(5, 133, "Button_Attribute1", GeneratorFixture::SqlText("Name:134"));
     WebItem(135, "CheckBox");
     for (long radio : {136, 137}) {
@@ -134,7 +135,7 @@ TEST_F(WebFormBodyTest, ResetValuesComeAfterTheItemsTheyReadAndNeverHang)
         Typed(150, "Total", "long", "Number");
         Typed(151, "Price", "long", "Number");
         for (auto [id, reset] : {std::pair<long, const char*>{150, c.resetA}, {151, c.resetB}}) {
-            WebItem(id, "EditBox")->m_strText6 = reset;
+            SetFormItemResetExpression(*WebItem(id, "EditBox"), reset);
             GeneratorFixture::SetFormItemColumn(5, id, "ResetData", GeneratorFixture::SqlText(reset));
         }
         if (c.extraEntry) {
@@ -155,7 +156,7 @@ TEST_F(WebFormBodyTest, ResetValuesComeAfterTheItemsTheyReadAndNeverHang)
                 << c.title;
         }
         while (G().m_pObjectList->GetCount() > 0 &&
-               static_cast<CGenMatterRecord*>(G().m_pObjectList->GetTail())->m_nNumber1 >= 150)
+               ObjectIdOf(*static_cast<CGenMatterRecord*>(G().m_pObjectList->GetTail())) >= 150)
             delete G().m_pObjectList->RemoveTail();
         while (!G().m_pDataTypeList->IsEmpty())
             delete G().m_pDataTypeList->RemoveTail();
@@ -192,8 +193,8 @@ TEST_F(WebFormBodyTest, TheResetRowsOfAPlainValueACallAndARejectedText)
         m_model.ClearBoxes();
         G().m_bDataError = 0;
         CGenMatterRecord* total = WebItem(150, "EditBox");
-        total->m_strText6 = c.reset;
-        total->m_nNumber9 = 0x2;
+        SetFormItemResetExpression(*total, c.reset);
+        SetFormItemFlags(*total, 0x2);
         WebItem(151, "EditBox");
         auto body = MakeBody();
         body->runTargets = {150};
@@ -216,7 +217,7 @@ TEST_F(WebFormBodyTest, TheResetFunctionGetsItsAssignmentsSortedTheHeaderAsThePa
     Typed(150, "Total", "long", "Number");
     Typed(151, "Price", "long", "Number");
     for (auto [id, reset] : {std::pair<long, const char*>{150, "Price:151 * 2"}, {151, "5"}}) {
-        WebItem(id, "EditBox")->m_strText6 = reset;
+        SetFormItemResetExpression(*WebItem(id, "EditBox"), reset);
         GeneratorFixture::SetFormItemColumn(5, id, "ResetData", GeneratorFixture::SqlText(reset));
     }
     auto body = MakeBody();
@@ -268,7 +269,7 @@ TEST_F(WebFormBodyTest, ListsOfConstantsFormsAndProcesses)
         {"a process list", "ListBox_Filled_Process", "1::Sell", 0, "", true},
     };
     DataType("Text", "CString");
-    Object(5, "Order", "Web Form")->m_strText9 = "Order page";
+    SetObjectShowName(*Object(5, "Order", "Web Form"), "Order page");
     Typed(132, "Colour");
     auto* process = new CGenMatterRecord;
     SetProcessClassId(*process, 1);
@@ -281,7 +282,7 @@ TEST_F(WebFormBodyTest, ListsOfConstantsFormsAndProcesses)
     for (const Case& c : cases) {
         ClearItemsOfForm();
         CGenMatterRecord* item = WebItem(132, c.kind);
-        item->m_nNumber9 = c.flags;
+        SetFormItemFlags(*item, c.flags);
         GeneratorFixture::SetFormItemColumn(5, 132, "Button_Attribute", GeneratorFixture::SqlText(c.list));
         const CString processBlock = G().m_strAppFileFunctionDefinition_Process;
         auto body = MakeBody();
@@ -310,8 +311,8 @@ TEST_F(WebFormBodyTest, ButtonsGetTheirTargetsRunRowsTransfersAndFunctions)
     Member(40, 120);
     // The dialog hands back its Total into the form's Amount.
     auto* transfer = new CGenMatterRecord;
-    transfer->m_nNumber1 = 61;
-    transfer->m_strText1 = "Total:120;";
+    SetFormTransferForm(*transfer, 61);
+    SetFormTransferReturnList(*transfer, "Total:120;");
     G().m_pFormTransferList->AddTail(transfer);
     struct Button
     {
@@ -336,19 +337,19 @@ TEST_F(WebFormBodyTest, ButtonsGetTheirTargetsRunRowsTransfersAndFunctions)
     for (const Button& b : buttons) {
         Typed(b.id, b.name);
         CGenMatterRecord* item = WebItem(b.id, b.kind);
-        item->m_nNumber7 = b.target;
-        item->m_nNumber9 = b.flags;
-        item->m_strText3 = b.run;
+        SetFormItemTargetForm(*item, b.target);
+        SetFormItemFlags(*item, b.flags);
+        SetFormItemRunText(*item, b.run);
         // The dialog's Total comes back into Amount; Amount goes to the dialog's Total.
         if (b.id == 171) {
-            item->m_strText9 = "Total:120;";
-            item->m_strText13 = "Amount:112;";
+            SetFormItemSpecial(*item, "Total:120;");
+            SetFormItemSameData(*item, "Amount:112;");
         }
     }
     // An edit box that opens the dialog changes the form through its own function.
     CGenMatterRecord* box = WebItem(112, "EditBox");
-    box->m_nNumber7 = 61;
-    box->m_nNumber9 = 0x2000;
+    SetFormItemTargetForm(*box, 61);
+    SetFormItemFlags(*box, 0x2000);
 
     auto body = MakeBody();
     body->tableIds = {40};
@@ -398,7 +399,7 @@ TEST_F(WebFormBodyTest, ARunStatementOfAnObjectNoLongerThereIsLoggedAndLeftOut)
     for (const Case& c : cases) {
         ClearItemsOfForm();
         const int logged = m_model.LogText().GetLength();
-        WebItem(180, "Button Run")->m_strText3 = c.run;
+        SetFormItemRunText(*WebItem(180, "Button Run"), c.run);
         auto body = MakeBody();
         ItemRows(*body);
         EXPECT_EQ(body->runStatements, "\r\nButtonToRunProcessFormDialog(1, 2, 3, 4, 5, 6, 7, 8, 9)\r\n" + CString(c.rows))
@@ -427,9 +428,9 @@ TEST_F(WebFormBodyTest, MoreThanAHundredTransferPairsAreAllKept)
         special += "Total:" + IntToText(200 + k) + ";";
     }
     CGenMatterRecord* button = WebItem(171, "Button OK");
-    button->m_nNumber7 = 61;
-    button->m_nNumber9 = 0x2000;
-    button->m_strText9 = special;
+    SetFormItemTargetForm(*button, 61);
+    SetFormItemFlags(*button, 0x2000);
+    SetFormItemSpecial(*button, special);
     auto body = MakeBody();
     body->refreshedReturnVariables = own;
     ItemRows(*body);
@@ -535,8 +536,8 @@ TEST_F(WebFormBodyTest, DISABLED_BenchmarkAFormOfTwoHundredItemsOnTenTables)
             Typed(id, ("Field" + IntToText((int)id)).GetString());
             Member(table, id);
             CGenMatterRecord* item = WebItem(id, c == 19 ? "Button Save" : c % 4 == 0 ? "ComboBox" : "EditBox");
-            item->m_strText4 = "Database Table";
-            item->m_nNumber9 = 0x6;
+            SetFormItemOwnerType(*item, "Database Table");
+            SetFormItemFlags(*item, 0x6);
         }
     }
     const auto start = std::chrono::steady_clock::now();

@@ -8,6 +8,7 @@
 #include "common/ModelDatabase.h"
 #include "common/ModelTables.h"
 #include "common/TextConversions.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/PatternRecording.h"
 #include "generator/forms/FormWriterTesting.h"
@@ -113,15 +114,15 @@ protected:
     CGenMatterRecord* DataType(LPCTSTR name)
     {
         auto* type = new CGenMatterRecord;
-        type->m_strText1 = name;
+        SetDataTypeName(*type, name);
         G().m_pDataTypeList->AddTail(type);
         return type;
     }
     void Transfer(long form, LPCTSTR list)
     {
         auto* record = new CGenMatterRecord;
-        record->m_nNumber1 = form;
-        record->m_strText1 = list;
+        SetFormTransferForm(*record, form);
+        SetFormTransferReturnList(*record, list);
         G().m_pFormTransferList->AddTail(record);
     }
 
@@ -157,15 +158,15 @@ public:
     void AddDataType(LPCTSTR name, LPCTSTR className, LPCTSTR initial)
     {
         CGenMatterRecord* type = DataType(name);
-        type->m_strText2 = className;
-        type->m_strText3 = initial;
+        SetDataTypeClassName(*type, className);
+        SetDataTypeInitialValue(*type, initial);
     }
     // An object of the model (its Matter row too) and its record.
     CGenMatterRecord* Typed(long id, LPCTSTR name, LPCTSTR className = "double", LPCTSTR dataType = "Double")
     {
         m_model.AddObject(id, name, dataType, name);
         CGenMatterRecord* object = Object(id, name, dataType, className);
-        object->m_strText11 = CString(name) + " Shown";
+        SetObjectFormShowName(*object, CString(name) + " Shown");
         return object;
     }
     // An item of the dialog (form 5) with its FORM_SUBMATTER row; a reset value goes to both.
@@ -173,10 +174,10 @@ public:
     {
         Row(5, id, kind, -1, reset);
         CGenMatterRecord* item = Item(5, id, kind);
-        item->m_nNumber7 = -1;
-        item->m_strText6 = reset;
+        SetFormItemTargetForm(*item, -1);
+        SetFormItemResetExpression(*item, reset);
         if (const CGenMatterRecord* object = G().FindObjectRecord(id))
-            item->m_strText10 = object->m_strText1;
+            SetFormItemName(*item, ObjectNameOf(*object));
         return item;
     }
     // The dialog's body after the main pass.
@@ -381,7 +382,7 @@ TEST_F(DialogFormBodyTest, AFailingExpansionEndsTheClassAsItsPlaceAsks)
 TEST_F(DialogFormBodyTest, TheDialogDiffersFromTheFormViewOnTheSameItems)
 {
     Object(31, "Amount", "Number", "double");
-    Item(5, 31, "EditBox", -1, "Amount")->m_nNumber13 = 4;
+    SetFormItemGroup(*Item(5, 31, "EditBox", -1, "Amount"), 4);
     PatternRecording recording;
     G().m_bodyGeneratorCalls.clear();
     G().WriteFormViewFiles(5, 0, 1, "Order_5", "Order", "Order form", "folder", nullptr, 0, -1);
@@ -449,23 +450,23 @@ TEST_F(DialogFormBodyTest, TheDialogDiffersFromTheFormViewOnTheSameItems)
 
 TEST_F(DialogFormBodyTest, GroupsGridsAndCommandRows)
 {
-    Object(31, "Amount", "Number", "double")->m_strText11 = "Amount shown";
-    Object(32, "Price", "Number", "double")->m_strText11 = "Price shown";
-    Object(41, "Col_A", "Number", "long")->m_strText11 = "A";
-    Object(42, "Col_B", "Number", "long")->m_strText11 = "B";
-    Object(43, "Col_C", "Number", "long")->m_strText11 = "C";
+    SetObjectFormShowName(*Object(31, "Amount", "Number", "double"), "Amount shown");
+    SetObjectFormShowName(*Object(32, "Price", "Number", "double"), "Price shown");
+    SetObjectFormShowName(*Object(41, "Col_A", "Number", "long"), "A");
+    SetObjectFormShowName(*Object(42, "Col_B", "Number", "long"), "B");
+    SetObjectFormShowName(*Object(43, "Col_C", "Number", "long"), "C");
     auto* amount = Item(5, 31, "EditBox", -1, "Amount");
-    amount->m_nNumber13 = 5;
-    amount->m_nNumber9 = 0x2;
-    amount->m_nNumber4 = 32;
-    amount->m_nNumber5 = 1;
+    SetFormItemGroup(*amount, 5);
+    SetFormItemFlags(*amount, 0x2);
+    SetFormItemEqualTo(*amount, 32);
+    SetFormItemAlign(*amount, 1);
     auto* price = Item(5, 32, "EditBox", -1, "Price");
-    price->m_nNumber13 = 5;
-    price->m_nNumber9 = 0x2;
-    price->m_strText7 = "TRUE"; // hidden: no data
+    SetFormItemGroup(*price, 5);
+    SetFormItemFlags(*price, 0x2);
+    SetFormItemHidingCondition(*price, "TRUE"); // hidden: no data
     for (long id : {41, 42, 43})
-        Item(5, id, "Grid Table", -1, "Col")->m_nNumber13 = 7;
-    Item(6, 31, "EditBox", -1, "Other")->m_nNumber13 = 9; // another form
+        SetFormItemGroup(*Item(5, id, "Grid Table", -1, "Col"), 7);
+    SetFormItemGroup(*Item(6, 31, "EditBox", -1, "Other"), 9); // another form
     G().m_nGridCount = 1;
     G().m_strGridClasses[0] = "COrderLineSet";
     for (int j = 0; j < 30; ++j)
@@ -514,7 +515,7 @@ TEST_F(DialogFormBodyTest, AButtonPictureGivesItsKindAndResourceId)
         {"C:\\Pictures\\NoDot", "; ;"},
         {"", "; ;"},
     };
-    Object(50, "Save", "Button Save")->m_strText11 = "Save";
+    SetObjectFormShowName(*Object(50, "Save", "Button Save"), "Save");
     for (const Case& c : cases) {
         ExecuteModelSql("DELETE FROM FORM_SUBMATTER");
         AddFormItemRow(5, 50, "Button Save");
@@ -572,16 +573,16 @@ TEST_F(DialogFormBodyTest, ATreeDefinesItsLevelsAndSendsIntoTheReturnVariables)
     Member(73, 74);
     Transfer(5, "First:90;Second:91;Third:92");
     auto* tree = Item(5, 80, "Directory Tree", -1, "Tree");
-    tree->m_strText9 = "Region:70;City:71;Street:72";
-    tree->m_nNumber4 = 74;
-    tree->m_nNumber7 = 73;
+    SetFormItemSpecial(*tree, "Region:70;City:71;Street:72");
+    SetFormItemEqualTo(*tree, 74);
+    SetFormItemTargetForm(*tree, 73);
     // The empty middle entry takes variable 2; the entry without ":" takes none.
-    tree->m_strText2 = "A:70; ;no colon;C:71";
+    SetFormItemRule(*tree, "A:70; ;no colon;C:71");
     auto* second = Item(5, 81, "Directory Tree", -1, "Tree2");
     Object(81, "Tree2", "Directory Tree");
-    second->m_strText9 = "Region:70;Region:70;City:71";
-    second->m_nNumber4 = -1;
-    second->m_nNumber7 = 73;
+    SetFormItemSpecial(*second, "Region:70;Region:70;City:71");
+    SetFormItemEqualTo(*second, -1);
+    SetFormItemTargetForm(*second, 73);
 
     auto body = MakeBody();
     FirstPass(*body);
@@ -602,9 +603,9 @@ TEST_F(DialogFormBodyTest, ATreeWithFewerThanThreeLevelsIsReportedAndStillWritte
     Object(70, "Region", "Text", "CString");
     Object(80, "Tree", "Directory Tree");
     auto* tree = Item(5, 80, "Directory Tree", -1, "Tree");
-    tree->m_strText9 = "Region:70;City:71";
-    tree->m_nNumber4 = -1;
-    tree->m_nNumber7 = -1;
+    SetFormItemSpecial(*tree, "Region:70;City:71");
+    SetFormItemEqualTo(*tree, -1);
+    SetFormItemTargetForm(*tree, -1);
     auto body = MakeBody();
     FirstPass(*body);
     const CString message = "Error! the tree control (ID= 80) data is wrong";
@@ -624,9 +625,9 @@ TEST_F(DialogFormBodyTest, AListWhoseResetPointsIntoAnotherListGetsALocationRow)
     Object(111, "Country", "Text", "CString");
     Member(100, 101);
     auto* digits = Item(5, 110, "ComboBox", -1, "Region");
-    digits->m_strText6 = "Customers: 101";
+    SetFormItemResetExpression(*digits, "Customers: 101");
     auto* letters = Item(5, 111, "ComboBox", -1, "Country");
-    letters->m_strText6 = "Customers: Name";
+    SetFormItemResetExpression(*letters, "Customers: Name");
     auto body = MakeBody();
     FirstPass(*body);
     EXPECT_EQ(RowsOf(body->listResetSources, "\r\nListRest_GetLocation_From_AnotherList(1,2)\r\n"),
@@ -639,11 +640,11 @@ TEST_F(DialogFormBodyTest, TheFirstTenRunTargetsAndTheLastEnterKeyButtonCount)
 {
     for (long i = 0; i < 11; ++i) {
         auto* add = Item(5, 200 + i, "Button Add", -1, "Add");
-        add->m_strText9 = "target";
-        add->m_nNumber7 = 300 + i;
+        SetFormItemSpecial(*add, "target");
+        SetFormItemTargetForm(*add, 300 + i);
     }
-    Item(5, 220, "Button OK", -1, "Ok")->m_nNumber9 = 0x10;
-    Item(5, 221, "Button Save", -1, "Save")->m_nNumber9 = 0x10;
+    SetFormItemFlags(*Item(5, 220, "Button OK", -1, "Ok"), 0x10);
+    SetFormItemFlags(*Item(5, 221, "Button Save", -1, "Save"), 0x10);
     auto body = MakeBody();
     TargetPass(*body);
     ASSERT_EQ(body->runTargets.size(), 10u);
@@ -673,12 +674,12 @@ TEST_F(DialogFormBodyTest, LoginListsWriteTheirChecksAndSomeEndThePass)
         ClearItems();
         G().m_strEnterKeyAddInOnOK = "\r\nEnterKeyAddInOnOK =;\r\n";
         auto* login = Item(5, 400, "Button Login", -1, "Login");
-        login->m_strText2 = c.list;
-        login->m_nNumber7 = 7;
+        SetFormItemRule(*login, c.list);
+        SetFormItemTargetForm(*login, 7);
         auto* add = Item(5, 401, "Button Add", -1, "Add");
-        add->m_strText9 = "target";
-        add->m_nNumber7 = 8;
-        Item(5, 402, "Button OK", -1, "Ok")->m_nNumber9 = 0x10;
+        SetFormItemSpecial(*add, "target");
+        SetFormItemTargetForm(*add, 8);
+        SetFormItemFlags(*Item(5, 402, "Button OK", -1, "Ok"), 0x10);
         auto body = MakeBody();
         TargetPass(*body);
         EXPECT_EQ(RowsOf(body->checkSameData, "\r\nFormCheckTheSameData(1, 2, 3)\r\n"), c.rows) << c.list;
@@ -707,21 +708,21 @@ TEST_F(DialogFormBodyTest, TypedItemsGetControlFunctionRows)
 {
     DataType("Text");
     DataType("Number");
-    Object(100, "Customers", "Database Table")->m_strText5 = "Customers";
+    SetObjectInstanceName(*Object(100, "Customers", "Database Table"), "Customers");
     Object(12, "Region", "Text", "CString");
     Object(13, "Amount", "Number", "double");
     Object(14, "Untyped", "Picture Kind");
     Object(15, "Loose", "Text", "CString");
     Member(100, 12);
     auto* region = Item(5, 12, "ComboBox_2", -1, "Region");
-    region->m_strText4 = "Database Table";
-    region->m_strText5 = "Clerk;Manager";
-    region->m_strText7 = "FALSE";
-    region->m_strText8 = "TRUE";
-    region->m_nNumber9 = 0x2 | 0x4;
+    SetFormItemOwnerType(*region, "Database Table");
+    SetFormItemUsedBy(*region, "Clerk;Manager");
+    SetFormItemHidingCondition(*region, "FALSE");
+    SetFormItemDisableCondition(*region, "TRUE");
+    SetFormItemFlags(*region, 0x2 | 0x4);
     Item(5, 13, "EditBox", -1, "Amount");
     Item(5, 14, "Picture", -1, "Untyped");
-    Item(5, 15, "Grid Table", -1, "Loose")->m_strText4 = "Database Table";
+    SetFormItemOwnerType(*Item(5, 15, "Grid Table", -1, "Loose"), "Database Table");
     auto body = MakeBody();
     ControlPass(*body);
     EXPECT_EQ(RowsOf(body->controlFunctions,
@@ -741,7 +742,7 @@ TEST_F(DialogFormBodyTest, EachTargetKindIsReachedItsOwnWay)
     Object(5, "Order", "Dialog");
     Object(20, "Browse", "Form");
     Object(21, "Pick", "Dialog");
-    Object(22, "Customers", "Database Table")->m_strText11 = "Customer list";
+    SetObjectFormShowName(*Object(22, "Customers", "Database Table"), "Customer list");
     // Ids the model database does not hold, so that refreshing the list keeps its labels.
     Object(912, "Total_Sum", "Number", "double");
     Object(24, "Plain", "Dialog");
@@ -774,10 +775,10 @@ TEST_F(DialogFormBodyTest, EachTargetKindIsReachedItsOwnWay)
     for (const Case& c : cases) {
         Object(id, "Btn", c.kind);
         auto* button = Item(5, id, c.kind, -1, "Btn");
-        button->m_nNumber7 = c.target;
-        button->m_nNumber9 = c.flags;
-        button->m_strText3 = c.runs;
-        button->m_strText2 = "Filter";
+        SetFormItemTargetForm(*button, c.target);
+        SetFormItemFlags(*button, c.flags);
+        SetFormItemRunText(*button, c.runs);
+        SetFormItemRule(*button, "Filter");
         Target target;
         Resolve(*body, *button, target);
         EXPECT_EQ(target.targetClass, c.targetClass) << c.kind << " " << c.target;
@@ -910,7 +911,7 @@ TEST_F(DialogFormBodyTest, TheResetRowsOfEachKindOfValue)
         Typed(102, "B");
         Member(100, 102);
         DlgItem(101, "EditBox");
-        DlgItem(102, "EditBox", c.reset)->m_nNumber9 = 0x2;
+        SetFormItemFlags(*DlgItem(102, "EditBox", c.reset), 0x2);
         G().m_bDataError = 0;
         auto body = Passed();
         golden += CString("==== ") + c.title + ": " + c.reset + "\r\nerror flag: " + IntToText(G().m_bDataError) +
@@ -932,7 +933,7 @@ TEST_F(DialogFormBodyTest, ButtonsGetTheirClassRowsAndTheDeleteTargets)
     Clear();
     Typed(101, "Remove");
     Typed(102, "Drop");
-    DlgItem(101, "Button Delete")->m_strText10.Empty();
+    SetFormItemName(*DlgItem(101, "Button Delete"), CString());
     DlgItem(102, "Button Delete");
     G().m_nDeleteButtonCount = 3;
     G().m_nDeleteButtonFormIds = {5, 6, 5};
@@ -969,10 +970,10 @@ TEST_F(DialogFormBodyTest, TheDataRowsOfEachKindOfItem)
     Member(100, 101);
     Member(100, 115);
     auto* price = DlgItem(101, "EditBox");
-    price->m_strText4 = "Database Table";
-    price->m_nNumber9 = 0x2;
-    DlgItem(102, "EditBox")->m_nNumber4 = 112;
-    DlgItem(103, "EditBox")->m_nNumber4 = 113;
+    SetFormItemOwnerType(*price, "Database Table");
+    SetFormItemFlags(*price, 0x2);
+    SetFormItemEqualTo(*DlgItem(102, "EditBox"), 112);
+    SetFormItemEqualTo(*DlgItem(103, "EditBox"), 113);
     DlgItem(104, "EditBox");
     DlgItem(105, "Radio Button");
     GeneratorFixture::SetFormItemColumn(5, 105, "Form_Picture", "'Group1:1'");
@@ -984,8 +985,8 @@ TEST_F(DialogFormBodyTest, TheDataRowsOfEachKindOfItem)
     DlgItem(111, "Directory Tree");
     DlgItem(114, "EditBox");
     auto* pick = DlgItem(115, "ComboBox");
-    pick->m_strText4 = "Database Table";
-    pick->m_nNumber9 = 0x102;
+    SetFormItemOwnerType(*pick, "Database Table");
+    SetFormItemFlags(*pick, 0x102);
     PatternRecording recording;
     auto body = Passed();
     CString golden;
@@ -1034,7 +1035,7 @@ TEST_F(DialogFormBodyTest, TheRowsThatFillALIst)
         Object(140, "Third", "Dialog", "CThird");
         for (long id : {101, 102}) {
             Typed(id, ("L" + IntToText((int)id)).GetString());
-            DlgItem(id, c.kind)->m_nNumber9 = c.flags;
+            SetFormItemFlags(*DlgItem(id, c.kind), c.flags);
             GeneratorFixture::SetFormItemColumn(5, id, "Button_Attribute", GeneratorFixture::SqlText(c.constants));
             GeneratorFixture::SetFormItemColumn(5, id, "Button_Attribute1", GeneratorFixture::SqlText(c.reference));
             if (CString(c.reference).IsEmpty())
@@ -1062,15 +1063,15 @@ TEST_F(DialogFormBodyTest, TheRunRowsOfAButton)
     m_model.AddObject(106, "Count", "Double", "Count");
     m_model.AddObject(107, "Code", "TText", "Code");
     m_model.AddObject(109, "When", "TTime", "When");
-    Object(140, "Pick", "Dialog", "CPick")->m_strText9 = "Pick one";
-    Object(150, "Web", "Web Form", "CWeb")->m_strText9 = "Web one";
+    SetObjectShowName(*Object(140, "Pick", "Dialog", "CPick"), "Pick one");
+    SetObjectShowName(*Object(150, "Web", "Web Form", "CWeb"), "Web one");
     Object(12, "Order", "Object");
     AddReturnVariablesRow(140, "Code:107");
     AddReturnVariablesRow(141, "When:109");
     Object(141, "Times", "Dialog", "CTimes");
     Transfer(140, "");
     auto* users = static_cast<CGenMatterRecord*>(G().m_pFormTransferList->GetTail());
-    users->m_strText3 = "Sales;Desk";
+    SetFormTransferUsedBy(*users, "Sales;Desk");
     auto* process = new CGenMatterRecord;
     SetProcessClassId(*process, 7);
     SetProcessClassRootObject(*process, 12);
@@ -1111,7 +1112,7 @@ TEST_F(DialogFormBodyTest, TheRunRowsOfAButton)
         while (!G().m_pFormItemList->IsEmpty())
             delete G().m_pFormItemList->RemoveHead();
         Typed(101, "Go");
-        DlgItem(101, "Button Run")->m_strText3 = c.runText;
+        SetFormItemRunText(*DlgItem(101, "Button Run"), c.runText);
         PatternRecording recording;
         auto body = Passed();
         golden += CString("==== ") + c.title + ": " + c.runText + "\r\n" +
@@ -1152,7 +1153,7 @@ TEST_F(DialogFormBodyTest, AnIdThatIsNoNumberAsksWhetherToGoOn)
         AddReturnVariablesRow(140, c.returnVariables);
         ExecuteModelSql("DELETE FROM FORM_SUBMATTER WHERE FormingMatter_ID = 5");
         Typed(101, "Go");
-        DlgItem(101, "Button Run")->m_strText3 = c.runText;
+        SetFormItemRunText(*DlgItem(101, "Button Run"), c.runText);
         m_model.m_nYesNoAnswer = c.answer;
         std::unique_ptr<Body> body;
         const int exitCode = CatchProgramExit([&] { body = Passed(); });
@@ -1208,10 +1209,10 @@ TEST_F(DialogFormBodyTest, TheValuesHandedToAndFromTheOpenedForm)
         Typed(101, "Go", "CString", "Text");
         AddDataType("Text", "CString", "\"\"");
         CGenMatterRecord* item = DlgItem(101, c.kind);
-        item->m_nNumber7 = c.target;
-        item->m_nNumber9 = c.flags;
-        item->m_strText9 = c.special;
-        item->m_strText13 = c.same;
+        SetFormItemTargetForm(*item, c.target);
+        SetFormItemFlags(*item, c.flags);
+        SetFormItemSpecial(*item, c.special);
+        SetFormItemSameData(*item, c.same);
         auto body = MakeBody();
         body->tableIds = {60};
         body->tableNames = {"Stock ref"};
@@ -1243,7 +1244,7 @@ TEST_F(DialogFormBodyTest, TheMembersOfTheTablesThatNoItemShows)
         Typed(102, "Amount");
         Typed(103, "Loose", "CLoose", "Untyped");
         for (long id : {101, 102, 103})
-            Member(100, id)->m_strText6 = "OStock";
+            SetMemberLinkInstanceName(*Member(100, id), "OStock");
         DlgItem(101, "EditBox");
         auto body = MakeBody();
         body->tableIds = c.tables;

@@ -10,6 +10,7 @@
 #include "common/TextConversions.h"
 #include "generator/PatternRecording.h"
 #include "generator/forms/FormWriterTesting.h"
+#include "generator/MatterRecords.h"
 #include "testing/Golden.h"
 #include "platform/core/Path.h"
 #include "testing/TempFolder.h"
@@ -84,7 +85,7 @@ protected:
     CGenMatterRecord* DataType(LPCTSTR name)
     {
         auto* type = new CGenMatterRecord;
-        type->m_strText1 = name;
+        SetDataTypeName(*type, name);
         G().m_pDataTypeList->AddTail(type);
         return type;
     }
@@ -122,8 +123,8 @@ TEST_F(FormViewBodyTest, ASecondFormStartsFromTheHeadingsAndTheParentListChanges
     // Form 8 fills the generator's blocks; form 7 then gets the same texts as before.
     Object(40, "Price", "Money");
     Object(41, "Grid", "Money");
-    Item(8, 40, "EditBox", -1, "Price")->m_nNumber13 = 40;
-    Item(8, 41, "Grid Table", -1, "Grid")->m_nNumber13 = 41;
+    SetFormItemGroup(*Item(8, 40, "EditBox", -1, "Price"), 40);
+    SetFormItemGroup(*Item(8, 41, "Grid Table", -1, "Grid"), 41);
     ASSERT_EQ(Generate(8), 1);
     EXPECT_GE(G().m_strOnCommandBlock.Find("Price"), 0);
     first.calls.clear();
@@ -383,8 +384,8 @@ TEST_F(FormViewBodyTest, TheReturnVariablesOfTheForm)
         DeleteObjects(G().m_pFormTransferList);
         G().m_pFormTransferList = new CObList(10);
         auto* transfer = new CGenMatterRecord;
-        transfer->m_nNumber1 = 7;
-        transfer->m_strText1 = c.list;
+        SetFormTransferForm(*transfer, 7);
+        SetFormTransferReturnList(*transfer, c.list);
         G().m_pFormTransferList->AddTail(transfer);
         auto body = NewBody();
         SetUpBody(*body);
@@ -399,7 +400,7 @@ TEST_F(FormViewBodyTest, TheReturnVariablesOfTheForm)
 
 TEST_F(FormViewBodyTest, AGridGivesOneRowPerColumn)
 {
-    Object(40, "Code", "", "CString")->m_strText11 = "Item Code";
+    SetObjectFormShowName(*Object(40, "Code", "", "CString"), "Item Code");
     G().m_nGridCount = 1;
     G().m_strGridClasses[0] = "CGrid_40";
     const int columns[] = {40, 41, 42, -1};
@@ -449,13 +450,13 @@ TEST_F(FormViewBodyTest, AGridOfThreeColumnsAndAGroupOfTwo)
 {
     for (long id : {40, 41, 42}) {
         Object(id, ("Col" + IntToText((int)id)).GetString(), "", "long");
-        Item(7, id, "Grid Table", -1, ("Col" + IntToText((int)id)).GetString())->m_nNumber13 = id;
+        SetFormItemGroup(*Item(7, id, "Grid Table", -1, ("Col" + IntToText((int)id)).GetString()), id);
     }
-    Object(60, "First", "", "CString")->m_strText11 = "First Name";
+    SetObjectFormShowName(*Object(60, "First", "", "CString"), "First Name");
     Object(61, "Last", "", "CString");
-    Item(7, 60, "EditBox", -1, "First")->m_nNumber13 = 9;
-    Item(7, 61, "EditBox", -1, "Last")->m_nNumber13 = 9;
-    Item(7, 62, "EditBox", -1, "NoObject")->m_nNumber13 = 62;
+    SetFormItemGroup(*Item(7, 60, "EditBox", -1, "First"), 9);
+    SetFormItemGroup(*Item(7, 61, "EditBox", -1, "Last"), 9);
+    SetFormItemGroup(*Item(7, 62, "EditBox", -1, "NoObject"), 62);
     auto* size = new CGenMatterRecord;
     size->m_nNumber1 = 7;
     size->m_nNumber2 = 60;
@@ -513,9 +514,9 @@ TEST_F(FormViewBodyTest, TheNoResetFieldOfTheCommandRows)
         Reset();
         Object(60, "Value", "");
         CGenMatterRecord* item = Item(7, 60, c.kind, -1, "Value");
-        item->m_nNumber9 = c.flags;
-        item->m_strText7 = c.hidden;
-        item->m_strText8 = "FALSE";
+        SetFormItemFlags(*item, c.flags);
+        SetFormItemHidingCondition(*item, c.hidden);
+        SetFormItemDisableCondition(*item, "FALSE");
         auto body = NewBody();
         SetUpBody(*body);
         FirstPass(*body);
@@ -601,9 +602,9 @@ TEST_F(FormViewBodyTest, TheDirectoryTreeDefinitions)
         Object(90, "Chosen", "", "CChosen");
         Object(70, "Tree", "");
         CGenMatterRecord* tree = Item(7, 70, "Directory Tree", -1, "Tree");
-        tree->m_strText9 = c.definition;
-        tree->m_nNumber4 = 90;
-        tree->m_nNumber7 = 80;
+        SetFormItemSpecial(*tree, c.definition);
+        SetFormItemEqualTo(*tree, 90);
+        SetFormItemTargetForm(*tree, 80);
         auto body = NewBody();
         SetUpBody(*body);
         FirstPass(*body);
@@ -649,11 +650,11 @@ TEST_F(FormViewBodyTest, TheValuesATreeSends)
         Member(60, 51);
         Object(70, "Tree", "");
         CGenMatterRecord* tree = Item(7, 70, "Directory Tree", -1, "Tree");
-        tree->m_strText9 = "A:50;B:51;C:60";
-        tree->m_strText2 = c.filter;
+        SetFormItemSpecial(*tree, "A:50;B:51;C:60");
+        SetFormItemRule(*tree, c.filter);
         auto* transfer = new CGenMatterRecord;
-        transfer->m_nNumber1 = 7;
-        transfer->m_strText1 = "r0:100;r1:101;r2:102";
+        SetFormTransferForm(*transfer, 7);
+        SetFormTransferReturnList(*transfer, "r0:100;r1:101;r2:102");
         G().m_pFormTransferList->AddTail(transfer);
         auto body = NewBody();
         SetUpBody(*body);
@@ -674,12 +675,12 @@ TEST_F(FormViewBodyTest, WhereAListsResetValueComesFrom)
     Object(75, "Pick", "");
     Object(76, "Choice", "");
     Object(77, "Other", "");
-    Object(78, "Inner", "")->m_nNumber7 = 1; // a field of a table itself
-    Item(7, 75, "ComboBox", -1, "Pick")->m_strText6 = "Kind:12";
-    Item(7, 76, "ListBox", -1, "Choice")->m_strText6 = "Amount: 13";
-    Item(7, 77, "ListBox", -1, "Other")->m_strText6 = "Amount:abc";
-    Item(7, 78, "Grid Table_2", -1, "Inner")->m_strText6 = "Kind:12";
-    Item(7, 79, "EditBox", -1, "Text")->m_strText6 = "Kind:12";
+    SetObjectInTable(*Object(78, "Inner", ""), 1); // a field of a table itself
+    SetFormItemResetExpression(*Item(7, 75, "ComboBox", -1, "Pick"), "Kind:12");
+    SetFormItemResetExpression(*Item(7, 76, "ListBox", -1, "Choice"), "Amount: 13");
+    SetFormItemResetExpression(*Item(7, 77, "ListBox", -1, "Other"), "Amount:abc");
+    SetFormItemResetExpression(*Item(7, 78, "Grid Table_2", -1, "Inner"), "Kind:12");
+    SetFormItemResetExpression(*Item(7, 79, "EditBox", -1, "Text"), "Kind:12");
     auto body = NewBody();
     SetUpBody(*body);
     FirstPass(*body);
@@ -695,20 +696,20 @@ TEST_F(FormViewBodyTest, RunTargetsEnterKeyAndLoginChecks)
     // Twelve buttons open twelve forms; the second opens the first one's form again.
     for (long i = 0; i < 13; ++i) {
         CGenMatterRecord* button = Item(7, 100 + i, "Button Open", -1, "Open");
-        button->m_nNumber7 = i == 1 ? 200 : 200 + i;
-        button->m_strText9 = "Orders";
+        SetFormItemTargetForm(*button, i == 1 ? 200 : 200 + i);
+        SetFormItemSpecial(*button, "Orders");
     }
-    Item(7, 151, "Button Open", -1, "Plain")->m_nNumber7 = 300; // no special text: opens nothing
-    Item(7, 152, "Button Run", -1, "Elsewhere")->m_nNumber7 = 301;
-    Item(8, 153, "Button Open", -1, "OtherForm")->m_nNumber7 = 302;
-    Item(7, 81, "Button OK", -1, "Ok")->m_nNumber9 = 0x10;
-    Item(7, 82, "Button Save", -1, "Go")->m_nNumber9 = 0x10 | 0x20;
+    SetFormItemTargetForm(*Item(7, 151, "Button Open", -1, "Plain"), 300); // no special text: opens nothing
+    SetFormItemTargetForm(*Item(7, 152, "Button Run", -1, "Elsewhere"), 301);
+    SetFormItemTargetForm(*Item(8, 153, "Button Open", -1, "OtherForm"), 302);
+    SetFormItemFlags(*Item(7, 81, "Button OK", -1, "Ok"), 0x10);
+    SetFormItemFlags(*Item(7, 82, "Button Save", -1, "Go"), 0x10 | 0x20);
     Object(21, "User_Name", "");
     Object(22, "Password", "");
     CGenMatterRecord* login = Item(7, 90, "Button Login", -1, "Login");
-    login->m_nNumber7 = 95;
-    login->m_strText2 = "User Name:21;Password:22";
-    Item(7, 91, "Button Login", -1, "Empty")->m_strText2 = "  ";
+    SetFormItemTargetForm(*login, 95);
+    SetFormItemRule(*login, "User Name:21;Password:22");
+    SetFormItemRule(*Item(7, 91, "Button Login", -1, "Empty"), "  ");
     G().m_strEnterKeyAddInOnOK = "\r\nEnterKeyAddInOnOK =;\r\n";
 
     auto body = NewBody();
@@ -722,7 +723,7 @@ TEST_F(FormViewBodyTest, RunTargetsEnterKeyAndLoginChecks)
 TEST_F(FormViewBodyTest, AFormWithoutEnterKeyButtonKeepsTheHeading)
 {
     Item(7, 81, "Button OK", -1, "Ok");
-    Item(8, 82, "Button OK", -1, "Elsewhere")->m_nNumber9 = 0x10;
+    SetFormItemFlags(*Item(8, 82, "Button OK", -1, "Elsewhere"), 0x10);
     G().m_strEnterKeyAddInOnOK = "\r\nEnterKeyAddInOnOK =;\r\n";
     auto body = NewBody();
     SetUpBody(*body);
@@ -735,9 +736,9 @@ TEST_F(FormViewBodyTest, TheControlRowsOfTypedItems)
 {
     DataType("Money");
     CGenMatterRecord* orders = Object(3, "Orders", "Database Table");
-    orders->m_strText5 = "theOrders";
+    SetObjectInstanceName(*orders, "theOrders");
     CGenMatterRecord* box = Object(4, "Box", "Form Group");
-    box->m_strText5 = "theBox";
+    SetObjectInstanceName(*box, "theBox");
     Object(31, "Amount", "Money", "double");
     Member(3, 31);
     Object(32, "Kind", "Money", "CString");
@@ -748,12 +749,12 @@ TEST_F(FormViewBodyTest, TheControlRowsOfTypedItems)
     Object(36, "Lines", "Money");
 
     CGenMatterRecord* amount = Item(7, 31, "EditBox", 3, "Amount");
-    amount->m_strText4 = "Database Table";
-    amount->m_nNumber9 = 0x2 | 0x4;
-    amount->m_strText5 = "Clerk;Manager";
-    amount->m_strText7 = "FALSE";
-    amount->m_strText8 = "x > 1";
-    Item(7, 32, "ComboBox", 4, "Kind")->m_strText4 = "Form Group";
+    SetFormItemOwnerType(*amount, "Database Table");
+    SetFormItemFlags(*amount, 0x2 | 0x4);
+    SetFormItemUsedBy(*amount, "Clerk;Manager");
+    SetFormItemHidingCondition(*amount, "FALSE");
+    SetFormItemDisableCondition(*amount, "x > 1");
+    SetFormItemOwnerType(*Item(7, 32, "ComboBox", 4, "Kind"), "Form Group");
     Item(7, 33, "ListBox_2", -1, "Loose");
     Item(7, 34, "EditBox", -1, "Untyped");
     Item(7, 35, "Directory Tree", -1, "Places");

@@ -10,6 +10,7 @@
 #include "common/TextConversions.h"
 #include "generator/PatternRecording.h"
 #include "generator/forms/FormWriterTesting.h"
+#include "generator/MatterRecords.h"
 #include "testing/Golden.h"
 
 #include <gtest/gtest.h>
@@ -97,9 +98,9 @@ protected:
     void DataType(LPCTSTR name, LPCTSTR className, LPCTSTR initial)
     {
         auto* type = new CGenMatterRecord;
-        type->m_strText1 = name;
-        type->m_strText2 = className;
-        type->m_strText3 = initial;
+        SetDataTypeName(*type, name);
+        SetDataTypeClassName(*type, className);
+        SetDataTypeInitialValue(*type, initial);
         G().m_pDataTypeList->AddTail(type);
     }
 
@@ -114,7 +115,7 @@ public:
     {
         m_model.AddObject(id, name, dataType, name);
         CGenMatterRecord* object = Object(id, name, dataType, className);
-        object->m_strText11 = CString(name) + " Shown";
+        SetObjectFormShowName(*object, CString(name) + " Shown");
         return object;
     }
 
@@ -126,10 +127,10 @@ public:
         if (!function.IsEmpty())
             GeneratorFixture::SetFormItemColumn(7, id, "Item_Function", GeneratorFixture::SqlText(function));
         CGenMatterRecord* item = Item(7, id, kind);
-        item->m_nNumber7 = -1;
-        item->m_strText6 = reset.IsEmpty() || function.IsEmpty() ? reset : function + "(" + reset + ")";
+        SetFormItemTargetForm(*item, -1);
+        SetFormItemResetExpression(*item, reset.IsEmpty() || function.IsEmpty() ? reset : function + "(" + reset + ")");
         if (const CGenMatterRecord* object = G().FindObjectRecord(id))
-            item->m_strText10 = object->m_strText1;
+            SetFormItemName(*item, ObjectNameOf(*object));
         return item;
     }
 
@@ -139,10 +140,10 @@ public:
         if (!G().FindObjectRecord(id))
             Typed(id, ("Item" + IntToText((int)id)).GetString());
         CGenMatterRecord* item = FormItem(id, kind);
-        item->m_nNumber7 = target;
-        item->m_nNumber9 = flags;
-        item->m_nNumber13 = id;
-        item->m_strText3 = runText;
+        SetFormItemTargetForm(*item, target);
+        SetFormItemFlags(*item, flags);
+        SetFormItemGroup(*item, id);
+        SetFormItemRunText(*item, runText);
         return item;
     }
     // A process class record: id, call text, class, name and the object at its root.
@@ -161,9 +162,9 @@ public:
     void Transfer(long form, LPCTSTR returns, LPCTSTR users = "")
     {
         auto* transfer = new CGenMatterRecord;
-        transfer->m_nNumber1 = form;
-        transfer->m_strText1 = returns;
-        transfer->m_strText3 = users;
+        SetFormTransferForm(*transfer, form);
+        SetFormTransferReturnList(*transfer, returns);
+        SetFormTransferUsedBy(*transfer, users);
         G().m_pFormTransferList->AddTail(transfer);
     }
     // The class parameters each item of the passes handed to its function, in pass order.
@@ -177,8 +178,8 @@ public:
     CString RunRows(const CString& runText)
     {
         CGenMatterRecord item;
-        item.m_nNumber2 = 100;
-        item.m_strText3 = runText;
+        SetFormItemId(item, 100);
+        SetFormItemRunText(item, runText);
         CString includes, rows;
         G().AddFormRunStatementRows(item, includes, rows);
         return rows + "includes: " + includes;
@@ -373,12 +374,12 @@ TEST_F(FormViewPassesTest, RadioGroupsAndButtonClasses)
     FormItem(102, "Radio Button");                      // an empty group picture
     FormItem(103, "Radio Button");                      // no object record
     CGenMatterRecord* save = FormItem(104, "Button Save");
-    save->m_strText10 = "";                             // named after its object
+    SetFormItemName(*save, "");                         // named after its object
     CGenMatterRecord* bare = Item(7, 105, "Button OK"); // neither name nor object
-    bare->m_nNumber7 = -1;
+    SetFormItemTargetForm(*bare, -1);
     PatternRecording recording;
     auto body = Passes();
-    EXPECT_EQ(save->m_strText10, "Save");
+    EXPECT_EQ(FormItemNameOf(*save), "Save");
     EXPECT_EQ(body->radioGroups, "\r\nRadioButtonGroup(1, 2)\r\nword:3; Red_101;\r\n; Green_102;\r\n\r\n");
     EXPECT_EQ(body->buttonClassNames, "\r\nClassNames_Of_Button_On_FormDialog(1, 2, 3, 4, 5)\r\n"
                                       "Button Save; BOOL; Save; 104; 0; \r\n"
@@ -424,8 +425,8 @@ TEST_F(FormViewPassesTest, TheResetRowsOfEachKindOfValue)
         Typed(102, "B");
         Member(100, 102);
         CGenMatterRecord* item = FormItem(102, c.kind, c.reset);
-        item->m_strText4 = c.ownerType;
-        item->m_nNumber9 = 0x2;
+        SetFormItemOwnerType(*item, c.ownerType);
+        SetFormItemFlags(*item, 0x2);
         FormItem(101, "EditBox");
         G().m_bDataError = 0;
         auto body = NewBody();
@@ -459,12 +460,12 @@ TEST_F(FormViewPassesTest, AnItemWithoutObjectKeepsItsResetRowsAligned)
 TEST_F(FormViewPassesTest, TheDeclarationsOfOrdinaryItems)
 {
     Typed(100, "Customer", "CString", "Database Table");
-    Object(12, "Age", "Integer", "int")->m_strText11 = "Age in years";
-    Object(13, "Name", "Double", "CString")->m_strText11 = "Name";
+    SetObjectFormShowName(*Object(12, "Age", "Integer", "int"), "Age in years");
+    SetObjectFormShowName(*Object(13, "Name", "Double", "CString"), "Name");
     Member(100, 13);
     DataType("Integer", "int", "0");
     FormItem(12, "EditBox");
-    FormItem(13, "EditBox")->m_strText4 = "Database Table";
+    SetFormItemOwnerType(*FormItem(13, "EditBox"), "Database Table");
     auto body = Passes();
     EXPECT_EQ(body->itemDeclarations, "\r\nFormItemDeclareListInFormViewHFile(1, 2)\r\nint;  Age_12;\r\n"
                                       "double;  Name_13;\r\n");
@@ -518,17 +519,17 @@ TEST_F(FormViewPassesTest, CombosFilledFromATable)
         Typed(id, ("Pick" + IntToText((int)id)).GetString(), "CString");
         Member(120, id);
         CGenMatterRecord* combo = FormItem(id, "ComboBox");
-        combo->m_strText4 = "FillData_ComboBox Database Table";
+        SetFormItemOwnerType(*combo, "FillData_ComboBox Database Table");
         GeneratorFixture::SetFormItemColumn(7, id, "Button_Attribute1", GeneratorFixture::SqlText("Customer: 157 "));
     }
-    G().FindObjectRecord(101)->m_strText4 = "CCustomerSet"; // a class outside the twelve
+    SetObjectClassName(*G().FindObjectRecord(101), "CCustomerSet"); // a class outside the twelve
     // 102 equals 157, 103 equals an id that names no object.
     for (CGenMatterRecord* item : GeneratorFixture::Records(G().m_pFormItemList)) {
-        if (item->m_nNumber2 == 102)
-            item->m_nNumber4 = 157;
-        if (item->m_nNumber2 == 103) {
-            item->m_nNumber4 = 999;
-            item->m_nNumber9 = 0x2 | 0x100;
+        if (FormItemIdOf(*item) == 102)
+            SetFormItemEqualTo(*item, 157);
+        if (FormItemIdOf(*item) == 103) {
+            SetFormItemEqualTo(*item, 999);
+            SetFormItemFlags(*item, 0x2 | 0x100);
         }
     }
     auto body = Passes();
@@ -548,7 +549,7 @@ TEST_F(FormViewPassesTest, AComboWithAButtonAttributeListsItsConstants)
     Typed(101, "Pick", "CString");
     Member(100, 101);
     CGenMatterRecord* combo = FormItem(101, "ComboBox");
-    combo->m_strText4 = "FillData_ComboBox Database Table";
+    SetFormItemOwnerType(*combo, "FillData_ComboBox Database Table");
     GeneratorFixture::SetFormItemColumn(7, 101, "Button_Attribute", GeneratorFixture::SqlText("Red;Blue  "));
     GeneratorFixture::SetFormItemColumn(7, 101, "Button_Attribute1", GeneratorFixture::SqlText("Customer:101"));
     auto body = Passes();
@@ -594,14 +595,14 @@ TEST_F(FormViewPassesTest, TheFormsListOfAModelWithThreeForms)
 {
     for (long form : {7, 8, 9}) {
         Typed(100 + form, ("Form" + IntToText((int)form)).GetString(), "CString", "Form");
-        G().FindObjectRecord(100 + form)->m_strText9 = "Form " + IntToText((int)form);
+        SetObjectShowName(*G().FindObjectRecord(100 + form), "Form " + IntToText((int)form));
     }
     Typed(101, "Pick", "CString");
     // Items of forms 107, 108 and 109, several of each, and of a form without object.
     for (long form : {107, 108, 107, 109, 108, 555})
         Item(form, 1, "EditBox");
     CGenMatterRecord* list = FormItem(101, "ListBox_Filled_Form");
-    list->m_nNumber9 = 0x200;
+    SetFormItemFlags(*list, 0x200);
     auto body = NewBody();
     ConstantRows(*body, *list, 101, "ignored;values");
     EXPECT_EQ(body->constants, "\r\nSet_Constants_In_List_ComboBox(1,2,3,4)\r\n0; Pick;  101; ListBox_Filled_Form;\r\n");
@@ -654,7 +655,7 @@ TEST_F(FormViewPassesTest, WhereAListGetsItsRows)
         GeneratorFixture::SetFormItemColumn(7, 101, "Button_Attribute", GeneratorFixture::SqlText(c.attribute));
         GeneratorFixture::SetFormItemColumn(7, 101, "Button_Attribute1", GeneratorFixture::SqlText(c.source));
         if (c.equalTo == 0)
-            item->m_nNumber4 = 101;
+            SetFormItemEqualTo(*item, 101);
         const CString processBlock = G().m_strAppFileFunctionDefinition_Process;
         auto body = Passes();
         EXPECT_EQ(body->databaseData, "\r\nSet_DatabaseData_In_List_ComboBox(1,2,3,4,5,6,7)\r\n" + CString(c.rows))
@@ -702,7 +703,7 @@ TEST_F(FormViewPassesTest, TheValueAndControlRowsOfEachKindOfItem)
         {"a combo box of list mode _Execution",
          [](FormViewPassesTest& t) {
              t.Member(7, 101);
-             t.FormItem(101, "ComboBox")->m_nNumber9 = 0x2 | 0x100;
+             SetFormItemFlags(*t.FormItem(101, "ComboBox"), 0x2 | 0x100);
          }},
         {"a grid after an execution list of its container, and one in another",
          [](FormViewPassesTest& t) {
@@ -710,11 +711,11 @@ TEST_F(FormViewPassesTest, TheValueAndControlRowsOfEachKindOfItem)
              t.Member(7, 102);
              t.Member(8, 103);
              CGenMatterRecord* other = t.FormItem(103, "ListBox");
-             other->m_nNumber6 = 8;
+             SetFormItemContainer(*other, 8);
              CGenMatterRecord* list = t.FormItem(102, "ListBox");
-             list->m_nNumber6 = 7;
-             list->m_nNumber9 = 0x100;
-             list->m_strText10 = "Choice";
+             SetFormItemContainer(*list, 7);
+             SetFormItemFlags(*list, 0x100);
+             SetFormItemName(*list, "Choice");
              t.FormItem(101, "Grid Table");
              t.Typed(104, "Lone");
              t.Member(9, 104);
@@ -724,22 +725,22 @@ TEST_F(FormViewPassesTest, TheValueAndControlRowsOfEachKindOfItem)
          [](FormViewPassesTest& t) {
              t.Member(7, 101);
              CGenMatterRecord* item = t.FormItem(101, "EditBox");
-             item->m_nNumber9 = 0x2;
-             item->m_strText7 = "TRUE";
+             SetFormItemFlags(*item, 0x2);
+             SetFormItemHidingCondition(*item, "TRUE");
              t.Member(7, 102);
-             t.FormItem(102, "EditBox")->m_nNumber9 = 0x2; // shown and enabled: 1
+             SetFormItemFlags(*t.FormItem(102, "EditBox"), 0x2); // shown and enabled: 1
          }},
         {"a class outside the accepted list",
          [](FormViewPassesTest& t) {
              t.Member(7, 101);
-             t.G().FindObjectRecord(101)->m_strText4 = "CMoney";
+             SetObjectClassName(*t.G().FindObjectRecord(101), "CMoney");
              t.FormItem(101, "EditBox");
          }},
         {"an object of no container, and an Equal-To naming no object",
          [](FormViewPassesTest& t) {
-             t.FormItem(101, "EditBox")->m_nNumber4 = 999;
+             SetFormItemEqualTo(*t.FormItem(101, "EditBox"), 999);
              t.Member(7, 102);
-             t.FormItem(102, "EditBox")->m_nNumber4 = 101;
+             SetFormItemEqualTo(*t.FormItem(102, "EditBox"), 101);
          }},
     };
     CString golden;
@@ -749,7 +750,7 @@ TEST_F(FormViewPassesTest, TheValueAndControlRowsOfEachKindOfItem)
         DataType("Integer", "int", "0");
         for (long form : {7, 8, 9}) {
             CGenMatterRecord* container = Object(form, ("Form" + IntToText((int)form)).GetString(), "Form", "CForm");
-            container->m_strText5 = "theForm" + IntToText((int)form);
+            SetObjectInstanceName(*container, "theForm" + IntToText((int)form));
         }
         Typed(101, "Age", "int", "Integer");
         Typed(102, "Size", "int", "Integer");
@@ -828,7 +829,7 @@ TEST_F(FormViewPassesTest, WhatAButtonFindsOutAboutItsTarget)
          "\r\nWeb_Page_File = shop.htm;\r\n", ""},
         {"a Button Delete on the table Stock, with a run text",
          [](FormViewPassesTest& t) {
-             t.Object(60, "Stock", "Database Table")->m_strText11 = "Stock in hand";
+             SetObjectFormShowName(*t.Object(60, "Stock", "Database Table"), "Stock in hand");
              t.Opener(101, "Button Delete", 60, 0, "Refresh");
          },
          "DialogFormView_Process = ;\r\nRun_A_Dialog_Form_SHowName = Stock in hand;\r\nProcess = CStockSet;\r\n"
@@ -872,8 +873,8 @@ TEST_F(FormViewPassesTest, SelectRulesAndReturnListsKeepTheLastOnes)
     Transfer(40, "Never:109");
     Typed(107, "Code");
     Typed(108, "Qty");
-    Opener(101, "Button Select", 60, 0)->m_strText2 = "Price > 3";
-    Opener(102, "Button Select Deleting", 61, 0)->m_strText2 = "Qty < 1";
+    SetFormItemRule(*Opener(101, "Button Select", 60, 0), "Price > 3");
+    SetFormItemRule(*Opener(102, "Button Select Deleting", 61, 0), "Qty < 1");
     Opener(103, "Button Delete Record", 999, 0); // a target that is gone: the last class stays
     Opener(104, "Button Open", 40, 0x2000);
     Opener(105, "Button OK", -1, 0);              // no target: no rule, the list stays
@@ -929,10 +930,10 @@ TEST_F(FormViewPassesTest, TheRowsOfRunStatements)
          "100; Process; ; ; On_Item_55()\\;; 55::Item; 9; ; ; \r\nincludes: "},
     };
     Object(12, "Order", "Object");
-    Object(40, "Pick", "Dialog", "CPick")->m_strText9 = "Pick one";
-    Object(31, "Orders", "Form", "COrders")->m_strText9 = "Orders list";
-    Object(55, "Item", "Button Save", "CItem")->m_strText9 = "Item shown";
-    Object(33, "Shop", "Web Form", "CShop")->m_strText9 = "Shop page";
+    SetObjectShowName(*Object(40, "Pick", "Dialog", "CPick"), "Pick one");
+    SetObjectShowName(*Object(31, "Orders", "Form", "COrders"), "Orders list");
+    SetObjectShowName(*Object(55, "Item", "Button Save", "CItem"), "Item shown");
+    SetObjectShowName(*Object(33, "Shop", "Web Form", "CShop"), "Shop page");
     Process(7, "Approve", "COrder", "Approve it", 12);
     Process(8, "MessageBeep(0);", "", "MessageBeep(0);");
     Process(9, "On_Item_55();\r\n", "", "55::Item");
@@ -1067,14 +1068,14 @@ TEST_F(FormViewPassesTest, TheReturnedValueRowsOfAnItem)
         Member(60, 121);
         Member(60, 122);
         Member(61, 123);
-        Item(7, 121, "EditBox")->m_nNumber9 = 0x4;
+        SetFormItemFlags(*Item(7, 121, "EditBox"), 0x4);
         Item(8, 131, "EditBox");
         Row(7, 121, "EditBox", 121); // points to itself: a pass to the form itself marks it
         CGenMatterRecord* item = Item(7, 101, c.kind);
-        item->m_nNumber7 = c.target;
-        item->m_nNumber9 = c.flags;
-        item->m_strText9 = c.special;
-        item->m_strText13 = c.same;
+        SetFormItemTargetForm(*item, c.target);
+        SetFormItemFlags(*item, c.flags);
+        SetFormItemSpecial(*item, c.special);
+        SetFormItemSameData(*item, c.same);
         CCodeGenerator::FormReturnedValueInputs in;
         in.formId = 7;
         in.classBase = "Orders_7View";
@@ -1104,10 +1105,10 @@ TEST_F(FormViewPassesTest, LongReturnListsAreReadToTheirEnd)
         special += (special.IsEmpty() ? "" : ";") + ("S:" + IntToText((int)id));
     }
     CGenMatterRecord* item = Item(7, 101, "Button Open");
-    item->m_nNumber7 = 40;
-    item->m_nNumber9 = 0x2000;
-    item->m_strText9 = special;
-    item->m_strText13 = special;
+    SetFormItemTargetForm(*item, 40);
+    SetFormItemFlags(*item, 0x2000);
+    SetFormItemSpecial(*item, special);
+    SetFormItemSameData(*item, special);
     CCodeGenerator::FormReturnedValueInputs in;
     in.formId = 7;
     in.ownReturnList = own;
@@ -1165,21 +1166,21 @@ TEST_F(FormViewPassesTest, EveryOpenerAddsOneFunctionInPassOrder)
 
 TEST_F(FormViewPassesTest, TheMembersOfTheFormsTablesWithoutItems)
 {
-    Object(60, "Stock", "Database Table", "CStock")->m_strText5 = "theStock";
-    Object(61, "Parts", "Database Table", "CParts")->m_strText5 = "theParts";
+    SetObjectInstanceName(*Object(60, "Stock", "Database Table", "CStock"), "theStock");
+    SetObjectInstanceName(*Object(61, "Parts", "Database Table", "CParts"), "theParts");
     Typed(121, "Shown");
     Typed(122, "Listed", "CString");
     Typed(123, "Plain");
-    Typed(124, "Untyped")->m_strText7 = "Nothing";
+    SetObjectDataType(*Typed(124, "Untyped"), "Nothing");
     Member(60, 121);
     Member(60, 122);
     Member(60, 123);
     Member(60, 124);
     Member(61, 123);
     Member(61, 123); // a link that stands twice
-    FormItem(121, "EditBox")->m_strText4 = "Database Table";
+    SetFormItemOwnerType(*FormItem(121, "EditBox"), "Database Table");
     CGenMatterRecord* combo = FormItem(122, "ComboBox");
-    combo->m_strText4 = "FillData_ComboBox Database Table";
+    SetFormItemOwnerType(*combo, "FillData_ComboBox Database Table");
     auto body = NewBody();
     body->tableIds = {60, 61};
     body->tableNames = {"", ""};
