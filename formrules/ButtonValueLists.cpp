@@ -10,7 +10,6 @@
 #include "common/TextConversions.h"
 #include "common/OneOf.h"
 #include "common/DataTypeKinds.h"
-#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "platform/core/ObList.h"
 
@@ -51,8 +50,8 @@ void CFormStore::CollectListItemsOfForm(long formId, CString& values, CObList* f
     if (formRecords)
         for (POSITION pos = formRecords->GetHeadPosition(); pos;) {
             auto* record = static_cast<CGenMatterRecord*>(formRecords->GetNext(pos));
-            if (FormTransferFormOf(*record) == formId) {
-                returns = FormTransferReturnListOf(*record);
+            if (record->m_nNumber1 == formId) {
+                returns = record->m_strText1;
                 break;
             }
         }

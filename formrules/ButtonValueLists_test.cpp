@@ -1,7 +1,6 @@
 #include "formrules/FormStore.h"
 
 #include "common/ListText.h"
-#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "platform/core/ObList.h"
 #include "testing/SystemModelFixture.h"
@@ -43,10 +42,10 @@ TEST(ButtonValueLists, MoveButtonsTakeTheListItemsOfTheirGroups)
     CObList records;
     for (long form : {99L, 100L, 100L}) {
         auto* record = new CGenMatterRecord;
-        SetFormTransferForm(*record, form);
-        SetFormTransferReturnList(*record, form == 99 ? "P:1" : "A:11;B:12;C:13;D:14");
+        record->m_nNumber1 = form;
+        record->m_strText1 = form == 99 ? "P:1" : "A:11;B:12;C:13;D:14";
         if (records.GetCount() == 2)
-            SetFormTransferReturnList(*record, "Z:15"); // only the first record of a form counts
+            record->m_strText1 = "Z:15"; // only the first record of a form counts
         records.AddTail(record);
     }
 
