@@ -2278,3 +2278,98 @@ inline void SetDefinedNameItem(CGenMatterRecord& name, const CString& itemName)
 {
     name.m_strText3 = itemName;
 }
+
+// ---- Tables (CCodeGenerator::m_pTableList): one record per object whose data type begins with
+// "Database Table" ----
+// Made by the object walk; the key filters and the key's names come once the member links are
+// read (BuildKeyFilterTexts).
+
+// The table object's Matter_ID.
+inline long TableIdOf(const CGenMatterRecord& table)
+{
+    return table.m_nNumber1;
+}
+inline void SetTableId(CGenMatterRecord& table, long id)
+{
+    table.m_nNumber1 = id;
+}
+
+// The process the table object belongs to, as its object record has it.
+inline void SetTableOwner(CGenMatterRecord& table, long processId)
+{
+    table.m_nNumber2 = processId;
+}
+
+// The mark the object walk gives every table record (1); no phase reads it.
+inline void SetTableMark(CGenMatterRecord& table, long mark)
+{
+    table.m_nNumber3 = mark;
+}
+
+// The table's programming name.
+inline const CString& TableNameOf(const CGenMatterRecord& table)
+{
+    return table.m_strText1;
+}
+inline void SetTableName(CGenMatterRecord& table, const CString& name)
+{
+    table.m_strText1 = name;
+}
+
+// The table object's owner name, as its object record has it.
+inline void SetTableOwnerName(CGenMatterRecord& table, const CString& name)
+{
+    table.m_strText2 = name;
+}
+
+// The filter over the table's key members, as generated code that reads the form's key
+// variables ("<member>_<id>"); empty for a table without a key.
+inline const CString& TableKeyFilterOf(const CGenMatterRecord& table)
+{
+    return table.m_strText3;
+}
+inline void SetTableKeyFilter(CGenMatterRecord& table, const CString& filter)
+{
+    table.m_strText3 = filter;
+}
+
+// The same filter over the class's own key members, reached through their pointers
+// ("*<member>"): the save filter of the table's class.
+inline const CString& TableSaveFilterOf(const CGenMatterRecord& table)
+{
+    return table.m_strText4;
+}
+inline void SetTableSaveFilter(CGenMatterRecord& table, const CString& filter)
+{
+    table.m_strText4 = filter;
+}
+
+// The form's variable of the first key member ("<member>_<id>").
+inline const CString& TableKeyVariableOf(const CGenMatterRecord& table)
+{
+    return table.m_strText5;
+}
+inline void SetTableKeyVariable(CGenMatterRecord& table, const CString& variable)
+{
+    table.m_strText5 = variable;
+}
+
+// The programming name of the first key member.
+inline const CString& TableKeyNameOf(const CGenMatterRecord& table)
+{
+    return table.m_strText6;
+}
+inline void SetTableKeyName(CGenMatterRecord& table, const CString& name)
+{
+    table.m_strText6 = name;
+}
+
+// The table's FormShow_Name.
+inline const CString& TableShowNameOf(const CGenMatterRecord& table)
+{
+    return table.m_strText11;
+}
+inline void SetTableShowName(CGenMatterRecord& table, const CString& showName)
+{
+    table.m_strText11 = showName;
+}

@@ -323,8 +323,8 @@ void CCodeGenerator::BuildTableClass(long objectId, const CString& objectName,
     // The filter over the class's own key members (the table record's other filter names the
     // key items' form controls).
     for (CGenMatterRecord* table : RecordsOf(m_pTableList))
-        if (table->m_nNumber1 == objectId) {
-            text += "\r\nSaveFilter = " + table->m_strText4 + ";\r\n";
+        if (TableIdOf(*table) == objectId) {
+            text += "\r\nSaveFilter = " + TableSaveFilterOf(*table) + ";\r\n";
             break;
         }
     text += "\r\nItemNames_Of_Load_Save(1, 2, 3)\r\n";

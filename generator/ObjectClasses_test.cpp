@@ -270,8 +270,8 @@ void AddOrdersTree(ObjectClassesTest& t, CCodeGenerator& g)
     SetBaseLinkAccess(*base, "public");
     SetBaseLinkBaseClass(*base, "CObject");
     CGenMatterRecord* table = ObjectClassesTest::Add(g.m_pTableList);
-    table->m_nNumber1 = 7;
-    table->m_strText4 = "\"[Line_ID] = \" + theCnv.Long_To_String(*Line_ID)";
+    SetTableId(*table, 7);
+    SetTableSaveFilter(*table, "\"[Line_ID] = \" + theCnv.Long_To_String(*Line_ID)");
 }
 
 TEST_F(ObjectClassesTest, TheClassFilesOfARootObject)

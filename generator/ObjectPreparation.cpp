@@ -329,12 +329,12 @@ void CCodeGenerator::WalkObjects()
 
         if (BeginsWith(dataType, "Database Table")) {
             auto* table = new CGenMatterRecord;
-            table->m_nNumber1 = id;
-            table->m_nNumber2 = ObjectOwnerOf(*record);
-            table->m_nNumber3 = 1;
-            table->m_strText1 = ObjectNameOf(*record);
-            table->m_strText2 = ObjectOwnerNameOf(*record);
-            table->m_strText11 = shownName;
+            SetTableId(*table, id);
+            SetTableOwner(*table, ObjectOwnerOf(*record));
+            SetTableMark(*table, 1);
+            SetTableName(*table, ObjectNameOf(*record));
+            SetTableOwnerName(*table, ObjectOwnerNameOf(*record));
+            SetTableShowName(*table, shownName);
             m_pTableList->AddTail(table);
         }
         if (dataType == "Login User Actor") {
@@ -614,7 +614,7 @@ void CCodeGenerator::BuildKeyFilterTexts()
         membersOf[MemberLinkContainerIdOf(*member)].push_back(member);
     for (CGenMatterRecord* table : RecordsOf(m_pTableList)) {
         BOOL hasKey = FALSE;
-        for (CGenMatterRecord* member : membersOf[table->m_nNumber1]) {
+        for (CGenMatterRecord* member : membersOf[TableIdOf(*table)]) {
             long kind = MemberLinkKeyFlagsOf(*member);
             if (kind != 1 && kind != 2 && kind != 4 && kind != 32 && kind != 64)
                 continue;
@@ -631,19 +631,21 @@ void CCodeGenerator::BuildKeyFilterTexts()
             }
             CString variable = MemberLinkMemberNameOf(*member) + "_" + IntToText(MemberLinkMemberIdOf(*member));
             // The first key member names the table's key: its variable and its name.
-            if (table->m_strText5.IsEmpty()) {
-                table->m_strText5 = variable;
-                table->m_strText6 = MemberLinkMemberNameOf(*member);
+            if (TableKeyVariableOf(*table).IsEmpty()) {
+                SetTableKeyVariable(*table, variable);
+                SetTableKeyName(*table, MemberLinkMemberNameOf(*member));
             }
-            table->m_strText3 += opening + MemberLinkShowNameOf(*member) + middle + variable + closing;
-            table->m_strText4 += opening + MemberLinkShowNameOf(*member) + middle + "*" + MemberLinkMemberNameOf(*member) + closing;
+            SetTableKeyFilter(*table, TableKeyFilterOf(*table) + opening + MemberLinkShowNameOf(*member) + middle +
+                                          variable + closing);
+            SetTableSaveFilter(*table, TableSaveFilterOf(*table) + opening + MemberLinkShowNameOf(*member) + middle +
+                                           "*" + MemberLinkMemberNameOf(*member) + closing);
         }
         if (hasKey)
             continue;
-        CString idText = IntToText(table->m_nNumber1);
+        CString idText = IntToText(TableIdOf(*table));
         ReportError(CString("Windows10 system has required each database having key word.\n") +
                     "Please add an auto key word into the database table (ID= " + idText + ") !");
-        ReportGenerationNote("Caution! the table:  " + table->m_strText11 + ":" + idText +
+        ReportGenerationNote("Caution! the table:  " + TableShowNameOf(*table) + ":" + idText +
                              "  must have one member with a data type 'Database Key',\n" +
                              "otherwise saving database record meets trouble in future.\n" +
                              "This coding will be quit soon. You need to fix the problem.\n");

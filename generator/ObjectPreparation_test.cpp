@@ -350,8 +350,8 @@ TEST_F(ObjectPreparationTest, TheSmallModelGivesItsRecordsFieldByField)
 
     ASSERT_EQ(RecordsOf(generator->m_pTableList).size(), 1u);
     CGenMatterRecord* table = RecordsOf(generator->m_pTableList)[0];
-    EXPECT_EQ(table->m_strText3, "::SqlQuoteName(\"User_Name\") + \" = '\" + theCnv.Quote_String(User_Name_21) +  \"'\"");
-    EXPECT_EQ(table->m_strText4, "::SqlQuoteName(\"User_Name\") + \" = '\" + theCnv.Quote_String(*User_Name) +  \"'\"");
+    EXPECT_EQ(TableKeyFilterOf(*table), "::SqlQuoteName(\"User_Name\") + \" = '\" + theCnv.Quote_String(User_Name_21) +  \"'\"");
+    EXPECT_EQ(TableSaveFilterOf(*table), "::SqlQuoteName(\"User_Name\") + \" = '\" + theCnv.Quote_String(*User_Name) +  \"'\"");
     CGenMatterRecord* link = RecordsOf(generator->m_pProcessObjectList)[0];
     EXPECT_EQ(ProcessLinkObjectNameOf(*link), "Order");
     EXPECT_EQ(ProcessLinkFormKindOf(*link), -1);
@@ -373,12 +373,12 @@ TEST_F(ObjectPreparationTest, KeyFiltersJoinTheKeysAndATableWithoutKeyIsReported
     auto generator = m_model.Prepare();
     CRecordView tables = RecordsOf(generator->m_pTableList);
     ASSERT_EQ(tables.size(), 3u);
-    EXPECT_EQ(tables[0]->m_strText3, "::SqlQuoteName(\"Region\") + \" = '\" + theCnv.Quote_String(Region_51) +  \"'\""
-                                     " + \" AND  \" + ::SqlQuoteName(\"Code\") + \" = '\" + theCnv.Quote_String(Code_52) +  \"'\"");
-    EXPECT_EQ(tables[0]->m_strText4, "::SqlQuoteName(\"Region\") + \" = '\" + theCnv.Quote_String(*Region) +  \"'\""
-                                     " + \" AND  \" + ::SqlQuoteName(\"Code\") + \" = '\" + theCnv.Quote_String(*Code) +  \"'\"");
-    EXPECT_EQ(tables[1]->m_strText3, "::SqlQuoteName(\"Number\") + \" = \" + theCnv.Long_To_String(Number_61)");
-    EXPECT_EQ(tables[1]->m_strText4, "::SqlQuoteName(\"Number\") + \" = \" + theCnv.Long_To_String(*Number)");
+    EXPECT_EQ(TableKeyFilterOf(*tables[0]), "::SqlQuoteName(\"Region\") + \" = '\" + theCnv.Quote_String(Region_51) +  \"'\""
+                                            " + \" AND  \" + ::SqlQuoteName(\"Code\") + \" = '\" + theCnv.Quote_String(Code_52) +  \"'\"");
+    EXPECT_EQ(TableSaveFilterOf(*tables[0]), "::SqlQuoteName(\"Region\") + \" = '\" + theCnv.Quote_String(*Region) +  \"'\""
+                                             " + \" AND  \" + ::SqlQuoteName(\"Code\") + \" = '\" + theCnv.Quote_String(*Code) +  \"'\"");
+    EXPECT_EQ(TableKeyFilterOf(*tables[1]), "::SqlQuoteName(\"Number\") + \" = \" + theCnv.Long_To_String(Number_61)");
+    EXPECT_EQ(TableSaveFilterOf(*tables[1]), "::SqlQuoteName(\"Number\") + \" = \" + theCnv.Long_To_String(*Number)");
     EXPECT_EQ(m_model.BoxTexts(),
               (std::vector<CString>{"Windows10 system has required each database having key word.\n"
                                     "Please add an auto key word into the database table (ID= 70) !",

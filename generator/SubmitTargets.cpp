@@ -190,7 +190,7 @@ void CCodeGenerator::BuildTableKeyConditions()
     if (m_pTableList)
         for (POSITION pos = m_pTableList->GetHeadPosition(); pos;) {
             auto* table = static_cast<CGenMatterRecord*>(m_pTableList->GetNext(pos));
-            tableNames.emplace(table->m_nNumber1, table->m_strText1);
+            tableNames.emplace(TableIdOf(*table), TableNameOf(*table));
         }
     if (m_pObjectList)
         for (POSITION pos = m_pObjectList->GetHeadPosition(); pos;) {

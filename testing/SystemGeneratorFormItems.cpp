@@ -4,6 +4,7 @@
 #include "testing/SystemGeneratorFixture.h"
 
 #include "common/ListText.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "testing/SystemModelRows.h"
 
@@ -36,8 +37,8 @@ CGenMatterRecord* GeneratorFixture::AddObjectRecord(CCodeGenerator& generator, l
     generator.m_objectNames.push_back(object->m_strText1);
     if (CString(kind).Left(14) == "Database Table") {
         auto* table = new CGenMatterRecord;
-        table->m_nNumber1 = id;
-        table->m_strText1 = programmingName;
+        SetTableId(*table, id);
+        SetTableName(*table, programmingName);
         generator.m_pTableList->AddTail(table);
     }
     return object;

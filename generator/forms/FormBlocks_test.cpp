@@ -175,16 +175,16 @@ TEST_F(FormBlocksTest, TableBlocksKeyConditionsFiltersAndTheClosedRow)
             SetMemberLinkKeyCondition(*link, "Count_21 > 0");
     }
     for (CGenMatterRecord* table : GeneratorFixture::Records(G().m_pTableList))
-        if (table->m_nNumber1 == 1) {
-            table->m_strText3 = "\"[Qty] = \" + theCnv.Long_To_String(Qty_11)";
-            table->m_strText5 = "Qty_11";
-            table->m_strText6 = "Qty";
+        if (TableIdOf(*table) == 1) {
+            SetTableKeyFilter(*table, "\"[Qty] = \" + theCnv.Long_To_String(Qty_11)");
+            SetTableKeyVariable(*table, "Qty_11");
+            SetTableKeyName(*table, "Qty");
         }
     // The table 'Stock' has no key record.
     for (POSITION pos = G().m_pTableList->GetHeadPosition(); pos;) {
         POSITION at = pos;
         auto* table = static_cast<CGenMatterRecord*>(G().m_pTableList->GetNext(pos));
-        if (table->m_nNumber1 == 2) {
+        if (TableIdOf(*table) == 2) {
             G().m_pTableList->RemoveAt(at);
             delete table;
         }

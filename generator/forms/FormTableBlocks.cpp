@@ -117,13 +117,13 @@ long CCodeGenerator::BuildFormTableBlocks(long formId, CString, long tableCount,
         *filterBlock += itemFilter + "; ";
         CGenMatterRecord* keys = nullptr;
         for (CGenMatterRecord* candidate : tables)
-            if (candidate->m_nNumber1 == ObjectIdOf(*table)) {
+            if (TableIdOf(*candidate) == ObjectIdOf(*table)) {
                 keys = candidate;
                 break;
             }
         if (keys) {
-            *filterBlock += keys->m_strText3 + "; " + keys->m_strText5 + ";\r\n";
-            *autoKeyBlock += keys->m_strText5 + "; " + keys->m_strText6 + ";";
+            *filterBlock += TableKeyFilterOf(*keys) + "; " + TableKeyVariableOf(*keys) + ";\r\n";
+            *autoKeyBlock += TableKeyVariableOf(*keys) + "; " + TableKeyNameOf(*keys) + ";";
         } else {
             // A table without its key record would leave the row open for the next one to run
             // into: it is closed with empty fields, and the log names the table.
