@@ -772,31 +772,34 @@ TEST_F(FormItemPassTest, SubmitTargetsGiveOneRecordPerTargetEntry)
 
     auto records = Fixture::Records(generator->m_pSubmitTargetList);
     ASSERT_EQ(records.size(), 5u);
-    EXPECT_EQ(records[0]->m_nNumber3, -1);
-    EXPECT_EQ(records[0]->m_strText7, "whole");
-    EXPECT_EQ(records[0]->m_strText9, "");
-    EXPECT_EQ(records[0]->m_strText11, "");
+    EXPECT_EQ(SubmitTargetSentItemOf(*records[0]), -1);
+    EXPECT_EQ(SubmitTargetFormatOf(*records[0]), "whole");
+    EXPECT_EQ(SubmitTargetTargetListOf(*records[0]), "");
+    EXPECT_EQ(SubmitTargetTargetClassOf(*records[0]), "");
 
     const CGenMatterRecord& first = *records[1];
-    EXPECT_EQ(first.m_nNumber2, 2);
-    EXPECT_EQ(first.m_nNumber3, 5);
-    EXPECT_EQ(first.m_nNumber4, 11);
-    EXPECT_EQ(first.m_strText1, "Qty_5");
-    EXPECT_EQ(first.m_strText2, "long");
-    EXPECT_EQ(first.m_strText3, "T1");
-    EXPECT_EQ(first.m_strText7, "fmt");
-    EXPECT_EQ(first.m_strText9, "T1:11;T2:12;T3:13");
-    EXPECT_EQ(first.m_strText10, "Page");
-    EXPECT_EQ(first.m_strText11, "double");
+    EXPECT_EQ(SubmitTargetItemOf(first), 2);
+    EXPECT_EQ(SubmitTargetSentItemOf(first), 5);
+    EXPECT_EQ(SubmitTargetTargetItemOf(first), 11);
+    EXPECT_EQ(SubmitTargetSentVariableOf(first), "Qty_5");
+    EXPECT_EQ(SubmitTargetSentClassOf(first), "long");
+    EXPECT_EQ(SubmitTargetTargetNameOf(first), "T1");
+    EXPECT_EQ(SubmitTargetFormatOf(first), "fmt");
+    EXPECT_EQ(SubmitTargetTargetListOf(first), "T1:11;T2:12;T3:13");
+    EXPECT_EQ(SubmitTargetTypeOf(first), "Page");
+    EXPECT_EQ(SubmitTargetTargetClassOf(first), "double");
     for (size_t i : {2u, 3u}) {
-        EXPECT_EQ(records[i]->m_nNumber3, -1) << i;
-        EXPECT_EQ(records[i]->m_nNumber4, -1) << i;
-        EXPECT_EQ(records[i]->m_strText1 + records[i]->m_strText2 + records[i]->m_strText3, "") << i;
-        EXPECT_EQ(records[i]->m_strText11, "CString") << i;
+        EXPECT_EQ(SubmitTargetSentItemOf(*records[i]), -1) << i;
+        EXPECT_EQ(SubmitTargetTargetItemOf(*records[i]), -1) << i;
+        EXPECT_EQ(SubmitTargetSentVariableOf(*records[i]) + SubmitTargetSentClassOf(*records[i]) +
+                      SubmitTargetTargetNameOf(*records[i]),
+                  "")
+            << i;
+        EXPECT_EQ(SubmitTargetTargetClassOf(*records[i]), "CString") << i;
     }
     // An empty receive format takes the mask of the sent item.
-    EXPECT_EQ(records[4]->m_strText7, "mmyy");
-    EXPECT_EQ(records[4]->m_strText2, "CTime");
+    EXPECT_EQ(SubmitTargetFormatOf(*records[4]), "mmyy");
+    EXPECT_EQ(SubmitTargetSentClassOf(*records[4]), "CTime");
 }
 
 TEST_F(FormItemPassTest, ASentIdThatIsNoNumberIsAnErrorWithoutAQuestion)
@@ -809,7 +812,7 @@ TEST_F(FormItemPassTest, ASentIdThatIsNoNumberIsAnErrorWithoutAQuestion)
     EXPECT_EQ(generator->m_bDataError, 1);
     auto records = Fixture::Records(generator->m_pSubmitTargetList);
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0]->m_nNumber3, -1);
+    EXPECT_EQ(SubmitTargetSentItemOf(*records[0]), -1);
 }
 
 TEST_F(FormItemPassTest, WebPagesKeepTheirLastNamedUsers)

@@ -2373,3 +2373,145 @@ inline void SetTableShowName(CGenMatterRecord& table, const CString& showName)
 {
     table.m_strText11 = showName;
 }
+
+// ---- Submit targets (CCodeGenerator::m_pSubmitTargetList): one record per entry of a
+// SUBMIT_TARGETS row's target list ----
+// A row without a target list gives one record with no sent and no target item. Every record of
+// a row carries the row's address, lists and type.
+
+// The form (the row's FormingMatterID).
+inline long SubmitTargetFormOf(const CGenMatterRecord& target)
+{
+    return target.m_nNumber1;
+}
+inline void SetSubmitTargetForm(CGenMatterRecord& target, long formId)
+{
+    target.m_nNumber1 = formId;
+}
+
+// The item that submits (the row's SubMatterID).
+inline long SubmitTargetItemOf(const CGenMatterRecord& target)
+{
+    return target.m_nNumber2;
+}
+inline void SetSubmitTargetItem(CGenMatterRecord& target, long itemId)
+{
+    target.m_nNumber2 = itemId;
+}
+
+// The item whose value the entry sends, -1 for none.
+inline long SubmitTargetSentItemOf(const CGenMatterRecord& target)
+{
+    return target.m_nNumber3;
+}
+inline void SetSubmitTargetSentItem(CGenMatterRecord& target, long itemId)
+{
+    target.m_nNumber3 = itemId;
+}
+
+// The item of the target that receives the value, -1 for none.
+inline long SubmitTargetTargetItemOf(const CGenMatterRecord& target)
+{
+    return target.m_nNumber4;
+}
+inline void SetSubmitTargetTargetItem(CGenMatterRecord& target, long itemId)
+{
+    target.m_nNumber4 = itemId;
+}
+
+// The variable of the sent item ("<programming name>_<id>").
+inline const CString& SubmitTargetSentVariableOf(const CGenMatterRecord& target)
+{
+    return target.m_strText1;
+}
+inline void SetSubmitTargetSentVariable(CGenMatterRecord& target, const CString& variable)
+{
+    target.m_strText1 = variable;
+}
+
+// The class of the sent item, "char" when it is no object.
+inline const CString& SubmitTargetSentClassOf(const CGenMatterRecord& target)
+{
+    return target.m_strText2;
+}
+inline void SetSubmitTargetSentClass(CGenMatterRecord& target, const CString& className)
+{
+    target.m_strText2 = className;
+}
+
+// The name of the entry in the target list, before its id.
+inline const CString& SubmitTargetTargetNameOf(const CGenMatterRecord& target)
+{
+    return target.m_strText3;
+}
+inline void SetSubmitTargetTargetName(CGenMatterRecord& target, const CString& name)
+{
+    target.m_strText3 = name;
+}
+
+// The target's address (the row's Target_Address).
+inline const CString& SubmitTargetAddressOf(const CGenMatterRecord& target)
+{
+    return target.m_strText4;
+}
+inline void SetSubmitTargetAddress(CGenMatterRecord& target, const CString& address)
+{
+    target.m_strText4 = address;
+}
+
+// The row's list of sent items and its send context, as the model holds them.
+inline void SetSubmitTargetSentList(CGenMatterRecord& target, const CString& sentList)
+{
+    target.m_strText5 = sentList;
+}
+inline void SetSubmitTargetContext(CGenMatterRecord& target, const CString& context)
+{
+    target.m_strText6 = context;
+}
+
+// The format the target receives the value in: the row's entry of its receive list without its
+// brackets, else the sent item's date mask.
+inline const CString& SubmitTargetFormatOf(const CGenMatterRecord& target)
+{
+    return target.m_strText7;
+}
+inline void SetSubmitTargetFormat(CGenMatterRecord& target, const CString& format)
+{
+    target.m_strText7 = format;
+}
+
+// The row's Target_Address once more, as the model holds it.
+inline void SetSubmitTargetRowAddress(CGenMatterRecord& target, const CString& address)
+{
+    target.m_strText8 = address;
+}
+
+// The row's whole target list, its brace groups taken out.
+inline const CString& SubmitTargetTargetListOf(const CGenMatterRecord& target)
+{
+    return target.m_strText9;
+}
+inline void SetSubmitTargetTargetList(CGenMatterRecord& target, const CString& targetList)
+{
+    target.m_strText9 = targetList;
+}
+
+// The target's type (the row's Target_Type).
+inline const CString& SubmitTargetTypeOf(const CGenMatterRecord& target)
+{
+    return target.m_strText10;
+}
+inline void SetSubmitTargetType(CGenMatterRecord& target, const CString& type)
+{
+    target.m_strText10 = type;
+}
+
+// The class of the target item, "CString" when it is no object.
+inline const CString& SubmitTargetTargetClassOf(const CGenMatterRecord& target)
+{
+    return target.m_strText11;
+}
+inline void SetSubmitTargetTargetClass(CGenMatterRecord& target, const CString& className)
+{
+    target.m_strText11 = className;
+}

@@ -72,21 +72,21 @@ void CCodeGenerator::ReadSubmitTargets()
             sent = ";";
         auto makeRecord = [&]() {
             auto* record = new CGenMatterRecord;
-            record->m_nNumber1 = targets.m_FormingMatterID;
-            record->m_nNumber2 = targets.m_SubMatterID;
-            record->m_nNumber3 = -1;
-            record->m_nNumber4 = -1;
-            record->m_strText4 = targets.m_Target_Address;
-            record->m_strText5 = targets.m_Send_Same_Data_List;
-            record->m_strText6 = targets.m_Send_Context;
-            record->m_strText8 = targets.m_Target_Address;
-            record->m_strText9 = targetList;
-            record->m_strText10 = targets.m_Target_Type;
+            SetSubmitTargetForm(*record, targets.m_FormingMatterID);
+            SetSubmitTargetItem(*record, targets.m_SubMatterID);
+            SetSubmitTargetSentItem(*record, -1);
+            SetSubmitTargetTargetItem(*record, -1);
+            SetSubmitTargetAddress(*record, targets.m_Target_Address);
+            SetSubmitTargetSentList(*record, targets.m_Send_Same_Data_List);
+            SetSubmitTargetContext(*record, targets.m_Send_Context);
+            SetSubmitTargetRowAddress(*record, targets.m_Target_Address);
+            SetSubmitTargetTargetList(*record, targetList);
+            SetSubmitTargetType(*record, targets.m_Target_Type);
             m_pSubmitTargetList->AddTail(record);
             return record;
         };
         if (target.IsEmpty()) {
-            makeRecord()->m_strText7 = targets.m_Receive_Data_List;
+            SetSubmitTargetFormat(*makeRecord(), targets.m_Receive_Data_List);
             continue;
         }
         while (!target.IsEmpty()) {
@@ -115,15 +115,15 @@ void CCodeGenerator::ReadSubmitTargets()
                                 ") in the form (ID= " + IntToText((int)targets.m_FormingMatterID) +
                                 ")\nsends '" + entry + "' to '" + targetEntry + "', but an id is no number.");
                 } else {
-                    record->m_nNumber3 = sentNumber;
-                    record->m_nNumber4 = targetNumber;
+                    SetSubmitTargetSentItem(*record, sentNumber);
+                    SetSubmitTargetTargetItem(*record, targetNumber);
                     CString variable = entry;
                     theModelService.ConvertIdsToProgrammingNames(variable, 0);
                     variable.Replace(":", "_");
-                    record->m_strText1 = variable;
+                    SetSubmitTargetSentVariable(*record, variable);
                     CGenMatterRecord* object = sentNumber > -1 ? FindObject(sentNumber) : nullptr;
-                    record->m_strText2 = object ? ObjectClassNameOf(*object) : CString("char");
-                    record->m_strText3 = targetName;
+                    SetSubmitTargetSentClass(*record, object ? ObjectClassNameOf(*object) : CString("char"));
+                    SetSubmitTargetTargetName(*record, targetName);
                 }
             }
             if (format.Left(1) == "(") {
@@ -134,14 +134,15 @@ void CCodeGenerator::ReadSubmitTargets()
             if (format.IsEmpty() && m_pFormItemList)
                 for (POSITION pos = m_pFormItemList->GetHeadPosition(); pos;) {
                     auto* item = static_cast<CGenMatterRecord*>(m_pFormItemList->GetNext(pos));
-                    if (FormItemFormOf(*item) == targets.m_FormingMatterID && FormItemIdOf(*item) == record->m_nNumber3) {
+                    if (FormItemFormOf(*item) == targets.m_FormingMatterID && FormItemIdOf(*item) == SubmitTargetSentItemOf(*record)) {
                         format = FormItemDateMaskOf(*item);
                         break;
                     }
                 }
-            record->m_strText7 = format;
-            CGenMatterRecord* targetObject = record->m_nNumber4 > 0 ? FindObject(record->m_nNumber4) : nullptr;
-            record->m_strText11 = targetObject ? ObjectClassNameOf(*targetObject) : CString("CString");
+            SetSubmitTargetFormat(*record, format);
+            CGenMatterRecord* targetObject =
+                SubmitTargetTargetItemOf(*record) > 0 ? FindObject(SubmitTargetTargetItemOf(*record)) : nullptr;
+            SetSubmitTargetTargetClass(*record, targetObject ? ObjectClassNameOf(*targetObject) : CString("CString"));
             if (!target.IsEmpty() && sent.IsEmpty())
                 sent = ";";
         }

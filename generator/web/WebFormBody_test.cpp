@@ -352,19 +352,19 @@ TEST_F(WebFormBodyTest, WebPagesAndTransferButtonsGiveTheirRows)
                               {130, 131, "C:\\pages\\a.htm"}};
     for (const Target& t : targets) {
         auto* record = new CGenMatterRecord;
-        record->m_nNumber1 = 5;
-        record->m_nNumber2 = 125;
-        record->m_nNumber3 = t.sent;
-        record->m_nNumber4 = t.target;
-        record->m_strText1 = "Customer_Name_130";
-        record->m_strText2 = "CString";
-        record->m_strText3 = "Customer ";
-        record->m_strText4 = t.address;
-        record->m_strText7 = "receive";
+        SetSubmitTargetForm(*record, 5);
+        SetSubmitTargetItem(*record, 125);
+        SetSubmitTargetSentItem(*record, t.sent);
+        SetSubmitTargetTargetItem(*record, t.target);
+        SetSubmitTargetSentVariable(*record, "Customer_Name_130");
+        SetSubmitTargetSentClass(*record, "CString");
+        SetSubmitTargetTargetName(*record, "Customer ");
+        SetSubmitTargetAddress(*record, t.address);
+        SetSubmitTargetFormat(*record, "receive");
         G().m_pSubmitTargetList->AddTail(record);
     }
     auto* other = new CGenMatterRecord;
-    other->m_nNumber1 = 6;
+    SetSubmitTargetForm(*other, 6);
     G().m_pSubmitTargetList->AddTail(other);
 
     auto body = MakeBody();

@@ -266,10 +266,10 @@ void CCodeGenerator::AddWebFormPageRows(WebFormBody& body)
     std::unordered_map<std::string, long> pageOfFile;
     bool pagesRead = false;
     for (CGenMatterRecord* target : RecordsOf(m_pSubmitTargetList)) {
-        if (target->m_nNumber1 != body.formId)
+        if (SubmitTargetFormOf(*target) != body.formId)
             continue;
-        const long sentId = target->m_nNumber3;
-        const long targetId = target->m_nNumber4;
+        const long sentId = SubmitTargetSentItemOf(*target);
+        const long targetId = SubmitTargetTargetItemOf(*target);
         CString targetOwner = "-1", sentTable, targetName;
         if (targetId > 0) {
             if (const CGenMatterRecord* sent = FindMemberLinkOf(sentId))
@@ -281,7 +281,7 @@ void CCodeGenerator::AddWebFormPageRows(WebFormBody& body)
             }
         }
         // The target's path below the site's "WWW" folder, with "/" between its parts.
-        CString address = target->m_strText4;
+        CString address = SubmitTargetAddressOf(*target);
         int www = address.Find("\\WWW\\");
         if (www < 0)
             www = address.Find("/WWW/");
@@ -307,13 +307,14 @@ void CCodeGenerator::AddWebFormPageRows(WebFormBody& body)
                 users = theModelService.ExpandActorIds(0, users);
             }
         }
-        CString entryName = target->m_strText3;
+        CString entryName = SubmitTargetTargetNameOf(*target);
         CString trimmedName = entryName;
         trimmedName.TrimRight();
-        body.transferTargets += IntToText((int)target->m_nNumber1) + ";" + IntToText((int)target->m_nNumber2) + ";" +
-                                IntToText((int)sentId) + ";" + target->m_strText1 + ";" + target->m_strText2 + ";" +
+        body.transferTargets += IntToText((int)SubmitTargetFormOf(*target)) + ";" +
+                                IntToText((int)SubmitTargetItemOf(*target)) + ";" + IntToText((int)sentId) + ";" +
+                                SubmitTargetSentVariableOf(*target) + ";" + SubmitTargetSentClassOf(*target) + ";" +
                                 targetOwner + ";" + sentTable + ";" + trimmedName + ";" + path + ";" + page + ";" +
-                                users + ";" + IntToText((int)targetId) + ";" + targetName + ";" + target->m_strText7 +
-                                ";" + entryName + ";\r\n";
+                                users + ";" + IntToText((int)targetId) + ";" + targetName + ";" +
+                                SubmitTargetFormatOf(*target) + ";" + entryName + ";\r\n";
     }
 }
