@@ -33,31 +33,31 @@ void CCodeGenerator::PrepareItemNames(CFormItemPassRowSet& row, CGenMatterRecord
     if (member) {
         SetFormItemContainer(*item, MemberLinkContainerIdOf(*member));
         SetFormItemName(*item, MemberLinkMemberNameOf(*member));
-        web->m_strText2 = MemberLinkMemberNameOf(*member);
+        SetFormItemDetailName(*web, MemberLinkMemberNameOf(*member));
         SetFormItemShowName(*item, MemberLinkShowNameOf(*member));
         if (CGenMatterRecord* parent = FindObject(MemberLinkContainerIdOf(*member)))
             SetFormItemOwnerType(*item, ObjectDataTypeOf(*parent));
     }
-    if (CGenMatterRecord* webObject = FindObject(web->m_nNumber3))
-        web->m_strText3 = ObjectShowNameOf(*webObject);
+    if (CGenMatterRecord* webObject = FindObject(FormItemDetailWebElementOf(*web)))
+        SetFormItemDetailElementName(*web, ObjectShowNameOf(*webObject));
     if (FormItemNameOf(*item).IsEmpty())
         TellUser("Error! to open form again !!!", MB_OK);
     if (!member)
         // Without a member record the item is named after its own object.
         if (CGenMatterRecord* own = FindObject(FormItemIdOf(*item))) {
             SetFormItemName(*item, ObjectNameOf(*own));
-            web->m_strText2 = ObjectNameOf(*own);
+            SetFormItemDetailName(*web, ObjectNameOf(*own));
             SetFormItemShowName(*item, ObjectShowNameOf(*own));
         }
 
     // The element's name in the captured page. An item that stands for no element (-1) has none:
     // the page's rows of elements without an object carry the same -1.
-    if (web->m_nNumber3 > -1) {
+    if (FormItemDetailWebElementOf(*web) > -1) {
         CSubmitFormSet submitted(theModelDatabase.m_pDatabase);
-        submitted.m_strFilter = "Submit_Sub_Matter_ID = " + IntToText((int)web->m_nNumber3);
+        submitted.m_strFilter = "Submit_Sub_Matter_ID = " + IntToText((int)FormItemDetailWebElementOf(*web));
         submitted.Open();
         if (!submitted.IsEOF())
-            web->m_strText3 = submitted.m_Name;
+            SetFormItemDetailElementName(*web, submitted.m_Name);
         submitted.Close();
     }
 

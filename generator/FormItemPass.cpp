@@ -98,11 +98,11 @@ void CCodeGenerator::EditFormItemRow(long formId, long itemId, const std::functi
 void CCodeGenerator::ReadFormItemRecord(CFormItemPassRowSet& row, CGenMatterRecord* item, CGenMatterRecord* web)
 {
     SetFormItemForm(*item, row.m_FormingMatter_ID);
-    web->m_nNumber1 = row.m_FormingMatter_ID;
-    web->m_nNumber2 = row.m_SubMatter_ID;
-    web->m_nNumber3 = row.m_Web_SubMatter_ID;
-    web->m_nNumber4 = row.m_Wide_No;
-    web->m_nNumber5 = row.m_High_No;
+    SetFormItemDetailForm(*web, row.m_FormingMatter_ID);
+    SetFormItemDetailItem(*web, row.m_SubMatter_ID);
+    SetFormItemDetailWebElement(*web, row.m_Web_SubMatter_ID);
+    SetFormItemDetailWidth(*web, row.m_Wide_No);
+    SetFormItemDetailHeight(*web, row.m_High_No);
     SetFormItemKind(*item, row.m_Item_Type);
     SetFormItemRule(*item, row.m_Filter_Rule);
     SetFormItemId(*item, row.m_SubMatter_ID);

@@ -192,10 +192,10 @@ TEST_F(FormItemPassTest, ItemRecordsCarryTheRowsNumbersAndFlags)
     // Web items stand in reverse row order, form items in row order.
     auto webItems = Fixture::Records(generator->m_pFormItemDetailList);
     ASSERT_EQ(webItems.size(), 14u);
-    EXPECT_EQ(webItems[0]->m_nNumber2, 55);
-    EXPECT_EQ(webItems[1]->m_nNumber3, 90);
-    EXPECT_EQ(webItems[1]->m_nNumber4, 11);
-    EXPECT_EQ(webItems[1]->m_nNumber5, 12);
+    EXPECT_EQ(FormItemDetailItemOf(*webItems[0]), 55);
+    EXPECT_EQ(FormItemDetailWebElementOf(*webItems[1]), 90);
+    EXPECT_EQ(FormItemDetailWidthOf(*webItems[1]), 11);
+    EXPECT_EQ(FormItemDetailHeightOf(*webItems[1]), 12);
     EXPECT_EQ(FormItemIdOf(*Fixture::Records(generator->m_pFormItemList).back()), 55);
 
     // A run for one submit form makes records of its items only.
@@ -469,13 +469,13 @@ TEST_F(FormItemPassTest, WebItemsTakeTheNameOfTheirElementInTheCapturedPage)
     for (const WebCase& test : cases) {
         CGenMatterRecord* web = nullptr;
         for (CGenMatterRecord* record : Fixture::Records(generator->m_pFormItemDetailList))
-            if (record->m_nNumber2 == test.item)
+            if (FormItemDetailItemOf(*record) == test.item)
                 web = record;
         ASSERT_NE(web, nullptr) << test.item;
-        EXPECT_EQ(web->m_strText3, test.want) << test.item;
-        EXPECT_EQ(web->m_nNumber3, test.element) << test.item;
+        EXPECT_EQ(FormItemDetailElementNameOf(*web), test.want) << test.item;
+        EXPECT_EQ(FormItemDetailWebElementOf(*web), test.element) << test.item;
         // The programming name of the item's object, from its member record or, without one, its own.
-        EXPECT_EQ(web->m_strText2, "Field") << test.item;
+        EXPECT_EQ(FormItemDetailNameOf(*web), "Field") << test.item;
     }
 }
 

@@ -2515,3 +2515,75 @@ inline void SetSubmitTargetTargetClass(CGenMatterRecord& target, const CString& 
 {
     target.m_strText11 = className;
 }
+
+// ---- Form item details (CCodeGenerator::m_pFormItemDetailList): one record per form item ----
+// Made beside each form item's record by the form item pass, each put at the head of the list:
+// the item's size and the web page element it stands for.
+
+// The form the item stands on.
+inline long FormItemDetailFormOf(const CGenMatterRecord& detail)
+{
+    return detail.m_nNumber1;
+}
+inline void SetFormItemDetailForm(CGenMatterRecord& detail, long formId)
+{
+    detail.m_nNumber1 = formId;
+}
+
+// The item's own id.
+inline long FormItemDetailItemOf(const CGenMatterRecord& detail)
+{
+    return detail.m_nNumber2;
+}
+inline void SetFormItemDetailItem(CGenMatterRecord& detail, long itemId)
+{
+    detail.m_nNumber2 = itemId;
+}
+
+// The web page element the item stands for (the row's Web_SubMatter_ID), -1 for none.
+inline long FormItemDetailWebElementOf(const CGenMatterRecord& detail)
+{
+    return detail.m_nNumber3;
+}
+inline void SetFormItemDetailWebElement(CGenMatterRecord& detail, long elementId)
+{
+    detail.m_nNumber3 = elementId;
+}
+
+// The item's width and height in cells (the row's Wide_No and High_No).
+inline long FormItemDetailWidthOf(const CGenMatterRecord& detail)
+{
+    return detail.m_nNumber4;
+}
+inline void SetFormItemDetailWidth(CGenMatterRecord& detail, long width)
+{
+    detail.m_nNumber4 = width;
+}
+inline long FormItemDetailHeightOf(const CGenMatterRecord& detail)
+{
+    return detail.m_nNumber5;
+}
+inline void SetFormItemDetailHeight(CGenMatterRecord& detail, long height)
+{
+    detail.m_nNumber5 = height;
+}
+
+// The item's programming name: its member link's member, else its own object's.
+inline const CString& FormItemDetailNameOf(const CGenMatterRecord& detail)
+{
+    return detail.m_strText2;
+}
+inline void SetFormItemDetailName(CGenMatterRecord& detail, const CString& name)
+{
+    detail.m_strText2 = name;
+}
+
+// The element's name in the captured page, else the show name of the element's object.
+inline const CString& FormItemDetailElementNameOf(const CGenMatterRecord& detail)
+{
+    return detail.m_strText3;
+}
+inline void SetFormItemDetailElementName(CGenMatterRecord& detail, const CString& name)
+{
+    detail.m_strText3 = name;
+}

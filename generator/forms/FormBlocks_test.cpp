@@ -58,9 +58,9 @@ TEST_F(FormBlocksTest, GridColumnsFollowTheirLeftEdgesAndAWideItemOpensItsOwnGri
     grid(11, "Qty", 100, 180, 0);
     grid(13, "Note", 400, 420, 2);
     auto* size = new CGenMatterRecord;
-    size->m_nNumber1 = 91;
-    size->m_nNumber2 = 13;
-    size->m_nNumber4 = 2;
+    SetFormItemDetailForm(*size, 91);
+    SetFormItemDetailItem(*size, 13);
+    SetFormItemDetailWidth(*size, 2);
     G().m_pFormItemDetailList->AddHead(size);
 
     G().ArrangeFormGridTables(91, "Parts_91", G().m_nGridColumnItems, G().m_nGridOwnerIds, &G().m_nGridCount);

@@ -52,7 +52,8 @@ void CCodeGenerator::ArrangeFormGridTables(long formId, CString, int (*columnIte
         shown.Trim();
         BOOL ownGrid = FALSE;
         for (CGenMatterRecord* size : sizes)
-            if (size->m_nNumber1 == formId && size->m_nNumber2 == FormItemIdOf(*item) && size->m_nNumber4 > 0) {
+            if (FormItemDetailFormOf(*size) == formId && FormItemDetailItemOf(*size) == FormItemIdOf(*item) &&
+                FormItemDetailWidthOf(*size) > 0) {
                 ownGrid = TRUE;
                 break;
             }

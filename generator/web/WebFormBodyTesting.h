@@ -155,10 +155,10 @@ protected:
             SetFormItemName(*item, ObjectNameOf(*object));
         // Its web element record, as the preparation makes one beside every item.
         auto* web = new CGenMatterRecord;
-        web->m_nNumber1 = form;
-        web->m_nNumber2 = id;
-        web->m_nNumber4 = 10;
-        web->m_nNumber5 = 1;
+        SetFormItemDetailForm(*web, form);
+        SetFormItemDetailItem(*web, id);
+        SetFormItemDetailWidth(*web, 10);
+        SetFormItemDetailHeight(*web, 1);
         G().m_pFormItemDetailList->AddTail(web);
         return item;
     }

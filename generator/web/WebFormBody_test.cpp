@@ -406,10 +406,10 @@ TEST_F(WebFormBodyTest, TheFirstPassWritesIncludesGroupsCommandsAndPictures)
     SetFormItemHidingCondition(*hidden, "TRUE");
     // The name's element is wider and higher.
     auto* web = new CGenMatterRecord;
-    web->m_nNumber1 = 5;
-    web->m_nNumber2 = 113;
-    web->m_nNumber4 = 30;
-    web->m_nNumber5 = 2;
+    SetFormItemDetailForm(*web, 5);
+    SetFormItemDetailItem(*web, 113);
+    SetFormItemDetailWidth(*web, 30);
+    SetFormItemDetailHeight(*web, 2);
     G().m_pFormItemDetailList->AddHead(web);
     // The grid of 118 with all thirty columns.
     G().m_nGridCount = 1;

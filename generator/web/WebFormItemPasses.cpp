@@ -74,8 +74,9 @@ BOOL CCodeGenerator::AddWebFormCommandRows(WebFormBody& body, const CGenMatterRe
     m_strOnCommand222Block += kWebFormItemPassesAllOnes + "; " + head + ObjectClassNameOf(*object) + "; 0; 0; 0; \r\n";
     CString grid = head;
     for (CGenMatterRecord* web : RecordsOf(m_pFormItemDetailList))
-        if (web->m_nNumber1 == FormItemFormOf(item) && web->m_nNumber2 == FormItemIdOf(item)) {
-            grid += IntToText((int)web->m_nNumber4) + "; " + IntToText((int)web->m_nNumber5) + ";\r\n";
+        if (FormItemDetailFormOf(*web) == FormItemFormOf(item) && FormItemDetailItemOf(*web) == FormItemIdOf(item)) {
+            grid += IntToText((int)FormItemDetailWidthOf(*web)) + "; " + IntToText((int)FormItemDetailHeightOf(*web)) +
+                    ";\r\n";
             break;
         }
     m_strOnCommandGridBlock += grid;

@@ -180,7 +180,7 @@ void CCodeGenerator::AddWebFormValueRows(WebFormBody& body, const CGenMatterReco
     // The web element the item's value comes from.
     const CGenMatterRecord* web = nullptr;
     for (CGenMatterRecord* record : RecordsOf(m_pFormItemDetailList))
-        if (record->m_nNumber1 == body.formId && record->m_nNumber2 == ObjectIdOf(object)) {
+        if (FormItemDetailFormOf(*record) == body.formId && FormItemDetailItemOf(*record) == ObjectIdOf(object)) {
             web = record;
             break;
         }
@@ -190,8 +190,8 @@ void CCodeGenerator::AddWebFormValueRows(WebFormBody& body, const CGenMatterReco
         m_strReceivingDataLine = "_Receiving_NoPointToSelf_Data = 1 ;\r\n";
 
     body.matterShowNameId += ObjectNameOf(object) + ";  " + objectId + ";  " + ObjectFormShowNameOf(object) + ";\r\n";
-    const CString element = web ? web->m_strText3 : CString();
-    const CString elementId = web ? IntToText((int)web->m_nNumber3) : CString();
+    const CString element = web ? FormItemDetailElementNameOf(*web) : CString();
+    const CString elementId = web ? IntToText((int)FormItemDetailWebElementOf(*web)) : CString();
     const auto fixed = body.itemDecimals.find(FormItemIdOf(item));
     const int decimals = fixed == body.itemDecimals.end() ? -1 : fixed->second;
     body.webItemDefinitions += setField + ";  " + ObjectNameOf(object) + ";  " + objectId + ";  " +
@@ -345,8 +345,8 @@ void CCodeGenerator::RunWebFormButtonStep(WebFormBody& body, CGenMatterRecord& i
     const auto elementOf = [&](long itemId) {
         CString name;
         for (CGenMatterRecord* record : RecordsOf(m_pFormItemDetailList))
-            if (record->m_nNumber1 == body.formId && record->m_nNumber2 == itemId) {
-                name = record->m_strText3;
+            if (FormItemDetailFormOf(*record) == body.formId && FormItemDetailItemOf(*record) == itemId) {
+                name = FormItemDetailElementNameOf(*record);
                 break;
             }
         name.Trim();

@@ -53,8 +53,8 @@ TEST_F(WebFormBodyTest, EachKindOfValueItemGivesItsRowsAndTheTableMembersTheirs)
     SetFormItemOwnerType(*customer, "Database Table Orders");
     SetFormItemFlags(*customer, 0x6);
     auto* element = static_cast<CGenMatterRecord*>(G().m_pFormItemDetailList->GetTail());
-    element->m_nNumber3 = 7;
-    element->m_strText3 = "customer_name";
+    SetFormItemDetailWebElement(*element, 7);
+    SetFormItemDetailElementName(*element, "customer_name");
     SetFormItemHidingCondition(*WebItem(131, "EditBoxPassword"), "TRUE");
     // A combo box of constants, equal to the customer.
     CGenMatterRecord* colour = WebItem(132, "ComboBox");

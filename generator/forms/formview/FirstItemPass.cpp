@@ -81,9 +81,9 @@ BOOL CCodeGenerator::AddFormViewCommandRows(FormViewBody& body, const CGenMatter
     // The grid row gives the item's size from its detail row.
     long wide = 0, high = 0;
     for (CGenMatterRecord* size : RecordsOf(m_pFormItemDetailList))
-        if (size->m_nNumber1 == FormItemFormOf(item) && size->m_nNumber2 == FormItemIdOf(item)) {
-            wide = size->m_nNumber4;
-            high = size->m_nNumber5;
+        if (FormItemDetailFormOf(*size) == FormItemFormOf(item) && FormItemDetailItemOf(*size) == FormItemIdOf(item)) {
+            wide = FormItemDetailWidthOf(*size);
+            high = FormItemDetailHeightOf(*size);
             break;
         }
     m_strOnCommandGridBlock += body.identifier + "; " + kind + "; " + ObjectNameOf(*object) + "; " + objectId + "; " +

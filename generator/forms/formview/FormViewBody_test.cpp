@@ -458,10 +458,10 @@ TEST_F(FormViewBodyTest, AGridOfThreeColumnsAndAGroupOfTwo)
     SetFormItemGroup(*Item(7, 61, "EditBox", -1, "Last"), 9);
     SetFormItemGroup(*Item(7, 62, "EditBox", -1, "NoObject"), 62);
     auto* size = new CGenMatterRecord;
-    size->m_nNumber1 = 7;
-    size->m_nNumber2 = 60;
-    size->m_nNumber4 = 120;
-    size->m_nNumber5 = 24;
+    SetFormItemDetailForm(*size, 7);
+    SetFormItemDetailItem(*size, 60);
+    SetFormItemDetailWidth(*size, 120);
+    SetFormItemDetailHeight(*size, 24);
     G().m_pFormItemDetailList->AddTail(size);
     G().m_nGridCount = 1;
     const int columns[] = {40, 41, 42, -1};
