@@ -148,11 +148,11 @@ void CGenModelLoader::LoadProcessActors(CObList* pProcessActorList, CObList* pAc
     processActors.Open();
     for (; !processActors.IsEOF(); processActors.MoveNext()) {
         auto* record = new CGenModelRecord;
-        record->m_nNumber1 = processActors.m_Process_ID;
-        record->m_nNumber2 = processActors.m_Actor_ID;
+        SetProcessActorProcess(*record, processActors.m_Process_ID);
+        SetProcessActorActor(*record, processActors.m_Actor_ID);
         if (CGenMatterRecord* actor = FindRecord(pActorList, processActors.m_Actor_ID)) {
-            record->m_strText1 = ActorNameOf(*actor);
-            record->m_strText2 = ActorProgrammingNameOf(*actor);
+            SetProcessActorName(*record, ActorNameOf(*actor));
+            SetProcessActorProgrammingName(*record, ActorProgrammingNameOf(*actor));
         }
         pProcessActorList->AddTail(record);
         added.push_back(record);
@@ -163,15 +163,15 @@ void CGenModelLoader::LoadProcessActors(CObList* pProcessActorList, CObList* pAc
     std::map<long, CString> actorsOfProcess;
     for (POSITION pos = pProcessActorList->GetHeadPosition(); pos;) {
         CGenMatterRecord* record = RecordAt(pProcessActorList, pos);
-        CString& text = actorsOfProcess[record->m_nNumber1];
+        CString& text = actorsOfProcess[ProcessActorProcessOf(*record)];
         if (!text.IsEmpty())
             text += ";";
-        text += record->m_strText1 + ":" + IntToText(record->m_nNumber2);
+        text += ProcessActorNameOf(*record) + ":" + IntToText(ProcessActorActorOf(*record));
     }
     for (CGenMatterRecord* record : added) {
-        record->m_strText3 = actorsOfProcess[record->m_nNumber1];
-        auto found = concurrentOfProcess.find(record->m_nNumber1);
-        record->m_nNumber3 = found == concurrentOfProcess.end() ? 0 : found->second;
+        SetProcessActorList(*record, actorsOfProcess[ProcessActorProcessOf(*record)]);
+        auto found = concurrentOfProcess.find(ProcessActorProcessOf(*record));
+        SetProcessActorConcurrent(*record, found == concurrentOfProcess.end() ? 0 : found->second);
     }
 }
 

@@ -97,14 +97,14 @@ TEST_F(GenModelLoaderTest, GivesEveryProcessActorTheActorListOfItsProcess)
 
     std::vector<CGenMatterRecord*> p = processActors.Records();
     ASSERT_EQ(p.size(), 3u);
-    EXPECT_EQ(p[0]->m_strText1, "A");
-    EXPECT_EQ(p[0]->m_strText2, "A_P");
-    EXPECT_EQ(p[0]->m_strText3, "A:3;B:5");
-    EXPECT_EQ(p[2]->m_strText3, "A:3;B:5");
-    EXPECT_EQ(p[1]->m_strText3, "B:5");
+    EXPECT_EQ(ProcessActorNameOf(*p[0]), "A");
+    EXPECT_EQ(ProcessActorProgrammingNameOf(*p[0]), "A_P");
+    EXPECT_EQ(ProcessActorListOf(*p[0]), "A:3;B:5");
+    EXPECT_EQ(ProcessActorListOf(*p[2]), "A:3;B:5");
+    EXPECT_EQ(ProcessActorListOf(*p[1]), "B:5");
     // The Concurrent flag of the first call of the process.
-    EXPECT_EQ(p[0]->m_nNumber3, 1);
-    EXPECT_EQ(p[1]->m_nNumber3, 0);
+    EXPECT_EQ(ProcessActorConcurrentOf(*p[0]), 1);
+    EXPECT_EQ(ProcessActorConcurrentOf(*p[1]), 0);
 }
 
 TEST_F(GenModelLoaderTest, GivesDataTypesTheInitialValueOfTheirClass)

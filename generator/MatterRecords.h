@@ -2587,3 +2587,64 @@ inline void SetFormItemDetailElementName(CGenMatterRecord& detail, const CString
 {
     detail.m_strText3 = name;
 }
+
+// ---- Process actors (CCodeGenerator::m_pProcessActorList): one record per PROCESS_ACTOR row ----
+
+// The process.
+inline long ProcessActorProcessOf(const CGenMatterRecord& record)
+{
+    return record.m_nNumber1;
+}
+inline void SetProcessActorProcess(CGenMatterRecord& record, long processId)
+{
+    record.m_nNumber1 = processId;
+}
+
+// The actor who may use the process.
+inline long ProcessActorActorOf(const CGenMatterRecord& record)
+{
+    return record.m_nNumber2;
+}
+inline void SetProcessActorActor(CGenMatterRecord& record, long actorId)
+{
+    record.m_nNumber2 = actorId;
+}
+
+// 1 when the first workflow box that calls the process runs concurrently, else 0.
+inline long ProcessActorConcurrentOf(const CGenMatterRecord& record)
+{
+    return record.m_nNumber3;
+}
+inline void SetProcessActorConcurrent(CGenMatterRecord& record, long concurrent)
+{
+    record.m_nNumber3 = concurrent;
+}
+
+// The actor's name and programming name, empty for an actor the actor list does not hold.
+inline const CString& ProcessActorNameOf(const CGenMatterRecord& record)
+{
+    return record.m_strText1;
+}
+inline void SetProcessActorName(CGenMatterRecord& record, const CString& name)
+{
+    record.m_strText1 = name;
+}
+inline const CString& ProcessActorProgrammingNameOf(const CGenMatterRecord& record)
+{
+    return record.m_strText2;
+}
+inline void SetProcessActorProgrammingName(CGenMatterRecord& record, const CString& name)
+{
+    record.m_strText2 = name;
+}
+
+// All the actors of the process, "<name>:<id>" entries joined by ";" in list order; every record
+// of the process carries it.
+inline const CString& ProcessActorListOf(const CGenMatterRecord& record)
+{
+    return record.m_strText3;
+}
+inline void SetProcessActorList(CGenMatterRecord& record, const CString& actors)
+{
+    record.m_strText3 = actors;
+}

@@ -231,9 +231,9 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
                 if (pProcessActorList) {
                     for (POSITION pos = pProcessActorList->GetHeadPosition(); pos;) {
                         auto* actor = static_cast<CGenMatterRecord*>(pProcessActorList->GetNext(pos));
-                        if (actor->m_nNumber1 == processId) {
-                            waitingActors = actor->m_strText3;
-                            waitingConcurrent = IntToText(actor->m_nNumber3);
+                        if (ProcessActorProcessOf(*actor) == processId) {
+                            waitingActors = ProcessActorListOf(*actor);
+                            waitingConcurrent = IntToText(ProcessActorConcurrentOf(*actor));
                             break;
                         }
                     }

@@ -64,9 +64,9 @@ TEST_F(ProcessLoaderTest, WritesTheCallCodesOfFormProcesses)
     AddObjectRow(12, "Order", "Form");
     ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = 'Order' WHERE Matter_ID = 12");
     auto* actor = new CGenMatterRecord;
-    actor->m_nNumber1 = 1;
-    actor->m_nNumber3 = 1;
-    actor->m_strText3 = "Clerk:5";
+    SetProcessActorProcess(*actor, 1);
+    SetProcessActorConcurrent(*actor, 1);
+    SetProcessActorList(*actor, "Clerk:5");
     m_processActors.AddTail(actor);
     const char* categories[] = {"Program Form", "Program Form Waiting", "Program Dialog", "Program Dialog Waiting",
                                 "Program Command"};

@@ -1134,8 +1134,8 @@ void CCodeGenerator::AddFormRunStatementRow(const CGenMatterRecord& item, CStrin
             }
     } else {
         for (CGenMatterRecord* actors : RecordsOf(m_pProcessActorList))
-            if (actors->m_nNumber1 == id) {
-                users = actors->m_strText3;
+            if (ProcessActorProcessOf(*actors) == id) {
+                users = ProcessActorListOf(*actors);
                 break;
             }
     }

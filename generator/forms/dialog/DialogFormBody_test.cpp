@@ -1085,8 +1085,8 @@ TEST_F(DialogFormBodyTest, TheRunRowsOfAButton)
     G().m_pProcessCallList->AddTail(step);
     for (long id : {7, 150}) {
         auto* actors = new CGenMatterRecord;
-        actors->m_nNumber1 = id;
-        actors->m_strText3 = id == 7 ? "Clerk:3;Boss:4" : "Guest:9";
+        SetProcessActorProcess(*actors, id);
+        SetProcessActorList(*actors, id == 7 ? "Clerk:3;Boss:4" : "Guest:9");
         G().m_pProcessActorList->AddTail(actors);
     }
     struct Case

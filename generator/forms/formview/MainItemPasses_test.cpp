@@ -944,8 +944,8 @@ TEST_F(FormViewPassesTest, TheRowsOfRunStatements)
     }
     Transfer(40, "", "Sales;Desk");
     auto* actors = new CGenMatterRecord;
-    actors->m_nNumber1 = 7;
-    actors->m_strText3 = "Clerk:3;Boss:4";
+    SetProcessActorProcess(*actors, 7);
+    SetProcessActorList(*actors, "Clerk:3;Boss:4");
     G().m_pProcessActorList->AddTail(actors);
     for (const Case& c : cases)
         EXPECT_EQ(RunRows(c.runText), c.rows) << c.runText;
