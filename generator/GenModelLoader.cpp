@@ -317,8 +317,8 @@ void CGenModelLoader::LoadInheritance(CObList* pObjectList, CObList* pProcessVar
         types.Open();
         for (; !types.IsEOF(); types.MoveNext()) {
             auto* record = new CGenModelRecord;
-            record->m_nNumber1 = types.m_Rela_ID;
-            record->m_strText1 = types.m_Name;
+            SetInheritTypeId(*record, types.m_Rela_ID);
+            SetInheritTypeName(*record, types.m_Name);
             pInheritTypeList->AddTail(record);
         }
         types.Close();
@@ -343,7 +343,7 @@ void CGenModelLoader::LoadInheritance(CObList* pObjectList, CObList* pProcessVar
         } else {
             SetBaseLinkAccessId(*link, bases.m_Rela_ID);
             if (CGenMatterRecord* type = FindRecord(pInheritTypeList, bases.m_Rela_ID))
-                SetBaseLinkAccess(*link, type->m_strText1);
+                SetBaseLinkAccess(*link, InheritTypeNameOf(*type));
         }
         if (bases.m_FromMatter_ID < 0) {
             SetBaseLinkBaseObject(*link, -1);

@@ -2648,3 +2648,26 @@ inline void SetProcessActorList(CGenMatterRecord& record, const CString& actors)
 {
     record.m_strText3 = actors;
 }
+
+// ---- Inherit types (CCodeGenerator::m_pInheritTypeList): one record per Inherit_Type_Definition
+// row ----
+
+// The type's Rela_ID.
+inline long InheritTypeIdOf(const CGenMatterRecord& type)
+{
+    return type.m_nNumber1;
+}
+inline void SetInheritTypeId(CGenMatterRecord& type, long id)
+{
+    type.m_nNumber1 = id;
+}
+
+// The access the type names ("public", "protected", ...).
+inline const CString& InheritTypeNameOf(const CGenMatterRecord& type)
+{
+    return type.m_strText1;
+}
+inline void SetInheritTypeName(CGenMatterRecord& type, const CString& name)
+{
+    type.m_strText1 = name;
+}
