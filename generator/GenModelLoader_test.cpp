@@ -18,7 +18,7 @@
 namespace {
 
 // A list that deletes its records when the test ends; Add makes records as the preparation's
-// own phases do.
+// own phases do, given the first number every list keys its records by (FindRecord's key).
 struct RecordList
 {
     CObList list;
@@ -165,12 +165,12 @@ TEST_F(GenModelLoaderTest, RepairsOrDeletesStatesWithoutAName)
 
     std::vector<CGenMatterRecord*> s = states.Records();
     ASSERT_EQ(s.size(), 2u);
-    EXPECT_EQ(s[0]->m_strText1, "To_Pay");
-    EXPECT_EQ(s[0]->m_strText3, "_200");
-    EXPECT_EQ(s[1]->m_strText1, "Order_Placed");
-    EXPECT_EQ(s[1]->m_strText2, "x > 1");
-    EXPECT_EQ(s[1]->m_strText3, "Order_Placed_210");
-    EXPECT_EQ(s[1]->m_strText8, "Order Placed");
+    EXPECT_EQ(WorkflowStateNameOf(*s[0]), "To_Pay");
+    EXPECT_EQ(WorkflowStateCodeNameOf(*s[0]), "_200");
+    EXPECT_EQ(WorkflowStateNameOf(*s[1]), "Order_Placed");
+    EXPECT_EQ(WorkflowStateConditionOf(*s[1]), "x > 1");
+    EXPECT_EQ(WorkflowStateCodeNameOf(*s[1]), "Order_Placed_210");
+    EXPECT_EQ(WorkflowStateShowNameOf(*s[1]), "Order Placed");
     EXPECT_EQ(startName, "Order_Placed_210");
     EXPECT_EQ(startProcess, 1);
     EXPECT_EQ(globalTestTag, 77);
@@ -230,12 +230,12 @@ TEST_F(GenModelLoaderTest, LinksBaseClassesAndTheImplicitBasesOfTablesAndLists)
     SetObjectDataType(*objects.Add(20), "Database Table Matter");
     SetObjectDataType(*objects.Add(21), "Object List");
     CGenMatterRecord* variable = variables.Add(1);
-    variable->m_strText1 = "CBase__7";
-    variable->m_strText2 = "m_base";
-    variable->m_strText3 = "new CBase__7";
+    SetProcessVariableClassName(*variable, "CBase__7");
+    SetProcessVariableName(*variable, "m_base");
+    SetProcessVariableInitialValue(*variable, "new CBase__7");
     CGenMatterRecord* listVariable = variables.Add(2);
-    listVariable->m_strText1 = "CObList";
-    listVariable->m_strText2 = "m_list";
+    SetProcessVariableClassName(*listVariable, "CObList");
+    SetProcessVariableName(*listVariable, "m_list");
 
     m_loader.LoadInheritance(&objects.list, &variables.list, &types.list, &links.list);
 

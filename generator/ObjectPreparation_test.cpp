@@ -26,10 +26,17 @@ class ObjectPreparationTest : public OrvoTest
 protected:
     void SetUp() override { m_model.EmptyAllTables(); }
 
-    static CGenMatterRecord* Find(CObList* list, long id, long member = -1)
+    static CGenMatterRecord* FindObject(CObList* objects, long id)
     {
-        for (CGenMatterRecord* record : RecordsOf(list))
-            if (record->m_nNumber1 == id && (member == -1 || record->m_nNumber2 == member))
+        for (CGenMatterRecord* record : RecordsOf(objects))
+            if (ObjectIdOf(*record) == id)
+                return record;
+        return nullptr;
+    }
+    static CGenMatterRecord* FindMemberLink(CObList* links, long container, long member)
+    {
+        for (CGenMatterRecord* record : RecordsOf(links))
+            if (MemberLinkContainerIdOf(*record) == container && MemberLinkMemberIdOf(*record) == member)
                 return record;
         return nullptr;
     }
@@ -312,7 +319,7 @@ TEST_F(ObjectPreparationTest, TheSmallModelGivesItsRecordsFieldByField)
     auto generator = m_model.Prepare();
     EXPECT_EQ(m_model.BoxTexts(), std::vector<CString>{});
 
-    CGenMatterRecord* order = Find(generator->m_pObjectList, 12);
+    CGenMatterRecord* order = FindObject(generator->m_pObjectList, 12);
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(ObjectOwnerOf(*order), 2) << "the last of its processes";
     EXPECT_EQ(ObjectRootIdOf(*order), 12);
@@ -324,7 +331,7 @@ TEST_F(ObjectPreparationTest, TheSmallModelGivesItsRecordsFieldByField)
     EXPECT_EQ(ObjectDataTypeOf(*order), "Folder") << "an object with a process";
     EXPECT_EQ(ObjectStorageOf(*order), "global") << "a static top object";
 
-    CGenMatterRecord* form = Find(generator->m_pObjectList, 30);
+    CGenMatterRecord* form = FindObject(generator->m_pObjectList, 30);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(ObjectNameOf(*form), "Order_Form");
     EXPECT_EQ(ObjectClassNameOf(*form), "COrder_Form__30");
@@ -335,7 +342,7 @@ TEST_F(ObjectPreparationTest, TheSmallModelGivesItsRecordsFieldByField)
     EXPECT_EQ(ObjectFormShowNameOf(*form), "The \"order\" form") << "the designer's text, as typed";
     EXPECT_EQ(ObjectShowNameOf(*form), "Order Form");
 
-    CGenMatterRecord* member = Find(generator->m_pMemberList, 20, 21);
+    CGenMatterRecord* member = FindMemberLink(generator->m_pMemberList, 20, 21);
     ASSERT_NE(member, nullptr);
     EXPECT_EQ(MemberLinkContainerNameOf(*member), "Staff");
     EXPECT_EQ(MemberLinkMemberNameOf(*member), "User_Name");
@@ -344,7 +351,7 @@ TEST_F(ObjectPreparationTest, TheSmallModelGivesItsRecordsFieldByField)
     EXPECT_EQ(MemberLinkKeyFlagsOf(*member), 1);
     EXPECT_EQ(MemberLinkClassNameOf(*member), "Staff");
     EXPECT_EQ(MemberLinkContainerTypeOf(*member), "Database Table");
-    CGenMatterRecord* key = Find(generator->m_pObjectList, 21);
+    CGenMatterRecord* key = FindObject(generator->m_pObjectList, 21);
     EXPECT_EQ(ObjectInTable(*key), 1) << "a column of a table";
     EXPECT_EQ(ObjectClassNameOf(*key), "CString");
 

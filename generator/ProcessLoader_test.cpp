@@ -38,7 +38,7 @@ protected:
     CGenMatterRecord* Process(long id)
     {
         for (CGenMatterRecord* record : GeneratorFixture::Records(&m_processes))
-            if (record->m_nNumber1 == id)
+            if (ProcessIdOf(*record) == id)
                 return record;
         return nullptr;
     }
@@ -80,13 +80,13 @@ TEST_F(ProcessLoaderTest, WritesTheCallCodesOfFormProcesses)
         Load();
         CGenMatterRecord* process = Process(1);
         ASSERT_NE(process, nullptr);
-        all += std::string("[") + category + "] T1:" + process->m_strText1.GetString() + "\n";
+        all += std::string("[") + category + "] T1:" + ProcessCallTextOf(*process).GetString() + "\n";
         all += std::string("include:") + ProcessNoteIncludeOf(*Include(1)).GetString() + "\n";
-        EXPECT_EQ(process->m_nNumber6, 12) << category;
-        EXPECT_EQ(process->m_strText9, "Order");
-        EXPECT_EQ(process->m_strText8, "") << category;
+        EXPECT_EQ(ProcessFormObjectOf(*process), 12) << category;
+        EXPECT_EQ(ProcessFormObjectNameOf(*process), "Order");
+        EXPECT_EQ(ProcessCodeOf(*process), "") << category;
         BOOL waiting = CString(category).Find("Waiting") >= 0;
-        EXPECT_EQ(process->m_nNumber7, waiting ? 12 : -1) << category;
+        EXPECT_EQ(ProcessOpenedFormOf(*process), waiting ? 12 : -1) << category;
         EXPECT_EQ(m_waitingForm, waiting ? 12 : -1) << category;
     }
     EXPECT_GOLDEN(all, "FormProcessCalls.txt");
@@ -97,8 +97,8 @@ TEST_F(ProcessLoaderTest, WritesTheCallCodesOfFormProcesses)
         ExecuteModelSql("DELETE FROM PROCESS");
         m_model.AddProcess(1, name, "Program Form", "Edit_Order");
         Load();
-        EXPECT_EQ(Process(1)->m_nNumber6, -1) << name;
-        EXPECT_EQ(Process(1)->m_strText1, "Edit_Order") << name;
+        EXPECT_EQ(ProcessFormObjectOf(*Process(1)), -1) << name;
+        EXPECT_EQ(ProcessCallTextOf(*Process(1)), "Edit_Order") << name;
     }
 }
 
@@ -122,9 +122,9 @@ TEST_F(ProcessLoaderTest, ReadsTheParametersOfTheMethodHead)
     }
     Load();
     for (long i = 1; i < id; ++i) {
-        EXPECT_EQ(Process(i)->m_strText11, cases[i - 1].parameters) << cases[i - 1].head;
-        EXPECT_EQ(Process(i)->m_nNumber8, cases[i - 1].count) << cases[i - 1].head;
-        EXPECT_EQ(Process(i)->m_strText3, cases[i - 1].head);
+        EXPECT_EQ(ProcessParametersOf(*Process(i)), cases[i - 1].parameters) << cases[i - 1].head;
+        EXPECT_EQ(ProcessParameterCountOf(*Process(i)), cases[i - 1].count) << cases[i - 1].head;
+        EXPECT_EQ(ProcessMethodFunctionOf(*Process(i)), cases[i - 1].head);
     }
 }
 
@@ -150,8 +150,8 @@ TEST_F(ProcessLoaderTest, EndsFunctionBodiesWithAReturn)
     m_model.AddProcess(id, "Empty", "Program Process", "Empty");
     Load();
     for (long i = 1; i < id; ++i)
-        EXPECT_EQ(Process(i)->m_strText8, cases[i - 1].body) << cases[i - 1].code;
-    EXPECT_EQ(Process(id)->m_strText8, "");
+        EXPECT_EQ(ProcessCodeOf(*Process(i)), cases[i - 1].body) << cases[i - 1].code;
+    EXPECT_EQ(ProcessCodeOf(*Process(id)), "");
     EXPECT_EQ(m_bError, 0);
 }
 
@@ -171,12 +171,12 @@ TEST_F(ProcessLoaderTest, WritesTheFunctionsOfDataAssignmentProcesses)
     m_model.SetProcessText(4, "Method_Function", "Last()");
     m_model.SetProcessText(4, "Program_Codes", "y = 2");
     Load();
-    EXPECT_EQ(Process(1)->m_strText8, "    x = 1;\r\n    return TRUE;");
+    EXPECT_EQ(ProcessCodeOf(*Process(1)), "    x = 1;\r\n    return TRUE;");
     for (long id : {2, 3})
-        EXPECT_EQ(Process(id)->m_strText8,
+        EXPECT_EQ(ProcessCodeOf(*Process(id)),
                   "\r\n\t//Reset new values before saving\r\n\t[reset]\r\n\treturn TRUE;\r\n\r\n")
             << id;
-    EXPECT_EQ(Process(4)->m_strText8, "    y = 2;\r\n    return TRUE;");
+    EXPECT_EQ(ProcessCodeOf(*Process(4)), "    y = 2;\r\n    return TRUE;");
     EXPECT_EQ(m_bError, 0);
     EXPECT_EQ(recording.calls.size(), 2u);
     EXPECT_EQ(CountRows<CProcessSet>("Method_Function = 'Recalc()' AND Program_Codes = ''"), 1);
@@ -188,11 +188,11 @@ TEST_F(ProcessLoaderTest, InsertsTheCodeOfCodingProcessesAsABlock)
     m_model.SetProcessText(1, "Program_Codes", "a::b:c");
     m_model.AddProcess(2, "Nothing", "Program Coding", "Nothing");
     Load();
-    EXPECT_EQ(Process(1)->m_strText1, "\r\n\r\n{\t//Insert a program's codes for process:Adjust\r\na::b_c;\r\n\r\n"
-                                      "\t\t\t};\t//end of (Insert a program's codes for process:Adjust);\r\n");
-    EXPECT_EQ(Process(2)->m_strText1, "\r\n\r\n{\t//Insert a program's codes for process:Nothing\r\n\r\n\r\n"
-                                      "\t\t\t};\t//end of (Insert a program's codes for process:Nothing);\r\n");
-    EXPECT_EQ(Process(1)->m_strText8, "");
+    EXPECT_EQ(ProcessCallTextOf(*Process(1)), "\r\n\r\n{\t//Insert a program's codes for process:Adjust\r\na::b_c;\r\n\r\n"
+                                              "\t\t\t};\t//end of (Insert a program's codes for process:Adjust);\r\n");
+    EXPECT_EQ(ProcessCallTextOf(*Process(2)), "\r\n\r\n{\t//Insert a program's codes for process:Nothing\r\n\r\n\r\n"
+                                              "\t\t\t};\t//end of (Insert a program's codes for process:Nothing);\r\n");
+    EXPECT_EQ(ProcessCodeOf(*Process(1)), "");
 }
 
 TEST_F(ProcessLoaderTest, ChecksModularsAndWritesNamesForCode)
@@ -211,11 +211,11 @@ TEST_F(ProcessLoaderTest, ChecksModularsAndWritesNamesForCode)
     EXPECT_EQ(m_bError, 1);
     EXPECT_GE(m_model.LogText().Find("Error! your process (ID =4)"), 0);
     // A function's name has "_" for its blanks.
-    EXPECT_EQ(Process(1)->m_strText1, "Order_Process");
+    EXPECT_EQ(ProcessCallTextOf(*Process(1)), "Order_Process");
     // A name ending like a command is a command, called by its name.
-    EXPECT_EQ(Process(5)->m_strText7, "Program Command");
-    EXPECT_EQ(Process(5)->m_strText1, "Send It;");
-    EXPECT_EQ(Process(6)->m_strText7, "Program Command");
+    EXPECT_EQ(ProcessCategoryOf(*Process(5)), "Program Command");
+    EXPECT_EQ(ProcessCallTextOf(*Process(5)), "Send It;");
+    EXPECT_EQ(ProcessCategoryOf(*Process(6)), "Program Command");
 }
 
 TEST_F(ProcessLoaderTest, ReportsAnEmptyProgrammingName)
