@@ -12,6 +12,7 @@
 #include "common/ModelTables.h"
 #include "app/MainFrame.h"
 #include "generator/CodeGenerator.h"
+#include "generator/MatterRecords.h"
 #include "generator/OutputFiles.h"
 #include "model/MatterObject.h"
 #include "dialogs/CreateFilesDlg.h"
@@ -631,8 +632,8 @@ TEST_F(GeneratorKindFilesTest, ClassSetWritesTheClassesAndOpensEachRootClassOnce
     {
         auto generator = m_model.Prepare("Crew");
         for (CGenMatterRecord* object : GeneratorFixture::Records(generator->m_pObjectList))
-            if (object->m_nNumber1 == object->m_nNumber4)
-                roots.push_back(object->m_strText1);
+            if (ObjectIdOf(*object) == ObjectRootIdOf(*object))
+                roots.push_back(ObjectNameOf(*object));
     }
     ASSERT_FALSE(roots.empty());
     m_dialogs.Add<CNameInputDlg>([](CNameInputDlg&) {

@@ -739,7 +739,7 @@ TEST(WebProgramPreparation, AChangedModelIsPreparedAgainForTheNextEntry)
     CWebEntryGenerators generators;
     auto tableName = [](const std::unique_ptr<CCodeGenerator>& generator) {
         const CGenMatterRecord* table = generator->FindObjectRecord(1000);
-        return table ? table->m_strText1 : CString("(none)");
+        return table ? ObjectNameOf(*table) : CString("(none)");
     };
     // The entries made from one shared preparation also share their writing runs' form reads;
     // the first entry, prepared on its own, reads its own.

@@ -7,6 +7,7 @@
 #include "app/ToolServices.h"
 #include "common/Globals.h"
 #include "generator/CodeGenerator.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "generator/project/TreeToDatabase.h"
 #include "platform/core/Path.h"
@@ -44,7 +45,7 @@ struct Bench
                 CGenMatterRecord* record = GeneratorFixture::AddObjectRecord(
                     g, field, CString("Field_") + std::to_string(f).c_str(), f % 3 ? "Text" : "Long",
                     f % 3 ? "CString" : "long");
-                record->m_strText10 = f % 3 ? "Text(255) NULL" : "LONG NULL";
+                SetObjectSqlCode(*record, f % 3 ? "Text(255) NULL" : "LONG NULL");
                 GeneratorFixture::AddMemberRecord(g, table, field);
             }
         }

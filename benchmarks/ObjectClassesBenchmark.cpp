@@ -7,6 +7,7 @@
 #include "app/ToolServices.h"
 #include "common/Globals.h"
 #include "generator/CodeGenerator.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "platform/core/ObList.h"
 #include "platform/core/Path.h"
@@ -36,26 +37,27 @@ struct Bench
         g.m_strProjectName = "Bench";
         g.m_strProjectFolder = output.Path() + "/Bench\\";
         auto* type = new CGenMatterRecord;
-        type->m_strText1 = "Long Number";
-        type->m_strText2 = "long";
-        type->m_strText3 = "0";
+        SetDataTypeName(*type, "Long Number");
+        SetDataTypeClassName(*type, "long");
+        SetDataTypeInitialValue(*type, "0");
         g.m_pDataTypeList->AddTail(type);
         auto object = [&](long id, const std::string& name, LPCTSTR kind, long root) {
             auto* r = new CGenMatterRecord;
-            r->m_nNumber1 = id;
-            r->m_nNumber4 = root;
-            r->m_strText1 = name.c_str();
-            r->m_strText4 = id == root ? CString(name.c_str()) : CString(("C" + name + "__" + std::to_string(id)).c_str());
-            r->m_strText6 = "public";
-            r->m_strText7 = kind;
+            SetObjectId(*r, id);
+            SetObjectRootId(*r, root);
+            SetObjectName(*r, name.c_str());
+            SetObjectClassName(*r, id == root ? CString(name.c_str())
+                                              : CString(("C" + name + "__" + std::to_string(id)).c_str()));
+            SetObjectAccess(*r, "public");
+            SetObjectDataType(*r, kind);
             g.m_pObjectList->AddTail(r);
         };
         auto item = [&](long owner, long id, const std::string& name) {
             auto* r = new CGenMatterRecord;
-            r->m_nNumber1 = owner;
-            r->m_nNumber2 = id;
-            r->m_strText2 = name.c_str();
-            r->m_strText4 = "public";
+            SetMemberLinkContainerId(*r, owner);
+            SetMemberLinkMemberId(*r, id);
+            SetMemberLinkMemberName(*r, name.c_str());
+            SetMemberLinkMemberAccess(*r, "public");
             g.m_pMemberList->AddTail(r);
         };
         long id = 1;

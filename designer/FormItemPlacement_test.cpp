@@ -9,6 +9,7 @@
 #include "designer/DesignerViewTestSupport_test.h"
 #include "forms/object/ObjectForms.h"
 #include "generator/CodeGenerator.h"
+#include "generator/MatterRecords.h"
 #include "model/GenMatterRecord.h"
 #include "model/MatterObject.h"
 #include "platform/ui/ComboBox.h"
@@ -637,5 +638,5 @@ TEST_F(DesignerPlacementTest, AKindChangedInTheDefinitionFormWhileTheDesignerIsO
     CMessageBoxService::Instance().SetPresenter(nullptr);
     const CGenMatterRecord* pRecord = generator.FindObjectRecord(720);
     ASSERT_NE(pRecord, nullptr);
-    EXPECT_EQ(pRecord->m_strText7, "Form On Menu");
+    EXPECT_EQ(ObjectDataTypeOf(*pRecord), "Form On Menu");
 }

@@ -2,6 +2,7 @@
 
 #include "model/GenMatterRecord.h"
 #include "generator/GenModelRecord.h"
+#include "generator/MatterRecords.h"
 #include "platform/core/ObList.h"
 #include "testing/Golden.h"
 #include "testing/SystemModelRows.h"
@@ -23,28 +24,28 @@ public:
     CGenMatterRecord* AddObjectRecord(long id, LPCTSTR programmingName, LPCTSTR dataType)
     {
         auto* record = new CGenMatterRecord;
-        record->m_nNumber1 = id;
-        record->m_strText1 = programmingName;
-        record->m_strText4 = "C" + CString(programmingName) + "__" + Id(id);
-        record->m_strText7 = dataType;
+        SetObjectId(*record, id);
+        SetObjectName(*record, programmingName);
+        SetObjectClassName(*record, "C" + CString(programmingName) + "__" + Id(id));
+        SetObjectDataType(*record, dataType);
         m_objects.AddTail(record);
         return record;
     }
     void AddMemberRecord(long holder, long member, LPCTSTR programmingName, LPCTSTR typingName)
     {
         auto* record = new CGenMatterRecord;
-        record->m_nNumber1 = holder;
-        record->m_nNumber2 = member;
-        record->m_strText2 = programmingName;
-        record->m_strText9 = typingName;
+        SetMemberLinkContainerId(*record, holder);
+        SetMemberLinkMemberId(*record, member);
+        SetMemberLinkMemberName(*record, programmingName);
+        SetMemberLinkShowName(*record, typingName);
         m_members.AddTail(record);
     }
     void AddTypeRecord(LPCTSTR dataType, LPCTSTR className, LPCTSTR initial)
     {
         auto* record = new CGenModelRecord;
-        record->m_strText1 = dataType;
-        record->m_strText2 = className;
-        record->m_strText3 = initial;
+        SetDataTypeName(*record, dataType);
+        SetDataTypeClassName(*record, className);
+        SetDataTypeInitialValue(*record, initial);
         m_types.AddTail(record);
     }
     void AddTarget(long item, LPCTSTR address, LPCTSTR sent, LPCTSTR targets)
@@ -98,7 +99,7 @@ TEST_F(WebFormParameterBlocksTest, Blocks)
     EXPECT_EQ(m_boxes.Texts(), std::vector<CString>{"Error !. Please check you user data (id=" + Id(odd) + ").\n" +
                                                     "It is a wrong user data name that will cause some error later."});
     // The generator goes on with the type's name as the model defines it.
-    EXPECT_EQ(nameRecord->m_strText7, "Database Text");
+    EXPECT_EQ(ObjectDataTypeOf(*nameRecord), "Database Text");
 
     // A target page of the button: sent references and receiving fields.
     ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = REPLACE(Name, ' ', '_')");

@@ -25,16 +25,16 @@ CGenMatterRecord* GeneratorFixture::AddObjectRecord(CCodeGenerator& generator, l
                                                     LPCTSTR kind, LPCTSTR codeType, LPCTSTR name, long owner)
 {
     auto* object = new CGenMatterRecord;
-    object->m_nNumber1 = id;
-    object->m_nNumber10 = owner;
-    object->m_strText1 = programmingName;
-    object->m_strText3 = codeType;
-    object->m_strText4 = codeType;
-    object->m_strText7 = kind;
-    object->m_strText9 = name ? name : programmingName;
+    SetObjectId(*object, id);
+    SetObjectContainerId(*object, owner);
+    SetObjectName(*object, programmingName);
+    SetObjectCodeType(*object, codeType);
+    SetObjectClassName(*object, codeType);
+    SetObjectDataType(*object, kind);
+    SetObjectShowName(*object, name ? name : programmingName);
     generator.m_pObjectList->AddTail(object);
     generator.m_objectIds.push_back(id);
-    generator.m_objectNames.push_back(object->m_strText1);
+    generator.m_objectNames.push_back(ObjectNameOf(*object));
     if (CString(kind).Left(14) == "Database Table") {
         auto* table = new CGenMatterRecord;
         SetTableId(*table, id);
@@ -48,24 +48,24 @@ CGenMatterRecord* GeneratorFixture::AddMemberRecord(CCodeGenerator& generator, l
 {
     CGenMatterRecord *ownerObject = nullptr, *memberObject = nullptr;
     for (CGenMatterRecord* object : Records(generator.m_pObjectList)) {
-        if (object->m_nNumber1 == owner && !ownerObject)
+        if (ObjectIdOf(*object) == owner && !ownerObject)
             ownerObject = object;
-        if (object->m_nNumber1 == member && !memberObject)
+        if (ObjectIdOf(*object) == member && !memberObject)
             memberObject = object;
     }
     EXPECT_TRUE(ownerObject && memberObject) << owner << " " << member;
     if (!ownerObject || !memberObject)
         return nullptr;
     auto* record = new CGenMatterRecord;
-    record->m_nNumber1 = owner;
-    record->m_nNumber2 = member;
-    record->m_nNumber7 = ownerObject->m_strText7.Left(14) == "Database Table" ? 1 : 0;
-    record->m_strText1 = ownerObject->m_strText1;
-    record->m_strText2 = memberObject->m_strText1;
-    record->m_strText9 = memberObject->m_strText9;
-    record->m_strText10 = memberObject->m_strText4;
+    SetMemberLinkContainerId(*record, owner);
+    SetMemberLinkMemberId(*record, member);
+    SetMemberLinkContainerIsTable(*record, ObjectDataTypeOf(*ownerObject).Left(14) == "Database Table" ? 1 : 0);
+    SetMemberLinkContainerName(*record, ObjectNameOf(*ownerObject));
+    SetMemberLinkMemberName(*record, ObjectNameOf(*memberObject));
+    SetMemberLinkShowName(*record, ObjectShowNameOf(*memberObject));
+    SetMemberLinkMemberClassName(*record, ObjectClassNameOf(*memberObject));
     generator.m_pMemberList->AddTail(record);
-    memberObject->m_nNumber10 = owner;
+    SetObjectContainerId(*memberObject, owner);
     return record;
 }
 
