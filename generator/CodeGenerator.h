@@ -7,14 +7,9 @@
 // large and lives on the heap for the length of one command. Generate then asks for the output
 // folder and writes every file of the project (GenerationRun.cpp).
 //
-// What the slots of the record lists hold (CGenMatterRecord: texts T1 to T13, numbers N1 to N13),
-// list by list. The objects, the member links, the form items, the data types, the processes, the
-// lists of the process and workflow phases (process notes, process-object links, process classes,
-// workflow states, links, boxes and box links, sub-process links, process variables), the web
-// page users, the actors and actor links, the form transfers, the class sources, the base links
-// and the system names are read and written by name through generator/MatterRecords.h; the other
-// lists:
-//   tables:        save filter over the class members T4
+// What the slots of the record lists hold (CGenMatterRecord: thirteen texts and thirteen numbers)
+// is written down list by list in generator/MatterRecords.h, through which every list is read and
+// written by name.
 
 #include "generator/ObjectRecords.h"
 #include "platform/core/StringArray.h"

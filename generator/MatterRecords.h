@@ -2,8 +2,8 @@
 // The records of the generator's lists read by name. Each list's records are CGenMatterRecords
 // whose numbered slots mean what that list gives them; the accessors below name the slots list by
 // list, one section each, so that a slot's meaning is written down once and every reader and
-// writer of a list goes through them. The slots of the lists without a section here are described
-// in CodeGenerator.h.
+// writer of a list goes through them. Every list of CCodeGenerator has its section here; only the
+// generic code that copies or keys every slot of any record reads the slots by number.
 
 #include "model/GenMatterRecord.h"
 
