@@ -171,10 +171,42 @@ function(orvo_unity_tests)
   endforeach()
 endfunction()
 
+# The sanitizer build's system library: instrumented at -O1 its sources took about a quarter of
+# the whole run's processor time to compile, three times what they take unoptimised, while its
+# tests spend most of their time elsewhere (unoptimised, the sanitizer tests took about half as
+# long again, most of it the pattern engine's expansions). So the library is compiled without
+# optimisation, but for the pattern engine and the text functions of common/ that it and the
+# designer's texts go through, which keep -O1: the engine's fuzz target made thirteen times fewer
+# runs in its seconds without it. Those sources are compiled one by one, outside the
+# batches and the shared header (which is made unoptimised), and the fuzz targets, which reuse the
+# library's header, are unoptimised as it is. -DORVO_SANITIZE_OPTIMISED_SYSTEM=ON keeps the whole
+# library at -O1.
+option(ORVO_SANITIZE_OPTIMISED_SYSTEM "Compile the whole system library at -O1 in the sanitizer build" OFF)
+function(orvo_sanitized_system_optimisation)
+  if(NOT ORVO_SANITIZE OR ORVO_SANITIZE_OPTIMISED_SYSTEM)
+    return()
+  endif()
+  target_compile_options(orvo_system PRIVATE -O0)
+  foreach(t ${ARGN})
+    if(t MATCHES "^(orvo_)?fuzz_")
+      target_compile_options(${t} PRIVATE -O0)
+    endif()
+  endforeach()
+  file(GLOB engine_sources ${CMAKE_SOURCE_DIR}/generator/Pattern*.cpp ${CMAKE_SOURCE_DIR}/generator/ParameterTexts.cpp)
+  list(FILTER engine_sources EXCLUDE REGEX "_test\\.cpp$")
+  foreach(text TextConversions TextFiles TextScan NameTidy LabelText ListText BracketScan IdentifierCheck
+      FileUtilities HtmlWriter)
+    list(APPEND engine_sources ${CMAKE_SOURCE_DIR}/common/${text}.cpp)
+  endforeach()
+  set_source_files_properties(${engine_sources} TARGET_DIRECTORY orvo_system PROPERTIES
+    COMPILE_OPTIONS -O1 SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 function(orvo_finish_targets)
   orvo_targets_below(${CMAKE_SOURCE_DIR} targets)
   orvo_unity_libraries()
   orvo_unity_tests(${targets})
+  orvo_sanitized_system_optimisation(${targets})
   if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
     foreach(owner orvo_testing_pch orvo_testing_system_pch)
       set(source ${CMAKE_BINARY_DIR}/generated/${owner}.cpp)
