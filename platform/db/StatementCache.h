@@ -36,7 +36,10 @@ struct ComposedSelect
     std::vector<std::string> columns; // as the set names them
     std::vector<unsigned char> kinds; // the set's kind of each column
     std::vector<unsigned char> numbered; // 1 for a key the database numbers
-    std::string select; // "SELECT rowid, <columns> FROM <table>"
+    // The column that is the row number itself (the first key the database numbers that the set
+    // reads as an integer), or -1: the select then reads the row number first.
+    int rowidColumn = -1;
+    std::string select; // "SELECT [rowid, ]<columns> FROM <table>"
     std::string order;  // " ORDER BY <sort, rowid>"
     std::string insert; // the INSERT of a new row, once a set of this shape has added one
 };
