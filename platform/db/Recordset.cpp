@@ -220,9 +220,8 @@ struct CRecordset::Snapshot
     AfxOdbc::ColumnBinding binding;
     // The cache generation at which each write statement of the set was prepared.
     unsigned writeGenerations[3] = {0, 0, 0};
-    // The field whose column is the row number itself, or -1 when the row number is read first
-    // (see ComposedSelect::rowidColumn).
-    int rowidColumn = -1;
+    // Where each row's number comes from (see ComposedSelect::rowidColumn).
+    int rowidColumn = AfxOdbc::ComposedSelect::kRowNumberFirst;
     // The bytes bound for each result column, the row number first when it is read: text columns
     // grow to the longest text met by this set (up to kMaxTextWidth), so its next open reads them
     // in one go.
@@ -570,12 +569,12 @@ namespace {
 // The kept select of that table, sort and columns (names and kinds, in order); null for none.
 template <typename Fields>
 AfxOdbc::ComposedSelect* FindComposed(AfxOdbc::StatementCache& cache, const CString& table, const CString& sort,
-                                      const Fields& fields)
+                                      const Fields& fields, bool readOnly)
 {
     auto& composed = cache.Composed();
     for (size_t i = composed.size(); i-- > 0;) {
         AfxOdbc::ComposedSelect& c = composed[i];
-        if (c.columns.size() != fields.size() || c.table != table.Str() || c.sort != sort.Str())
+        if (c.columns.size() != fields.size() || c.table != table.Str() || c.sort != sort.Str() || c.readOnly != readOnly)
             continue;
         bool same = true;
         for (size_t f = 0; same && f < fields.size(); ++f)
@@ -605,11 +604,14 @@ void CRecordset::BuildSQL(LPCTSTR lpszSQL)
     // The select of the columns, and which of them the database numbers, as composed before for
     // the same table, columns and sort on this connection, or composed now and kept.
     AfxOdbc::StatementCache& cache = m_pDatabase->GetStatementCache();
-    const AfxOdbc::ComposedSelect* composed = FindComposed(cache, table, m_strSort, m_fields);
+    const bool bReadOnly = (m_dwOptions & readOnly) != 0;
+    const AfxOdbc::ComposedSelect* composed = FindComposed(cache, table, m_strSort, m_fields, bReadOnly);
     if (!composed) {
         AfxOdbc::ComposedSelect c;
         c.table = table.Str();
         c.sort = m_strSort.Str();
+        c.readOnly = bReadOnly;
+        bool hasText = false;
         const std::vector<std::string>& numbered = m_pDatabase->GetNumberedColumns(table);
         // A double is fetched as its round-trip text (see RoundTripDoubleSql): the driver would
         // turn the value into a text of 15 digits on its way and lose the last bits. The column
@@ -626,12 +628,16 @@ void CRecordset::BuildSQL(LPCTSTR lpszSQL)
             // (the driver's copying of each cell is most of a walk).
             if (isNumbered && c.rowidColumn < 0 && (f.kind == AfxFieldKind::Long || f.kind == AfxFieldKind::Int))
                 c.rowidColumn = (int)c.columns.size() - 1;
+            hasText = hasText || f.kind == AfxFieldKind::Text || f.kind == AfxFieldKind::Char;
             const CString column = SelectedColumn(table, f.name);
             columns += (columns.IsEmpty() ? "" : ", ") +
                        (f.kind == AfxFieldKind::Double ? RoundTripDoubleSql(column) : column);
         }
+        // A set that only reads needs no row's number, unless it may have a long text read again.
+        if (c.rowidColumn < 0 && bReadOnly && !hasText && !columns.IsEmpty())
+            c.rowidColumn = AfxOdbc::ComposedSelect::kRowNumberNotRead;
         CString select = "SELECT ";
-        if (c.rowidColumn < 0)
+        if (c.rowidColumn == AfxOdbc::ComposedSelect::kRowNumberFirst)
             select += columns.IsEmpty() ? "rowid" : "rowid, ";
         select += columns + " FROM " + SqlName(table);
         c.select = select.Str();
@@ -712,7 +718,7 @@ void CRecordset::AllocAndCacheFieldInfo()
     short rc = AfxOdbc::ColumnCount(m_hstmt, &nColumns);
     if (!AfxOdbc::Succeeded(rc))
         ThrowDBException(rc);
-    if (nColumns != (int)m_fields.size() + (m_pSnapshot->rowidColumn < 0 ? 1 : 0))
+    if (nColumns != (int)m_fields.size() + (m_pSnapshot->rowidColumn == AfxOdbc::ComposedSelect::kRowNumberFirst ? 1 : 0))
         AfxThrowDBLayerException(AFX_SQL_ERROR, "The statement did not return the bound columns.");
 }
 
@@ -809,8 +815,10 @@ void CRecordset::FirstFetch()
     m_bFetched = true;
     Snapshot& s = *m_pSnapshot;
     const size_t nFields = m_fields.size();
-    // The row number is the first column, unless a field's column is the row number itself.
-    const size_t firstField = s.rowidColumn < 0 ? 1 : 0;
+    // The row number is the first column, unless a field's column is the row number itself or a
+    // read-only set does not read it (its rows are numbered 0).
+    const bool bNumbered = s.rowidColumn != AfxOdbc::ComposedSelect::kRowNumberNotRead;
+    const size_t firstField = s.rowidColumn == AfxOdbc::ComposedSelect::kRowNumberFirst ? 1 : 0;
     const size_t rowidColumn = s.rowidColumn < 0 ? 0 : (size_t)s.rowidColumn;
     std::vector<Kind> kinds;
     kinds.reserve(nFields + firstField);
@@ -855,7 +863,7 @@ void CRecordset::FirstFetch()
         if (nRows == 0)
             break;
         for (size_t r = 0; r < nRows; ++r) {
-            size_t first = s.AddRow(reader.At(r, rowidColumn).integer);
+            size_t first = s.AddRow(bNumbered ? reader.At(r, rowidColumn).integer : 0);
             for (size_t f = 0; f < nFields; ++f) {
                 size_t cell = first + f;
                 AfxOdbc::RowReader::Cell c = reader.At(r, f + firstField);
@@ -1009,9 +1017,16 @@ long CRecordset::GetRecordCount() const
     return m_pSnapshot->nLive;
 }
 
+void CRecordset::CheckWritable() const
+{
+    if (m_dwOptions & readOnly)
+        AfxThrowDBLayerException(AFX_SQL_ERROR_RECORDSET_READONLY, "The record set is read-only.");
+}
+
 void CRecordset::AddNew()
 {
     CheckOpen();
+    CheckWritable();
     if (m_nEditMode != noMode)
         CancelUpdate();
     Snapshot& s = *m_pSnapshot;
@@ -1027,6 +1042,7 @@ void CRecordset::AddNew()
 void CRecordset::Edit()
 {
     CheckOpen();
+    CheckWritable();
     if (m_nEditMode == addnew)
         CancelUpdate();
     if (!m_pSnapshot->HasCurrentRow() || IsDeleted() || m_bEOF == TRUE)
@@ -1100,7 +1116,8 @@ BOOL CRecordset::Update()
         if (!m_strWriteSQL[kInsert].IsEmpty()) {
             sql = m_strWriteSQL[kInsert];
         } else {
-            AfxOdbc::ComposedSelect* composed = FindComposed(m_pDatabase->GetStatementCache(), m_strTable, m_strSort, m_fields);
+            AfxOdbc::ComposedSelect* composed =
+                FindComposed(m_pDatabase->GetStatementCache(), m_strTable, m_strSort, m_fields, false);
             if (composed && !composed->insert.empty()) {
                 sql = CString(composed->insert);
             } else {
@@ -1172,6 +1189,7 @@ BOOL CRecordset::Update()
 void CRecordset::Delete()
 {
     CheckOpen();
+    CheckWritable();
     if (m_nEditMode == addnew)
         AfxThrowDBLayerException(AFX_SQL_ERROR_ILLEGAL_MODE, "Delete while a new row is being added.");
     Snapshot& s = *m_pSnapshot;

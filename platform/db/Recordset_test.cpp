@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -420,6 +421,77 @@ TEST_F(RecordsetTest, EditsAndDeletionsReachTheRowReadHoweverTheKeyIsBound)
         EXPECT_EQ(Count("Name = 'd' AND Tag = 100"), 1);
         EXPECT_EQ(Count("Name = 'c'"), 0);
     }
+}
+
+namespace {
+
+// The numbers of the sample table, without its key.
+class CNumbersSet : public CRecordset
+{
+public:
+    explicit CNumbersSet(CDatabase* pdb) : CRecordset(pdb) { m_nFields = 2; }
+    long m_Long_Value = 0;
+    long m_Tag = 0;
+    CString GetDefaultSQL() override { return "[Sample]"; }
+    void DoFieldExchange(CFieldExchange* pFX) override
+    {
+        RFX_Long(pFX, "[Long Value]", m_Long_Value);
+        RFX_Long(pFX, "[Tag]", m_Tag);
+    }
+};
+
+} // namespace
+
+TEST_F(RecordsetTest, AReadOnlySetReadsItsRowsAndRefusesToWrite)
+{
+    for (long tag : {3, 1, 2})
+        AddSample(m_db, "row", tag);
+    m_db.ExecuteSQL(("UPDATE Sample SET Memo = '" + std::string(300, 'x') + "' || Tag").c_str());
+    auto refused = [](const std::function<void()>& write) {
+        try {
+            write();
+        } catch (CDBException* e) {
+            const bool readOnly = e->m_nRetCode == AFX_SQL_ERROR_RECORDSET_READONLY;
+            e->Delete();
+            return readOnly;
+        }
+        return false;
+    };
+    // The same columns read only, then to be written, on one connection, and the other way round:
+    // each open finds its rows again as its own kind of set.
+    for (DWORD first : {(DWORD)CRecordset::readOnly, (DWORD)CRecordset::none}) {
+        SCOPED_TRACE(first);
+        for (DWORD options : {first, first ^ (DWORD)CRecordset::readOnly}) {
+            CNumbersSet numbers(&m_db);
+            numbers.m_strSort = "Tag";
+            numbers.Open(AFX_DB_USE_DEFAULT_TYPE, nullptr, options);
+            std::vector<long> tags;
+            for (; !numbers.IsEOF(); numbers.MoveNext())
+                tags.push_back(numbers.m_Tag);
+            EXPECT_EQ(tags, (std::vector<long> {1, 2, 3}));
+            EXPECT_EQ(numbers.GetRecordCount(), 3);
+            numbers.MoveFirst();
+            if (options == CRecordset::readOnly) {
+                EXPECT_TRUE(refused([&] { numbers.AddNew(); }));
+                EXPECT_TRUE(refused([&] { numbers.Edit(); }));
+                EXPECT_TRUE(refused([&] { numbers.Delete(); }));
+            } else {
+                const long value = first == CRecordset::none ? 11 : 12;
+                numbers.Edit();
+                numbers.m_Long_Value = value;
+                EXPECT_TRUE(numbers.Update());
+                EXPECT_EQ(Count(CString("Tag = 1 AND [Long Value] = ") + std::to_string(value).c_str()), 1);
+                EXPECT_EQ(Count("[Long Value] = -1"), 2);
+            }
+        }
+    }
+
+    // A read-only set with a text reads a text longer than its buffer whole.
+    CSampleSet texts(&m_db);
+    texts.m_strSort = "Tag";
+    texts.Open(AFX_DB_USE_DEFAULT_TYPE, nullptr, CRecordset::readOnly);
+    EXPECT_EQ(texts.m_Memo, CString(std::string(300, 'x').c_str()) + "1");
+    EXPECT_TRUE(refused([&] { texts.Edit(); }));
 }
 
 TEST_F(RecordsetTest, RowsComeInInsertionOrderUnlessASortIsAsked)
