@@ -179,6 +179,8 @@ TEST_F(CodeGeneratorTest, RefusesAProjectNameWhoseFilesWouldBeWrittenOverOthers)
     };
     AddObjectRow(71, "CountView", "Object");
     ExecuteModelSql("UPDATE Matter SET Programming_Object_Name = Name WHERE Matter_ID IN (40, 70, 71)");
+    // A pair that names no member leaves every object what it was.
+    ExecuteModelSql("INSERT INTO Matter_SubMatter (Matter_ID, SubMatter_ID) VALUES (40, NULL)");
     SavedValue<int> language(NativeLanguageMode);
     for (const Case& c : cases) {
         NativeLanguageMode = c.native;

@@ -468,12 +468,13 @@ void CCodeGenerator::AddOrphanFormItems()
     AddOrphanFormItems(reads);
 }
 
-// The member pairs as the table holds them, in its order.
+// The member pairs as the table holds them, in its order; read only, so that the rows' numbers
+// are not fetched beside them.
 static void ReadMemberPairs(std::vector<std::pair<long, long>>& pairs)
 {
     pairs.clear();
     CMatterSubMatterSet rows(theModelDatabase.m_pDatabase);
-    rows.Open();
+    rows.Open(AFX_DB_USE_DEFAULT_TYPE, nullptr, CRecordset::readOnly);
     for (; !rows.IsEOF(); rows.MoveNext())
         pairs.emplace_back(rows.m_Matter_ID, rows.m_SubMatter_ID);
     rows.Close();

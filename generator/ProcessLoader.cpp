@@ -360,7 +360,7 @@ void CGenModelLoader::LoadProcesses(int& bErrorFlag, long& waitingFormId, CStrin
     std::vector<std::pair<long, long>> links;
     {
         CProcessLinkRowSet rows(theModelDatabase.m_pDatabase);
-        rows.Open();
+        rows.Open(AFX_DB_USE_DEFAULT_TYPE, nullptr, CRecordset::readOnly);
         for (; !rows.IsEOF(); rows.MoveNext())
             links.emplace_back(rows.m_Process_ID, rows.m_Matter_ID);
         rows.Close();

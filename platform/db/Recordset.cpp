@@ -220,8 +220,11 @@ struct CRecordset::Snapshot
     AfxOdbc::ColumnBinding binding;
     // The cache generation at which each write statement of the set was prepared.
     unsigned writeGenerations[3] = {0, 0, 0};
-    // The bytes bound for each result column, the row number first: text columns grow to the
-    // longest text met by this set (up to kMaxTextWidth), so its next open reads them in one go.
+    // Where each row's number comes from (see ComposedSelect::rowidColumn).
+    int rowidColumn = AfxOdbc::ComposedSelect::kRowNumberFirst;
+    // The bytes bound for each result column, the row number first when it is read: text columns
+    // grow to the longest text met by this set (up to kMaxTextWidth), so its next open reads them
+    // in one go.
     static constexpr size_t kMaxTextWidth = 4096;
     std::vector<size_t> widths;
 
@@ -566,12 +569,12 @@ namespace {
 // The kept select of that table, sort and columns (names and kinds, in order); null for none.
 template <typename Fields>
 AfxOdbc::ComposedSelect* FindComposed(AfxOdbc::StatementCache& cache, const CString& table, const CString& sort,
-                                      const Fields& fields)
+                                      const Fields& fields, bool readOnly)
 {
     auto& composed = cache.Composed();
     for (size_t i = composed.size(); i-- > 0;) {
         AfxOdbc::ComposedSelect& c = composed[i];
-        if (c.columns.size() != fields.size() || c.table != table.Str() || c.sort != sort.Str())
+        if (c.columns.size() != fields.size() || c.table != table.Str() || c.sort != sort.Str() || c.readOnly != readOnly)
             continue;
         bool same = true;
         for (size_t f = 0; same && f < fields.size(); ++f)
@@ -601,25 +604,42 @@ void CRecordset::BuildSQL(LPCTSTR lpszSQL)
     // The select of the columns, and which of them the database numbers, as composed before for
     // the same table, columns and sort on this connection, or composed now and kept.
     AfxOdbc::StatementCache& cache = m_pDatabase->GetStatementCache();
-    const AfxOdbc::ComposedSelect* composed = FindComposed(cache, table, m_strSort, m_fields);
+    const bool bReadOnly = (m_dwOptions & readOnly) != 0;
+    const AfxOdbc::ComposedSelect* composed = FindComposed(cache, table, m_strSort, m_fields, bReadOnly);
     if (!composed) {
         AfxOdbc::ComposedSelect c;
         c.table = table.Str();
         c.sort = m_strSort.Str();
+        c.readOnly = bReadOnly;
+        bool hasText = false;
         const std::vector<std::string>& numbered = m_pDatabase->GetNumberedColumns(table);
         // A double is fetched as its round-trip text (see RoundTripDoubleSql): the driver would
         // turn the value into a text of 15 digits on its way and lose the last bits. The column
         // keeps its name in the WHERE and the ORDER BY, which still see the number.
-        CString select = "SELECT rowid";
+        CString columns;
         for (const Field& f : m_fields) {
             c.columns.push_back(f.name.Str());
             c.kinds.push_back((unsigned char)f.kind);
             const std::string bare = AsciiLowerText(BareName(f.name).Str());
-            c.numbered.push_back(std::find(numbered.begin(), numbered.end(), bare) != numbered.end());
+            const bool isNumbered = std::find(numbered.begin(), numbered.end(), bare) != numbered.end();
+            c.numbered.push_back(isNumbered);
+            // A key the database numbers is the row number under another name: read as an
+            // integer, its cell gives the row number, which is then not fetched a second time
+            // (the driver's copying of each cell is most of a walk).
+            if (isNumbered && c.rowidColumn < 0 && (f.kind == AfxFieldKind::Long || f.kind == AfxFieldKind::Int))
+                c.rowidColumn = (int)c.columns.size() - 1;
+            hasText = hasText || f.kind == AfxFieldKind::Text || f.kind == AfxFieldKind::Char;
             const CString column = SelectedColumn(table, f.name);
-            select += ", " + (f.kind == AfxFieldKind::Double ? RoundTripDoubleSql(column) : column);
+            columns += (columns.IsEmpty() ? "" : ", ") +
+                       (f.kind == AfxFieldKind::Double ? RoundTripDoubleSql(column) : column);
         }
-        select += " FROM " + SqlName(table);
+        // A set that only reads needs no row's number, unless it may have a long text read again.
+        if (c.rowidColumn < 0 && bReadOnly && !hasText && !columns.IsEmpty())
+            c.rowidColumn = AfxOdbc::ComposedSelect::kRowNumberNotRead;
+        CString select = "SELECT ";
+        if (c.rowidColumn == AfxOdbc::ComposedSelect::kRowNumberFirst)
+            select += columns.IsEmpty() ? "rowid" : "rowid, ";
+        select += columns + " FROM " + SqlName(table);
         c.select = select.Str();
         // Rows come in the order they were added unless a sort is asked for; rows that sort equal
         // keep that order too.
@@ -629,6 +649,7 @@ void CRecordset::BuildSQL(LPCTSTR lpszSQL)
     }
     for (size_t i = 0; i < m_fields.size(); ++i)
         m_fields[i].numbered = composed->numbered[i] != 0;
+    m_pSnapshot->rowidColumn = composed->rowidColumn;
     const std::string& select = composed->select;
     const std::string& order = composed->order;
     {
@@ -697,7 +718,7 @@ void CRecordset::AllocAndCacheFieldInfo()
     short rc = AfxOdbc::ColumnCount(m_hstmt, &nColumns);
     if (!AfxOdbc::Succeeded(rc))
         ThrowDBException(rc);
-    if (nColumns != (int)m_fields.size() + 1)
+    if (nColumns != (int)m_fields.size() + (m_pSnapshot->rowidColumn == AfxOdbc::ComposedSelect::kRowNumberFirst ? 1 : 0))
         AfxThrowDBLayerException(AFX_SQL_ERROR, "The statement did not return the bound columns.");
 }
 
@@ -794,13 +815,19 @@ void CRecordset::FirstFetch()
     m_bFetched = true;
     Snapshot& s = *m_pSnapshot;
     const size_t nFields = m_fields.size();
+    // The row number is the first column, unless a field's column is the row number itself or a
+    // read-only set does not read it (its rows are numbered 0).
+    const bool bNumbered = s.rowidColumn != AfxOdbc::ComposedSelect::kRowNumberNotRead;
+    const size_t firstField = s.rowidColumn == AfxOdbc::ComposedSelect::kRowNumberFirst ? 1 : 0;
+    const size_t rowidColumn = s.rowidColumn < 0 ? 0 : (size_t)s.rowidColumn;
     std::vector<Kind> kinds;
-    kinds.reserve(nFields + 1);
-    kinds.push_back(Kind::Integer); // the row number
+    kinds.reserve(nFields + firstField);
+    if (firstField)
+        kinds.push_back(Kind::Integer);
     for (const Field& f : m_fields)
         kinds.push_back(f.kind == AfxFieldKind::Double ? Kind::Text : StorageKind(f.kind));
-    if (s.widths.size() != nFields + 1)
-        s.widths.assign(nFields + 1, 0);
+    if (s.widths.size() != nFields + firstField)
+        s.widths.assign(nFields + firstField, 0);
 
     // The connection's reader, unless a set of the same connection is reading through it.
     AfxOdbc::RowReader ownReader;
@@ -836,10 +863,10 @@ void CRecordset::FirstFetch()
         if (nRows == 0)
             break;
         for (size_t r = 0; r < nRows; ++r) {
-            size_t first = s.AddRow(reader.At(r, 0).integer);
+            size_t first = s.AddRow(bNumbered ? reader.At(r, rowidColumn).integer : 0);
             for (size_t f = 0; f < nFields; ++f) {
                 size_t cell = first + f;
-                AfxOdbc::RowReader::Cell c = reader.At(r, f + 1);
+                AfxOdbc::RowReader::Cell c = reader.At(r, f + firstField);
                 s.SetNull(cell, c.null);
                 switch (m_fields[f].kind) {
                 case AfxFieldKind::Text:
@@ -848,7 +875,8 @@ void CRecordset::FirstFetch()
                         s.SetText(cell, "", 0);
                         longTexts.push_back(cell);
                         size_t need = c.length ? c.length + 1 : Snapshot::kMaxTextWidth;
-                        s.widths[f + 1] = std::max(s.widths[f + 1], std::min(need, Snapshot::kMaxTextWidth));
+                        s.widths[f + firstField] =
+                            std::max(s.widths[f + firstField], std::min(need, Snapshot::kMaxTextWidth));
                     } else {
                         s.SetText(cell, c.text ? c.text : "", c.length);
                     }
@@ -989,9 +1017,16 @@ long CRecordset::GetRecordCount() const
     return m_pSnapshot->nLive;
 }
 
+void CRecordset::CheckWritable() const
+{
+    if (m_dwOptions & readOnly)
+        AfxThrowDBLayerException(AFX_SQL_ERROR_RECORDSET_READONLY, "The record set is read-only.");
+}
+
 void CRecordset::AddNew()
 {
     CheckOpen();
+    CheckWritable();
     if (m_nEditMode != noMode)
         CancelUpdate();
     Snapshot& s = *m_pSnapshot;
@@ -1007,6 +1042,7 @@ void CRecordset::AddNew()
 void CRecordset::Edit()
 {
     CheckOpen();
+    CheckWritable();
     if (m_nEditMode == addnew)
         CancelUpdate();
     if (!m_pSnapshot->HasCurrentRow() || IsDeleted() || m_bEOF == TRUE)
@@ -1080,7 +1116,8 @@ BOOL CRecordset::Update()
         if (!m_strWriteSQL[kInsert].IsEmpty()) {
             sql = m_strWriteSQL[kInsert];
         } else {
-            AfxOdbc::ComposedSelect* composed = FindComposed(m_pDatabase->GetStatementCache(), m_strTable, m_strSort, m_fields);
+            AfxOdbc::ComposedSelect* composed =
+                FindComposed(m_pDatabase->GetStatementCache(), m_strTable, m_strSort, m_fields, false);
             if (composed && !composed->insert.empty()) {
                 sql = CString(composed->insert);
             } else {
@@ -1152,6 +1189,7 @@ BOOL CRecordset::Update()
 void CRecordset::Delete()
 {
     CheckOpen();
+    CheckWritable();
     if (m_nEditMode == addnew)
         AfxThrowDBLayerException(AFX_SQL_ERROR_ILLEGAL_MODE, "Delete while a new row is being added.");
     Snapshot& s = *m_pSnapshot;

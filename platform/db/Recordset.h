@@ -49,6 +49,8 @@ public:
     ~CRecordset() override;
 
     // Every open type gives a snapshot; lpszSQL, when given, takes the place of GetDefaultSQL.
+    // With readOnly the set only reads: AddNew, Edit and Delete throw, and a set without a text
+    // column reads no row numbers beside its columns.
     // Throws CDBException when the statement fails; FALSE when no connection could be had.
     virtual BOOL Open(UINT nOpenType = AFX_DB_USE_DEFAULT_TYPE, LPCTSTR lpszSQL = nullptr, DWORD dwOptions = none);
     virtual void Close();
@@ -176,6 +178,8 @@ private:
     void PositionAt(long nRow);
     CString TableName() const;
     void CheckOpen() const;
+    // Throws for a set opened read-only.
+    void CheckWritable() const;
     void* WriteStatement(int nWhich);
     void FreeWriteStatements();
     // Asks the connection for the row number of the row it inserted last.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -340,6 +341,157 @@ TEST_F(RecordsetTest, DeletingTheCurrentRowWhileWalkingGoesOnToTheNextRow)
     }
     EXPECT_EQ(set.GetRecordCount(), 2);
     EXPECT_EQ(Tags(), (std::vector<long> {1, 3}));
+}
+
+namespace {
+
+// A set of the sample table that binds its numbered key in one of the ways a set may: first, after
+// other columns, as a text, or not at all.
+enum class KeyBinding { First, Later, AsText, None };
+
+class CKeyLayoutSet : public CRecordset
+{
+public:
+    CKeyLayoutSet(CDatabase* pdb, KeyBinding binding) : CRecordset(pdb), m_binding(binding) { m_nFields = 3; }
+
+    long m_Sample_ID = 0;
+    CString m_strKey;
+    CString m_Name;
+    long m_Tag = 0;
+
+    CString GetDefaultSQL() override { return "[Sample]"; }
+    void DoFieldExchange(CFieldExchange* pFX) override
+    {
+        pFX->SetFieldType(CFieldExchange::outputColumn);
+        if (m_binding == KeyBinding::First)
+            RFX_Long(pFX, "[Sample_ID]", m_Sample_ID);
+        RFX_Text(pFX, "[Name]", m_Name, 10);
+        if (m_binding == KeyBinding::Later)
+            RFX_Long(pFX, "Sample_ID", m_Sample_ID);
+        if (m_binding == KeyBinding::AsText)
+            RFX_Text(pFX, "[Sample_ID]", m_strKey);
+        RFX_Long(pFX, "[Tag]", m_Tag);
+    }
+
+private:
+    KeyBinding m_binding;
+};
+
+} // namespace
+
+TEST_F(RecordsetTest, EditsAndDeletionsReachTheRowReadHoweverTheKeyIsBound)
+{
+    // The rows are found again by their row number, which a numbered key is under another name:
+    // the row a walk stands on is the row written, in whatever order the walk reads the rows.
+    const struct
+    {
+        KeyBinding binding;
+        const char* name;
+    } layouts[] = {{KeyBinding::First, "key first"},
+                   {KeyBinding::Later, "key after other columns"},
+                   {KeyBinding::AsText, "key read as a text"},
+                   {KeyBinding::None, "key not read"}};
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        m_db.ExecuteSQL("DELETE FROM Sample");
+        for (const char* name : {"a", "b", "c", "d", "e"})
+            AddSample(m_db, name, 1);
+        m_db.ExecuteSQL("DELETE FROM Sample WHERE Name = 'b'"); // the keys have a gap
+        CSampleSet first(&m_db);
+        first.m_strFilter = "Name = 'a'";
+        first.Open();
+        const long keyOfA = first.m_Sample_ID;
+        first.Close();
+        CKeyLayoutSet set(&m_db, layout.binding);
+        set.m_strSort = "Name DESC";
+        set.Open();
+        ASSERT_EQ(set.m_Name, "e");
+        set.MoveNext();
+        set.Edit();
+        set.m_Tag = 100;
+        EXPECT_TRUE(set.Update());
+        set.MoveNext();
+        set.Delete();
+        set.MoveNext();
+        EXPECT_EQ(set.m_Name, "a");
+        EXPECT_EQ(set.m_strKey, layout.binding == KeyBinding::AsText ? std::to_string(keyOfA).c_str() : "");
+        EXPECT_EQ(set.m_Sample_ID, layout.binding == KeyBinding::First || layout.binding == KeyBinding::Later ? keyOfA : 0);
+        set.Close();
+        EXPECT_EQ(Tags("", "Name"), (std::vector<long> {1, 100, 1}));
+        EXPECT_EQ(Count("Name = 'd' AND Tag = 100"), 1);
+        EXPECT_EQ(Count("Name = 'c'"), 0);
+    }
+}
+
+namespace {
+
+// The numbers of the sample table, without its key.
+class CNumbersSet : public CRecordset
+{
+public:
+    explicit CNumbersSet(CDatabase* pdb) : CRecordset(pdb) { m_nFields = 2; }
+    long m_Long_Value = 0;
+    long m_Tag = 0;
+    CString GetDefaultSQL() override { return "[Sample]"; }
+    void DoFieldExchange(CFieldExchange* pFX) override
+    {
+        RFX_Long(pFX, "[Long Value]", m_Long_Value);
+        RFX_Long(pFX, "[Tag]", m_Tag);
+    }
+};
+
+} // namespace
+
+TEST_F(RecordsetTest, AReadOnlySetReadsItsRowsAndRefusesToWrite)
+{
+    for (long tag : {3, 1, 2})
+        AddSample(m_db, "row", tag);
+    m_db.ExecuteSQL(("UPDATE Sample SET Memo = '" + std::string(300, 'x') + "' || Tag").c_str());
+    auto refused = [](const std::function<void()>& write) {
+        try {
+            write();
+        } catch (CDBException* e) {
+            const bool readOnly = e->m_nRetCode == AFX_SQL_ERROR_RECORDSET_READONLY;
+            e->Delete();
+            return readOnly;
+        }
+        return false;
+    };
+    // The same columns read only, then to be written, on one connection, and the other way round:
+    // each open finds its rows again as its own kind of set.
+    for (DWORD first : {(DWORD)CRecordset::readOnly, (DWORD)CRecordset::none}) {
+        SCOPED_TRACE(first);
+        for (DWORD options : {first, first ^ (DWORD)CRecordset::readOnly}) {
+            CNumbersSet numbers(&m_db);
+            numbers.m_strSort = "Tag";
+            numbers.Open(AFX_DB_USE_DEFAULT_TYPE, nullptr, options);
+            std::vector<long> tags;
+            for (; !numbers.IsEOF(); numbers.MoveNext())
+                tags.push_back(numbers.m_Tag);
+            EXPECT_EQ(tags, (std::vector<long> {1, 2, 3}));
+            EXPECT_EQ(numbers.GetRecordCount(), 3);
+            numbers.MoveFirst();
+            if (options == CRecordset::readOnly) {
+                EXPECT_TRUE(refused([&] { numbers.AddNew(); }));
+                EXPECT_TRUE(refused([&] { numbers.Edit(); }));
+                EXPECT_TRUE(refused([&] { numbers.Delete(); }));
+            } else {
+                const long value = first == CRecordset::none ? 11 : 12;
+                numbers.Edit();
+                numbers.m_Long_Value = value;
+                EXPECT_TRUE(numbers.Update());
+                EXPECT_EQ(Count(CString("Tag = 1 AND [Long Value] = ") + std::to_string(value).c_str()), 1);
+                EXPECT_EQ(Count("[Long Value] = -1"), 2);
+            }
+        }
+    }
+
+    // A read-only set with a text reads a text longer than its buffer whole.
+    CSampleSet texts(&m_db);
+    texts.m_strSort = "Tag";
+    texts.Open(AFX_DB_USE_DEFAULT_TYPE, nullptr, CRecordset::readOnly);
+    EXPECT_EQ(texts.m_Memo, CString(std::string(300, 'x').c_str()) + "1");
+    EXPECT_TRUE(refused([&] { texts.Edit(); }));
 }
 
 TEST_F(RecordsetTest, RowsComeInInsertionOrderUnlessASortIsAsked)

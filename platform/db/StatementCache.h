@@ -36,7 +36,15 @@ struct ComposedSelect
     std::vector<std::string> columns; // as the set names them
     std::vector<unsigned char> kinds; // the set's kind of each column
     std::vector<unsigned char> numbered; // 1 for a key the database numbers
-    std::string select; // "SELECT rowid, <columns> FROM <table>"
+    // Where each row's number comes from: the column that is the row number itself (the first key
+    // the database numbers that the set reads as an integer); else kRowNumberFirst, the select
+    // reads it first; or kRowNumberNotRead for a set opened read-only without a text column, which
+    // never finds a row again (a text longer than its buffer is read again by its row's number).
+    static constexpr int kRowNumberFirst = -1;
+    static constexpr int kRowNumberNotRead = -2;
+    int rowidColumn = kRowNumberFirst;
+    bool readOnly = false; // composed for a set opened read-only
+    std::string select; // "SELECT [rowid, ]<columns> FROM <table>"
     std::string order;  // " ORDER BY <sort, rowid>"
     std::string insert; // the INSERT of a new row, once a set of this shape has added one
 };
