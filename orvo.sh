@@ -39,6 +39,8 @@ PACKAGES+=(apache2 curl)
 PACKAGES+=(chromium)
 # The save-kill test kills a save at each of its renames and deletions with strace's fault injection.
 PACKAGES+=(strace)
+# LLVM's linker, which CI's two builds link with (see below).
+PACKAGES+=(lld)
 # What the sanitizer build needs besides: clang, its runtime libraries (the sanitizers and
 # libFuzzer) and the symbolizer that puts file and line into sanitizer reports.
 SANITIZER_PACKAGES=(clang libclang-rt-14-dev llvm)
@@ -87,8 +89,11 @@ children_cpu() {
 
 # CI machines may have only a few gigabytes of disk free, so there both builds keep their debug
 # sections compressed (-gz when compiling and when linking; debuggers and the sanitizers' symbolizer
-# read them as they are).
-compressed_linking=(-DCMAKE_EXE_LINKER_FLAGS=-gz -DCMAKE_SHARED_LINKER_FLAGS=-gz -DCMAKE_MODULE_LINKER_FLAGS=-gz)
+# read them as they are). They link with lld, which links a test program in a third of the time
+# GNU ld takes (0.27 s against 0.79 s, in the sanitizer build 0.41 s against 2.05 s): some 200 links a
+# run. The generated programs that the tests build keep the compiler's own linker, as a designer's.
+compressed_linking=(-DCMAKE_EXE_LINKER_FLAGS="-gz -fuse-ld=lld" -DCMAKE_SHARED_LINKER_FLAGS="-gz -fuse-ld=lld"
+  -DCMAKE_MODULE_LINKER_FLAGS="-gz -fuse-ld=lld")
 
 # In CI the plain build keeps line tables only (-g1): backtraces and sanitizer-free crash reports
 # still name file and line, GCC spends about 40 % less on each library source than with full
