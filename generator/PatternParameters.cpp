@@ -280,11 +280,14 @@ BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, const CString& tex
         BOOL rowEnded = FALSE;
         for (int c = 1; c <= columns; ++c) {
             int end = c == 1 ? next : semicolons.Next(pos);
-            // Most cells have no spaces around them and no "\;" in them: their place is all there
-            // is to take. The others are read below.
-            if (pos < length && !IsSpaceByte(data[pos]) && end > pos && data[end - 1] != '\\' &&
-                !IsTrimmedSpace(data[end - 1]) && (c > 1 || row + 1 < s_limits.maxFieldRows)) {
-                cells[c] = {~pos, end - pos};
+            // Most cells have no spaces around them but the blanks that follow the ";" before them,
+            // and no "\;" in them: their place is all there is to take. The others are read below.
+            int first = pos;
+            while (first < end && data[first] == ' ')
+                ++first;
+            if (end > first && !IsSpaceByte(data[first]) && data[end - 1] != '\\' && !IsTrimmedSpace(data[end - 1]) &&
+                (c > 1 || row + 1 < s_limits.maxFieldRows)) {
+                cells[c] = {~first, end - first};
                 pos = end + 1;
                 continue;
             }
@@ -435,13 +438,9 @@ BOOL CPatternEngine::ExpandGroupDataAt(FILE* patternFile, FILE* outputFile, int 
     }
     m_nGroupArgumentCount[level] = std::min(argumentCount, kArgumentsPerLevel);
 
-    int header = -1;
-    for (int row = 0; row < kFieldRows && FieldCell(row, 0) != kEndRowMark; ++row) {
-        if (FieldCell(row, 0) == name.Str()) {
-            header = row;
-            break;
-        }
-    }
+    int header = m_pFieldRows->FindNamedRow(name.Str(), kEndRowMark);
+    if (header >= kFieldRows)
+        header = -1;
     if (header < 0) {
         CString first = IntToText(3) + ") Error happened when using the pattern file: \n" + m_strPatternName;
         RaisePatternError(3, first + "  in its DATA file, there is no a data list before or after the function '" + name +
