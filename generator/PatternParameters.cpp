@@ -662,6 +662,23 @@ BOOL CPatternEngine::CompileLoopBody(const CString& body, std::vector<LoopBodyPi
     return TRUE;
 }
 
+BOOL CPatternEngine::AppendCompiledText(const char* text, const std::vector<LoopBodyPiece>& pieces, std::string& out)
+{
+    size_t total = 0;
+    for (const LoopBodyPiece& piece : pieces)
+        total += piece.level < 0 ? (size_t)piece.length : FieldCell(m_nGroupDataRow[piece.level], piece.cell).size();
+    if (m_nStopState != 0 || !ChargePlainText(total))
+        return FALSE;
+    out.reserve(out.size() + total);
+    for (const LoopBodyPiece& piece : pieces) {
+        if (piece.level < 0)
+            out.append(text + piece.start, (size_t)piece.length);
+        else
+            out.append(FieldCell(m_nGroupDataRow[piece.level], piece.cell));
+    }
+    return TRUE;
+}
+
 BOOL CPatternEngine::ResolveVariableName(FILE* patternFile, FILE* outputFile, BOOL* found, CString* produced,
                                          CString* window, int from, int dataRow, const CString& builtInText, int* next)
 {
