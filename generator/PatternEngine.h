@@ -436,6 +436,14 @@ private:
         std::unordered_map<uint64_t, int> entries;
         // The shapes of the IF statements' conditions, by the statement's id.
         std::unordered_map<int, ConditionShape> conditions;
+        // The parts of the IF statements that hold loop arguments alone, compiled, by the key of
+        // the part's text (kPartTextId).
+        struct PartForm
+        {
+            bool compiled = false;
+            std::vector<LoopBodyPiece> pieces;
+        };
+        std::unordered_map<uint64_t, PartForm> parts;
         int nextId = 0;
     };
     struct KeyedText
