@@ -307,8 +307,8 @@ private:
                              CString* window, int dataRow);
     // ExpandGroupData for a construct whose "$" stands at `position` of the window, when the bytes
     // before `from` have already been taken: those between go to the produced text. The window is
-    // cut once, behind the construct; a value leaves it uncut when `next` is given, which then
-    // tells where the window's rest begins (0 after a cut).
+    // cut once, behind the construct; it is left uncut when `next` is given, which then tells
+    // where the window's rest begins (0 after a cut).
     BOOL ExpandGroupDataAt(FILE* patternFile, FILE* outputFile, int from, int position, CString* produced,
                            CString* window, int dataRow, const CString& builtInText, int* next = nullptr);
     // Where `marker` closes the part of a statement that begins at `from` of `text`, as

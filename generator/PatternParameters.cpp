@@ -216,8 +216,12 @@ BOOL CPatternEngine::ParseFieldFunctionHeader(int* columnCount, CString* name, c
                           nullptr, nullptr);
         return FALSE;
     }
+    // The cells name their places in the text, which the table keeps as its source once it is read.
     m_pFieldRows->BeginRow(row);
-    m_pFieldRows->AddCell(name->GetString(), name->GetLength());
+    int nameStart = start;
+    while (nameStart < std::max(open, start) && IsTrimmedSpace(data[nameStart]))
+        ++nameStart;
+    m_pFieldRows->AddCellRef({~nameStart, name->GetLength()});
     for (int from = listStart;;) {
         int comma = from;
         while (comma < listEnd && data[comma] != ',')
@@ -227,12 +231,12 @@ BOOL CPatternEngine::ParseFieldFunctionHeader(int* columnCount, CString* name, c
             ++first;
         while (last > first && IsTrimmedSpace(data[last - 1]))
             --last;
-        m_pFieldRows->AddCell(data + first, last - first);
+        m_pFieldRows->AddCellRef({~first, last - first});
         if (comma >= listEnd)
             break;
         from = comma + 1;
     }
-    m_pFieldRows->AddCell("", 0);
+    m_pFieldRows->AddCellRef({~listEnd, 0});
     m_pFieldRows->EndRow();
     *columnCount = columns + 1;
     ++m_nFieldRowCount;
@@ -285,7 +289,9 @@ BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, const CString& tex
             int first = pos;
             while (first < end && data[first] == ' ')
                 ++first;
-            if (end > first && !IsSpaceByte(data[first]) && data[end - 1] != '\\' && !IsTrimmedSpace(data[end - 1]) &&
+            // A cell of blanks alone is empty where its ";" stands.
+            const bool blanksOnly = first == end && first > pos;
+            if ((blanksOnly || (end > first && !IsSpaceByte(data[first]) && data[end - 1] != '\\' && !IsTrimmedSpace(data[end - 1]))) &&
                 (c > 1 || row + 1 < s_limits.maxFieldRows)) {
                 cells[c] = {~first, end - first};
                 pos = end + 1;
@@ -383,8 +389,6 @@ BOOL CPatternEngine::ExpandGroupDataAt(FILE* patternFile, FILE* outputFile, int 
             TakeUpStop(window);
         return TRUE;
     }
-    if (next)
-        *next = 0; // a loop cuts the window
 
     // The head of the loop's text for the error texts; a character is at most four bytes, so the
     // bytes past 520 never change where the head ends, and the rest of the window is not copied.
@@ -499,7 +503,12 @@ BOOL CPatternEngine::ExpandGroupDataAt(FILE* patternFile, FILE* outputFile, int 
     }
     CString body = window->Mid(at, end - at);
     at = end + 3;
-    window->Delete(0, at + SpacesAndLineBreakLength(*window, at));
+    // The window's rest begins behind the loop; the pattern's own window is read on from there.
+    const int rest = at + SpacesAndLineBreakLength(*window, at);
+    if (next)
+        *next = rest;
+    else
+        window->Delete(0, rest);
 
     if (!RepeatGroupRows(patternFile, outputFile, produced, &body, dataRow, builtInText))
         return FALSE;
