@@ -14,15 +14,14 @@ namespace {
 constexpr int kStatementSearchLimit = 995000;
 
 // Codes that divide a statement into parts; they open no block of their own.
-constexpr const char* kMarkerCodes[] = {"Y3464T/", "Z0378E/", "W1853B/", "X8454C/", "Y6789I/", "Z2656G/",
+const char* const kMarkerCodes[] = {"Y3464T/", "Z0378E/", "W1853B/", "X8454C/", "Y6789I/", "Z2656G/",
                                     "W5276F/", "X6732T/", "Y7683I/", "Z7448E/", "W5782Q/"};
 
 // The seven bytes of a code as one number, for comparing a code with all the markers at once.
-constexpr uint64_t CodeNumber(const char* code)
+uint64_t CodeNumber(const char* code)
 {
     uint64_t number = 0;
-    for (int i = 0; i < 7; ++i)
-        number |= (uint64_t)(unsigned char)code[i] << (8 * i);
+    std::memcpy(&number, code, 7);
     return number;
 }
 
@@ -31,7 +30,7 @@ BOOL IsMarkerCode(const char* code, int length)
     // Every marker is a letter W to Z, five characters and "/".
     if (length != 7 || code[6] != '/' || code[0] < 'W' || code[0] > 'Z')
         return FALSE;
-    static constexpr auto kMarkerNumbers = [] {
+    static const auto kMarkerNumbers = [] {
         std::array<uint64_t, std::size(kMarkerCodes)> numbers{};
         for (size_t i = 0; i < numbers.size(); ++i)
             numbers[i] = CodeNumber(kMarkerCodes[i]);

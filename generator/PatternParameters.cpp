@@ -678,12 +678,14 @@ BOOL CPatternEngine::AppendCompiledText(const char* text, const std::vector<Loop
         total += piece.level < 0 ? (size_t)piece.length : FieldCell(m_nGroupDataRow[piece.level], piece.cell).size();
     if (m_nStopState != 0 || !ChargePlainText(total))
         return FALSE;
-    out.reserve(out.size() + total);
+    const size_t at = out.size();
+    out.resize(at + total);
+    char* to = out.data() + at;
     for (const LoopBodyPiece& piece : pieces) {
-        if (piece.level < 0)
-            out.append(text + piece.start, (size_t)piece.length);
-        else
-            out.append(FieldCell(m_nGroupDataRow[piece.level], piece.cell));
+        const std::string_view part = piece.level < 0 ? std::string_view(text + piece.start, (size_t)piece.length)
+                                                      : FieldCell(m_nGroupDataRow[piece.level], piece.cell);
+        CopyPiece(to, part.data(), part.size());
+        to += part.size();
     }
     return TRUE;
 }
