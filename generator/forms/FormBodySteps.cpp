@@ -303,7 +303,7 @@ void CCodeGenerator::AddFormItemGroupRows(const CGenMatterRecord& item, CString&
         groupKeys += key;
         m_strOnGridGroupIdBlock += group + ";\r\n";
     }
-    m_strOnGridGroupBlock += group + "; " + kind + "; " + FormItemNameOf(item) + "; " + IntToText((int)FormItemIdOf(item)) + ";\r\n";
+    AppendTexts(m_strOnGridGroupBlock, {group, "; ", kind, "; ", FormItemNameOf(item), "; ", IntToText((int)FormItemIdOf(item)), ";\r\n"});
 }
 
 const CGenMatterRecord* CCodeGenerator::CommandRowObject(const CGenMatterRecord& item)

@@ -179,12 +179,12 @@ BOOL CCodeGenerator::AddFormViewItemDeclarations(FormViewBody& body, const CGenM
     const CGenMatterRecord* type = FindItemDataType(object);
     if (!type)
         return FALSE;
-    body.itemDeclarations += DataTypeClassNameOf(*type) + ";  " + MainItemPassesVariableOf(object) + ";\r\n";
+    AppendTexts(body.itemDeclarations, {DataTypeClassNameOf(*type), ";  ", MainItemPassesVariableOf(object), ";\r\n"});
     if (bDeclared)
         body.declaredItemIds.push_back(ObjectIdOf(object));
     const CGenMatterRecord* link = FindMemberLinkOf(ObjectIdOf(object));
-    body.matterShowNameId += ObjectNameOf(object) + ";  " + IntToText((int)ObjectIdOf(object)) + ";  " +
-                             ObjectFormShowNameOf(object) + ";\r\n";
+    AppendTexts(body.matterShowNameId,
+                {ObjectNameOf(object), ";  ", IntToText((int)ObjectIdOf(object)), ";  ", ObjectFormShowNameOf(object), ";\r\n"});
     body.itemValueDefinitions += ValueRowHead(item, object, link);
     body.itemLink = link;
     body.itemDataType = type;
