@@ -44,6 +44,11 @@ void CFieldRowTable::Reserve(int cells, int rows)
         m_rowFirstCell.reserve(std::max(rowCount, 2 * m_rowFirstCell.capacity()));
 }
 
+void CFieldRowTable::NoteNamedRow()
+{
+    m_namedRows.push_back(RowCount());
+}
+
 int CFieldRowTable::FindNamedRow(std::string_view name, std::string_view stop) const
 {
     int unnamed = 0; // the first row not yet passed, when it has no name

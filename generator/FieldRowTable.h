@@ -88,7 +88,7 @@ public:
         if (m_openRowFirstCell < 0)
             return;
         if ((size_t)m_openRowFirstCell < m_cells.size() && m_cells[(size_t)m_openRowFirstCell].length > 0)
-            m_namedRows.push_back(RowCount());
+            NoteNamedRow(); // a header or the end row: few, so kept out of the line
         m_rowFirstCell.push_back((int)m_cells.size());
         m_openRowFirstCell = -1;
     }
@@ -100,7 +100,11 @@ public:
         if (m_openRowFirstCell < 0)
             return;
         m_cells.insert(m_cells.end(), cells, cells + count);
-        EndRow();
+        // EndRow's steps, in line: a long table's rows are put in place here one by one.
+        if (count > 0 && cells[0].length > 0)
+            NoteNamedRow();
+        m_rowFirstCell.push_back((int)m_cells.size());
+        m_openRowFirstCell = -1;
     }
     // Puts a text into the own text, for AddCellRef to name in one cell or many.
     CellRef StoreText(const char* text, int length);
@@ -115,6 +119,7 @@ public:
 
 private:
     void BeginRowDropping(int row);
+    void NoteNamedRow();
 
     std::string m_source;
     std::string m_text;

@@ -67,9 +67,10 @@ BOOL IsSpaceByte(char c)
     return (unsigned char)c <= ' ' && c != '\0';
 }
 
-BOOL IsTrimmedSpace(char c)
+inline BOOL IsTrimmedSpace(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    // A blank, or one of "\t", "\n", "\v", "\f" and "\r", which follow one another.
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // The text between `start` and `end`, trimmed as CString::Trim trims.
@@ -286,16 +287,24 @@ BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, const CString& tex
             int end = c == 1 ? next : semicolons.Next(pos);
             // Most cells have no spaces around them but the blanks that follow the ";" before them,
             // and no "\;" in them: their place is all there is to take. The others are read below.
-            int first = pos;
-            while (first < end && data[first] == ' ')
-                ++first;
-            // A cell of blanks alone is empty where its ";" stands.
-            const bool blanksOnly = first == end && first > pos;
-            if ((blanksOnly || (end > first && !IsSpaceByte(data[first]) && data[end - 1] != '\\' && !IsTrimmedSpace(data[end - 1]))) &&
-                (c > 1 || row + 1 < s_limits.maxFieldRows)) {
-                cells[c] = {~first, end - first};
+            const BOOL room = c > 1 || row + 1 < s_limits.maxFieldRows;
+            if (pos < length && !IsSpaceByte(data[pos]) && end > pos && data[end - 1] != '\\' &&
+                !IsTrimmedSpace(data[end - 1]) && room) {
+                cells[c] = {~pos, end - pos};
                 pos = end + 1;
                 continue;
+            }
+            if (data[pos] == ' ' && end > pos && room) {
+                int first = pos;
+                while (first < end && data[first] == ' ')
+                    ++first;
+                // A cell of blanks alone is empty where its ";" stands.
+                if (first == end ||
+                    (!IsSpaceByte(data[first]) && data[end - 1] != '\\' && !IsTrimmedSpace(data[end - 1]))) {
+                    cells[c] = {~first, end - first};
+                    pos = end + 1;
+                    continue;
+                }
             }
             int scan = pos;
             int lineFeeds = 0;
