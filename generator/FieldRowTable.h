@@ -87,6 +87,8 @@ public:
     {
         if (m_openRowFirstCell < 0)
             return;
+        if ((size_t)m_openRowFirstCell < m_cells.size() && m_cells[(size_t)m_openRowFirstCell].length > 0)
+            NoteNamedRow(); // a header or the end row: few, so kept out of the line
         m_rowFirstCell.push_back((int)m_cells.size());
         m_openRowFirstCell = -1;
     }
@@ -98,20 +100,31 @@ public:
         if (m_openRowFirstCell < 0)
             return;
         m_cells.insert(m_cells.end(), cells, cells + count);
-        EndRow();
+        // EndRow's steps, in line: a long table's rows are put in place here one by one.
+        if (count > 0 && cells[0].length > 0)
+            NoteNamedRow();
+        m_rowFirstCell.push_back((int)m_cells.size());
+        m_openRowFirstCell = -1;
     }
     // Puts a text into the own text, for AddCellRef to name in one cell or many.
     CellRef StoreText(const char* text, int length);
     // Makes room for more cells and rows, so that a long table grows in one step.
     void Reserve(int cells, int rows = 0);
     int RowCount() const { return (int)m_rowFirstCell.size() - 1; }
+    // The first row, in order, whose first cell is `name`, looked for up to the first row whose
+    // first cell is `stop`; -1 when there is none before it. Rows never written have an empty
+    // first cell, so an empty name finds the first row without a name, written or not. A
+    // group-data loop finds its header row so: only the rows with a name are looked at.
+    int FindNamedRow(std::string_view name, std::string_view stop) const;
 
 private:
     void BeginRowDropping(int row);
+    void NoteNamedRow();
 
     std::string m_source;
     std::string m_text;
     std::vector<CellRef> m_cells;
     std::vector<int> m_rowFirstCell{0};    // row r holds the cells from m_rowFirstCell[r] on
+    std::vector<int> m_namedRows;          // the rows whose first cell is not empty, in order
     int m_openRowFirstCell = -1;           // first cell of the row being written, -1 for none
 };

@@ -94,6 +94,20 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
         m_keyedTexts.pop_back();
         return ok;
     };
+    // A part of loop arguments alone, the `length` bytes from `from` of the statement, is compiled
+    // in the first row and put together from the row's cells in the others; FALSE when it is to
+    // be expanded.
+    auto appendCompiledPart = [&](int part, int from, int length) {
+        if (!cache || m_nStopState != 0)
+            return false;
+        auto [found, added] = cache->parts.try_emplace(RowCacheKey(statementId, kPartTextId, part));
+        RowTextCache::PartForm& form = found->second;
+        if (added)
+            form.compiled = CompileLoopBody(CString(text.GetString() + from, length), form.pieces);
+        return form.compiled && AppendCompiledText(text.GetString() + from, form.pieces, produced->Str());
+    };
+    // The empty rest of a statement, charged as its expansion is.
+    auto emptyRest = [&](const CString& rest) { return rest.IsEmpty() && m_nStopState == 0 && ChargePlainText(0); };
     // A STOP met in a part is taken up by the rest of the statement from `pos` on.
     auto stopped = [&] {
         if (m_nStopState == 1) {
@@ -133,11 +147,13 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
         int at = findPart(1, kIfThenEnd, 17, kIfNoThenEnd);
         if (at < 0)
             return FALSE;
-        CString thenText = text.Mid(pos, at);
-        if (!expandPart(1, &thenText, 0))
-            return FALSE;
-        if (stopped())
-            return TRUE;
+        if (!appendCompiledPart(1, pos, at)) {
+            CString thenText = text.Mid(pos, at);
+            if (!expandPart(1, &thenText, 0))
+                return FALSE;
+            if (stopped())
+                return TRUE;
+        }
         pos += at + m_nCurrentMarkerLength;
         pos += SpacesAndLineBreakLength(text, pos);
         int end = findPart(2, CString(kPatternControlEndMark), 18, kIfNoEnd);
@@ -157,22 +173,24 @@ BOOL CPatternEngine::ExpandIf(int codeLength, FILE* patternFile, FILE* outputFil
         // expanded in place, the statement's text taken over instead of copied.
         CString rest = text.Mid(pos + end + 3);
         const int elseStart = pos;
-        CString elseText = std::move(*statementText);
-        statementText->Empty();
-        elseText.Str().resize((size_t)(elseStart + end));
-        if (!expandPart(2, &elseText, elseStart))
-            return FALSE;
+        if (!appendCompiledPart(2, elseStart, end)) {
+            CString elseText = std::move(*statementText);
+            statementText->Empty();
+            elseText.Str().resize((size_t)(elseStart + end));
+            if (!expandPart(2, &elseText, elseStart))
+                return FALSE;
+        }
         if (m_nStopState == 1)
             TakeUpStop(&rest);
         if (m_nStopState > 0)
             return TRUE;
-        if (!expandPart(4, &rest, 0))
+        if (!emptyRest(rest) && !expandPart(4, &rest, 0))
             return FALSE;
         TakeUpStop(&rest);
         return TRUE;
     }
     CString rest = text.Mid(pos);
-    if (!expandPart(3, &rest, 0))
+    if (!emptyRest(rest) && !expandPart(3, &rest, 0))
         return FALSE;
     TakeUpStop(&rest);
     return TRUE;

@@ -5,6 +5,8 @@
 
 #include "generator/PatternText.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -15,13 +17,28 @@ constexpr int kStatementSearchLimit = 995000;
 const char* const kMarkerCodes[] = {"Y3464T/", "Z0378E/", "W1853B/", "X8454C/", "Y6789I/", "Z2656G/",
                                     "W5276F/", "X6732T/", "Y7683I/", "Z7448E/", "W5782Q/"};
 
+// The seven bytes of a code as one number, for comparing a code with all the markers at once.
+uint64_t CodeNumber(const char* code)
+{
+    uint64_t number = 0;
+    std::memcpy(&number, code, 7);
+    return number;
+}
+
 BOOL IsMarkerCode(const char* code, int length)
 {
     // Every marker is a letter W to Z, five characters and "/".
     if (length != 7 || code[6] != '/' || code[0] < 'W' || code[0] > 'Z')
         return FALSE;
-    for (const char* marker : kMarkerCodes)
-        if (std::memcmp(code, marker, 7) == 0)
+    static const auto kMarkerNumbers = [] {
+        std::array<uint64_t, std::size(kMarkerCodes)> numbers{};
+        for (size_t i = 0; i < numbers.size(); ++i)
+            numbers[i] = CodeNumber(kMarkerCodes[i]);
+        return numbers;
+    }();
+    const uint64_t number = CodeNumber(code);
+    for (uint64_t marker : kMarkerNumbers)
+        if (number == marker)
             return TRUE;
     return FALSE;
 }
@@ -31,10 +48,17 @@ BOOL IsMarkerCode(const char* code, int length)
 // level alone when it is a marker, and opens a level otherwise.
 int NestingStep(const CString& text, int at)
 {
-    int slash = text.Find('/', at + 2);
-    if (slash < 0 || slash == at + 2)
+    const char* data = text.GetString();
+    const int length = text.GetLength();
+    const int from = at + 2;
+    int slash = -1;
+    if (from < length) {
+        const void* found = std::memchr(data + from, '/', (size_t)(length - from));
+        slash = found ? (int)((const char*)found - data) : -1;
+    }
+    if (slash < 0 || slash == from)
         return -1;
-    return IsMarkerCode(text.GetString() + at + 2, slash - at - 1) ? 0 : 1;
+    return IsMarkerCode(data + from, slash - at - 1) ? 0 : 1;
 }
 
 BOOL StartsWithAt(const CString& text, int at, const CString& sought)

@@ -193,10 +193,30 @@ public:
     // depend on the condition's text alone, so a condition that every row of a loop repeats
     // finds them in its first row and the other rows take them from here. Kept only when the
     // search reported nothing and the evaluation reached the condition's end.
+    // A text of plain text and loop arguments only, as pieces: the text of a loop argument is that
+    // of its loop's row.
+    struct LoopBodyPiece
+    {
+        int start;  // plain text: where it starts in the body
+        int length; // and how long it is
+        int level;  // a loop argument: its loop level (-1 for plain text)
+        int cell;   // and its cell
+    };
+    // The operands of the condition that hold a construct are kept compiled too, by where they
+    // stand in it, when they hold loop arguments alone: the loops' levels and arguments stay as
+    // they are while the rows of the loop that keeps the shape are expanded.
+    struct ConditionOperand
+    {
+        int start;
+        int length;
+        bool compiled; // else the operand is expanded as any text
+        std::vector<LoopBodyPiece> pieces;
+    };
     struct ConditionShape
     {
         std::vector<int> operatorPlaces;
         bool complete = false;
+        std::vector<ConditionOperand> operands;
     };
     int FindGroupLoopEnd(FILE* patternFile, FILE* outputFile, CString& text, const CString& builtInText);
     BOOL EvaluateArithmetic(FILE* patternFile, FILE* outputFile, CString& result, CString expression,
@@ -264,14 +284,11 @@ private:
     BOOL FindLoopArgument(const char* name, int length, int& level, int& cell) const;
     // A loop body as pieces of plain text and loop arguments; FALSE for a body that holds any
     // other construct.
-    struct LoopBodyPiece
-    {
-        int start;  // plain text: where it starts in the body
-        int length; // and how long it is
-        int level;  // a loop argument: its loop level (-1 for plain text)
-        int cell;   // and its cell
-    };
     BOOL CompileLoopBody(const CString& body, std::vector<LoopBodyPiece>& pieces) const;
+    // Appends the text of a body compiled from `text` to `out` for the rows the loops stand at,
+    // charged as ExpandString charges it. FALSE, appending and charging nothing, when the depth or
+    // the budget leaves no room for it: ExpandString then expands the text and reports the error.
+    BOOL AppendCompiledText(const char* text, const std::vector<LoopBodyPiece>& pieces, std::string& out);
 
     // Composes the two texts of numbered error `number` (the second is `detail`), hands both to
     // the error notice and writes the produced text to the output file when there is one.
@@ -290,8 +307,8 @@ private:
                              CString* window, int dataRow);
     // ExpandGroupData for a construct whose "$" stands at `position` of the window, when the bytes
     // before `from` have already been taken: those between go to the produced text. The window is
-    // cut once, behind the construct; a value leaves it uncut when `next` is given, which then
-    // tells where the window's rest begins (0 after a cut).
+    // cut once, behind the construct; it is left uncut when `next` is given, which then tells
+    // where the window's rest begins (0 after a cut).
     BOOL ExpandGroupDataAt(FILE* patternFile, FILE* outputFile, int from, int position, CString* produced,
                            CString* window, int dataRow, const CString& builtInText, int* next = nullptr);
     // Where `marker` closes the part of a statement that begins at `from` of `text`, as
@@ -419,6 +436,14 @@ private:
         std::unordered_map<uint64_t, int> entries;
         // The shapes of the IF statements' conditions, by the statement's id.
         std::unordered_map<int, ConditionShape> conditions;
+        // The parts of the IF statements that hold loop arguments alone, compiled, by the key of
+        // the part's text (kPartTextId).
+        struct PartForm
+        {
+            bool compiled = false;
+            std::vector<LoopBodyPiece> pieces;
+        };
+        std::unordered_map<uint64_t, PartForm> parts;
         int nextId = 0;
     };
     struct KeyedText

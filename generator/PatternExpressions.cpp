@@ -393,6 +393,7 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
 
     BOOL firstOperand = TRUE;
     BOOL closeFlag = FALSE;
+    int operandIndex = 0; // of the operands read, in order
     for (;;) {
         // An operand that holds no construct of the pattern language comes out as it stands: it is
         // read where it stands in the expression instead of being copied out and expanded.
@@ -401,11 +402,32 @@ int CPatternEngine::Evaluate(BOOL condition, FILE* patternFile, FILE* outputFile
             std::memchr(operandBytes, '#', (size_t)operandLength) == nullptr && ChargePlainText((size_t)operandLength);
         CString expanded;
         if (!plain) {
-            CString& source = lease.stacks->source;
-            source.Str().assign(operandBytes, (size_t)operandLength);
-            if (!ExpandString(patternFile, outputFile, &expanded, &source, dataRow, builtInText))
-                return -1;
+            // An operand of loop arguments in a condition that a loop's rows repeat is compiled in
+            // the first row and put together from the cells in the others.
+            const ConditionOperand* form = nullptr;
+            if (shape && m_nStopState == 0) {
+                const size_t index = operandIndex;
+                if (index >= shape->operands.size() || shape->operands[index].start != operandStart ||
+                    shape->operands[index].length != operandLength) {
+                    shape->operands.resize(index + 1);
+                    ConditionOperand& added = shape->operands[index];
+                    added.start = operandStart;
+                    added.length = operandLength;
+                    added.pieces.clear();
+                    CString& source = lease.stacks->source;
+                    source.Str().assign(operandBytes, (size_t)operandLength);
+                    added.compiled = CompileLoopBody(source, added.pieces);
+                }
+                form = &shape->operands[index];
+            }
+            if (!form || !form->compiled || !AppendCompiledText(operandBytes, form->pieces, expanded.Str())) {
+                CString& source = lease.stacks->source;
+                source.Str().assign(operandBytes, (size_t)operandLength);
+                if (!ExpandString(patternFile, outputFile, &expanded, &source, dataRow, builtInText))
+                    return -1;
+            }
         }
+        ++operandIndex;
         if (m_nStopState > 0) {
             if (!condition) {
                 CString copy = original;

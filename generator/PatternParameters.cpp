@@ -67,9 +67,10 @@ BOOL IsSpaceByte(char c)
     return (unsigned char)c <= ' ' && c != '\0';
 }
 
-BOOL IsTrimmedSpace(char c)
+inline BOOL IsTrimmedSpace(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    // A blank, or one of "\t", "\n", "\v", "\f" and "\r", which follow one another.
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // The text between `start` and `end`, trimmed as CString::Trim trims.
@@ -216,8 +217,12 @@ BOOL CPatternEngine::ParseFieldFunctionHeader(int* columnCount, CString* name, c
                           nullptr, nullptr);
         return FALSE;
     }
+    // The cells name their places in the text, which the table keeps as its source once it is read.
     m_pFieldRows->BeginRow(row);
-    m_pFieldRows->AddCell(name->GetString(), name->GetLength());
+    int nameStart = start;
+    while (nameStart < std::max(open, start) && IsTrimmedSpace(data[nameStart]))
+        ++nameStart;
+    m_pFieldRows->AddCellRef({~nameStart, name->GetLength()});
     for (int from = listStart;;) {
         int comma = from;
         while (comma < listEnd && data[comma] != ',')
@@ -227,12 +232,12 @@ BOOL CPatternEngine::ParseFieldFunctionHeader(int* columnCount, CString* name, c
             ++first;
         while (last > first && IsTrimmedSpace(data[last - 1]))
             --last;
-        m_pFieldRows->AddCell(data + first, last - first);
+        m_pFieldRows->AddCellRef({~first, last - first});
         if (comma >= listEnd)
             break;
         from = comma + 1;
     }
-    m_pFieldRows->AddCell("", 0);
+    m_pFieldRows->AddCellRef({~listEnd, 0});
     m_pFieldRows->EndRow();
     *columnCount = columns + 1;
     ++m_nFieldRowCount;
@@ -280,13 +285,26 @@ BOOL CPatternEngine::ParseFieldFunctionRows(int* columnCount, const CString& tex
         BOOL rowEnded = FALSE;
         for (int c = 1; c <= columns; ++c) {
             int end = c == 1 ? next : semicolons.Next(pos);
-            // Most cells have no spaces around them and no "\;" in them: their place is all there
-            // is to take. The others are read below.
+            // Most cells have no spaces around them but the blanks that follow the ";" before them,
+            // and no "\;" in them: their place is all there is to take. The others are read below.
+            const BOOL room = c > 1 || row + 1 < s_limits.maxFieldRows;
             if (pos < length && !IsSpaceByte(data[pos]) && end > pos && data[end - 1] != '\\' &&
-                !IsTrimmedSpace(data[end - 1]) && (c > 1 || row + 1 < s_limits.maxFieldRows)) {
+                !IsTrimmedSpace(data[end - 1]) && room) {
                 cells[c] = {~pos, end - pos};
                 pos = end + 1;
                 continue;
+            }
+            if (data[pos] == ' ' && end > pos && room) {
+                int first = pos;
+                while (first < end && data[first] == ' ')
+                    ++first;
+                // A cell of blanks alone is empty where its ";" stands.
+                if (first == end ||
+                    (!IsSpaceByte(data[first]) && data[end - 1] != '\\' && !IsTrimmedSpace(data[end - 1]))) {
+                    cells[c] = {~first, end - first};
+                    pos = end + 1;
+                    continue;
+                }
             }
             int scan = pos;
             int lineFeeds = 0;
@@ -380,8 +398,6 @@ BOOL CPatternEngine::ExpandGroupDataAt(FILE* patternFile, FILE* outputFile, int 
             TakeUpStop(window);
         return TRUE;
     }
-    if (next)
-        *next = 0; // a loop cuts the window
 
     // The head of the loop's text for the error texts; a character is at most four bytes, so the
     // bytes past 520 never change where the head ends, and the rest of the window is not copied.
@@ -435,13 +451,9 @@ BOOL CPatternEngine::ExpandGroupDataAt(FILE* patternFile, FILE* outputFile, int 
     }
     m_nGroupArgumentCount[level] = std::min(argumentCount, kArgumentsPerLevel);
 
-    int header = -1;
-    for (int row = 0; row < kFieldRows && FieldCell(row, 0) != kEndRowMark; ++row) {
-        if (FieldCell(row, 0) == name.Str()) {
-            header = row;
-            break;
-        }
-    }
+    int header = m_pFieldRows->FindNamedRow(name.Str(), kEndRowMark);
+    if (header >= kFieldRows)
+        header = -1;
     if (header < 0) {
         CString first = IntToText(3) + ") Error happened when using the pattern file: \n" + m_strPatternName;
         RaisePatternError(3, first + "  in its DATA file, there is no a data list before or after the function '" + name +
@@ -500,7 +512,12 @@ BOOL CPatternEngine::ExpandGroupDataAt(FILE* patternFile, FILE* outputFile, int 
     }
     CString body = window->Mid(at, end - at);
     at = end + 3;
-    window->Delete(0, at + SpacesAndLineBreakLength(*window, at));
+    // The window's rest begins behind the loop; the pattern's own window is read on from there.
+    const int rest = at + SpacesAndLineBreakLength(*window, at);
+    if (next)
+        *next = rest;
+    else
+        window->Delete(0, rest);
 
     if (!RepeatGroupRows(patternFile, outputFile, produced, &body, dataRow, builtInText))
         return FALSE;
@@ -659,6 +676,25 @@ BOOL CPatternEngine::CompileLoopBody(const CString& body, std::vector<LoopBodyPi
         int end = PlainHashEnd(body, pos, hash);
         literal(pos, end - pos);
         pos = end;
+    }
+    return TRUE;
+}
+
+BOOL CPatternEngine::AppendCompiledText(const char* text, const std::vector<LoopBodyPiece>& pieces, std::string& out)
+{
+    size_t total = 0;
+    for (const LoopBodyPiece& piece : pieces)
+        total += piece.level < 0 ? (size_t)piece.length : FieldCell(m_nGroupDataRow[piece.level], piece.cell).size();
+    if (m_nStopState != 0 || !ChargePlainText(total))
+        return FALSE;
+    const size_t at = out.size();
+    out.resize(at + total);
+    char* to = out.data() + at;
+    for (const LoopBodyPiece& piece : pieces) {
+        const std::string_view part = piece.level < 0 ? std::string_view(text + piece.start, (size_t)piece.length)
+                                                      : FieldCell(m_nGroupDataRow[piece.level], piece.cell);
+        CopyPiece(to, part.data(), part.size());
+        to += part.size();
     }
     return TRUE;
 }

@@ -57,3 +57,13 @@ int PlainHashEnd(const CString& text, int start, int hash)
         return std::min(hash + 2, text.GetLength());
     return hash + 1;
 }
+
+void AppendTexts(CString& out, std::initializer_list<TextPiece> texts)
+{
+    size_t total = out.Str().size();
+    for (const TextPiece& text : texts)
+        total += text.view.size();
+    out.Str().reserve(total);
+    for (const TextPiece& text : texts)
+        out.Str().append(text.view);
+}

@@ -4,6 +4,9 @@
 
 #include "platform/core/String.h"
 
+#include <initializer_list>
+#include <string_view>
+
 // The text with every "PATTERN", then "Pattern", then "pattern" replaced by "REMAIN": the error
 // texts of the engine never name the pattern files as such.
 CString AsRemainText(CString text);
@@ -25,3 +28,15 @@ int SpacesAndLineBreakLength(const CString& text, int from);
 // The end of the plain text that runs from `start` up to and including a "#" at `hash` that opens
 // no construct. After "$/" or "%/" the character behind the "#" goes along with it.
 int PlainHashEnd(const CString& text, int start, int hash);
+
+// One text of those AppendTexts joins: a CString, a C string or a view of either.
+struct TextPiece
+{
+    TextPiece(const CString& text) : view(text.Str()) {}
+    TextPiece(const char* text) : view(text) {}
+    TextPiece(std::string_view text) : view(text) {}
+    std::string_view view;
+};
+// Appends the texts to `out` in order, growing it once: the rows of the parameter texts are
+// joined from many short fields, and a chain of + copied the row made so far at every field.
+void AppendTexts(CString& out, std::initializer_list<TextPiece> texts);

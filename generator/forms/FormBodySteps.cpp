@@ -19,6 +19,7 @@
 #include "common/TextConversions.h"
 #include "common/TextScan.h"
 #include "generator/MatterRecords.h"
+#include "generator/PatternText.h"
 #include "model/UserCalculationLibrary.h"
 #include "expression/checker/ExpressionChecker.h"
 #include "generator/CodeGenerator.h"
@@ -302,7 +303,7 @@ void CCodeGenerator::AddFormItemGroupRows(const CGenMatterRecord& item, CString&
         groupKeys += key;
         m_strOnGridGroupIdBlock += group + ";\r\n";
     }
-    m_strOnGridGroupBlock += group + "; " + kind + "; " + FormItemNameOf(item) + "; " + IntToText((int)FormItemIdOf(item)) + ";\r\n";
+    AppendTexts(m_strOnGridGroupBlock, {group, "; ", kind, "; ", FormItemNameOf(item), "; ", IntToText((int)FormItemIdOf(item)), ";\r\n"});
 }
 
 const CGenMatterRecord* CCodeGenerator::CommandRowObject(const CGenMatterRecord& item)
@@ -528,11 +529,11 @@ void CCodeGenerator::AddFormControlFunctionRows(long formId, const CString& iden
         if (bTrimUsedBy)
             usedBy.TrimRight();
         usedBy.Replace(";", "$");
-        rows += identifier + "; " + classBase + "; " + setClass + "; " + (link ? MemberLinkInstanceNameOf(*link) : CString()) + "; " +
-                ObjectNameOf(*object) + "; " + objectId + "; " + FormControlClassOf(kind) + "; " + ObjectClassNameOf(*object) + "; " +
-                kind + "; " + ((FormItemFlagsOf(*item) & 0x2) ? "1" : "0") + "; " + ((FormItemFlagsOf(*item) & 0x4) ? "1" : "0") +
-                "; " + FormItemHidingConditionOf(*item) + "; " + FormItemDisableConditionOf(*item) + "; IDC_" + stem + control + "_" + objectId + "; " +
-                usedBy + "; \r\n";
+        AppendTexts(rows, {identifier, "; ", classBase, "; ", setClass, "; ", link ? MemberLinkInstanceNameOf(*link) : CString(), "; ",
+                           ObjectNameOf(*object), "; ", objectId, "; ", FormControlClassOf(kind), "; ", ObjectClassNameOf(*object), "; ",
+                           kind, "; ", (FormItemFlagsOf(*item) & 0x2) ? "1" : "0", "; ", (FormItemFlagsOf(*item) & 0x4) ? "1" : "0",
+                           "; ", FormItemHidingConditionOf(*item), "; ", FormItemDisableConditionOf(*item), "; IDC_", stem, control, "_", objectId, "; ",
+                           usedBy, "; \r\n"});
         if (onRow)
             onRow(*item, usedBy);
     }

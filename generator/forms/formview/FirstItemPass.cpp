@@ -10,6 +10,7 @@
 #include "common/OrvoApp.h"
 #include "common/TextConversions.h"
 #include "generator/MatterRecords.h"
+#include "generator/PatternText.h"
 #include "model/GenMatterRecord.h"
 #include "generator/ObjectRecords.h"
 #include "generator/forms/FormTexts.h"
@@ -68,15 +69,16 @@ BOOL CCodeGenerator::AddFormViewCommandRows(FormViewBody& body, const CGenMatter
         return FALSE;
     const CString& kind = FormItemKindOf(item);
     const CString objectId = IntToText((int)ObjectIdOf(*object));
-    const CString head = kFirstItemPassAllOnes + "; " + body.identifier + "; " + kind + "; " + ObjectNameOf(*object) + "; " +
-                         objectId + "; " + ObjectClassNameOf(*object) + "; ";
+    CString head;
+    AppendTexts(head, {kFirstItemPassAllOnes, "; ", body.identifier, "; ", kind, "; ", ObjectNameOf(*object), "; ", objectId, "; ",
+                       ObjectClassNameOf(*object), "; "});
     const BOOL noResetInput = FormItemHidingConditionOf(item) != "TRUE" && FormItemDisableConditionOf(item) != "TRUE" && (FormItemFlagsOf(item) & 0x2) &&
                               IsValueItemKind(kind);
     CString pictureKind, pictureId;
     ReadCommandRowPicture(body.formId, item, body.headerIncludes, pictureKind, pictureId);
-    m_strOnCommandBlock += head + (noResetInput ? "1" : "0") + "; " + ObjectFormShowNameOf(*object) + "; " + pictureKind +
-                           "; " + pictureId + ";\r\n";
-    m_strOnCommand222Block += head + "0; 0; 0; \r\n";
+    AppendTexts(m_strOnCommandBlock,
+                {head, noResetInput ? "1" : "0", "; ", ObjectFormShowNameOf(*object), "; ", pictureKind, "; ", pictureId, ";\r\n"});
+    AppendTexts(m_strOnCommand222Block, {head, "0; 0; 0; \r\n"});
 
     // The grid row gives the item's size from its detail row.
     long wide = 0, high = 0;
@@ -86,8 +88,8 @@ BOOL CCodeGenerator::AddFormViewCommandRows(FormViewBody& body, const CGenMatter
             high = FormItemDetailHeightOf(*size);
             break;
         }
-    m_strOnCommandGridBlock += body.identifier + "; " + kind + "; " + ObjectNameOf(*object) + "; " + objectId + "; " +
-                               IntToText((int)wide) + "; " + IntToText((int)high) + ";\r\n";
+    AppendTexts(m_strOnCommandGridBlock, {body.identifier, "; ", kind, "; ", ObjectNameOf(*object), "; ", objectId, "; ",
+                                          IntToText((int)wide), "; ", IntToText((int)high), ";\r\n"});
     return TRUE;
 }
 

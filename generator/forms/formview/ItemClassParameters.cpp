@@ -10,6 +10,7 @@
 #include "formrules/FormStore.h"
 #include "generator/MatterRecords.h"
 #include "generator/PatternEngine.h"
+#include "generator/PatternText.h"
 #include "generator/forms/FormBodyBlocks.h"
 #include "generator/forms/FormTexts.h"
 #include "generator/GenerationReport.h"
@@ -169,27 +170,23 @@ BOOL CCodeGenerator::BuildItemClassParameters(
     text += "Has_ScrollDialog = " + hasScrollDialog + ";\r\n";
     if (bDialog) {
         text += "ItemType = " + itemKind + ";\r\n";
-        text += m_strOnGridGroupIdBlock + "\r\n";
-        text += m_strOnGridGroupBlock + "\r\n";
+        // The blocks are long: they are appended as they stand, not copied into a joined text first.
+        AppendTexts(text, {m_strOnGridGroupIdBlock, "\r\n", m_strOnGridGroupBlock, "\r\n"});
         for (const CString* block : {&onCommandBlock, &onCommand222Block, &onCommandGridBlock, &gridTableBlock,
                                      &keyControlBlock, &autoKeyBlock, &filterBlock, &extensionPageBlock,
                                      &controlFunctionBlock, &usedByBlock})
-            text += *block + "\r\n\r\n";
+            AppendTexts(text, {*block, "\r\n\r\n"});
     } else {
-        text += "\r\n" + onCommandBlock + "\r\n";
-        text += "\r\n" + onCommand222Block + "\r\n";
-        text += "\r\n" + gridTableBlock + "\r\n";
-        text += m_strOnGridGroupIdBlock + "\r\n";
-        text += m_strOnGridGroupBlock + "\r\n";
+        AppendTexts(text, {"\r\n", onCommandBlock, "\r\n\r\n", onCommand222Block, "\r\n\r\n", gridTableBlock, "\r\n",
+                           m_strOnGridGroupIdBlock, "\r\n", m_strOnGridGroupBlock, "\r\n"});
         for (const CString* block :
              {&keyControlBlock, &autoKeyBlock, &filterBlock, &extensionPageBlock, &controlFunctionBlock, &usedByBlock})
-            text += *block + "\r\n\r\n";
+            AppendTexts(text, {*block, "\r\n\r\n"});
     }
-    text += m_strButtonUsedBy_Get_Position_From_UserNameID + "\r\n";
-    text += runTargetBlock + "\r\n\r\n";
-    text += "Is_Client_Application = TRUE ;\r\n\r\n";
+    AppendTexts(text, {m_strButtonUsedBy_Get_Position_From_UserNameID, "\r\n", runTargetBlock, "\r\n\r\n",
+                       "Is_Client_Application = TRUE ;\r\n\r\n"});
     const int valuesAt = text.GetLength();
-    text += itemValueBlock + "\r\n\r\n";
+    AppendTexts(text, {itemValueBlock, "\r\n\r\n"});
     // A browser button opens the page of the web form it links to.
     if (itemKind == "Button Web")
         text += "Web_Page_File = " + m_strWebButtonPageFile + ";\r\n";

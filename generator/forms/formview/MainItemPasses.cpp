@@ -3,6 +3,7 @@
 
 #include "generator/forms/formview/FormViewBody.h"
 #include "generator/MatterRecords.h"
+#include "generator/PatternText.h"
 #include "generator/ItemDataFormat.h"
 
 #include "common/ModelDatabase.h"
@@ -178,12 +179,12 @@ BOOL CCodeGenerator::AddFormViewItemDeclarations(FormViewBody& body, const CGenM
     const CGenMatterRecord* type = FindItemDataType(object);
     if (!type)
         return FALSE;
-    body.itemDeclarations += DataTypeClassNameOf(*type) + ";  " + MainItemPassesVariableOf(object) + ";\r\n";
+    AppendTexts(body.itemDeclarations, {DataTypeClassNameOf(*type), ";  ", MainItemPassesVariableOf(object), ";\r\n"});
     if (bDeclared)
         body.declaredItemIds.push_back(ObjectIdOf(object));
     const CGenMatterRecord* link = FindMemberLinkOf(ObjectIdOf(object));
-    body.matterShowNameId += ObjectNameOf(object) + ";  " + IntToText((int)ObjectIdOf(object)) + ";  " +
-                             ObjectFormShowNameOf(object) + ";\r\n";
+    AppendTexts(body.matterShowNameId,
+                {ObjectNameOf(object), ";  ", IntToText((int)ObjectIdOf(object)), ";  ", ObjectFormShowNameOf(object), ";\r\n"});
     body.itemValueDefinitions += ValueRowHead(item, object, link);
     body.itemLink = link;
     body.itemDataType = type;
@@ -207,16 +208,20 @@ void CCodeGenerator::AddFormViewDatabaseComboRows(FormViewBody& body, const CGen
 CString CCodeGenerator::FormViewValueRowTail(const CGenMatterRecord& item, const CGenMatterRecord& object,
                                              const CGenMatterRecord& dataType, const CGenMatterRecord* link)
 {
-    CString tail = FormControlClassOf(FormItemKindOf(item)) + "; " + FormItemOwnerTypeOf(item) + ";  " + DataTypeClassNameOf(dataType) + ";  " +
-                   DataTypeNameOf(dataType) + ";  " + DataTypeInitialValueOf(dataType) + ";" + (link ? MemberLinkClassNameOf(*link) : CString()) +
-                   ";  " + (link ? MemberLinkInstanceNameOf(*link) : CString()) + ";  ";
+    CString tail;
+    AppendTexts(tail, {FormControlClassOf(FormItemKindOf(item)), "; ", FormItemOwnerTypeOf(item), ";  ", DataTypeClassNameOf(dataType), ";  ",
+                       DataTypeNameOf(dataType), ";  ", DataTypeInitialValueOf(dataType), ";", link ? MemberLinkClassNameOf(*link) : CString(),
+                       ";  ", link ? MemberLinkInstanceNameOf(*link) : CString(), ";  "});
     const CString shownName = ShownNameRowField(ObjectFormShowNameOf(object));
     const long equalTo = FormItemEqualToOf(item);
-    if (equalTo <= -1)
-        return tail + ";\r\n  ;" + shownName;
+    if (equalTo <= -1) {
+        AppendTexts(tail, {";\r\n  ;", shownName});
+        return tail;
+    }
     // An Equal-To id that names no object still closes its row, with an empty name.
     const CGenMatterRecord* equal = FindObjectRecord(equalTo);
-    return tail + IntToText((int)equalTo) + "; " + (equal ? ObjectNameOf(*equal) : CString()) + ";" + shownName;
+    AppendTexts(tail, {IntToText((int)equalTo), "; ", equal ? ObjectNameOf(*equal) : CString(), ";", shownName});
+    return tail;
 }
 
 void CCodeGenerator::AddFormControlFunctionRow(long formId, const CString& identifier, const CString& classBase,
@@ -250,17 +255,13 @@ void CCodeGenerator::AddFormControlFunctionRow(long formId, const CString& ident
                 break;
             }
     }
-    const CString row =
-        identifier + "; " + classBase + "; " +
-        (link && FormItemOwnedByTable(item) ? "C" + MemberLinkContainerNameOf(*link) + "Set" : CString(" ")) + "; " +
-        (link ? MemberLinkInstanceNameOf(*link) : CString()) + "; " + ObjectNameOf(object) + "; " + objectId + "; " +
-        FormControlClassOf(kind) + "; " + ObjectDataTypeOf(object) + "; " + objectClass + "; " + kind + "; " +
-        (changeable ? "1" : "0") + "; " + (shownAndEnabled && changeable && IsValueItemKind(kind) ? "1" : "0") + "; " +
-        listVariable + "; \r\n";
-    if (kind.Left(8) == "ComboBox" || kind.Left(7) == "ListBox" || kind.Left(10) == "Grid Table")
-        nonEditBoxRows += row;
-    else
-        editBoxRows += row;
+    CString& rows = kind.Left(8) == "ComboBox" || kind.Left(7) == "ListBox" || kind.Left(10) == "Grid Table" ? nonEditBoxRows : editBoxRows;
+    AppendTexts(rows, {identifier, "; ", classBase, "; ",
+                       link && FormItemOwnedByTable(item) ? "C" + MemberLinkContainerNameOf(*link) + "Set" : CString(" "), "; ",
+                       link ? MemberLinkInstanceNameOf(*link) : CString(), "; ", ObjectNameOf(object), "; ", objectId, "; ",
+                       FormControlClassOf(kind), "; ", ObjectDataTypeOf(object), "; ", objectClass, "; ", kind, "; ",
+                       changeable ? "1" : "0", "; ", shownAndEnabled && changeable && IsValueItemKind(kind) ? "1" : "0", "; ",
+                       listVariable, "; \r\n"});
 }
 
 void CCodeGenerator::AddFormViewConstantRows(FormViewBody& body, const CGenMatterRecord& item,
