@@ -114,16 +114,11 @@ QColor SysColor(int index)
     return ColorOf(GetSysColor(index));
 }
 
-bool ClassIs(const WindowRecord& w, const char* name)
-{
-    return w.className.CompareNoCase(name) == 0;
-}
-
 PeerKind KindOf(const WindowRecord& w)
 {
     if (!w.hParent)
         return PeerKind::TopLevel;
-    if (ClassIs(w, "STATIC")) {
+    if (WindowClassIs(w, "STATIC")) {
         UINT type = w.style & SS_TYPEMASK;
         if ((type >= SS_BLACKRECT && type <= SS_WHITEFRAME) || (type >= SS_ETCHEDHORZ && type <= SS_ETCHEDFRAME))
             return PeerKind::Frame;
@@ -132,7 +127,7 @@ PeerKind KindOf(const WindowRecord& w)
             return PeerKind::Window;
         return PeerKind::Static;
     }
-    if (ClassIs(w, "BUTTON")) {
+    if (WindowClassIs(w, "BUTTON")) {
         switch (w.style & BS_TYPEMASK) {
         case BS_GROUPBOX:
             return PeerKind::GroupBox;
@@ -149,11 +144,11 @@ PeerKind KindOf(const WindowRecord& w)
         }
         return PeerKind::PushButton;
     }
-    if (ClassIs(w, "EDIT"))
+    if (WindowClassIs(w, "EDIT"))
         return (w.style & ES_MULTILINE) ? PeerKind::TextEdit : PeerKind::LineEdit;
-    if (ClassIs(w, "LISTBOX"))
+    if (WindowClassIs(w, "LISTBOX"))
         return PeerKind::ListBox;
-    if (ClassIs(w, "COMBOBOX")) {
+    if (WindowClassIs(w, "COMBOBOX")) {
         switch (w.style & 0x3) {
         case CBS_SIMPLE:
             return PeerKind::ComboSimple;
@@ -162,11 +157,11 @@ PeerKind KindOf(const WindowRecord& w)
         }
         return PeerKind::ComboList;
     }
-    if (ClassIs(w, "SCROLLBAR"))
+    if (WindowClassIs(w, "SCROLLBAR"))
         return PeerKind::ScrollBar;
-    if (ClassIs(w, "msctls_progress32"))
+    if (WindowClassIs(w, "msctls_progress32"))
         return PeerKind::Progress;
-    if (ClassIs(w, "SysTreeView32"))
+    if (WindowClassIs(w, "SysTreeView32"))
         return PeerKind::Tree;
     return PeerKind::Window;
 }
@@ -514,8 +509,8 @@ QPoint ClientOffset(const WindowRecord& w)
 // The colour a window's class erases its background with.
 QColor BackgroundOf(const WindowRecord& w)
 {
-    bool dialog = ClassIs(w, AFX_DIALOG_CLASS) || !w.hParent;
-    bool statusBar = ClassIs(w, "msctls_statusbar32");
+    bool dialog = WindowClassIs(w, AFX_DIALOG_CLASS) || !w.hParent;
+    bool statusBar = WindowClassIs(w, "msctls_statusbar32");
     return SysColor(dialog || statusBar ? COLOR_BTNFACE : COLOR_WINDOW);
 }
 
@@ -1560,7 +1555,7 @@ void CQtFrontEnd::Flush()
         WindowRecord* w = AfxFindWindow(hWnd);
         if (!w || !coloured.insert(hWnd).second)
             return;
-        std::vector<HWND> children = ClassIs(*w, AFX_DIALOG_CLASS) ? w->children : std::vector<HWND>();
+        std::vector<HWND> children = WindowClassIs(*w, AFX_DIALOG_CLASS) ? w->children : std::vector<HWND>();
         ApplyControlColors(hWnd);
         for (HWND hChild : children)
             colour(hChild);
@@ -1575,7 +1570,7 @@ void CQtFrontEnd::ApplyControlColors(HWND hWnd)
     WindowRecord* w = AfxFindWindow(hWnd);
     if (!peer || !peer->widget || !w)
         return;
-    const bool dialog = ClassIs(*w, AFX_DIALOG_CLASS);
+    const bool dialog = WindowClassIs(*w, AFX_DIALOG_CLASS);
     const PeerKind kind = peer->kind;
     switch (kind) {
     case PeerKind::TopLevel:
@@ -1747,7 +1742,7 @@ void CQtFrontEnd::PaintWindow(HWND hWnd, QPainter& painter, const QRect& rect)
     WindowRecord* w = AfxFindWindow(hWnd);
     if (!w)
         return;
-    bool statusBar = ClassIs(*w, "msctls_statusbar32");
+    bool statusBar = WindowClassIs(*w, "msctls_statusbar32");
     Peer* peer = Find(hWnd);
     painter.fillRect(rect, BackgroundOf(*w, peer));
     if (peer && PrepareSurface(*peer, *w)) {

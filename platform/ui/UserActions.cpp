@@ -23,7 +23,7 @@ namespace {
 bool UserActionsClassIs(HWND hWnd, const char* name)
 {
     WindowRecord* w = AfxFindWindow(hWnd);
-    return w && w->className.CompareNoCase(name) == 0;
+    return w && WindowClassIs(*w, name);
 }
 
 HWND Resolve(int nID)

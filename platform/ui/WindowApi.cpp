@@ -121,11 +121,6 @@ void DestroyTree(HWND hWnd)
         pWnd->PostNcDestroy();
 }
 
-bool WindowApiClassIs(const WindowRecord& w, const char* name)
-{
-    return w.className.CompareNoCase(name) == 0;
-}
-
 } // namespace
 
 HWND AfxCreateWindow(CREATESTRUCT& cs, CWnd* pWnd)
@@ -594,7 +589,7 @@ CRect AfxNonClientInsets(HWND hWnd)
     if (!w->hParent && w->hMenu)
         insets.top += 19;
     // A scroll-bar control is all bar; its style bits mean other things.
-    if (!WindowApiClassIs(*w, "SCROLLBAR")) {
+    if (!WindowClassIs(*w, "SCROLLBAR")) {
         if (w->style & WS_VSCROLL)
             insets.right += 16;
         if (w->style & WS_HSCROLL)
@@ -835,7 +830,7 @@ static ScrollState* BarOf(HWND hWnd, int nBar)
     if (!w)
         return nullptr;
     if (nBar == SB_CTL)
-        return WindowApiClassIs(*w, "SCROLLBAR") ? &w->scroll[0] : nullptr;
+        return WindowClassIs(*w, "SCROLLBAR") ? &w->scroll[0] : nullptr;
     return nBar == SB_HORZ || nBar == SB_VERT ? &w->scroll[nBar] : nullptr;
 }
 
@@ -1123,7 +1118,7 @@ static void CollectControls(HWND hParent, std::vector<HWND>& out)
         WindowRecord* c = AfxFindWindow(child);
         if (!c)
             continue;
-        if (WindowApiClassIs(*c, AFX_DIALOG_CLASS))
+        if (WindowClassIs(*c, AFX_DIALOG_CLASS))
             CollectControls(child, out);
         else
             out.push_back(child);
@@ -1211,19 +1206,19 @@ HBRUSH AfxGetControlColors(HWND hCtl, CDC* pDC)
         return nullptr;
     UINT message = WM_CTLCOLORSTATIC;
     HWND hAsk = w->hParent;
-    if (WindowApiClassIs(*w, AFX_DIALOG_CLASS)) {
+    if (WindowClassIs(*w, AFX_DIALOG_CLASS)) {
         message = WM_CTLCOLORDLG;
         hAsk = hCtl;
-    } else if (WindowApiClassIs(*w, "EDIT")) {
+    } else if (WindowClassIs(*w, "EDIT")) {
         message = (w->style & (ES_READONLY | WS_DISABLED)) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
-    } else if (WindowApiClassIs(*w, "LISTBOX")) {
+    } else if (WindowClassIs(*w, "LISTBOX")) {
         message = WM_CTLCOLORLISTBOX;
-    } else if (WindowApiClassIs(*w, "COMBOBOX")) {
+    } else if (WindowClassIs(*w, "COMBOBOX")) {
         message = (w->style & 0x3) == CBS_DROPDOWNLIST ? WM_CTLCOLORLISTBOX : WM_CTLCOLOREDIT;
-    } else if (WindowApiClassIs(*w, "BUTTON")) {
+    } else if (WindowClassIs(*w, "BUTTON")) {
         UINT type = w->style & BS_TYPEMASK;
         message = type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC;
-    } else if (WindowApiClassIs(*w, "SCROLLBAR")) {
+    } else if (WindowClassIs(*w, "SCROLLBAR")) {
         message = WM_CTLCOLORSCROLLBAR;
     }
     if (!hAsk)

@@ -62,6 +62,13 @@ struct WindowRecord
     bool IsChild() const { return (style & 0x40000000L) != 0; }
 };
 
+// Whether the window is of the named class ("Button", a dialog's class, ...), in any letter case
+// as window class names are.
+inline bool WindowClassIs(const WindowRecord& w, const char* name)
+{
+    return w.className.CompareNoCase(name) == 0;
+}
+
 // The behaviour of a window class: what DefWindowProc does for windows of that class. Controls keep
 // their state in their class object.
 class WindowClassProc
