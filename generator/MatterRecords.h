@@ -1659,15 +1659,15 @@ inline void SetBoxLinkExitCondition(CGenMatterRecord& box, const CString& condit
     box.m_strText6 = condition;
 }
 
-// The formal specification of the global state test (only the box that starts the test); the
-// first such box's with its variable section.
-inline const CString& BoxLinkFormalSpecOf(const CGenMatterRecord& box)
+// The global state test's expression, as "Until_State(9,9)" (only the box that starts the test);
+// the first such box's with its variable section.
+inline const CString& BoxLinkGlobalTestOf(const CGenMatterRecord& box)
 {
     return box.m_strText7;
 }
-inline void SetBoxLinkFormalSpec(CGenMatterRecord& box, const CString& spec)
+inline void SetBoxLinkGlobalTest(CGenMatterRecord& box, const CString& test)
 {
-    box.m_strText7 = spec;
+    box.m_strText7 = test;
 }
 
 // The end states the end conditions lead to, in their order ("Done:12; Late:13").

@@ -39,4 +39,5 @@ struct TextPiece
 };
 // Appends the texts to `out` in order, growing it once: the rows of the parameter texts are
 // joined from many short fields, and a chain of + copied the row made so far at every field.
+// No text may be `out` itself or a part of it: growing `out` would move what it views.
 void AppendTexts(CString& out, std::initializer_list<TextPiece> texts);

@@ -395,12 +395,12 @@ void CCodeGenerator::LoadProcessCalls()
         SetBoxLinkExitCondition(*e, calls.m_Exit_Condition);
         if (calls.m_Tag == m_lGlobalStateTestTag) {
             SetBoxLinkMonitoringVariables(*e, calls.m_Function_Monitoring_Variables);
-            SetBoxLinkFormalSpec(*e, calls.m_Formal_Spec);
+            SetBoxLinkGlobalTest(*e, calls.m_Formal_Spec);
             if (m_strGlobalTestSpec.IsEmpty() && !calls.m_Function_Monitoring_Variables.IsEmpty() &&
                 !calls.m_Formal_Spec.IsEmpty()) {
                 m_strGlobalTestSpec = calls.m_Formal_Spec;
                 BuildGlobalVariableSection(&m_strGlobalTestSpec, calls.m_Function_Monitoring_Variables);
-                SetBoxLinkFormalSpec(*e, m_strGlobalTestSpec);
+                SetBoxLinkGlobalTest(*e, m_strGlobalTestSpec);
                 long count = 0;
                 for (int at = calls.m_Formal_Spec.Find("Until_State("); at >= 0;
                      at = calls.m_Formal_Spec.Find("Until_State(", at + 12))

@@ -267,7 +267,7 @@ TEST_F(ProcessPreparationTest, OnlyTheFirstGlobalTestCallGivesTheSpecification)
     EXPECT_EQ(generator->m_strUntilStateCount, "3");
     CRecordView ends = RecordsOf(generator->m_pProcessCallEndList);
     ASSERT_EQ(ends.size(), 2u);
-    EXPECT_EQ(BoxLinkFormalSpecOf(*ends[1]), "Until_State(9,9)");
+    EXPECT_EQ(BoxLinkGlobalTestOf(*ends[1]), "Until_State(9,9)");
     EXPECT_EQ(BoxLinkMonitoringVariablesOf(*ends[1]), "x");
 }
 
