@@ -1,6 +1,7 @@
 #include "testing/SystemModelFixture.h"
 
 #include "common/Globals.h"
+#include "common/OrvoApp.h"
 #include "platform/core/Path.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,9 @@ ModelFixture::ModelFixture(LPCTSTR name)
     CString emptyModel = ProgramDirectory + "/res/empty.mdb";
     m_strModelPath = m_folder.File(CString(name) + ".mdb");
     EXPECT_TRUE(AfxCopyFile(emptyModel, m_strModelPath, TRUE)) << "no empty model at " << emptyModel.GetString();
+    // The directories of a model opened before go with it, as when the program opens another
+    // model: their nodes would give this model's objects the other model's names.
+    theApp.FreeDirectoryDiagrams();
     theModelDatabase.Close();
     m_strSavedConnect = ModelConnectString;
     m_strConnect = "ODBC;DRIVER=SQLite3;Database=" + m_strModelPath + ";";
@@ -57,6 +61,7 @@ ModelFixture::ModelFixture(LPCTSTR name)
 
 ModelFixture::~ModelFixture()
 {
+    theApp.FreeDirectoryDiagrams();
     theModelDatabase.Close();
     ModelConnectString = m_strSavedConnect;
 }

@@ -23,7 +23,8 @@ long CountModelRows(LPCTSTR table, LPCTSTR filter = "");
 class ModelFixture
 {
 public:
-    // Copies the empty model as <name>.mdb into the folder and opens theModelDatabase on it.
+    // Copies the empty model as <name>.mdb into the folder and opens theModelDatabase on it. The
+    // directories of a model opened before are freed as it opens and its own as it closes.
     explicit ModelFixture(LPCTSTR name = "Model");
     ~ModelFixture();
     ModelFixture(const ModelFixture&) = delete;
