@@ -59,6 +59,9 @@ protected:
         theModelDatabase.Close();
         theApp.FreeDirectoryDiagrams();
         AfxDeleteFile(theApp.m_strWorkingCopyPath);
+        // Its note of the model goes too, as when the program closes the model: left behind, it
+        // would make the next start keep the copy as a killed run's work.
+        ForgetWorkingCopyModel(theApp.m_strWorkingCopyPath);
         RemoveModelDataSource(ModelDataSourceName);
         UnlockWorkingCopy(theApp.m_nWorkingCopyLock, theApp.m_strWorkingCopyPath, TRUE);
         theApp.m_nWorkingCopyLock = -1;

@@ -104,13 +104,14 @@ void Touch(const CString& path)
     std::fclose(file);
 }
 
-// Clears the recycle folder of earlier cases.
+// Clears the recycle folder of what earlier cases and tests left there, every part of a working
+// copy included (its model note, journal, write-ahead log): a note left over would make the next
+// start keep that copy as a killed run's work. The folder itself stays.
 void EmptyRecycleFolder()
 {
-    for (int n = 0; n < 40; ++n) {
-        AfxDeleteFile(RecycleFolder() + "/http" + Number(n));
-        AfxDeleteFile(RecycleFolder() + "/http" + Number(n) + ".lock");
-    }
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(RecycleFolder().GetString(), ignored))
+        std::filesystem::remove_all(entry.path(), ignored);
 }
 
 class WorkingCopyTest : public EnglishTest
